@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/zip_archive.h"
+
+namespace mm {
+
+// The read-only files shipped with the app ("data/...", "pictures/...", "sounds/..."), overlaid by
+// mounted bundles. A path that would leave the folder does not exist.
+class AssetStore {
+ public:
+  // A `shippedDir` that is not empty takes the place of the "data" folder.
+  explicit AssetStore(std::filesystem::path root, std::filesystem::path shippedDir = {});
+
+  std::optional<std::string> Read(std::string_view path) const;
+  bool Exists(std::string_view path) const;
+  // The sorted names of the files and folders directly inside `folder`.
+  std::vector<std::string> List(std::string_view folder) const;
+  const std::filesystem::path& Root() const { return _root; }
+
+  // The latest mount wins. Mounting a name again replaces its files.
+  void Mount(std::string name, FileMap files);
+  void Unmount(std::string_view name);
+  bool IsMounted(std::string_view name) const;
+  // Changes with each mount and unmount, so that caches know to look again.
+  int Revision() const { return _revision; }
+
+ private:
+  const std::string* FindMounted(std::string_view path) const;
+  std::optional<std::filesystem::path> Locate(std::string_view path) const;
+
+  std::filesystem::path _root;
+  std::filesystem::path _shippedDir;
+  std::vector<std::pair<std::string, FileMap>> _mounts;
+  int _revision = 0;
+};
+
+}  // namespace mm

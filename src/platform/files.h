@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mm {
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+bool FileExists(const std::filesystem::path& path);
+bool RemoveFile(const std::filesystem::path& path);
+// Writes a temporary file and renames it, so the file is whole or absent. Makes missing folders.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Whether a name from outside is safe to use inside a folder: it is not empty, "." or "..", and has
+// no slash, backslash or control character.
+bool IsPlainFileName(std::string_view name);
+// Plain file names joined by single slashes.
+bool IsPlainRelativePath(std::string_view path);
+
+}  // namespace mm

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mm {
+
+struct JsonMember;
+
+// A JSON document or a piece of one. Reading never fails: asking for what is not there gives null,
+// an empty list or the fallback. Include platform/json.h, which also has the record conversions.
+class Json {
+ public:
+  // Documents nested deeper than this are refused, so hostile input cannot exhaust the stack.
+  static constexpr int kMaxDepth = 200;
+
+  Json();
+  Json(bool value);
+  Json(int value);
+  Json(int64_t value);
+  Json(float value);
+  Json(double value);
+  Json(const char* value);
+  Json(std::string_view value);
+  Json(std::string value);
+  Json(const Json& other);
+  Json(Json&& other) noexcept;
+  Json& operator=(const Json& other);
+  Json& operator=(Json&& other) noexcept;
+  ~Json();
+
+  static Json Object();
+  static Json Array();
+  static std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
+  template <typename T>
+  static Json From(const T& value);
+
+  bool IsNull() const { return _kind == Kind::Null; }
+  bool IsBool() const { return _kind == Kind::Bool; }
+  bool IsInt() const { return _kind == Kind::Int; }
+  bool IsNumber() const { return _kind == Kind::Int || _kind == Kind::Real; }
+  bool IsString() const { return _kind == Kind::String; }
+  bool IsArray() const { return _kind == Kind::Array; }
+  bool IsObject() const { return _kind == Kind::Object; }
+
+  // Scalars convert into one another: "12" reads as 12, 12 as "12", "True" as true.
+  bool AsBool(bool fallback = false) const;
+  int AsInt(int fallback = 0) const;
+  int64_t AsInt64(int64_t fallback = 0) const;
+  float AsFloat(float fallback = 0) const;
+  double AsDouble(double fallback = 0) const;
+  std::string AsString(std::string_view fallback = {}) const;
+  template <typename T>
+  std::optional<T> As() const;
+
+  bool Has(std::string_view name) const { return Find(name) != nullptr; }
+  const Json* Find(std::string_view name) const;
+  Json* Find(std::string_view name);
+  const Json& operator[](std::string_view name) const;
+  const Json& operator[](int index) const;
+  const std::vector<Json>& Items() const { return _items; }
+  const std::vector<JsonMember>& Members() const { return _members; }
+  int Size() const;
+
+  // Set makes this an object and Push an array, if it was not one. Both return this value.
+  Json& Set(std::string_view name, Json value);
+  Json& Push(Json value);
+  void Remove(std::string_view name);
+
+  // Compact unless an indent is given. Bytes that are not UTF-8 are written as U+FFFD.
+  std::string Dump(int indent = -1) const;
+
+  bool operator==(const Json& other) const;
+
+ private:
+  enum class Kind : uint8_t { Null, Bool, Int, Real, String, Array, Object };
+
+  std::optional<bool> ToBool() const;
+  std::optional<int64_t> ToInteger() const;
+  std::optional<double> ToReal() const;
+  std::optional<std::string> ToText() const;
+
+  friend struct JsonScalars;
+
+  Kind _kind = Kind::Null;
+  int64_t _integer = 0;
+  double _real = 0;
+  std::string _text;
+  std::vector<Json> _items;
+  std::vector<JsonMember> _members;
+};
+
+struct JsonMember {
+  std::string name;
+  Json value;
+
+  bool operator==(const JsonMember& other) const = default;
+};
+
+}  // namespace mm

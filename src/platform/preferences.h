@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace mm {
+
+class Logger;
+class PreferenceFile;
+
+// The player's saved state: typed values by key, kept in memory and stored by Commit in a single
+// transaction. A read of a key that holds another type gives the default.
+class Preferences {
+ public:
+  using Value = std::variant<int, float, std::string>;
+
+  // In memory only.
+  Preferences();
+  // Stored in `folder`, which is made if need be. A damaged store is set aside and logged. Throws
+  // std::runtime_error when the folder is unusable or another instance holds it.
+  Preferences(const std::filesystem::path& folder, const Logger& log);
+  // Commits.
+  ~Preferences();
+
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  std::optional<Value> Find(std::string_view key) const;
+  bool HasKey(std::string_view key) const;
+  std::vector<std::string> Keys() const;
+
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string value);
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // Stores what has changed. On failure (a full disk, say) it logs once, keeps the changes for the
+  // next commit and returns false.
+  bool Commit();
+  // Why the last commit failed, in words for the player; empty when it did not.
+  const std::string& CommitError() const { return _commitError; }
+  // Ignores every later set and delete, so that a wiped store stays wiped while the app shuts down.
+  void RefuseWrites() { _refusesWrites = true; }
+
+ private:
+  void Set(std::string_view key, Value value);
+
+  std::unique_ptr<PreferenceFile> _file;
+  const Logger* _log = nullptr;
+  std::map<std::string, Value, std::less<>> _values;
+  std::set<std::string> _changed;
+  std::string _commitError;
+  bool _refusesWrites = false;
+};
+
+}  // namespace mm

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace mm {
+
+// Every failure below throws this.
+class DatabaseError : public std::runtime_error {
+ public:
+  DatabaseError(int code, const std::string& message) : runtime_error(message), _code(code) {}
+
+  // The file is not a sound database, as opposed to a full disk or a lack of rights.
+  bool IsDamage() const;
+
+ private:
+  int _code;
+};
+
+// The rows of one query:
+//
+//   Statement rows = db.Query("SELECT name, score FROM players WHERE team = ?", team);
+//   while (rows.Step()) Show(rows.Text(0), rows.Int(1));
+class Statement {
+ public:
+  // Each binds the next parameter.
+  void Bind(int value) { Bind(int64_t{value}); }
+  void Bind(int64_t value);
+  void Bind(double value);
+  void Bind(std::string_view value);
+  void Bind(std::nullptr_t);
+
+  // Moves to the next row; false when there is none.
+  bool Step();
+  bool IsNull(int column) const;
+  int Int(int column) const;
+  int64_t Int64(int column) const;
+  double Double(int column) const;
+  // Any bytes, zeros included.
+  std::string Text(int column) const;
+
+ private:
+  friend class Database;
+  Statement(sqlite3* database, std::string_view sql);
+  void Check(int code) const;
+
+  std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> _statement;
+  int _bound = 0;
+};
+
+// A SQLite file, readable by its owner only, in WAL mode. ":memory:" makes one without a file.
+class Database {
+ public:
+  explicit Database(const std::filesystem::path& file);
+
+  // Any number of statements without parameters, such as a schema.
+  void Execute(const std::string& sql);
+
+  template <typename... Values>
+  [[nodiscard]] Statement Query(std::string_view sql, const Values&... values) {
+    Statement statement(_database.get(), sql);
+    (statement.Bind(values), ...);
+    return statement;
+  }
+
+  // One statement that gives no rows. Returns how many it changed.
+  template <typename... Values>
+  int Run(std::string_view sql, const Values&... values) {
+    Query(sql, values...).Step();
+    return Changes();
+  }
+
+  int64_t LastInsertId() const;
+
+ private:
+  int Changes() const;
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
+};
+
+// Rolls back unless committed. Transactions may nest.
+class Transaction {
+ public:
+  explicit Transaction(Database& database);
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  ~Transaction();
+
+  void Commit();
+
+ private:
+  Database& _database;
+  bool _open = true;
+};
+
+}  // namespace mm
