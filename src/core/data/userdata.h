@@ -1,0 +1,150 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/json.h"
+
+namespace mm {
+
+// The player's profile: a mirror of one preference key per field, and the record that the backend
+// exchanges. The static operations work on the preferences alone; to change the running game's
+// profile go through DataManager, which keeps both in step.
+struct Userdata {
+  std::string user_id;
+  std::string token;
+  std::string name;
+  int currentLevel = 0;
+  int currentCardId = 0;
+  int onboarding_state = 0;
+  int cash = 0;
+  int bankedCash = 0;
+  int stars = 0;
+  int cards = 0;
+  int discoballs = 0;
+  int current_scene = 0;
+  float scene_progress = 0;
+  std::string firebase_token;
+  int total_stars = 0;
+  int total_cards = 0;
+  int played_cards = 0;
+  std::string avatar_url;
+  int fb_connected = 0;
+  int apple_connected = 0;
+  std::string country_name;
+  std::string country_iso;
+  std::string next_card_at;  // Unix milliseconds, in decimal.
+  int is_payer = 0;
+  int badge_id = 0;
+  int total_fans = 0;
+  int current_fans = 0;
+  int platform_mode = 0;
+  int fans_status = 0;
+  int weekly_streak = 0;
+  int vip_cards = 0;
+  int currentDeckId = 0;
+  int progressionExperiment = 0;
+  int currentDiceAmount = 0;
+  int totalDice = 0;
+  int currentBoardId = 0;
+  int currentBoardSpot = 0;
+  int rewardedWatchedAmount = 0;
+  int interstitialWatchedAmount = 0;
+  int bannerActive = 0;
+  std::vector<int> settings;  // The toggles, indexed by USER_SETTINGS; 1 is on.
+
+  // Whether the toggle at a USER_SETTINGS index is on.
+  bool IsSettingOn(int index) const;
+
+  void Fields(JsonFields& f) {
+    f("user_id", user_id);
+    f("token", token);
+    f("name", name);
+    f("current_level", currentLevel);
+    f("current_card_id", currentCardId);
+    f("onboarding_state", onboarding_state);
+    f("cash", cash);
+    f("bankedCash", bankedCash);
+    f("stars", stars);
+    f("cards", cards);
+    f("discoballs", discoballs);
+    f("current_scene", current_scene);
+    f("scene_progress", scene_progress);
+    f("firebase_token", firebase_token);
+    f("total_stars", total_stars);
+    f("total_cards", total_cards);
+    f("played_cards", played_cards);
+    f("avatar_url", avatar_url);
+    f("fb_connected", fb_connected);
+    f("apple_connected", apple_connected);
+    f("country_name", country_name);
+    f("country_iso", country_iso);
+    f("next_card_at", next_card_at);
+    f("is_payer", is_payer);
+    f("badge_id", badge_id);
+    f("total_fans", total_fans);
+    f("current_fans", current_fans);
+    f("platform_mode", platform_mode);
+    f("fans_status", fans_status);
+    f("weekly_streak", weekly_streak);
+    f("vip_points", vip_cards);
+    f("current_deck_id", currentDeckId);
+    f("progression_experiment", progressionExperiment);
+    f("current_dice_amount", currentDiceAmount);
+    f("total_dice", totalDice);
+    f("current_board_id", currentBoardId);
+    f("current_board_tile", currentBoardSpot);
+    f("rewarded_watched_amount", rewardedWatchedAmount);
+    f("interstitial_watched_amount", interstitialWatchedAmount);
+    f("banner_active", bannerActive);
+    f("settings", settings);
+  }
+
+  static Userdata get();
+  // Stores another account's whole profile, leaving the keys that belong to this device.
+  static void save(const Userdata& user);
+  // Stores only what the server owns: id, name, token, avatar and country.
+  static void saveServerData(const Userdata& user);
+
+  static void setCash(int amount);
+  static void setBankedCash(int amount);
+  static void setNextOnboarding(int state);
+  static void setStars(int amount);
+  static void setCards(int amount);
+  static void setDiscoballs(int amount);
+  static void setCurrentScene(int scene_id);
+  static void setSceneProgress(float progress);
+  static void setTotalStars(int amount);
+  static void setTotalCards(int amount);
+  static void setPlayedCards(int amount);
+  static void setCurrentCardId(int cardId);
+  static void setUserName(const std::string& new_name);
+  static void setUserPayer(int payer_status);
+  static void setVipCards(int amount);
+  static void setProgressLevel(int level);
+  static void SetCurrentDeck(int deckId);
+  static void SetCurrentDiceAmount(int diceAmount);
+  static void SetTotalDice(int diceAmount);
+  static void SetCurrentBoardSpot(int boardSpot);
+  static void SetCurrentBoardId(int boardId);
+  static void SetBannerActive(int active);
+  static void setUserSettings(const std::vector<int>& toggles);
+  static void setAvatarUrl(const std::string& url);
+  // Clamped to the last configured badge.
+  static void setBadgeId(int id);
+  // Keeps and returns the larger of the stored and the given streak.
+  static int setWeeklyStreak(int streak);
+
+  static void IncrementRewardedWatchedAmount();
+  static void IncrementInterstitialWatchedAmount();
+  static void ResetAdsMetrics();
+
+  // Each flips one toggle and returns all of them.
+  static std::vector<int> updateUserSettings(int index);
+  static std::vector<int> toggleNotificationSetting();
+  static std::vector<int> toggleMusicSetting();
+  static std::vector<int> toggleSfxSetting();
+  static std::vector<int> toggleHapticSetting();
+};
+
+}  // namespace mm
