@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+
+#include "platform/sdk/stand_ins/stand_in_host.h"
+#include "platform/sdk/store_sdk.h"
+
+namespace mm {
+
+class Preferences;
+class Random;
+
+// Sells every registered product for nothing. It has no prices of its own, so the configured
+// ones show.
+class StandInStore : public StoreSdk {
+ public:
+  StandInStore(StandInHost& host, Preferences& prefs, Random& random)
+      : _host(host), _prefs(prefs), _random(random) {}
+
+  void Initialize(std::vector<std::string> productIds, StoreListener listener) override;
+  const std::vector<StoreProduct>& Products() const override { return _products; }
+  void InitiatePurchase(const StoreProduct& product) override;
+  bool CanRestoreTransactions() const override { return false; }
+  void RestoreTransactions(std::function<void(bool)> done) override { done(false); }
+
+  // Transaction id by product id, of what was paid for and not consumed.
+  std::map<std::string, std::string> Unconfirmed() const;
+
+ private:
+  void Deliver(StoreProduct product, const std::string& transactionId);
+  void DeliverUnconfirmed();
+
+  StandInHost& _host;
+  Preferences& _prefs;
+  Random& _random;
+  StoreListener _listener;
+  std::vector<StoreProduct> _products;
+};
+
+}  // namespace mm
