@@ -1,0 +1,14 @@
+#pragma once
+
+namespace mm {
+
+// Whether a screen may offer a rewarded ad now, and what the offer gives.
+struct RewardedAdResponse {
+  bool AvailablePerSegment = false;
+  bool IsAdReady = false;
+  int ConfigAmount = 0;
+
+  bool IsAdReadyAndAvailablePerSegment() const;
+};
+
+}  // namespace mm
