@@ -11,6 +11,8 @@ namespace mm {
 // exchanges. The static operations work on the preferences alone; to change the running game's
 // profile go through DataManager, which keeps both in step.
 struct Userdata {
+  static constexpr const char* kDefaultName = "PartyPlayer";
+
   std::string user_id;
   std::string token;
   std::string name;

@@ -1,0 +1,63 @@
+#include "server/backend.h"
+
+#include "core/backend/response_data.h"
+#include "server/features.h"
+
+namespace mm::server {
+namespace {
+
+constexpr std::string_view kApiPrefix = "/api/v1";
+
+HttpResponse Envelope(int status, const Json& payload) {
+  const ResponseData envelope{.successful = status == 200 ? "true" : "false",
+                              .payload = payload.Dump()};
+  return {.status = status, .body = ToJson(envelope), .contentType = "application/json"};
+}
+
+}  // namespace
+
+Backend::Backend(const std::filesystem::path& databaseFile, const AssetStore& assets,
+                 const WallClock& clock, Random& random)
+    : assets(assets),
+      clock(clock),
+      random(random),
+      db(databaseFile),
+      players(db),
+      content(assets, db) {
+  AddFeatures(*this);
+}
+
+HttpResponse Backend::Handle(const HttpRequest& request) {
+  try {
+    const std::string path = UrlDecode(request.Path());
+    if (path.starts_with(kApiPrefix)) return HandleApi(request, path.substr(kApiPrefix.size()));
+    if (request.method != "GET") throw HttpError::NotFound();
+    return content.Serve(path);
+  } catch (const HttpError& error) {
+    return Envelope(error.Status(), error.what());
+  } catch (const std::exception& error) {
+    return Envelope(500, error.what());
+  }
+}
+
+HttpResponse Backend::HandleApi(const HttpRequest& request, const std::string& path) {
+  Transaction transaction(db);
+  auto caller = players.FindByToken(request.Header("wexa-token-v2").value_or(""));
+  const Json payload = routes.Dispatch(path, {request, std::move(caller), {}});
+  transaction.Commit();
+  return Envelope(200, payload);
+}
+
+void Backend::Publish(const PlayerEvent& event) const {
+  for (const EventListener& listener : _eventListeners) {
+    listener(event);
+  }
+}
+
+Json Backend::ReadData(std::string_view path) const {
+  std::optional<Json> json = Json::Parse(assets.Read(path).value_or(""));
+  if (!json) throw std::runtime_error("cannot read " + std::string(path));
+  return std::move(*json);
+}
+
+}  // namespace mm::server

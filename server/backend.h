@@ -1,0 +1,72 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/asset_store.h"
+#include "platform/clock.h"
+#include "platform/http.h"
+#include "platform/random.h"
+#include "platform/sqlite.h"
+#include "server/accounts/players.h"
+#include "server/content_server.h"
+#include "server/router.h"
+
+namespace mm::server {
+
+// One analytics event of a player, seen for the first time.
+struct PlayerEvent {
+  const Player& player;  // With the profile that the event carried.
+  int type;              // An EVENT_TYPE.
+  std::string info;
+};
+
+// The stand-in for the backend and the content server. A feature is a function in features.cpp that
+// makes its tables and adds its routes:
+//
+//   void AddGiftRoutes(Backend& backend) {
+//     backend.db.Execute("CREATE TABLE IF NOT EXISTS gifts (...)");
+//     backend.routes.Get("/gifts", [&backend](const Call& call) {
+//       return Json::From(GiftsOf(backend.db, call.Caller().id));
+//     });
+//   }
+//
+// Each request runs in one transaction, so a request that fails changes nothing.
+class Backend {
+ public:
+  using EventListener = std::function<void(const PlayerEvent&)>;
+
+  // The assets, clock and random source must outlive the backend.
+  Backend(const std::filesystem::path& databaseFile, const AssetStore& assets,
+          const WallClock& clock, Random& random);
+  Backend(const Backend&) = delete;
+  Backend& operator=(const Backend&) = delete;
+
+  HttpResponse Handle(const HttpRequest& request);
+
+  void OnEvent(EventListener listener) { _eventListeners.push_back(std::move(listener)); }
+  void Publish(const PlayerEvent& event) const;
+
+  // A shipped JSON file, such as "data/settings.json". Throws when it is missing or malformed.
+  Json ReadData(std::string_view path) const;
+
+  const AssetStore& assets;
+  const WallClock& clock;
+  Random& random;
+  Database db;
+  Players players;
+  ContentServer content;
+  Router routes;
+
+ private:
+  HttpResponse HandleApi(const HttpRequest& request, const std::string& path);
+
+  std::vector<EventListener> _eventListeners;
+};
+
+// The name of the backend's database in a data folder.
+inline constexpr char kDatabaseName[] = "server.db";
+
+}  // namespace mm::server
