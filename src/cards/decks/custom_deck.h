@@ -20,6 +20,11 @@ struct CustomDeck {
   DECK_TYPE type = DECK_TYPE::DEFAULT;
   int source = 0;  // The badge, party or level that `type` waits for.
 
+  void Unlock() {
+    isLocked = false;
+    isVisible = true;
+  }
+
   void Fields(JsonFields& f) {
     f("id", id);
     f("order", order);

@@ -58,6 +58,8 @@ struct ProgressionLevel {
   bool UnlocksBooster() const;
   // The row unlocks nothing and its first reward is cash.
   bool IsCashReward() const;
+  // All zeroes when the row has no reward.
+  RewardItem FirstReward() const;
 
   // `decks` names the rows whose reward is a deck.
   static ProgressionLevel DtoToProgressionLevel(const ProgressionLevelDto& dto,
