@@ -1,0 +1,38 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "meta/parties/scenes/user_scene.h"
+
+namespace mm {
+
+// A fans rank. The player holds the rank that owns the party being built.
+struct Badge {
+  int id = 0;
+  std::string name;
+  int fans_requirement = 0;
+  std::vector<int> partyIds;
+
+  bool Owns(int partyId) const {
+    return std::find(partyIds.begin(), partyIds.end(), partyId) != partyIds.end();
+  }
+
+  void Fields(JsonFields& f) {
+    f("id", id);
+    f("name", name);
+    f("fans_requirement", fans_requirement);
+    f("party_ids", partyIds);
+  }
+};
+
+// A rank with its parties, in the order of the fans screen.
+struct BadgeGroup {
+  int id = 0;
+  std::string name;
+  BADGE_GROUP_STATUS status = BADGE_GROUP_STATUS::LOCKED;
+  std::vector<UserScene> parties;
+};
+
+}  // namespace mm

@@ -1,0 +1,63 @@
+#include "meta/parties/scenes/user_scene.h"
+
+#include <algorithm>
+
+namespace mm {
+namespace {
+
+bool AreConditionsMet(const PartyTask& task, const std::vector<PartyTask>& tasks) {
+  if (!task.condition_order) return true;
+  return std::all_of(task.condition_order->begin(), task.condition_order->end(), [&](int order) {
+    return std::any_of(tasks.begin(), tasks.end(), [order](const PartyTask& other) {
+      return other.task_order == order && other.IsBuilt();
+    });
+  });
+}
+
+}  // namespace
+
+float TasksProgress::Percent() const {
+  return total == 0 ? 0 : static_cast<float>(built * 100) / static_cast<float>(total);
+}
+
+bool UserScene::IsVipBreakActive(DateTime now) const {
+  return vipBreakStartDate && now.Date() < vipBreakStartDate->Date().AddDays(vipBreak);
+}
+
+void UserScene::EndVipBreak(DateTime now) { vipBreakStartDate = now.AddDays(-(vipBreak + 1)); }
+
+bool UserScene::IsFinished() const {
+  return status == SCENE_STATUS::COMPLETED || status == SCENE_STATUS::ALL_BUILT;
+}
+
+PartyTask* UserScene::FindTask(int taskOrder) {
+  for (PartyTask& task : tasks) {
+    if (task.task_order == taskOrder) return &task;
+  }
+  return nullptr;
+}
+
+TasksProgress UserScene::Progress() const {
+  TasksProgress progress{.total = static_cast<int>(tasks.size())};
+  for (const PartyTask& task : tasks) {
+    if (task.IsBuilt()) ++progress.built;
+  }
+  return progress;
+}
+
+AvailableTaskList UserScene::AvailableTasks(int stars) const {
+  AvailableTaskList list;
+  for (const PartyTask& task : tasks) {
+    if (task.status == TASK_STATUS::NOT_BUILT && AreConditionsMet(task, tasks)) {
+      list.available.push_back(task);
+    }
+  }
+  for (const PartyTask& task : list.available) {
+    stars -= task.price;
+    if (stars < 0) break;
+    ++list.affordable;
+  }
+  return list;
+}
+
+}  // namespace mm
