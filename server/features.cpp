@@ -1,13 +1,19 @@
 #include "server/features.h"
 
 #include "server/accounts/account_routes.h"
+#include "server/ad_routes.h"
+#include "server/linking/linking_routes.h"
 #include "server/settings_routes.h"
+#include "server/social/social_routes.h"
 
 namespace mm::server {
 
 void AddFeatures(Backend& backend) {
   AddAccountRoutes(backend);
   AddSettingsRoutes(backend);
+  AddAdRoutes(backend);
+  AddSocialRoutes(backend);
+  AddLinkingRoutes(backend);
 }
 
 }  // namespace mm::server

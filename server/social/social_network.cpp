@@ -17,6 +17,13 @@ constexpr float kSimulatedWinChance = 0.55f;
 constexpr double kOnlineSeconds = 5 * 60;
 constexpr double kNewFriendSeconds = 24 * 60 * 60;
 
+// An unreadable settings file is for the app to report; it must not keep the backend from starting.
+SocialSettings ReadSettings(const AssetStore& assets) {
+  const Json settings =
+      Json::Parse(assets.Read("data/settings.json").value_or("")).value_or(Json());
+  return settings["social_settings"].As<SocialSettings>().value_or(SocialSettings());
+}
+
 int GlobalRank(Players& players, int discoballs) {
   int rank = 1;
   for (int id = 1; id <= kSimulatedPlayerCount; ++id) {
