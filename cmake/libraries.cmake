@@ -1,0 +1,20 @@
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(platform_libraries REQUIRED IMPORTED_TARGET sqlite3 libcurl libzip libmd)
+pkg_check_modules(engine_libraries REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(fluidsynth REQUIRED IMPORTED_TARGET fluidsynth)
+
+# Their -pthread would make the compiler refuse the precompiled header; the C library has threads.
+foreach(library platform_libraries engine_libraries httplib fluidsynth)
+  get_target_property(options PkgConfig::${library} INTERFACE_COMPILE_OPTIONS)
+  if(options)
+    list(REMOVE_ITEM options -pthread)
+    set_target_properties(PkgConfig::${library} PROPERTIES INTERFACE_COMPILE_OPTIONS "${options}")
+  endif()
+endforeach()
+
+find_file(SOUNDFONT TimGM6mb.sf2 PATHS /usr/share/sounds/sf2 REQUIRED)

@@ -1,0 +1,17 @@
+# Each folder of tests/ is a program, test_<folder>, whose tests carry the folder as their label.
+# tests/support is what they share.
+enable_testing()
+include(GoogleTest)
+
+merrymaze_precompile(${CMAKE_CURRENT_LIST_DIR}/test_pch.h MERRYMAZE_PCH)
+
+merrymaze_library(test_support tests/support)
+target_link_libraries(test_support PUBLIC harness GTest::gtest)
+
+merrymaze_subfolders(test_folders tests)
+list(REMOVE_ITEM test_folders support)
+foreach(folder IN LISTS test_folders)
+  merrymaze_program(test_${folder} tests/${folder} LINK test_support GTest::gtest_main assets)
+  gtest_discover_tests(test_${folder} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES LABELS ${folder} TIMEOUT 900)
+endforeach()

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace mm {
+
+class SceneList;
+
+void AddCardsScenes(SceneList& scenes);
+
+}  // namespace mm

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace mm {
+
+class SceneList;
+
+void AddCoreScenes(SceneList& scenes);
+
+}  // namespace mm

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/core/cancellation.h"
+#include "engine/core/task.h"
+
+namespace mm {
+
+using OptionalCancellation = std::optional<CancellationSource>;
+
+/// What a task gives to `co_await`; made by the functions below.
+struct [[nodiscard]] Wait {
+  enum class Kind { Scaled, Unscaled, Real, Frames, EndOfFrame, Condition };
+
+  Kind kind;
+  double amount = 0;
+  std::function<bool()> condition;
+  OptionalCancellation cancellation;
+
+  bool await_ready() const;
+  template <class Promise>
+  void await_suspend(std::coroutine_handle<Promise> frame) const {
+    Schedule(frame.promise().state);
+  }
+  void await_resume() const;
+
+ private:
+  void Schedule(const std::shared_ptr<detail::TaskState>& task) const;
+};
+
+/// Timed waits last a frame at least. Those due together end in the order in which they began.
+Wait WaitSeconds(float seconds, OptionalCancellation cancellation = {});
+Wait WaitMs(int milliseconds, OptionalCancellation cancellation = {});
+Wait WaitUnscaledSeconds(float seconds, OptionalCancellation cancellation = {});
+/// Counts the time spent in the background too.
+Wait WaitRealSeconds(float seconds, OptionalCancellation cancellation = {});
+Wait WaitFrames(int frames = 1, OptionalCancellation cancellation = {});
+Wait WaitEndOfFrame();
+/// Goes on at once when the condition holds already; else it is asked once a frame.
+Wait WaitUntil(std::function<bool()> condition, OptionalCancellation cancellation = {});
+
+/// Turns a callback into a wait: hand out a copy, then `T value = co_await pending;`.
+template <class T>
+class Pending {
+ public:
+  void Resolve(T value) const { *_value = std::move(value); }
+  bool IsResolved() const { return _value->has_value(); }
+
+  bool await_ready() const { return IsResolved(); }
+  template <class Promise>
+  void await_suspend(std::coroutine_handle<Promise> frame) const {
+    WaitUntil([value = _value] { return value->has_value(); }).await_suspend(frame);
+  }
+  T await_resume() const { return **_value; }
+
+ private:
+  std::shared_ptr<std::optional<T>> _value = std::make_shared<std::optional<T>>();
+};
+
+}  // namespace mm

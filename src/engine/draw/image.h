@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/draw/picture_library.h"
+#include "engine/scene/node.h"
+
+namespace mm {
+
+enum class FillMode { LeftToRight, RightToLeft, BottomToTop, TopToBottom, Clockwise };
+
+enum class ImageFit {
+  /// As large as fits in the rectangle, keeping its shape. Nine-sliced pictures always stretch.
+  Contain,
+  /// Fills the rectangle, keeping its shape; what sticks out is cut.
+  Cover,
+  Stretch,
+};
+
+/// Shows a picture. A side left at 0 follows the picture's natural size or shape.
+class Image : public Node {
+ public:
+  explicit Image(Sprite sprite = {}) : _sprite(std::move(sprite)) {}
+
+  void SetSprite(Sprite sprite);
+  const Sprite& GetSprite() const { return _sprite; }
+  void SetFit(ImageFit fit) { _fit = fit; }
+  /// Shows that fraction of the picture; `Clockwise` starts at the top.
+  void SetFill(float amount) { _fill = amount; }
+  float Fill() const { return _fill; }
+  void SetFillMode(FillMode mode) { _fillMode = mode; }
+  /// Adds light in place of covering.
+  void SetAdditive(bool additive) { _additive = additive; }
+  /// Scales the borders of a nine-sliced picture, as when it stands in world units. Borders that
+  /// do not fit shrink by themselves.
+  void SetSliceScale(float scale) { _sliceScale = scale; }
+  /// Hides the picture, but not the node's children.
+  void SetDrawn(bool drawn) { _drawn = drawn; }
+
+ protected:
+  void Draw(Painter& painter) override;
+  Vec2 ResolveSize(Vec2 requested) const override;
+
+ private:
+  void Created() override;
+  PictureAsset* Asset() const;
+  const Region* RasterFor(Painter& painter, float unitsPerNaturalUnit);
+  void DrawSliced(Painter& painter, const Rect& rect);
+  void DrawWhole(Painter& painter, const Rect& rect);
+
+  Sprite _sprite;
+  mutable std::shared_ptr<PictureAsset> _asset;
+  mutable bool _looked = false;
+  std::shared_ptr<Region> _raster;
+  float _rasterScale = 0, _lastScale = 0;
+  float _fill = 1, _sliceScale = 1;
+  FillMode _fillMode = FillMode::LeftToRight;
+  ImageFit _fit = ImageFit::Contain;
+  bool _additive = false, _drawn = true;
+};
+
+}  // namespace mm

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace mm {
+
+class SceneList;
+
+void AddHomeScenes(SceneList& scenes);
+
+}  // namespace mm

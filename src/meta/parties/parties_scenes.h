@@ -1,0 +1,9 @@
+#pragma once
+
+namespace mm {
+
+class SceneList;
+
+void AddPartiesScenes(SceneList& scenes);
+
+}  // namespace mm
