@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/backend/addresses.h"
+#include "core/backend/json_serialization.h"
+#include "core/backend/request_header.h"
+#include "engine/object.h"
+#include "platform/http.h"
+
+namespace mm {
+
+// The app's HTTP client. Nothing here throws: a failure is logged and yields nothing.
+//
+//   auto list = co_await Http().Get<std::vector<Row>>(ApiUrl("/rows"), {UserToken::Get()});
+//
+// `synthesize` is false for the backend, whose answer comes in an envelope, and true for a plain
+// JSON file of the content server.
+class AsyncHttpClient : public Object {
+ public:
+  template <typename T>
+  Task<std::optional<T>> Get(std::string url, RequestHeaders headers = {},
+                             bool synthesize = false) {
+    return Send<T>(JsonRequest("GET", std::move(url), "", headers), synthesize);
+  }
+
+  template <typename T>
+  Task<std::optional<T>> Post(std::string url, std::string json, RequestHeaders headers = {},
+                              bool synthesize = false) {
+    return Send<T>(JsonRequest("POST", std::move(url), std::move(json), headers), synthesize);
+  }
+
+  // Posts URL-encoded form fields.
+  template <typename T>
+  Task<std::optional<T>> PostForm(std::string url, HttpFields form, RequestHeaders headers = {},
+                                  bool synthesize = false) {
+    return Send<T>(MakeRequest("POST", std::move(url), EncodeForm(form), kFormContentType, headers),
+                   synthesize);
+  }
+
+  template <typename T>
+  Task<std::optional<T>> Put(std::string url, std::string json, RequestHeaders headers = {},
+                             bool synthesize = false) {
+    return Send<T>(JsonRequest("PUT", std::move(url), std::move(json), headers), synthesize);
+  }
+
+  Task<std::optional<std::string>> GetBinary(std::string url);
+  // The bare exchange, for callers that judge the response themselves. It logs nothing.
+  Task<HttpResponse> Fetch(HttpRequest request);
+
+  static HttpRequest MakeRequest(std::string method, std::string url, std::string body,
+                                 std::string contentType, const RequestHeaders& headers);
+
+ private:
+  static HttpRequest JsonRequest(std::string method, std::string url, std::string json,
+                                 const RequestHeaders& headers);
+
+  template <typename T>
+  Task<std::optional<T>> Send(HttpRequest request, bool synthesize) {
+    const std::optional<std::string> answer = co_await SendRequest(std::move(request), synthesize);
+    if (!answer) co_return std::nullopt;
+    co_return JsonSerializationOption::Deserialize<T>(*answer);
+  }
+
+  // The answer's JSON text.
+  Task<std::optional<std::string>> SendRequest(HttpRequest request, bool synthesize);
+};
+
+AsyncHttpClient& Http();
+
+}  // namespace mm

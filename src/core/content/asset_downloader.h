@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/object.h"
+
+namespace mm {
+
+class Image;
+
+// Downloads pictures, art and party bundles, and keeps them in the data folder: "images" by a
+// digest of the address, "Resources" by the address's last segment, and "Bundles" by name.
+class AssetDownloader : public Object {
+ public:
+  // Shows the picture from the cache, or once it has been downloaded.
+  void SetImageFromUrl(const std::string& url, Image& image);
+  Task<> requestImage(std::string url, Ref<Image> image, bool to_save);
+  void setImageFromPath(const std::string& url, Image& image) const;
+  std::filesystem::path GetImagePath(std::string_view url) const;
+  bool CheckForImage(std::string_view url) const;
+  // Caches a picture made on this device, and returns the name that stands for its address.
+  std::string SaveTextureToDevice(std::string_view bytes, std::string_view texture_name,
+                                  std::string_view texture_type);
+
+  // True when the file is in the cache afterwards, or the address is empty.
+  Task<bool> DownloadResource(std::string url);
+  bool CheckForAsset(std::string_view url) const;
+  // The sprite of a cached file, or an empty one. With `full_path` false, `url` is a file name
+  // without its ".png".
+  std::string GetAssetFromResources(std::string_view url, bool full_path = true) const;
+  // Where that file belongs; nothing for a name that would leave the cache.
+  std::optional<std::filesystem::path> GetResourcePath(std::string_view url,
+                                                       bool full_path = true) const;
+
+  // True when the bundle was stored.
+  Task<bool> GetAssetBundle(std::string url, std::string name, int party_id);
+  // Starts the download of a bundle that is missing.
+  bool CheckForBundle(int bundle_id);
+  std::filesystem::path GetBundlePath(int party_id) const;
+
+  static std::string getImageName(std::string_view url);
+  static bool SaveFile(const std::filesystem::path& path, std::string_view bytes);
+  static std::optional<std::string> loadImage(const std::filesystem::path& path);
+
+ protected:
+  void OnCreate() override;
+};
+
+}  // namespace mm

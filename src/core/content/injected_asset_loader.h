@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/event.h"
+#include "engine/object.h"
+
+namespace mm {
+
+// Mounts a downloaded party bundle over the shipped assets, so that its pictures and data answer
+// to the same kind of paths as those of the built-in parties.
+class InjectedAssetLoader : public Object {
+ public:
+  // Raised after each attempt to load a bundle that was not loaded yet.
+  Event<> handleLoadComplete;
+
+  // Does nothing for a built-in party or one that is loaded already.
+  static void loadPartyAssetsById(int party_id);
+  // Whether the party's files can be read now.
+  static bool IsLoaded(int party_id);
+};
+
+}  // namespace mm

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/settings/consts.h"
+#include "core/settings/party_bundle.h"
+#include "core/settings/user_settings.h"
+#include "engine/object.h"
+
+namespace mm {
+
+struct Badge;
+struct BoardSystemDto;
+struct CardDto;
+struct CardProgression;
+struct DailyChallengeReward;
+struct GiftBox;
+struct Pack;
+struct PlatformSettings;
+struct ProgressionSystemDto;
+struct RewardItem;
+struct SocialSettings;
+struct StoreItem;
+struct StoreKey;
+struct UserDecksDto;
+struct UserScene;
+
+// Owns the game's configuration: the shipped "settings.json", cached section by section in the
+// preferences, and the party bundles that extend it.
+class SettingsManager : public Object {
+ public:
+  static constexpr int LAST_PREFAB_ON_CLIENT_ID = 2;  // Later parties are downloads.
+  static constexpr int VIP_BUNDLE = 0;
+  static constexpr int lastPartyPrefabID = CONSTS::LAST_PARTY_PREFAB_ID;
+
+  SettingsManager();
+  ~SettingsManager() override;
+
+  // False when there is neither a readable file nor a readable cache.
+  Task<bool> LoadSettings();
+  // False, with nothing changed, when a cached section is unreadable.
+  bool LoadFromPrefs();
+
+  // A section that the file lacks is empty.
+  const PlatformSettings& settings() const { return *_settings; }
+  const UserSettings& GetUserSettings() const;
+  const std::vector<Pack>& GetPackSettings() const;
+  const std::vector<CardDto>& GetCardSettings() const;
+  const std::vector<GiftBox>& GetGiftBoxes() const;
+  const std::vector<CardProgression>& GetCardProgression() const;
+  const std::vector<StoreItem>& GetAllStoreItems() const;
+  const std::vector<StoreKey>& GetAllStoreKeys() const;
+  const std::vector<RewardItem>& GetAllRewardItems() const;
+  const std::vector<DiscoballPrize>& GetDiscoballPrizes() const;
+  const std::vector<Badge>& GetBadgeSettings() const;
+  const std::vector<DailyChallengeReward>& GetDailyRewards() const;
+  const ProgressionSystemDto& GetProgressionSystemSettings() const;
+  const UserDecksDto& GetDeckSettings() const;
+  const SocialSettings& GetSocialSettings() const;
+  const std::vector<BoardSystemDto>& GetBoardSettings() const;
+
+  // Adds every game that this many disco balls unlock to "available_games".
+  void SetAllAvailableGames(int discoballs);
+  std::vector<int> GetUserAvailableGames() const;
+
+  // Party bundles. The party number VIP_BUNDLE stands for the VIP lounge.
+  Task<> InitAssetBundleSettings();
+  Task<> DownloadAssetBundles();
+  // Ends when the party is usable or one attempt has failed; it then retries in the background.
+  Task<> CheckCurrentBundle(int sceneID);
+  Task<> ForceDownloadBundle(int sceneID);
+  void LoadLocalAssetBundleById(int sceneID);
+  std::vector<PartyBundle> GetPartyBundles() const;
+  void SetSuccessfulBundleDownload(int partyID);
+  // Whether the party can be shown.
+  bool GetBundleDownloadStatus(int sceneID) const;
+  int GetLastAvailableScene() const;
+  int GetLastPrefabId() const { return lastPartyPrefabID; }
+  std::vector<std::pair<std::string, std::string>> CreatePrefabData() const;
+
+  // Party metadata and pictures.
+  Task<> AssetMetadataDownload(PartyBundle bundle);
+  Task<> UpdateAllMetadata();
+  void DownloadAllFansAssets();
+  Task<> FansAssetsDownload(int sceneID);
+
+ private:
+  bool LoadSettingsFile();
+
+  Task<> AssetBundleSettingsRoutine();
+  Task<> GetAssetBundleList();
+  Task<> UpdateCurrentBundle();
+  Task<bool> DownloadParty(PartyBundle bundle);
+  Task<> RetryParty(PartyBundle bundle);
+  void ApplyMetadata(const std::vector<UserScene>& fetched);
+  Task<> DownloadGamesAssets();
+
+  std::unique_ptr<PlatformSettings> _settings;
+};
+
+}  // namespace mm
