@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "meta/parties/records/fan_booster.h"
+#include "meta/parties/fans/fans_party.h"
 #include "platform/json.h"
 
 namespace mm {
