@@ -21,6 +21,7 @@ class DateTime {
   // The local time at that instant.
   static DateTime FromUnixSeconds(int64_t seconds);
   static DateTime FromUnixMilliseconds(int64_t milliseconds);
+  static DateTime UtcFromUnixMilliseconds(int64_t milliseconds);
   // "2025-03-09", optionally followed by "T14:05[:30[.250]]" (or a space for the T) and by "Z" or
   // an offset. A text with a zone is converted to local time.
   static std::optional<DateTime> Parse(std::string_view text);

@@ -1,0 +1,74 @@
+#include "platform/asset_store.h"
+
+#include <algorithm>
+#include <set>
+#include "platform/files.h"
+
+namespace mm {
+
+namespace fs = std::filesystem;
+
+AssetStore::AssetStore(fs::path root, fs::path shippedDir)
+    : _root(std::move(root)), _shippedDir(std::move(shippedDir)) {}
+
+std::optional<std::string> AssetStore::Read(std::string_view path) const {
+  if (const std::string* mounted = FindMounted(path)) return *mounted;
+  const std::optional<fs::path> file = Locate(path);
+  return file ? ReadFile(*file) : std::nullopt;
+}
+
+bool AssetStore::Exists(std::string_view path) const {
+  if (FindMounted(path)) return true;
+  const std::optional<fs::path> file = Locate(path);
+  return file && FileExists(*file);
+}
+
+std::vector<std::string> AssetStore::List(std::string_view folder) const {
+  const std::optional<fs::path> location = Locate(folder);
+  if (!location) return {};
+  std::set<std::string> names;
+  std::error_code missing;
+  for (const fs::directory_entry& entry : fs::directory_iterator(*location, missing)) {
+    names.insert(entry.path().filename());
+  }
+  const std::string prefix = std::string(folder) + '/';
+  for (const auto& [name, files] : _mounts) {
+    for (const auto& [path, bytes] : files) {
+      if (!path.starts_with(prefix)) continue;
+      names.insert(path.substr(prefix.size(), path.find('/', prefix.size()) - prefix.size()));
+    }
+  }
+  return {names.begin(), names.end()};
+}
+
+void AssetStore::Mount(std::string name, FileMap files) {
+  Unmount(name);
+  _mounts.emplace(_mounts.begin(), std::move(name), std::move(files));
+  ++_revision;
+}
+
+void AssetStore::Unmount(std::string_view name) {
+  if (std::erase_if(_mounts, [name](const auto& mount) { return mount.first == name; }))
+    ++_revision;
+}
+
+bool AssetStore::IsMounted(std::string_view name) const {
+  return std::ranges::any_of(_mounts, [name](const auto& mount) { return mount.first == name; });
+}
+
+const std::string* AssetStore::FindMounted(std::string_view path) const {
+  const std::string key(path);
+  for (const auto& [name, files] : _mounts) {
+    if (const auto file = files.find(key); file != files.end()) return &file->second;
+  }
+  return nullptr;
+}
+
+std::optional<fs::path> AssetStore::Locate(std::string_view path) const {
+  if (!IsPlainRelativePath(path)) return std::nullopt;
+  const fs::path relative(path);
+  if (_shippedDir.empty() || *relative.begin() != "data") return _root / relative;
+  return _shippedDir / relative.lexically_relative("data");
+}
+
+}  // namespace mm

@@ -1,0 +1,167 @@
+#include <curl/curl.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include "platform/transports.h"
+
+namespace mm {
+namespace {
+
+constexpr char kProtocols[] = "http,https";
+constexpr long kMaxRedirects = 5;
+
+bool HasLineBreak(const std::pair<std::string, std::string>& header) {
+  return (header.first + header.second).find_first_of("\r\n") != std::string::npos;
+}
+
+bool HasNetworkInterface() {
+  ifaddrs* interfaces = nullptr;
+  if (getifaddrs(&interfaces) != 0) return true;
+  bool found = false;
+  for (const ifaddrs* each = interfaces; each; each = each->ifa_next) {
+    found |= (each->ifa_flags & IFF_RUNNING) && !(each->ifa_flags & IFF_LOOPBACK);
+  }
+  freeifaddrs(interfaces);
+  return found;
+}
+
+// One request under way.
+class Transfer {
+ public:
+  Transfer(CURLM* multi, HttpRequest request, Transport::Completion done, NetworkLimits limits)
+      : _multi(multi), _request(std::move(request)), _done(std::move(done)), _limits(limits) {
+    SetSafetyOptions();
+    SetRequest();
+    Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+    Set(CURLOPT_WRITEDATA, this);
+    curl_multi_add_handle(_multi, _easy);
+  }
+
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
+
+  ~Transfer() {
+    curl_multi_remove_handle(_multi, _easy);
+    curl_easy_cleanup(_easy);
+    curl_slist_free_all(_headers);
+  }
+
+  CURL* Handle() const { return _easy; }
+
+  void Finish(CURLcode result) {
+    if (result != CURLE_OK) return _done(HttpResponse::ConnectionError(curl_easy_strerror(result)));
+    long status = 0;
+    const char* type = nullptr;
+    curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(_easy, CURLINFO_CONTENT_TYPE, &type);
+    _done({.status = static_cast<int>(status),
+           .body = std::move(_reply),
+           .contentType = type ? type : ""});
+  }
+
+ private:
+  template <typename T>
+  void Set(CURLoption option, T value) {
+    curl_easy_setopt(_easy, option, value);
+  }
+
+  void SetSafetyOptions() {
+    Set(CURLOPT_PROTOCOLS_STR, kProtocols);
+    Set(CURLOPT_REDIR_PROTOCOLS_STR, _request.url.starts_with("https:") ? "https" : kProtocols);
+    // A redirect would carry our headers, and so the session token, to another host.
+    Set(CURLOPT_FOLLOWLOCATION, std::ranges::all_of(_request.headers, IsContentType) ? 1L : 0L);
+    Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    Set(CURLOPT_CONNECTTIMEOUT, long{_limits.connectSeconds});
+    Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+    Set(CURLOPT_LOW_SPEED_TIME, long{_limits.stallSeconds});
+    Set(CURLOPT_NOSIGNAL, 1L);
+  }
+
+  void SetRequest() {
+    Set(CURLOPT_URL, _request.url.c_str());
+    for (const auto& [name, value] : _request.headers) {
+      _headers = curl_slist_append(_headers, (name + ": " + value).c_str());
+    }
+    Set(CURLOPT_HTTPHEADER, _headers);
+    if (_request.method == "GET") return;
+    Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.body.size()));
+    Set(CURLOPT_POSTFIELDS, _request.body.data());
+    Set(CURLOPT_CUSTOMREQUEST, _request.method.c_str());
+  }
+
+  static bool IsContentType(const std::pair<std::string, std::string>& header) {
+    return header.first == "Content-Type";
+  }
+
+  static size_t Receive(char* bytes, size_t, size_t count, void* transfer) {
+    auto& self = *static_cast<Transfer*>(transfer);
+    if (self._reply.size() + count > self._limits.replyBytes) return 0;
+    self._reply.append(bytes, count);
+    return count;
+  }
+
+  CURLM* _multi;
+  CURL* _easy = curl_easy_init();
+  curl_slist* _headers = nullptr;
+  HttpRequest _request;
+  Transport::Completion _done;
+  NetworkLimits _limits;
+  std::string _reply;
+};
+
+class CurlTransport final : public Transport {
+ public:
+  explicit CurlTransport(NetworkLimits limits) : _limits(limits) {
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) _multi = curl_multi_init();
+    if (!_multi) throw std::runtime_error("Cannot start the network library");
+  }
+
+  ~CurlTransport() override {
+    _transfers.clear();
+    curl_multi_cleanup(_multi);
+    curl_global_cleanup();
+  }
+
+  void Poll() override {
+    for (const Completion& done : std::exchange(_refused, {})) {
+      done(HttpResponse::ConnectionError("A header contains a line break"));
+    }
+    if (_transfers.empty()) return;
+    int count = 0;
+    curl_multi_perform(_multi, &count);
+    while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
+      if (message->msg != CURLMSG_DONE) continue;
+      _lastWasAnswered = message->data.result == CURLE_OK;
+      _transfers.extract(message->easy_handle).mapped()->Finish(message->data.result);
+    }
+  }
+
+  // A server on this machine answers even when it has no network.
+  bool IsReachable() const override { return _lastWasAnswered || HasNetworkInterface(); }
+
+ private:
+  void Start(HttpRequest request, Completion done) override {
+    if (std::ranges::any_of(request.headers, HasLineBreak))
+      return _refused.push_back(std::move(done));
+    auto transfer =
+        std::make_unique<Transfer>(_multi, std::move(request), std::move(done), _limits);
+    CURL* handle = transfer->Handle();
+    _transfers.emplace(handle, std::move(transfer));
+  }
+
+  NetworkLimits _limits;
+  CURLM* _multi = nullptr;
+  std::map<CURL*, std::unique_ptr<Transfer>> _transfers;
+  std::vector<Completion> _refused;
+  bool _lastWasAnswered = true;
+};
+
+}  // namespace
+
+std::unique_ptr<Transport> MakeCurlTransport(NetworkLimits limits) {
+  return std::make_unique<CurlTransport>(limits);
+}
+
+}  // namespace mm

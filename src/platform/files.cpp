@@ -1,0 +1,71 @@
+#include "platform/files.h"
+
+#include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include "platform/strings.h"
+
+namespace mm {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+bool IsForbiddenInName(unsigned char byte) {
+  constexpr unsigned char kDelete = 0x7F;
+  return byte < ' ' || byte == kDelete || byte == '/' || byte == '\\';
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+  std::error_code error;
+  const auto size = fs::file_size(path, error);
+  if (error) return std::nullopt;
+  std::string bytes(size, '\0');
+  std::ifstream file(path, std::ios::binary);
+  if (!file.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+  return bytes;
+}
+
+bool FileExists(const fs::path& path) {
+  std::error_code error;
+  return fs::is_regular_file(path, error);
+}
+
+bool RemoveFile(const fs::path& path) { return unlink(path.c_str()) == 0; }
+
+bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+  std::error_code error;
+  fs::create_directories(path.parent_path(), error);
+  std::string temporary = path.parent_path() / ".partial-XXXXXX";
+  const int descriptor = mkstemp(temporary.data());
+  if (descriptor < 0) return false;
+  const bool written = WriteAll(descriptor, bytes);
+  if (close(descriptor) == 0 && written && std::rename(temporary.c_str(), path.c_str()) == 0) {
+    return true;
+  }
+  RemoveFile(temporary);
+  return false;
+}
+
+bool IsPlainFileName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         std::ranges::none_of(name, IsForbiddenInName);
+}
+
+bool IsPlainRelativePath(std::string_view path) {
+  return std::ranges::all_of(Split(path, '/'), IsPlainFileName);
+}
+
+}  // namespace mm

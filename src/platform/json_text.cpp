@@ -1,0 +1,107 @@
+// Json to and from text: the one file that pays for including the JSON library.
+
+#include <nlohmann/json.hpp>
+#include <utility>
+#include "platform/json_value.h"
+
+namespace mm {
+namespace {
+
+using Document = nlohmann::ordered_json;
+
+// Builds a Json from the parser's events, without recursion.
+class JsonBuilder final : public nlohmann::json_sax<Document> {
+ public:
+  Json result;
+  std::string error;
+
+  bool null() override { return Add(Json()); }
+  bool boolean(bool value) override { return Add(value); }
+  bool number_integer(int64_t value) override { return Add(value); }
+  bool number_unsigned(uint64_t value) override {
+    if (std::in_range<int64_t>(value)) return Add(static_cast<int64_t>(value));
+    return Add(static_cast<double>(value));
+  }
+  bool number_float(double value, const std::string&) override { return Add(value); }
+  bool string(std::string& value) override { return Add(std::move(value)); }
+  bool binary(binary_t&) override { return false; }
+  bool start_object(size_t) override { return Open(Json::Object()); }
+  bool end_object() override { return Close(); }
+  bool start_array(size_t) override { return Open(Json::Array()); }
+  bool end_array() override { return Close(); }
+
+  bool key(std::string& name) override {
+    _open.back().nextName = std::move(name);
+    return true;
+  }
+
+  bool parse_error(size_t, const std::string&, const Document::exception& failure) override {
+    error = failure.what();
+    return false;
+  }
+
+ private:
+  struct Container {
+    Json value;
+    std::string nextName;
+  };
+
+  bool Add(Json value) {
+    if (_open.empty()) {
+      result = std::move(value);
+    } else if (Container& parent = _open.back(); parent.value.IsArray()) {
+      parent.value.Push(std::move(value));
+    } else {
+      parent.value.Set(parent.nextName, std::move(value));
+    }
+    return true;
+  }
+
+  bool Open(Json container) {
+    if (_open.size() >= Json::kMaxDepth) {
+      error = "the document is nested too deeply";
+      return false;
+    }
+    _open.push_back({std::move(container), {}});
+    return true;
+  }
+
+  bool Close() {
+    Json finished = std::move(_open.back().value);
+    _open.pop_back();
+    return Add(std::move(finished));
+  }
+
+  std::vector<Container> _open;
+};
+
+Document ToDocument(const Json& json) {
+  if (json.IsBool()) return json.AsBool();
+  if (json.IsInt()) return json.AsInt64();
+  if (json.IsNumber()) return json.AsDouble();
+  if (json.IsString()) return json.AsString();
+  if (json.IsNull()) return nullptr;
+  Document container = json.IsArray() ? Document::array() : Document::object();
+  for (const Json& item : json.Items()) {
+    container.push_back(ToDocument(item));
+  }
+  for (const JsonMember& member : json.Members()) {
+    container[member.name] = ToDocument(member.value);
+  }
+  return container;
+}
+
+}  // namespace
+
+std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
+  JsonBuilder builder;
+  if (Document::sax_parse(text, &builder)) return std::move(builder.result);
+  if (error) *error = builder.error;
+  return std::nullopt;
+}
+
+std::string Json::Dump(int indent) const {
+  return ToDocument(*this).dump(indent, ' ', false, Document::error_handler_t::replace);
+}
+
+}  // namespace mm

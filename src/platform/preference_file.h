@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include "platform/preferences.h"
+#include "platform/sqlite.h"
+
+namespace mm {
+
+// Keeps other instances of the app out of a folder. The system releases it even after a crash.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::filesystem::path& folder);
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  ~FolderLock();
+
+ private:
+  int _descriptor = -1;
+};
+
+// Where Preferences are kept between runs.
+class PreferenceFile {
+ public:
+  using Values = std::map<std::string, Preferences::Value, std::less<>>;
+
+  explicit PreferenceFile(const std::filesystem::path& folder);
+
+  // Throws std::runtime_error when the store cannot be used.
+  Values Load(const Logger& log);
+  // All of the changed keys or none. Throws DatabaseError.
+  void Store(const Values& values, const std::set<std::string>& changed);
+  const std::filesystem::path& Path() const { return _path; }
+
+ private:
+  std::optional<Values> LoadUnlessDamaged();
+  Values ReadRows();
+  std::filesystem::path SetAside();
+
+  FolderLock _lock;
+  std::filesystem::path _path;
+  std::optional<Database> _database;
+};
+
+}  // namespace mm

@@ -1,0 +1,99 @@
+#include "platform/preferences.h"
+
+#include <fmt/format.h>
+#include "platform/log.h"
+#include "platform/preference_file.h"
+
+namespace mm {
+namespace {
+
+template <typename T>
+const T* FindTyped(const PreferenceFile::Values& values, std::string_view key) {
+  const auto entry = values.find(key);
+  return entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
+}
+
+}  // namespace
+
+Preferences::Preferences() = default;
+
+Preferences::Preferences(const std::filesystem::path& folder, const Logger& log)
+    : _file(std::make_unique<PreferenceFile>(folder)), _log(&log), _values(_file->Load(log)) {}
+
+Preferences::~Preferences() { Commit(); }
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+  const int* value = FindTyped<int>(_values, key);
+  return value ? *value : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+  const float* value = FindTyped<float>(_values, key);
+  return value ? *value : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+  const std::string* value = FindTyped<std::string>(_values, key);
+  return value ? *value : std::string(fallback);
+}
+
+std::optional<Preferences::Value> Preferences::Find(std::string_view key) const {
+  const auto entry = _values.find(key);
+  if (entry == _values.end()) return std::nullopt;
+  return entry->second;
+}
+
+bool Preferences::HasKey(std::string_view key) const { return _values.contains(key); }
+
+std::vector<std::string> Preferences::Keys() const {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : _values) {
+    keys.push_back(key);
+  }
+  return keys;
+}
+
+void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
+
+void Preferences::SetFloat(std::string_view key, float value) { Set(key, value); }
+
+void Preferences::SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+
+void Preferences::Set(std::string_view key, Value value) {
+  if (_refusesWrites) return;
+  const auto entry = _values.find(key);
+  if (entry != _values.end() && entry->second == value) return;
+  _changed.emplace(key);
+  _values.insert_or_assign(std::string(key), std::move(value));
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+  const auto entry = _values.find(key);
+  if (_refusesWrites || entry == _values.end()) return;
+  _changed.emplace(key);
+  _values.erase(entry);
+}
+
+void Preferences::DeleteAll() {
+  for (const std::string& key : Keys()) {
+    DeleteKey(key);
+  }
+}
+
+bool Preferences::Commit() {
+  if (_changed.empty()) return true;
+  try {
+    if (_file) _file->Store(_values, _changed);
+  } catch (const DatabaseError& error) {
+    const bool isNews = _commitError.empty();
+    _commitError =
+        fmt::format("Cannot save the game to {}: {}", _file->Path().string(), error.what());
+    if (isNews) _log->Error(_commitError);
+    return false;
+  }
+  _changed.clear();
+  _commitError.clear();
+  return true;
+}
+
+}  // namespace mm

@@ -1,0 +1,120 @@
+#include "platform/sqlite.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace mm {
+namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
+
+[[noreturn]] void Fail(sqlite3* database) {
+  throw DatabaseError(sqlite3_errcode(database), sqlite3_errmsg(database));
+}
+
+// SQLite would make the file readable by all; it gives its side files the rights of this one.
+void CreateOwnerOnly(const std::filesystem::path& file) {
+  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
+  if (descriptor >= 0) close(descriptor);
+}
+
+}  // namespace
+
+bool DatabaseError::IsDamage() const { return _code == SQLITE_CORRUPT || _code == SQLITE_NOTADB; }
+
+Statement::Statement(sqlite3* database, std::string_view sql)
+    : _statement(nullptr, sqlite3_finalize) {
+  sqlite3_stmt* prepared = nullptr;
+  const int size = static_cast<int>(sql.size());
+  if (sqlite3_prepare_v2(database, sql.data(), size, &prepared, nullptr) != SQLITE_OK)
+    Fail(database);
+  _statement.reset(prepared);
+}
+
+void Statement::Check(int code) const {
+  if (code != SQLITE_OK) Fail(sqlite3_db_handle(_statement.get()));
+}
+
+void Statement::Bind(int64_t value) {
+  Check(sqlite3_bind_int64(_statement.get(), ++_bound, value));
+}
+
+void Statement::Bind(double value) {
+  Check(sqlite3_bind_double(_statement.get(), ++_bound, value));
+}
+
+void Statement::Bind(std::string_view value) {
+  // A null pointer would bind NULL in place of the empty text.
+  const char* text = value.empty() ? "" : value.data();
+  Check(sqlite3_bind_text64(_statement.get(), ++_bound, text, value.size(), SQLITE_TRANSIENT,
+                            SQLITE_UTF8));
+}
+
+void Statement::Bind(std::nullptr_t) { Check(sqlite3_bind_null(_statement.get(), ++_bound)); }
+
+bool Statement::Step() {
+  const int code = sqlite3_step(_statement.get());
+  if (code != SQLITE_ROW && code != SQLITE_DONE) Check(code);
+  return code == SQLITE_ROW;
+}
+
+bool Statement::IsNull(int column) const {
+  return sqlite3_column_type(_statement.get(), column) == SQLITE_NULL;
+}
+
+int Statement::Int(int column) const { return sqlite3_column_int(_statement.get(), column); }
+
+int64_t Statement::Int64(int column) const {
+  return sqlite3_column_int64(_statement.get(), column);
+}
+
+double Statement::Double(int column) const {
+  return sqlite3_column_double(_statement.get(), column);
+}
+
+std::string Statement::Text(int column) const {
+  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(_statement.get(), column));
+  return bytes ? std::string(bytes, sqlite3_column_bytes(_statement.get(), column)) : std::string();
+}
+
+Database::Database(const std::filesystem::path& file) : _database(nullptr, sqlite3_close_v2) {
+  if (file != ":memory:") CreateOwnerOnly(file);
+  sqlite3* opened = nullptr;
+  const int code = sqlite3_open(file.c_str(), &opened);
+  _database.reset(opened);
+  if (code != SQLITE_OK) Fail(opened);
+  sqlite3_busy_timeout(opened, kBusyTimeoutMs);
+  Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+}
+
+void Database::Execute(const std::string& sql) {
+  if (sqlite3_exec(_database.get(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    Fail(_database.get());
+  }
+}
+
+int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(_database.get()); }
+
+int Database::Changes() const { return sqlite3_changes(_database.get()); }
+
+Transaction::Transaction(Database& database) : _database(database) {
+  _database.Execute("SAVEPOINT work");
+}
+
+Transaction::~Transaction() {
+  if (!_open) return;
+  try {
+    _database.Execute("ROLLBACK TO work; RELEASE work");
+  } catch (const DatabaseError&) {
+    // After a full disk or an I/O error SQLite has already rolled back by itself.
+  }
+}
+
+void Transaction::Commit() {
+  _database.Execute("RELEASE work");
+  _open = false;
+}
+
+}  // namespace mm

@@ -1,0 +1,58 @@
+#include "platform/transports.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace mm {
+
+void InProcessTransport::Start(HttpRequest request, Completion done) {
+  _waiting.emplace_back(std::move(request), std::move(done));
+}
+
+void InProcessTransport::Poll() {
+  // What a completion sends waits for the next poll.
+  for (auto& [request, done] : std::exchange(_waiting, {})) {
+    done(Answer(request));
+  }
+}
+
+HttpResponse InProcessTransport::Answer(const HttpRequest& request) const {
+  if (!_reachable) return HttpResponse::ConnectionError("No network connection");
+  try {
+    return _handler(request);
+  } catch (const std::exception& error) {
+    return {.status = 500, .body = error.what()};
+  }
+}
+
+void RoutingTransport::Route(std::string prefix, std::unique_ptr<Transport> transport) {
+  _routes.emplace_back(std::move(prefix), std::move(transport));
+}
+
+void RoutingTransport::Poll() {
+  for (const auto& [prefix, transport] : _routes) {
+    transport->Poll();
+  }
+  _fallback->Poll();
+  _offline.Poll();
+}
+
+bool RoutingTransport::IsReachable() const {
+  const auto isReachable = [](const auto& route) { return route.second->IsReachable(); };
+  return _reachable && (std::ranges::any_of(_routes, isReachable) || _fallback->IsReachable());
+}
+
+void RoutingTransport::Start(HttpRequest request, Completion done) {
+  Transport& transport = TransportFor(request.url);
+  transport.Send(std::move(request), std::move(done));
+}
+
+Transport& RoutingTransport::TransportFor(const std::string& url) {
+  if (!_reachable) return _offline;
+  for (const auto& [prefix, transport] : _routes) {
+    if (url.starts_with(prefix)) return *transport;
+  }
+  return *_fallback;
+}
+
+}  // namespace mm

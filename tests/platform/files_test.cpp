@@ -1,0 +1,57 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include "platform/asset_store.h"
+#include "tests/platform/temp_folder.h"
+
+namespace mm {
+namespace {
+
+TEST(Files, PlainNames) {
+  EXPECT_TRUE(IsPlainFileName("..party é.png"));
+  for (const char* name : {"", ".", "..", "a/b", "a\\b", "a\nb"}) {
+    EXPECT_FALSE(IsPlainFileName(name)) << name;
+  }
+}
+
+TEST(AssetStore, LayersBundlesOverShippedFiles) {
+  const TempFolder folder;
+  WriteFileAtomically(folder / "assets/pictures/a.svg", "shipped");
+  WriteFileAtomically(folder / "assets/data/settings.json", "original");
+  WriteFileAtomically(folder / "other/settings.json", "replaced");
+  AssetStore assets(folder / "assets", folder / "other");
+  EXPECT_EQ(assets.Read("data/settings.json"), "replaced");
+  EXPECT_FALSE(assets.Read("pictures"));
+  EXPECT_FALSE(assets.Read("../other/settings.json"));
+  EXPECT_FALSE(assets.Exists((folder / "other/settings.json").string()));
+
+  const int revision = assets.Revision();
+  assets.Mount("party", {{"pictures/a.svg", "bundled"}, {"pictures/more/b.svg", ""}});
+  EXPECT_NE(assets.Revision(), revision);
+  EXPECT_EQ(assets.Read("pictures/a.svg"), "bundled");
+  EXPECT_EQ(assets.List("pictures"), (std::vector<std::string>{"a.svg", "more"}));
+  assets.Unmount("party");
+  EXPECT_EQ(assets.Read("pictures/a.svg"), "shipped");
+}
+
+TEST(Zip, ReadsWhatItWrote) {
+  const FileMap files = {{"a/b.txt", std::string(100000, 'x')}, {"empty", ""}};
+  EXPECT_EQ(ReadZip(WriteZip(files)), files);
+}
+
+TEST(Zip, RefusesDamageEscapesAndBombs) {
+  const std::string zip = WriteZip({{"a", std::string(1000, 'a')}, {"b", std::string(1000, 'b')}});
+  constexpr size_t kInsideFirstEntry = 35;
+  std::string flipped = zip;
+  flipped[kInsideFirstEntry] ^= 0x55;
+  EXPECT_FALSE(ReadZip(flipped));
+  EXPECT_FALSE(ReadZip(zip.substr(0, zip.size() / 2)));
+  EXPECT_FALSE(ReadZip(""));
+  EXPECT_FALSE(ReadZip(zip, {.unpackedBytes = 1999}));
+  EXPECT_FALSE(ReadZip(zip, {.files = 1}));
+  EXPECT_FALSE(ReadZip(WriteZip({{"../a", "x"}})));
+  EXPECT_FALSE(ReadZip(WriteZip({{"/a", "x"}})));
+}
+
+}  // namespace
+}  // namespace mm

@@ -1,0 +1,103 @@
+#include "platform/http.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <chrono>
+#include <thread>
+#include "platform/transports.h"
+
+namespace mm {
+namespace {
+
+HttpResponse Exchange(Transport& transport, HttpRequest request) {
+  std::optional<HttpResponse> response;
+  transport.Send(std::move(request), [&](HttpResponse answer) { response = std::move(answer); });
+  EXPECT_FALSE(response) << "answered before a poll";
+  while (!response) {
+    transport.Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return *response;
+}
+
+TEST(Http, FormsAndAddresses) {
+  const HttpFields fields = {{"a b", "[{\"x\":1}]&=+%é"}, {"empty", ""}};
+  EXPECT_EQ(DecodeForm(EncodeForm(fields)), fields);
+  const HttpRequest request{.url = "http://host:80/a/b?q=1+2%&r#end"};
+  EXPECT_EQ(request.Path(), "/a/b");
+  EXPECT_EQ(request.Query(), (HttpFields{{"q", "1 2%"}, {"r", ""}}));
+}
+
+TEST(Http, MultipartCarriesAnyBytes) {
+  const std::string bytes("\r\n\r\n--\0\xff", 8);
+  const MultipartBody form =
+      EncodeMultipart({{"note", ""}, {"file", bytes, "my \"face\".png", "image/png"}});
+  const auto sections = DecodeMultipart(form.contentType, form.body).value();
+  ASSERT_EQ(sections.size(), 2u);
+  EXPECT_EQ(sections[1].data, bytes);
+  EXPECT_EQ(sections[1].fileName, "my \"face\".png");
+  EXPECT_FALSE(DecodeMultipart(form.contentType, form.body.substr(0, form.body.size() - 20)));
+}
+
+TEST(Http, RoutesByPrefixAndKeepsAHistory) {
+  RoutingTransport transport(std::make_unique<OfflineTransport>());
+  transport.Route("http://local/",
+                  std::make_unique<InProcessTransport>([](const HttpRequest& request) {
+                    if (request.Path() == "/broken") throw std::runtime_error("broken");
+                    return HttpResponse{.status = 200};
+                  }));
+  EXPECT_TRUE(Exchange(transport, {.url = "http://local/a"}).Ok());
+  EXPECT_TRUE(Exchange(transport, {.url = "http://far/a"}).IsConnectionError());
+  EXPECT_EQ(Exchange(transport, {.url = "http://local/broken"}).status, 500);
+  transport.SetReachable(false);
+  EXPECT_TRUE(Exchange(transport, {.url = "http://local/a"}).IsConnectionError());
+  ASSERT_EQ(transport.History().size(), 4u);
+  EXPECT_EQ(transport.History()[2].status, 500);
+}
+
+class CurlTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    using httplib::Request, httplib::Response;
+    server.Put("/echo", [](const Request& in, Response& out) {
+      out.set_content(in.get_header_value("token") + in.body, "text/plain");
+    });
+    server.Get("/large", [](const Request&, Response& out) {
+      out.set_content(std::string(2000, 'x'), "text/plain");
+    });
+    server.Get("/moved", [](const Request&, Response& out) { out.set_redirect("/missing"); });
+    base = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+    listener = std::thread([this] { server.listen_after_bind(); });
+    while (!server.is_running()) {
+      std::this_thread::yield();
+    }
+  }
+
+  void TearDown() override {
+    transport.reset();
+    server.stop();
+    listener.join();
+  }
+
+  httplib::Server server;
+  std::thread listener;
+  std::string base;
+  std::unique_ptr<Transport> transport = MakeCurlTransport({.replyBytes = 1000});
+};
+
+TEST_F(CurlTest, SendsHeadersAndBodiesAndTellsStatusErrorsApart) {
+  EXPECT_EQ(Exchange(*transport, {"PUT", base + "/echo", {{"token", "t"}}, "body"}).body, "tbody");
+  EXPECT_EQ(Exchange(*transport, {.url = base + "/moved"}).ErrorText(), "HTTP 404");
+  EXPECT_TRUE(Exchange(*transport, {.url = "http://127.0.0.1:1/"}).IsConnectionError());
+}
+
+TEST_F(CurlTest, RefusesWhatIsUnsafe) {
+  EXPECT_TRUE(Exchange(*transport, {.url = "file:///dev/null"}).error.starts_with("Unsupported"));
+  EXPECT_TRUE(Exchange(*transport, {.url = base + "/large"}).IsConnectionError());
+  EXPECT_TRUE(
+      Exchange(*transport, {"PUT", base + "/echo", {{"token", "a\r\nb: c"}}}).IsConnectionError());
+  EXPECT_EQ(Exchange(*transport, {"GET", base + "/moved", {{"token", "secret"}}}).status, 302);
+}
+
+}  // namespace
+}  // namespace mm

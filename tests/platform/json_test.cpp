@@ -1,0 +1,86 @@
+#include "platform/json.h"
+
+#include <gtest/gtest.h>
+
+namespace mm {
+namespace {
+
+enum class Suit { Hearts, Spades };
+
+struct Hand {
+  int size = 5;
+  float luck = 0.1f;
+  bool open = false;
+  std::string owner = "nobody";
+  std::optional<int> bid;
+  std::map<Suit, std::vector<int>> cards;
+  std::shared_ptr<Hand> partner;
+  DateTime dealt;
+
+  void Fields(JsonFields& f) {
+    f("size", size);
+    f("luck", luck);
+    f("open", open);
+    f("owner_name", owner);
+    f("bid", bid);
+    f("cards", cards);
+    f("partner", partner);
+    f("dealt", dealt);
+  }
+};
+
+TEST(Json, WritesMembersInOrderAndReadsThemBack) {
+  Hand hand;
+  hand.cards[Suit::Spades] = {2, 3};
+  EXPECT_EQ(ToJson(hand), R"({"size":5,"luck":0.1,"open":false,"owner_name":"nobody","bid":null,)"
+                          R"("cards":{"1":[2,3]},"partner":null,"dealt":"0001-01-01T00:00:00"})");
+  hand.partner = std::make_shared<Hand>(hand);
+  hand.bid = 0;
+  hand.dealt = DateTime(2025, 3, 9, 14, 5).AddMilliseconds(20);
+  EXPECT_EQ(ToJson(FromJson<Hand>(ToJson(hand)).value()), ToJson(hand));
+}
+
+TEST(Json, ReadsLeniently) {
+  const Hand hand =
+      FromJson<Hand>(R"({"size":null,"open":"True","owner_name":7,"bid":"12","extra":[]})").value();
+  EXPECT_EQ(hand.size, 5);
+  EXPECT_TRUE(hand.open);
+  EXPECT_EQ(hand.owner, "7");
+  EXPECT_EQ(hand.bid, 12);
+}
+
+TEST(Json, RefusesWhatDoesNotFit) {
+  for (const char* text :
+       {"", "null", "[]", "{", "{} x", R"({"size":"five"})", R"({"size":3000000000})",
+        R"({"luck":1e300})", R"({"owner_name":{}})", R"({"cards":{"x":[]}})",
+        R"({"cards":{"0":7}})", R"({"partner":{"dealt":"soon"}})"}) {
+    std::string error;
+    EXPECT_FALSE(FromJson<Hand>(text, &error)) << text;
+    EXPECT_NE(error, "") << text;
+  }
+}
+
+TEST(Json, ReadingIntoARecordKeepsTheOtherMembers) {
+  Hand hand;
+  hand.owner = "Ada";
+  ASSERT_TRUE(ReadJsonInto(R"({"size":2})", hand));
+  EXPECT_EQ(hand.size, 2);
+  EXPECT_EQ(hand.owner, "Ada");
+}
+
+TEST(Json, SurvivesHostileText) {
+  EXPECT_FALSE(Json::Parse(std::string(100000, '[') + std::string(100000, ']')));
+  EXPECT_FALSE(Json::Parse("\"\xff\""));
+  EXPECT_EQ(Json("a\xff").Dump(), "\"a\uFFFD\"");
+}
+
+TEST(Json, AdHocDocuments) {
+  Json json = Json::Object().Set("b", 1).Set("a", Json::Array().Push("x")).Set("b", 2);
+  EXPECT_EQ(json.Dump(), R"({"b":2,"a":["x"]})");
+  EXPECT_EQ(json["missing"][3]["deeper"].AsInt(-1), -1);
+  json = json["a"];
+  EXPECT_EQ(json, Json::Parse(R"(["x"])"));
+}
+
+}  // namespace
+}  // namespace mm

@@ -1,0 +1,122 @@
+#include "platform/preferences.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <csignal>
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "tests/platform/temp_folder.h"
+
+namespace mm {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PreferencesTest : public testing::Test {
+ protected:
+  PreferencesTest() {
+    log.SetSink([this](LogLevel, std::string_view message) { messages.emplace_back(message); });
+  }
+
+  Preferences Open() { return Preferences(folder.Path(), log); }
+
+  TempFolder folder;
+  Logger log;
+  std::vector<std::string> messages;
+};
+
+// While it lives, no file can grow.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &_limit);
+    const rlimit none{0, _limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &_limit);
+    std::signal(SIGXFSZ, _handler);
+  }
+
+ private:
+  void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit _limit{};
+};
+
+TEST_F(PreferencesTest, KeepsTypedValuesAcrossRuns) {
+  const std::string awkward("12\0'; --", 8);
+  {
+    Preferences prefs = Open();
+    prefs.SetInt("cash", 7);
+    prefs.SetFloat("volume", 0.3f);
+    prefs.SetString("name", awkward);
+    prefs.SetInt("gone", 1);
+    prefs.Commit();
+    prefs.DeleteKey("gone");
+  }
+  const Preferences prefs = Open();
+  EXPECT_EQ(prefs.GetInt("cash"), 7);
+  EXPECT_EQ(prefs.GetFloat("volume"), 0.3f);
+  EXPECT_EQ(prefs.GetString("name"), awkward);
+  EXPECT_EQ(prefs.GetString("cash", "wrong type"), "wrong type");
+  EXPECT_FALSE(prefs.HasKey("gone"));
+  for (const fs::path& path :
+       {folder.Path(), folder / "preferences.db", folder / "preferences.db-wal"}) {
+    EXPECT_EQ(fs::status(path).permissions() & ~fs::perms::owner_all, fs::perms::none) << path;
+  }
+}
+
+TEST_F(PreferencesTest, AWipedStoreStaysWiped) {
+  Open().SetInt("cash", 7);
+  {
+    Preferences prefs = Open();
+    prefs.DeleteAll();
+    prefs.RefuseWrites();
+    prefs.SetInt("saved_on_quit", 1);
+  }
+  EXPECT_TRUE(Open().Keys().empty());
+}
+
+TEST_F(PreferencesTest, RefusesASecondInstanceAndAnUnusableFolder) {
+  const Preferences first = Open();
+  EXPECT_THROW(Open(), std::runtime_error);
+  EXPECT_THROW(Preferences(folder / "lock/below_a_file", log), std::runtime_error);
+}
+
+TEST_F(PreferencesTest, SetsEachDamagedStoreAside) {
+  for (const std::string number : {"1", "2"}) {
+    const std::string damaged = "this was once saved game " + number;
+    WriteFileAtomically(folder / "preferences.db", damaged);
+    Open().SetInt("cash", 1);
+    EXPECT_EQ(Open().GetInt("cash"), 1);
+    EXPECT_EQ(ReadFile(folder / ("preferences.db.damaged-" + number)), damaged);
+  }
+  EXPECT_EQ(messages.size(), 2u);
+}
+
+TEST_F(PreferencesTest, AFullDiskIsReportedOnceAndLosesNothing) {
+  {
+    Preferences prefs = Open();
+    prefs.SetInt("cash", 7);
+    bool committed = false;
+    {
+      const FullDisk full;
+      committed = prefs.Commit() || prefs.Commit();
+    }
+    EXPECT_FALSE(committed);
+    EXPECT_EQ(messages, std::vector{prefs.CommitError()});
+  }
+  EXPECT_EQ(Open().GetInt("cash"), 7);
+}
+
+TEST_F(PreferencesTest, TheDeviceIdBelongsToTheDataFolder) {
+  const auto idIn = [this](const char* name) {
+    return Platform({.dataDir = folder / name, .assetsDir = folder.Path()}).device.uniqueId;
+  };
+  EXPECT_EQ(idIn("a"), idIn("a"));
+  EXPECT_NE(idIn("a"), idIn("b"));
+}
+
+}  // namespace
+}  // namespace mm
