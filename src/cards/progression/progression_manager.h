@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "cards/progression/progression_system.h"
+#include "core/settings/consts.h"
+#include "engine/core/object.h"
+
+namespace mm {
+
+class IWexaAnalytics;
+struct Userdata;
+
+// Turns disco balls into player levels, and remembers which features they have opened.
+class ProgressionManager : public Object {
+ public:
+  explicit ProgressionManager(IWexaAnalytics& analytics) : _analytics(analytics) {}
+
+  const std::vector<ProgressionLevel>& ProgressionTable() const {
+    return _currentProgression.ProgressionTable();
+  }
+  const ProgressionSystem& CurrentProgression() const { return _currentProgression; }
+  // The level that the player left last, whose reward they have just earned.
+  std::optional<ProgressionLevel> GetCompletedLevel() const;
+  // How far the player is into their level, in percent.
+  int GetLevelProgression() const;
+  // The threshold of the level after the table's last.
+  int GetMaxLevelDiscoballs() const;
+
+  // A feature without a row stays locked, at a level that nobody reaches.
+  std::optional<ProgressionLevel> GetLevelByFeatureId(FEATURES feature) const;
+  int GetFeatureUnlockLevel(FEATURES feature) const;
+  bool IsFeatureUnlocked(FEATURES feature) const;
+  bool IsOnBoardingComplete(FEATURES feature) const;
+  void OnFeatureUnlocked(FEATURES feature);
+  void SetOnBoardingComplete(FEATURES feature);
+
+  // Pays the cash and the unlimited-cards time of the list.
+  void ClaimLevelUpReward(const std::vector<RewardItem>& levelUpRewards);
+  // Starts again from the settings' table, fitted to another account's profile when given one.
+  void LoadNewDataForFeature(const Userdata* data);
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void Load();
+  void Save() const;
+  void ApplyVersionUpdate();
+  void MigrateFeatureFlags();
+  void HandleDiscoBallChange(int discoballs);
+  void SendRewardEvent(int completedLevel);
+  void SetFeaturesForOnBoarding(int level);
+  void ApplyFeature(FEATURES feature);
+
+  IWexaAnalytics& _analytics;
+  ProgressionSystem _currentProgression;
+};
+
+}  // namespace mm

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "cards/tiers/card.h"
+#include "cards/tiers/card_progression.h"
+#include "core/settings/consts.h"
+#include "engine/core/object.h"
+
+namespace mm {
+
+class CardsCountDownTimer;
+class CardsOnboarding;
+class CardTimer;
+struct Userdata;
+
+// The card economy: it pays for each play with the selected tier, keeps the special cards held,
+// sells refills and packs, and owns the free-card timer. The count of all playable cards is the
+// profile's; the tiers here say how many of those are prepaid plays.
+class CardManager : public Object {
+ public:
+  const std::vector<Card>& UserCards() const { return _currentUserCards.userCards; }
+  std::optional<Card> GetCardByType(int type) const;
+  // The tier's row in the settings.
+  std::optional<CardDto> getCardByType(int type) const;
+  // A card of the tier is held, or the cash covers one play with it.
+  bool IsCardTypeAvailable(int type) const;
+
+  // Each pays for one play and returns the tier played. For UseCard the caller has already taken
+  // the card off the profile.
+  int UseCard(const Userdata& userdata);
+  int UseUnlimitedCard(const Userdata& userdata);
+  // The latest play was an unlimited one.
+  bool IsPlayedUnlimitedCard() const { return _isPlayedUnlimitedCard; }
+
+  // Leaves the profile's count alone; DataManager::addCard raises both.
+  void AddCardsByType(int type, int amount);
+  void SetCardTypeAmount(int type, int amount);
+  void SendCardTransactionEvent(TRANSACTION_TYPE transactionType, SOURCE_TYPE sourceType,
+                                int sourceID, int amount);
+  // The last rung reached whose games are all still locked.
+  std::optional<CardProgression> getAvailableGameProgression(const Userdata& userdata) const;
+  // Takes another account's amounts. A tier that the list lacks is left with none.
+  void LoadNewDataForFeature(const std::vector<UserCardsAmountDto>& data);
+  void Save() const;
+
+  // Replaced at every refill: ask again after the card count has changed.
+  CardsCountDownTimer& NextCardTimer() const;
+  // Seconds until the next free card; negative once that moment has passed.
+  float GetNextPackTimeEpoch() const;
+  void CheckNewCardTimer(bool isSuccessful, int cards);
+
+  // Neither checks the cash. The first fills the deck and returns how many cards that took.
+  int BuyDefaultPack(int currentCardsAmount);
+  void AddTournamentPack(int packType, int cost);
+  void CheckFirstPackOnboarding();
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  Card* FindCard(int type);
+  mm::UserCards InitialCards();
+  int GetProperCardType(const Userdata& userdata);
+  void PayForPlay(Card& card);
+  void CalculateProperCardType(int type, int cash);
+  void HandleCashUpdate(int cashStart, int cashEnd);
+  void AddToUserDeck(const std::vector<int>& types);
+
+  mm::UserCards _currentUserCards;
+  Ref<CardTimer> _cardTimer;
+  Ref<CardsOnboarding> _cardsOnboarding;
+  int _defaultPackSize = 0;
+  bool _isPlayedUnlimitedCard = false;
+};
+
+}  // namespace mm
