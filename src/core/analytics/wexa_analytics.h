@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "core/settings/consts.h"
-#include "engine/event.h"
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "platform/date_time.h"
 
 namespace mm {
@@ -21,6 +20,7 @@ using PartyPrefabData = std::vector<std::pair<std::string, std::string>>;
 
 // The analytics queue, which is also the account channel: the answer to a device's first event
 // brings its user id and token. With `toSend` false an event waits for the next one that sends.
+// Get<IWexaAnalytics>() answers once the data hub has started it.
 class IWexaAnalytics : public Object {
  public:
   Event<const Userdata&> UserDataUpdated;
@@ -42,8 +42,5 @@ class IWexaAnalytics : public Object {
   void AddUpgradeTaskEvent(const PartyTask& currentTask, int upgrade_order);
   void AddAdImpressionEvent(int adType, const AdInfo& adInfo, bool isClicked, int subType);
 };
-
-// The data hub's queue.
-IWexaAnalytics& Analytics();
 
 }  // namespace mm

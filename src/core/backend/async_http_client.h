@@ -7,14 +7,14 @@
 #include "core/backend/addresses.h"
 #include "core/backend/json_serialization.h"
 #include "core/backend/request_header.h"
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "platform/http.h"
 
 namespace mm {
 
 // The app's HTTP client. Nothing here throws: a failure is logged and yields nothing.
 //
-//   auto list = co_await Http().Get<std::vector<Row>>(ApiUrl("/rows"), {UserToken::Get()});
+//   auto row = co_await Get<AsyncHttpClient>().Get<Row>(ApiUrl("/row"), {UserToken::Get(*this)});
 //
 // `synthesize` is false for the backend, whose answer comes in an envelope, and true for a plain
 // JSON file of the content server.
@@ -61,13 +61,11 @@ class AsyncHttpClient : public Object {
   Task<std::optional<T>> Send(HttpRequest request, bool synthesize) {
     const std::optional<std::string> answer = co_await SendRequest(std::move(request), synthesize);
     if (!answer) co_return std::nullopt;
-    co_return JsonSerializationOption::Deserialize<T>(*answer);
+    co_return JsonSerializationOption::Deserialize<T>(*this, *answer);
   }
 
   // The answer's JSON text.
   Task<std::optional<std::string>> SendRequest(HttpRequest request, bool synthesize);
 };
-
-AsyncHttpClient& Http();
 
 }  // namespace mm

@@ -8,15 +8,17 @@
 
 namespace mm {
 
+class Object;
+
 // JSON for requests and stored state: like FromJson and ToJson, but a failed read is logged.
 struct JsonSerializationOption {
   static constexpr const char* ContentType = "application/json";
 
   template <typename T>
-  static std::optional<T> Deserialize(std::string_view text) {
+  static std::optional<T> Deserialize(const Object& context, std::string_view text) {
     std::string error;
     std::optional<T> value = FromJson<T>(text, &error);
-    if (!value && text != "null") LogParseError(text, error);
+    if (!value && text != "null") LogParseError(context, text, error);
     return value;
   }
 
@@ -26,7 +28,7 @@ struct JsonSerializationOption {
   }
 
  private:
-  static void LogParseError(std::string_view text, std::string_view error);
+  static void LogParseError(const Object& context, std::string_view text, std::string_view error);
 };
 
 }  // namespace mm

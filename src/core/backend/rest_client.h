@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/backend/request_header.h"
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "platform/http.h"
 
 namespace mm {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/object.h"
+#include "engine/core/object.h"
 
 namespace mm {
 
@@ -42,8 +42,8 @@ class AssetDownloader : public Object {
   std::filesystem::path GetBundlePath(int party_id) const;
 
   static std::string getImageName(std::string_view url);
-  static bool SaveFile(const std::filesystem::path& path, std::string_view bytes);
-  static std::optional<std::string> loadImage(const std::filesystem::path& path);
+  bool SaveFile(const std::filesystem::path& path, std::string_view bytes) const;
+  std::optional<std::string> loadImage(const std::filesystem::path& path) const;
 
  protected:
   void OnCreate() override;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/event.h"
-#include "engine/object.h"
+#include "engine/core/object.h"
 
 namespace mm {
 
@@ -13,9 +12,9 @@ class InjectedAssetLoader : public Object {
   Event<> handleLoadComplete;
 
   // Does nothing for a built-in party or one that is loaded already.
-  static void loadPartyAssetsById(int party_id);
+  static void loadPartyAssetsById(const Object& context, int party_id);
   // Whether the party's files can be read now.
-  static bool IsLoaded(int party_id);
+  static bool IsLoaded(const Object& context, int party_id);
 };
 
 }  // namespace mm

@@ -6,8 +6,7 @@
 
 #include "core/data/userdata.h"
 #include "core/settings/consts.h"
-#include "engine/event.h"
-#include "engine/object.h"
+#include "engine/core/object.h"
 
 namespace mm {
 
@@ -304,6 +303,7 @@ class DataManager : public Object {
 
  protected:
   void OnCreate() override;
+  void OnPause(bool paused) override;
 
  private:
   void InitLogicServices();
@@ -312,7 +312,6 @@ class DataManager : public Object {
   void StartUserAuth();
   void StartInstances();
   void StartSession();
-  void OnApplicationPause(bool pauseStatus);
   void FacebookDeckUnlock();
   void SuccessfulStorePurchase(const StoreItem& item);
 
@@ -322,8 +321,5 @@ class DataManager : public Object {
   Ref<GameManager> _gameManagerInstance;
   Ref<Appsflyer> _appsflyer;
 };
-
-// Short for Get<DataManager>().
-DataManager& Hub();
 
 }  // namespace mm

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "home/modes/platform_mode.h"
 
 namespace mm {

@@ -6,44 +6,46 @@
 #include <utility>
 
 #include "core/backend/json_serialization.h"
-#include "engine/services.h"
+#include "engine/core/object.h"
+#include "platform/preferences.h"
 
 namespace mm {
 
 // The model stored as JSON under a preference key; nothing when the key is absent or (logged)
 // unreadable.
 template <typename T>
-std::optional<T> LoadJson(std::string_view key) {
-  if (!Prefs().HasKey(key)) return std::nullopt;
-  return JsonSerializationOption::Deserialize<T>(Prefs().GetString(key));
+std::optional<T> LoadJson(const Object& context, std::string_view key) {
+  if (!context.Prefs().HasKey(key)) return std::nullopt;
+  return JsonSerializationOption::Deserialize<T>(context, context.Prefs().GetString(key));
 }
 
 template <typename T>
-T LoadJsonOr(std::string_view key, T fallback = {}) {
-  return LoadJson<T>(key).value_or(std::move(fallback));
+T LoadJsonOr(const Object& context, std::string_view key, T fallback = {}) {
+  return LoadJson<T>(context, key).value_or(std::move(fallback));
 }
 
 template <typename T>
-void SaveJson(std::string_view key, const T& model) {
-  Prefs().SetString(key, ToJson(model));
+void SaveJson(const Object& context, std::string_view key, const T& model) {
+  context.Prefs().SetString(key, ToJson(model));
 }
 
 // Keeps one model as JSON under one preference key:
 //
-//   IDataStorage<UserCardsDto> _storage{"user_cards"};
+//   IDataStorage<UserCardsDto> _storage{*this, "user_cards"};
 //   UserCardsDto cards = _storage.Load().value_or(Defaults());
 template <typename T>
 class IDataStorage {
  public:
-  explicit IDataStorage(std::string key) : _key(std::move(key)) {}
+  IDataStorage(const Object& owner, std::string key) : _owner(owner), _key(std::move(key)) {}
 
-  void Save(const T& model) const { SaveJson(_key, model); }
+  void Save(const T& model) const { SaveJson(_owner, _key, model); }
   // Nothing when the key is absent or unreadable.
-  std::optional<T> Load() const { return LoadJson<T>(_key); }
-  bool IsDataAvailable() const { return Prefs().HasKey(_key); }
-  void DeleteData() const { Prefs().DeleteKey(_key); }
+  std::optional<T> Load() const { return LoadJson<T>(_owner, _key); }
+  bool IsDataAvailable() const { return _owner.Prefs().HasKey(_key); }
+  void DeleteData() const { _owner.Prefs().DeleteKey(_key); }
 
  private:
+  const Object& _owner;
   std::string _key;
 };
 

@@ -7,6 +7,8 @@
 
 namespace mm {
 
+class Object;
+
 // The player's profile: a mirror of one preference key per field, and the record that the backend
 // exchanges. The static operations work on the preferences alone; to change the running game's
 // profile go through DataManager, which keeps both in step.
@@ -102,51 +104,51 @@ struct Userdata {
     f("settings", settings);
   }
 
-  static Userdata get();
+  static Userdata get(const Object& context);
   // Stores another account's whole profile, leaving the keys that belong to this device.
-  static void save(const Userdata& user);
+  static void save(const Object& context, const Userdata& user);
   // Stores only what the server owns: id, name, token, avatar and country.
-  static void saveServerData(const Userdata& user);
+  static void saveServerData(const Object& context, const Userdata& user);
 
-  static void setCash(int amount);
-  static void setBankedCash(int amount);
-  static void setNextOnboarding(int state);
-  static void setStars(int amount);
-  static void setCards(int amount);
-  static void setDiscoballs(int amount);
-  static void setCurrentScene(int scene_id);
-  static void setSceneProgress(float progress);
-  static void setTotalStars(int amount);
-  static void setTotalCards(int amount);
-  static void setPlayedCards(int amount);
-  static void setCurrentCardId(int cardId);
-  static void setUserName(const std::string& new_name);
-  static void setUserPayer(int payer_status);
-  static void setVipCards(int amount);
-  static void setProgressLevel(int level);
-  static void SetCurrentDeck(int deckId);
-  static void SetCurrentDiceAmount(int diceAmount);
-  static void SetTotalDice(int diceAmount);
-  static void SetCurrentBoardSpot(int boardSpot);
-  static void SetCurrentBoardId(int boardId);
-  static void SetBannerActive(int active);
-  static void setUserSettings(const std::vector<int>& toggles);
-  static void setAvatarUrl(const std::string& url);
+  static void setCash(const Object& context, int amount);
+  static void setBankedCash(const Object& context, int amount);
+  static void setNextOnboarding(const Object& context, int state);
+  static void setStars(const Object& context, int amount);
+  static void setCards(const Object& context, int amount);
+  static void setDiscoballs(const Object& context, int amount);
+  static void setCurrentScene(const Object& context, int scene_id);
+  static void setSceneProgress(const Object& context, float progress);
+  static void setTotalStars(const Object& context, int amount);
+  static void setTotalCards(const Object& context, int amount);
+  static void setPlayedCards(const Object& context, int amount);
+  static void setCurrentCardId(const Object& context, int cardId);
+  static void setUserName(const Object& context, const std::string& new_name);
+  static void setUserPayer(const Object& context, int payer_status);
+  static void setVipCards(const Object& context, int amount);
+  static void setProgressLevel(const Object& context, int level);
+  static void SetCurrentDeck(const Object& context, int deckId);
+  static void SetCurrentDiceAmount(const Object& context, int diceAmount);
+  static void SetTotalDice(const Object& context, int diceAmount);
+  static void SetCurrentBoardSpot(const Object& context, int boardSpot);
+  static void SetCurrentBoardId(const Object& context, int boardId);
+  static void SetBannerActive(const Object& context, int active);
+  static void setUserSettings(const Object& context, const std::vector<int>& toggles);
+  static void setAvatarUrl(const Object& context, const std::string& url);
   // Clamped to the last configured badge.
-  static void setBadgeId(int id);
+  static void setBadgeId(const Object& context, int id);
   // Keeps and returns the larger of the stored and the given streak.
-  static int setWeeklyStreak(int streak);
+  static int setWeeklyStreak(const Object& context, int streak);
 
-  static void IncrementRewardedWatchedAmount();
-  static void IncrementInterstitialWatchedAmount();
-  static void ResetAdsMetrics();
+  static void IncrementRewardedWatchedAmount(const Object& context);
+  static void IncrementInterstitialWatchedAmount(const Object& context);
+  static void ResetAdsMetrics(const Object& context);
 
   // Each flips one toggle and returns all of them.
-  static std::vector<int> updateUserSettings(int index);
-  static std::vector<int> toggleNotificationSetting();
-  static std::vector<int> toggleMusicSetting();
-  static std::vector<int> toggleSfxSetting();
-  static std::vector<int> toggleHapticSetting();
+  static std::vector<int> updateUserSettings(const Object& context, int index);
+  static std::vector<int> toggleNotificationSetting(const Object& context);
+  static std::vector<int> toggleMusicSetting(const Object& context);
+  static std::vector<int> toggleSfxSetting(const Object& context);
+  static std::vector<int> toggleHapticSetting(const Object& context);
 };
 
 }  // namespace mm

@@ -7,22 +7,25 @@
 
 namespace mm {
 
+class Object;
+
 // The app's logger. Session and access tokens are masked before a line is written.
 struct WexaLogger {
-  static void Log(std::string_view text);
-  static void LogWarning(std::string_view text);
-  static void LogError(std::string_view text);
-  static void LogException(const std::exception& error);
+  static void Log(const Object& context, std::string_view text);
+  static void LogWarning(const Object& context, std::string_view text);
+  static void LogError(const Object& context, std::string_view text);
+  static void LogException(const Object& context, const std::exception& error);
 
   // Sends every later line there instead of to the console.
-  static void SetLogger(Logger::Sink loggerService);
+  static void SetLogger(const Object& context, Logger::Sink loggerService);
 };
 
 // Forwards a failure to crash reporting as a non-fatal report, masked like a log line.
 struct AppLog {
-  static void ToFirebase(std::string_view message);
-  static void ToFirebase(const std::exception& error);
-  static void ToFirebase(std::string_view message, const std::exception& error);
+  static void ToFirebase(const Object& context, std::string_view message);
+  static void ToFirebase(const Object& context, const std::exception& error);
+  static void ToFirebase(const Object& context, std::string_view message,
+                         const std::exception& error);
 };
 
 }  // namespace mm

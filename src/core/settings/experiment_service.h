@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/settings/experiment_dto.h"
-#include "engine/object.h"
+#include "engine/core/object.h"
 
 namespace mm {
 
@@ -16,10 +16,15 @@ class ExperimentService : public Object {
   // The next start assigns the player again.
   void ClearActiveExperiments();
 
-  static int ChooseGroupBasedOnPercentage(const ExperimentDto& experiment);
+  int ChooseGroupBasedOnPercentage(const ExperimentDto& experiment) const;
 
  protected:
   void OnCreate() override;
+
+ private:
+  void UpdateChatSettings(int experimentId, int group);
+  void UpdateFailLevelSettings(int experimentId, int group);
+  void AddExperimentEvent(int experimentId, int group);
 };
 
 }  // namespace mm

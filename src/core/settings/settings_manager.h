@@ -8,7 +8,7 @@
 #include "core/settings/consts.h"
 #include "core/settings/party_bundle.h"
 #include "core/settings/user_settings.h"
-#include "engine/object.h"
+#include "engine/core/object.h"
 
 namespace mm {
 
