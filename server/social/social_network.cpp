@@ -39,9 +39,7 @@ int GlobalRank(Players& players, int discoballs) {
 
 SocialNetwork::SocialNetwork(Backend& backend)
     : _backend(backend),
-      _settings(
-          backend.ReadData("data/settings.json")["social_settings"].As<SocialSettings>().value_or(
-              SocialSettings())),
+      _settings(ReadSettings(backend.assets)),
       _friendships(backend.db),
       _gifts(backend.db),
       _battles(backend.db, backend.random, _settings) {}

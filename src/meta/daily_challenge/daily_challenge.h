@@ -46,18 +46,18 @@ class DailyChallenge {
  public:
   // Becomes the next challenge, ready to start.
   void SetData(int totalDuration, int totalLevels, std::vector<int> selectedGames,
-               std::vector<DailyChallengeReward> dailyReward);
-  bool IsActiveToday() const;
-  void StartDailyChallenge();
+               std::vector<DailyChallengeReward> dailyReward, DateTime now);
+  bool IsActiveToday(DateTime now) const;
+  void StartDailyChallenge(DateTime now);
   // In seconds; negative once the deadline has passed.
-  float GetDurationLeft() const;
+  float GetDurationLeft(DateTime now) const;
   void RestartChallenge();
   void IncrementOnLevelWin();
   void IncrementOnLevelLose() { ++_state.levelsPlayed; }
   void PlayOnLastLevel();
   void TimeIsOver() { _state.status = DAILY_CHALLENGE_STATUS::FAIL; }
   // Fails a challenge whose deadline passed while the app was closed, and says whether it did.
-  bool UpdateChallengeOnLoad();
+  bool UpdateChallengeOnLoad(DateTime now);
   void SetClaimedReward(bool claimed) { _state.claimedReward = claimed; }
   void SetLostChallenge(bool lost) { _state.lostChallenge = lost; }
 

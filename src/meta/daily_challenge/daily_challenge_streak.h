@@ -34,7 +34,7 @@ class DailyChallengeStreak {
   static constexpr int kLastDay = kDaysInWeek - 1;
 
   // Starts the streak over.
-  void SetData(std::vector<DailyChallengeReward> rewards);
+  void SetData(std::vector<DailyChallengeReward> rewards, DateTime now);
   static std::vector<int> GetNewStreakDays();
   // Moves on from a won day; `rewards` are used only when a new week begins.
   void UpdateStreakOnDayEnd(std::vector<DailyChallengeReward> rewards);

@@ -8,6 +8,7 @@
 
 namespace mm {
 
+class DailyChallengeRewardsPool;
 struct DailyChallengeDto;
 struct WeeklyStreakDto;
 
@@ -48,7 +49,7 @@ struct UserDailyChallengeDto {
   static std::string SerializeEventDto(bool newChallenge, const DailyChallengeDto& challenge,
                                        const WeeklyStreakDto& streak);
   static std::pair<DailyChallengeDto, WeeklyStreakDto> UserDtoToChallengeDto(
-      const UserDailyChallengeDto& copy);
+      const UserDailyChallengeDto& copy, const DailyChallengeRewardsPool& pool);
 };
 
 }  // namespace mm

@@ -11,9 +11,9 @@ class IAdService {
  public:
   virtual ~IAdService() = default;
 
-  virtual bool IsReadyForAd() const = 0;
+  virtual bool IsReadyForAd(DateTime now) const = 0;
   virtual void CompletedLevel() = 0;
-  virtual void ResetAdCooldown() = 0;
+  virtual void ResetAdCooldown(DateTime now) = 0;
 };
 
 // An interstitial is due after a number of won levels, and no sooner than its cooldown allows.
@@ -22,9 +22,9 @@ class InterstitialAdService : public IAdService {
   explicit InterstitialAdService(const Segment& segment)
       : _levelsAmountNeeded(segment.LevelsAmount), _adCooldown(segment.CoolDown) {}
 
-  bool IsReadyForAd() const override;
+  bool IsReadyForAd(DateTime now) const override;
   void CompletedLevel() override { ++_currentLevelsAmount; }
-  void ResetAdCooldown() override;
+  void ResetAdCooldown(DateTime now) override;
 
  private:
   int _levelsAmountNeeded;
@@ -39,11 +39,12 @@ class RewardedAdService : public IAdService {
   RewardedAdService() = default;
   explicit RewardedAdService(const Segment& segment);
 
-  void UpdateData(const Segment& segment);
-  bool IsReadyForAd() const override;
+  // False when the segment is of an unknown subtype, which gives nothing.
+  bool UpdateData(const Segment& segment);
+  bool IsReadyForAd(DateTime now) const override;
   void CompletedLevel() override {}
-  void ResetAdCooldown() override;
-  float GetSecondsUntilNextAd() const;
+  void ResetAdCooldown(DateTime now) override;
+  float GetSecondsUntilNextAd(DateTime now) const;
 
   int Id = 0;
   // In minutes.
@@ -64,7 +65,7 @@ class RewardedAdService : public IAdService {
   }
 
  private:
-  void SetConfigAmount(const Segment& segment);
+  bool SetConfigAmount(const Segment& segment);
 };
 
 }  // namespace mm

@@ -37,13 +37,12 @@ struct BattleSystem {
 
   void SetData(const SocialSettings& settings);
   bool UseBattleTicket();
-  void ResetDailyAmount();
-  void ResetTicketsAmount();
-  void UpdateTicketsAmounts();
+  void ResetTicketsAmount(const SocialSettings& settings, DateTime today);
+  void UpdateTicketsAmounts(const SocialSettings& settings, DateTime today);
   bool UpdateCurrentBattleList(BattleList battles);
   void ClearRunningBattles() { runningBattles.clear(); }
 
-  static BattleSystem DtoToBattleSystem(const BattleSystemDto& dto);
+  static BattleSystem DtoToBattleSystem(const BattleSystemDto& dto, const DataManager& hub);
   static BattleSystemDto BattleSystemToDto(const BattleSystem& system);
 };
 

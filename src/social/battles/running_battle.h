@@ -8,6 +8,7 @@
 
 namespace mm {
 
+class DataManager;
 struct RunningBattle;
 
 // A battle is shared between the battle service and the level in which its round is played.
@@ -35,9 +36,11 @@ struct RunningBattle {
   void SetUserPending() { userResult = BATTLE_RESULT::NOT_PLAYED; }
 
   // Empty for a battle in a game that this build does not have; lists leave those out.
-  static std::shared_ptr<RunningBattle> DtoToRunningBattle(const RunningBattleDto& dto);
+  static std::shared_ptr<RunningBattle> DtoToRunningBattle(const RunningBattleDto& dto,
+                                                           const DataManager& hub);
   static RunningBattleDto RunningBattleToDto(const RunningBattle& battle);
-  static BattleList DtoListToRunningBattleList(const std::vector<RunningBattleDto>& list);
+  static BattleList DtoListToRunningBattleList(const std::vector<RunningBattleDto>& list,
+                                               const DataManager& hub);
   static std::vector<RunningBattleDto> RunningBattleListToDtoList(const BattleList& list);
 };
 

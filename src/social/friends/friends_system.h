@@ -40,14 +40,14 @@ struct FriendsSystem {
   void RemoveFriend(int userId);
   void DeclineFriendRequest(int userId);
   FeedFlags SendFriendRequest(int userId);
-  void OnFriendsSuggestionRequested();
+  void OnFriendsSuggestionRequested(DateTime today) { StartDate = today; }
 
   // Each tells whether the section needs to be rebuilt.
   bool UpdateFriendsOnResponse(const std::vector<SocialUserDto>& friends);
   bool UpdateRequestsOnResponse(const std::vector<SocialUserDto>& requests);
   bool UpdateSuggestionsOnResponse(const std::vector<SocialUserDto>& suggestions);
 
-  static FriendsSystem DtoToFriendsSystem(const FriendsSystemDto& dto);
+  static FriendsSystem DtoToFriendsSystem(const FriendsSystemDto& dto, DateTime today);
   static FriendsSystemDto FriendsSystemToDto(const FriendsSystem& system);
 };
 

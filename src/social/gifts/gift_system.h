@@ -33,14 +33,14 @@ struct GiftSystem {
   std::vector<CardGift> CurrentUserGifts;
 
   static std::vector<CardGift> InitSendAbleGifts();
-  void SetData();
+  void SetData(DateTime today);
   void SendGift(int userId, CARD_TYPE cardType);
   bool UpdateCurrentUserGifts(const std::vector<CardGiftDto>& received);
-  bool UpdateSendAbleGifts(const std::vector<CardGiftDto>& sentToday);
-  void ResetSendAbleGiftAmounts();
-  void UpdateSendAbleAmounts();
+  bool UpdateSendAbleGifts(const std::vector<CardGiftDto>& sentToday, DateTime today);
+  void ResetSendAbleGiftAmounts(DateTime today);
+  void UpdateSendAbleAmounts(DateTime today);
 
-  static GiftSystem DtoToGiftSystem(const std::optional<GiftSystemDto>& dto);
+  static GiftSystem DtoToGiftSystem(const std::optional<GiftSystemDto>& dto, DateTime today);
   static GiftSystemDto GiftSystemToDto(const GiftSystem& system);
 };
 

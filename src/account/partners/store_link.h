@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/object.h"
+
+namespace mm {
+
+// Asks for a store rating: in the app where the system allows it, else on the app's store page.
+class StoreLink : public Object {
+ public:
+  void OpenStoreLink();
+  void RequestReview() { StartReview(); }
+
+  // The API level that an operating system's description names; 0 when it names none.
+  static int GetSDKInt(std::string_view operatingSystem);
+
+ private:
+  Task<> StartReview();
+  void OpenStorePage();
+};
+
+}  // namespace mm
