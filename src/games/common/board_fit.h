@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/geometry.h"
+
+namespace mm {
+
+class Node;
+
+// Scales and moves `board` so that `content`, a rectangle of its own space, is as large as fits in
+// the middle of the global `area`. `maxScale` keeps a small board from growing huge.
+void FitBoard(Node& board, const Rect& content, const Rect& area, float maxScale);
+
+}  // namespace mm

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/scene/scene.h"
+#include "hosting/flow/global_script.h"
+#include "platform/json.h"
+
+namespace mm {
+
+class GamesHUDManager;
+class PlatformGames;
+class TutorialOverlay;
+class UseBoosterManager;
+
+// The scene of a mini-game. It brings what every game has (the background, the HUD, the booster
+// and tutorial overlays, the shared sounds and booster flights), registers with the host, and
+// answers the parts of the contract that most games answer alike.
+class GameRoot : public Scene, public IGlobalScript {
+ public:
+  PlatformGames& Host() const;
+  GamesHUDManager& Hud() const { return *_hud; }
+  UseBoosterManager& BoosterOverlay() const { return *_boosterOverlay; }
+  TutorialOverlay& Tutorial() const { return *_tutorial; }
+
+  // The part of the canvas between the bars, for `FitBoard`.
+  Rect BoardArea(bool withStreakBar = false) const;
+  // Whether the player may touch the board: the level runs, and nothing lies over it.
+  bool AcceptsInput() const;
+  // Tells the host that the level is built.
+  void StartLevel(int gldLevel);
+
+  // Reads a shipped file, such as "data/levels/connect_dots/001.json", over the defaults in
+  // `level`. A `Level` has `Fields`, and a `Problem()` that is empty when it is sound. A bad file
+  // is logged and yields nothing, and the player is taken home.
+  template <class Level>
+  std::optional<Level> LoadLevel(const std::string& path, Level level = {}) {
+    const std::optional<Json> json = ReadLevelFile(path);
+    if (!json) return std::nullopt;
+    const std::string problem = ReadJson(*json, level) ? level.Problem() : kWrongShape;
+    if (problem.empty()) return level;
+    RefuseLevel(path, problem);
+    return std::nullopt;
+  }
+
+  void SetCurrentGlobal() final;
+  bool CanUseBooster(int /*booster_id*/) override { return true; }
+  bool CanInteractBooster() override { return true; }
+  void OpenUseBoosterPopup(int booster_id, const GameBooster& boosterData,
+                           Vec2 btnPosToPlace) override;
+  void CloseUseBoosterPopup() override;
+
+ protected:
+  // Makes the game's own nodes. The game is registered by then; it sets its level up in `OnStart`.
+  virtual void BuildGame() = 0;
+  // Where a game picks a booster's targets and lifts its pieces, and puts them back.
+  virtual void OnBoosterOverlayShown(int /*boosterId*/) {}
+  virtual void OnBoosterOverlayHidden() {}
+
+ private:
+  static constexpr const char* kWrongShape = "a member has the wrong type";
+
+  void Build() final;
+  std::optional<Json> ReadLevelFile(const std::string& path);
+  void RefuseLevel(const std::string& path, const std::string& problem);
+
+  Ref<GamesHUDManager> _hud;
+  Ref<UseBoosterManager> _boosterOverlay;
+  Ref<TutorialOverlay> _tutorial;
+};
+
+}  // namespace mm

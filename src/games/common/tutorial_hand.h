@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace mm {
+
+// The hand that shows a move on a board, again and again. Points are global.
+class TutorialHand : public Node {
+ public:
+  void ShowTap(Vec2 point);
+  void ShowDrag(std::vector<Vec2> route, float secondsPerStep = 0.35f);
+  void Hide();
+  bool IsShown() const { return _hand.IsAlive(); }
+  // The move being shown; a tap is a single point.
+  const std::vector<Vec2>& Route() const { return _route; }
+
+  // While dragging: the index of the point that the hand has reached, from 0 at each pass.
+  Event<int> Reached;
+
+ private:
+  void Build() override;
+  void Show(std::vector<Vec2> route, bool tapping);
+  Task<> Drag(float secondsPerStep);
+
+  Ref<Node> _hand;
+  std::vector<Vec2> _route;
+  Task<> _dragging;
+};
+
+}  // namespace mm

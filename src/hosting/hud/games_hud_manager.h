@@ -1,0 +1,91 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "hosting/hud/goal_container.h"
+#include "hosting/hud/goal_tile.h"
+#include "hosting/hud/moves_container.h"
+#include "hosting/hud/streak_container.h"
+
+namespace mm {
+
+class DailyChallengeGamesHudView;
+
+// The top bar of every game: goals, moves, the streak bar, and the intro that opens a level. The
+// game owns the rules; it pushes numbers in and listens to the events, which are raised at once.
+class GamesHUDManager : public Node {
+ public:
+  // The room that the bar takes from the top of the screen, without and with a streak bar.
+  static constexpr float kBarHeight = 290;
+  static constexpr float kHeightWithStreak = 390;
+
+  // May be called again for a new board; the intro plays only the first time. No moves counter is
+  // shown for `moveData` below 1. The intro shows the goals, even when there are moves, for the
+  // `gameIndex` "zadiviDa", "zoruZi" and "deravOzire".
+  void SetData(const std::vector<GoalEntry>& goalData, int moveData, int gameId, int gldLevel,
+               bool forceSmallContainer = false, const std::string& gameIndex = "default");
+  // The column-drop game's layout: moves alone, which a full streak bar adds to.
+  void SetVozozIdurMode(int moveData, int gameId, int gldLevel);
+
+  void UpdateGoal(int goalIndex, int reduceValue, bool useValue, bool playHitAnimation);
+  void HideGoalShadow(int goalIndex);
+  void UpdateMoves(int moveChange, bool useValue, bool playSFX);
+  int GetMovesData() const;
+  // Lifts the goals and moves above a tutorial's dark layer.
+  void SetGoalTutorialOverlay(bool setTo);
+  // Shows or hides the whole bar, a moment later.
+  Task<> ToggleCharacterContainer(bool toShow);
+
+  void EnableStreakBar(int streakMode);
+  void DisableStreakBar();
+  void ResetStreakBar();
+  bool IncreaseStreakBar(int colorIndex);
+  void DecreaseStreakBar();
+  void SetStreakTutorialOverlay(bool setTo);
+  // Flies the extra cards of a full bar to the global point given before.
+  void PlayCardAnimation();
+  void SetCardTargetPosition(Vec2 setTo) { streakAddTarget = setTo; }
+  GameStreakContainerManager& StreakBar() const { return *streakBarManager; }
+
+  // Empty when the level has no goals, or no moves.
+  Ref<GameGoalContainerManager> ActiveGoalContainer() const { return _activeGoalContainer; }
+  Ref<GameMovesContainerManager> ActiveMovesContainer() const { return _activeMovesContainer; }
+
+  Event<> OnGoalPanelHidden;
+  Event<> OnSuccessCompleted;
+  Event<> OnFailCompleted;
+  Event<> OnStreakFillCompleted;
+  Event<int> OnColorStreakCompleted;
+
+  bool IsSucceed = false;
+
+ private:
+  void Build() override;
+  void BuildCounters(Node& bar);
+  void OnCreate() override;
+  void OnStart() override;
+  void ShowFriendsChallengeHeader();
+  void ShowDailyChallengeTimer();
+  void HideCounters();
+  void ShowGoals(const std::vector<GoalEntry>& goalData, bool hasMoves, bool forceSmallContainer,
+                 const std::string& gameIndex);
+  void ShowMoves(GameMovesContainerManager& counter, int moveData);
+  Task<> ShowSetGoalPanel(std::vector<GoalEntry> goalData, int moveData, bool forceGoals,
+                          int gameId, int gldLevel);
+  bool IsVozozIdurMode() const { return _activeMovesContainer == vozozIdurMode; }
+  void OnStreakFilled();
+  Task<> FlyStreakMove();
+  Image& LaunchStreakPrize();
+
+  Ref<GameGoalContainerManager> goalContainerSmall, goalContainerBig, _activeGoalContainer;
+  Ref<GameMovesContainerManager> movesContainerSmall, movesContainerBig, vozozIdurMode,
+      _activeMovesContainer;
+  Ref<GameStreakContainerManager> streakBarManager;
+  Ref<DailyChallengeGamesHudView> dailyChallengeGamesHudView;
+  Ref<Node> _bar, _portrait, characterContainer, goalSectionCanvas;
+  Vec2 streakAddTarget{0};
+  bool _panelWasActive = false;
+};
+
+}  // namespace mm
