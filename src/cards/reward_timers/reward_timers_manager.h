@@ -37,7 +37,6 @@ class RewardTimersManager : public Object, public IRewardTimers {
   void OnCreate() override;
 
  private:
-  bool IsRunning(const RewardTimer& timer, REWARD_TIMER type, int id) const;
   const RewardTimer* FindRunning(REWARD_TIMER type, int id) const;
   int GetRemainingEpoch(REWARD_TIMER type, int id) const;
   void AddRewardTimer(int secondsToAdd, REWARD_TIMER type, int id);

@@ -32,6 +32,8 @@ struct Card {
   int amount = 0;  // Prepaid plays; not kept for REGULAR.
   int factor = 0;  // Multiplies what a won level pays.
 
+  bool IsAffordable(int cash) const { return amount > 0 || cash >= cost; }
+
   static Card DtoToCard(const CardDto& dto);
   static CardDto CardToDto(const Card& card);
 };

@@ -64,6 +64,7 @@ class CardManager : public Object {
   mm::UserCards InitialCards();
   int GetProperCardType(const Userdata& userdata);
   void PayForPlay(Card& card);
+  int HighestAffordableTier(int type, int cash) const;
   void CalculateProperCardType(int type, int cash);
   void HandleCashUpdate(int cashStart, int cashEnd);
   void AddToUserDeck(const std::vector<int>& types);
