@@ -68,8 +68,8 @@ bool DeckManager::RequireAsset(const std::string& url) {
 std::vector<CustomDeck> DeckManager::CustomDecks() {
   std::vector<CustomDeck> decks = CheckDeckAssets(UserDeckList());
   std::erase_if(decks, [](const CustomDeck& deck) { return !deck.isVisible; });
-  std::ranges::stable_sort(decks, {},
-                           [](const CustomDeck& deck) { return std::pair(deck.isLocked, deck.order); });
+  std::ranges::stable_sort(
+      decks, {}, [](const CustomDeck& deck) { return std::pair(deck.isLocked, deck.order); });
   return decks;
 }
 
@@ -120,7 +120,8 @@ void DeckManager::HandleCheckDeckUnlockOnLevelUp(int level, int /*progress*/) {
 }
 
 void DeckManager::BackdoorUnlockAllDecks() {
-  for (CustomDeck& deck : _currentUserDecks.DecksList) deck.Unlock();
+  for (CustomDeck& deck : _currentUserDecks.DecksList)
+    deck.Unlock();
   Save();
 }
 

@@ -139,7 +139,8 @@ int ProgressionManager::GetLevelProgression() const {
   const ProgressionLevel& reached = _currentProgression.Reached(discoballs);
   const ProgressionLevel* next = _currentProgression.FindLevel(reached.level + 1);
   if (!next || next->discoballs <= reached.discoballs) {
-    AppLog::ToFirebase(*this, "No progression level follows level " + std::to_string(reached.level));
+    AppLog::ToFirebase(*this,
+                       "No progression level follows level " + std::to_string(reached.level));
     return 0;
   }
   return static_cast<int>(static_cast<float>(discoballs - reached.discoballs) * kPercent /

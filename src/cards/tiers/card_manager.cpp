@@ -101,8 +101,8 @@ void CardManager::PayForPlay(Card& card) {
   auto& hub = Get<DataManager>();
   hub.addCash(-card.cost);
   Get<IWexaAnalytics>().AddTransactionEvent(TRANSACTION_TYPE::BUY_CARD, CURRENCY_TYPE::CASH,
-                                                 -card.cost, SOURCE_TYPE::CARD_ID, card.type,
-                                                 /*toSend=*/false);
+                                            -card.cost, SOURCE_TYPE::CARD_ID, card.type,
+                                            /*toSend=*/false);
 }
 
 // A tier that does not exist counts as REGULAR.
@@ -155,8 +155,8 @@ void CardManager::LoadNewDataForFeature(const std::vector<UserCardsAmountDto>& d
 
 void CardManager::SendCardTransactionEvent(TRANSACTION_TYPE transactionType, SOURCE_TYPE sourceType,
                                            int sourceID, int amount) {
-  Get<IWexaAnalytics>().AddTransactionEvent(
-      transactionType, CURRENCY_TYPE::CARD, amount, sourceType, sourceID, /*toSend=*/false);
+  Get<IWexaAnalytics>().AddTransactionEvent(transactionType, CURRENCY_TYPE::CARD, amount,
+                                            sourceType, sourceID, /*toSend=*/false);
 }
 
 std::optional<CardProgression> CardManager::getAvailableGameProgression(
@@ -192,8 +192,8 @@ int CardManager::BuyDefaultPack(int currentCardsAmount) {
   hub.addCard(kRegularTier, missing);
   hub.addCash(-price);
   Get<IWexaAnalytics>().AddTransactionEvent(TRANSACTION_TYPE::GET_CARDS, CURRENCY_TYPE::CASH,
-                                                 -price, SOURCE_TYPE::PACK_ID, PACK_TYPE::REGULAR,
-                                                 /*toSend=*/false);
+                                            -price, SOURCE_TYPE::PACK_ID, PACK_TYPE::REGULAR,
+                                            /*toSend=*/false);
   SendCardTransactionEvent(TRANSACTION_TYPE::GET_CARDS, SOURCE_TYPE::PACK_ID, PACK_TYPE::REGULAR,
                            missing);
   return missing;
