@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/geometry.h"
+
+namespace mm {
+
+class GameRoot;
+class Random;
+
+// What the finger does, in global canvas units: one point is a tap, more are a drag through them.
+using Gesture = std::vector<Vec2>;
+
+// Plays one mini-game as a player would: it reads the board and changes it only by gestures. One
+// bot plays one level.
+class Bot {
+ public:
+  virtual ~Bot() = default;
+
+  // Asked on every frame on which the host lets the game take input. Nothing means that the board
+  // is busy. `random` is the bot's own, so its choices leave the game's numbers alone.
+  virtual std::optional<Gesture> NextMove(GameRoot& game, Random& random) = 0;
+};
+
+// Null for a game that has no bot.
+std::unique_ptr<Bot> MakeBot(int gameId);
+
+}  // namespace mm
