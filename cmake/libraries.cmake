@@ -8,11 +8,11 @@ pkg_check_modules(engine_libraries REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(fluidsynth REQUIRED IMPORTED_TARGET fluidsynth)
 
-# Their -pthread would make the compiler refuse the precompiled header; the C library has threads.
+# Their -pthread and feature macros would clash with the precompiled header, and are not needed.
 foreach(library platform_libraries engine_libraries httplib fluidsynth)
   get_target_property(options PkgConfig::${library} INTERFACE_COMPILE_OPTIONS)
   if(options)
-    list(REMOVE_ITEM options -pthread)
+    list(REMOVE_ITEM options -pthread -D_XOPEN_SOURCE=600)
     set_target_properties(PkgConfig::${library} PROPERTIES INTERFACE_COMPILE_OPTIONS "${options}")
   endif()
 endforeach()
