@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "engine/draw/picture_library.h"
+#include "engine/scene/node.h"
+
+namespace mm {
+
+class HomeManager;
+
+/// Moves and dresses the home's parts; it decides nothing.
+class HomeVisualManager : public Object {
+ public:
+  static constexpr float DC_HEADER_HEIGHT = 274;
+  static constexpr float DEFAULT_HEADER_HEIGHT = 234;
+  /// For `ToggleHomeComponents`.
+  static constexpr float kDefaultTweenTime = -1;
+
+  void ShowHome() { SetHomeVisible(true); }
+  void HideHome() { SetHomeVisible(false); }
+  void TogglePartyContainer(bool toShow);
+  /// Slides the header, the side columns, the bottom panel and the tab bar in or out.
+  Task<> ToggleHomeComponents(bool toShow, float tweenTime = kDefaultTweenTime);
+  void ToggleTaskAndFansButtonAnimations(bool toShow);
+  void AdjustOnVIPStateChange(bool isVipMode);
+  void CheckAndAdjustOnDailyChallengeStateChange(int dcState);
+  void OnNextGameSliderTurnedOff() { LayOutSideColumns(); }
+  void AdjustTournamentsListPadding() { LayOutSideColumns(); }
+  void SetSelectedDeck(int deckId, const std::string& deckUrl);
+
+  Ref<Node> headerContainer, bottomContainer;
+  Ref<Node> promotionsContainer, tournamentsContainer, dailyChallengeContainer;
+
+ private:
+  void OnStart() override;
+  HomeManager& Home() const;
+  void SetHomeVisible(bool visible);
+  bool IsDailyChallengeUnlocked() const;
+  bool DoesDailyChallengeIconSlide() const;
+  void LayOutSideColumns();
+  void SetCardsSpriteByState();
+  void TweenHeaderAndBottomPanels(bool toShow, float seconds);
+  void TweenHeaderHorizontalIcons(bool toShow);
+
+  Sprite _defaultCardsDesignSprite;
+  bool _isVisible = true;
+  bool _isHomeComponentsVisible = true;
+  bool _isDcThemeOn = false;
+  bool _isDcOngoing = false;
+};
+
+}  // namespace mm

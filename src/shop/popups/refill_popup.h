@@ -1,0 +1,13 @@
+#pragma once
+
+#include "home/popups/notice_popup.h"
+
+namespace mm {
+
+/// "RefillPopupScene", the offer of more cards; so far it only opens and closes.
+class RefillPopup : public NoticePopup {
+ public:
+  RefillPopup() : NoticePopup({.title = "More Cards", .picture = "icons/card"}) {}
+};
+
+}  // namespace mm
