@@ -7,6 +7,8 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# libstdc++ 12 uses a deprecated function of its own inside std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 
 find_program(MOLD mold)
 if(MOLD)

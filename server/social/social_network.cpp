@@ -230,7 +230,7 @@ std::vector<SocialUserDto> SocialNetwork::FriendsOf(int player) {
 // Real players first, the most recently seen leading; then the simulated ones in a random order.
 std::vector<int> SocialNetwork::StrangersFor(int player) {
   std::vector<Player> real = _backend.players.All();
-  std::ranges::stable_sort(real, std::greater(), &Player::lastSeen);
+  std::ranges::sort(real, std::greater(), &Player::lastSeen);
   std::vector<int> simulated(kSimulatedPlayerCount);
   std::iota(simulated.begin(), simulated.end(), 1);
   _backend.random.Shuffle(simulated);

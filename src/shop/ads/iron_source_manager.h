@@ -49,6 +49,7 @@ class IronSourceManager : public Object {
   std::string AppKey() const;
   bool CanShow(AdType type) const;
   Task<> KeepLoaded(AdType type);
+  void RequestLoad(AdType type);
   void OnAdEvent(const AdEvent& event);
 
   bool _isInitialized = false;

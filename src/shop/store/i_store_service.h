@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "meta/events/promotions/promotion.h"
 #include "platform/sdk/store_sdk.h"
 
 namespace mm {
-
-struct Promotion;
-struct StoreItem;
 
 // The in-app store: what is for sale, and the road of a purchase up to its crediting.
 class IStoreService : public Object {
@@ -22,12 +20,12 @@ class IStoreService : public Object {
   Event<bool, const StoreItem*, int> HandleItemPurchaseComplete;
 
   virtual const std::vector<StoreItem>& StoreItems() const = 0;
-  virtual const std::vector<Promotion>& PromotionItems() const = 0;
+  virtual const PromotionList& PromotionItems() const = 0;
   // `promotion` is null for a plain item.
   virtual void BuyProductId(const std::string& storeKey, const Promotion* promotion) = 0;
   virtual std::optional<ProductMetadata> GetProductMetadataFromStore(
       const std::string& id) const = 0;
-  virtual void InsertPromotionToStoreItems(const std::vector<Promotion>& promotions) = 0;
+  virtual void InsertPromotionToStoreItems(const PromotionList& promotions) = 0;
   // Items that are sold outside the shop.
   virtual void InsertNonStoreItem(const StoreItem& item) = 0;
   virtual void InsertNonStoreItemsList(const std::vector<std::shared_ptr<StoreItem>>& items) = 0;

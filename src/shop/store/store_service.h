@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "meta/events/promotions/promotion.h"
 #include "shop/store/i_store_service.h"
 
 namespace mm {
@@ -17,10 +16,10 @@ class StoreService : public IStoreService {
       : _storeItems(std::move(storeConfig)), _packSize(packSize), _wexaAnalytics(wexaAnalytics) {}
 
   const std::vector<StoreItem>& StoreItems() const override { return _storeItems; }
-  const std::vector<Promotion>& PromotionItems() const override { return _promotionItems; }
+  const PromotionList& PromotionItems() const override { return _promotionItems; }
   void BuyProductId(const std::string& storeKey, const Promotion* promotion) override;
   std::optional<ProductMetadata> GetProductMetadataFromStore(const std::string& id) const override;
-  void InsertPromotionToStoreItems(const std::vector<Promotion>& promotions) override;
+  void InsertPromotionToStoreItems(const PromotionList& promotions) override;
   void InsertNonStoreItem(const StoreItem& item) override;
   void InsertNonStoreItemsList(const std::vector<std::shared_ptr<StoreItem>>& items) override;
 
@@ -38,10 +37,10 @@ class StoreService : public IStoreService {
   int _packSize;
   IWexaAnalytics& _wexaAnalytics;
   Ref<IapClient> _iapClient;
-  // By store key, as the settings spell them: an item's own `price` is overwritten for display.
-  std::map<std::string, std::string> _configuredPrices;
+  // By item id, as the settings spell them: an item's own `price` is overwritten for display.
+  std::map<int, std::string> _configuredPrices;
   std::vector<StoreItem> _nonStoreItems;
-  std::vector<Promotion> _promotionItems;
+  PromotionList _promotionItems;
   std::optional<Promotion> _pendingPromotion;
 };
 

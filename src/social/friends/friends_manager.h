@@ -31,6 +31,8 @@ class FriendsManager : public Object {
   void OnCreate() override;
   void RequestFriendSuggestions();
   void OnFriendBattleEnded(int friendId, bool isCompleted, BATTLE_RESULT userResult, int gameId);
+  // Queues the action and saves what it changed.
+  void Report(SOCIAL_ACTION_TYPE action, int userId, bool result);
   void Save() const;
 
   FriendsSystem _friendsSystem;

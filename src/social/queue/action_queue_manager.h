@@ -44,6 +44,7 @@ class ActionQueueManager : public IActionQueue {
   void StartTimer();
   void OnTimesUp();
   Task<> SendPass();
+  Task<> SendActions();
   void ApplyResponse(const QueueResponse& response);
   void Save() const;
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "social/battles/running_battle_dto.h"
-#include "social/friends/social_user.h"
-#include "social/gifts/card_gift.h"
+#include "social/friends/friends_system.h"
+#include "social/gifts/gift_system.h"
 
 namespace mm {
 
@@ -54,5 +54,15 @@ struct QueueResponse {
     f("user_gifts", CurrentUserGift);
   }
 };
+
+inline FriendsSystemDto FriendsShareOf(const QueueResponse& response) {
+  return {.FriendsList = response.FriendsList,
+          .RequestList = response.RequestList,
+          .SuggestionList = response.SuggestionList};
+}
+
+inline GiftSystemDto GiftsShareOf(const QueueResponse& response) {
+  return {.SendAblesGifts = response.SendAblesGifts, .CurrentUserGifts = response.CurrentUserGift};
+}
 
 }  // namespace mm

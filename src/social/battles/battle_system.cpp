@@ -1,0 +1,52 @@
+#include "social/battles/battle_system.h"
+
+#include "social/list_changes.h"
+#include "social/social_settings.h"
+
+namespace mm {
+
+void BattleSystem::SetData(const SocialSettings& settings) {
+  dailyAmount = settings.freeBattlesAmount;
+  battleCost = settings.battleCost;
+  battlesList.clear();
+  runningBattles.clear();
+}
+
+bool BattleSystem::UseBattleTicket() {
+  if (dailyAmount <= 0) return false;
+  --dailyAmount;
+  return true;
+}
+
+void BattleSystem::ResetTicketsAmount(const SocialSettings& settings, DateTime today) {
+  startDate = today;
+  dailyAmount = settings.freeBattlesAmount;
+}
+
+void BattleSystem::UpdateTicketsAmounts(const SocialSettings& settings, DateTime today) {
+  if (startDate.Date() != today) ResetTicketsAmount(settings, today);
+}
+
+bool BattleSystem::UpdateCurrentBattleList(BattleList battles) {
+  const bool changed = ListHasUpdatedData(battles, battlesList, &RunningBattle::battleId);
+  battlesList = std::move(battles);
+  return changed;
+}
+
+BattleSystem BattleSystem::DtoToBattleSystem(const BattleSystemDto& dto, const DataManager& hub) {
+  return {.startDate = dto.startDate,
+          .dailyAmount = dto.dailyAmount,
+          .battleCost = dto.battleCost,
+          .battlesList = RunningBattle::DtoListToRunningBattleList(dto.battlesList, hub),
+          .runningBattles = RunningBattle::DtoListToRunningBattleList(dto.runningBattles, hub)};
+}
+
+BattleSystemDto BattleSystem::BattleSystemToDto(const BattleSystem& system) {
+  return {.dailyAmount = system.dailyAmount,
+          .battleCost = system.battleCost,
+          .startDate = system.startDate,
+          .battlesList = RunningBattle::RunningBattleListToDtoList(system.battlesList),
+          .runningBattles = RunningBattle::RunningBattleListToDtoList(system.runningBattles)};
+}
+
+}  // namespace mm
