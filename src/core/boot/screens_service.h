@@ -23,6 +23,10 @@ class Screen : public Object {
   virtual Task<> ShowAsync() { co_return; }
   virtual Task<> HideAsync() { co_return; }
   virtual Task<> DestroyAsync() = 0;
+
+ protected:
+  Task<> LoadScene(std::string name);
+  Task<> UnloadScene(std::string name);
 };
 
 // Switches between screens, one step at a time and in the order asked.

@@ -8,10 +8,10 @@ namespace mm {
 // to the same kind of paths as those of the built-in parties.
 class InjectedAssetLoader : public Object {
  public:
-  // Raised after each attempt to load a bundle that was not loaded yet.
+  // Raised when a bundle has been loaded.
   Event<> handleLoadComplete;
 
-  // Does nothing for a built-in party or one that is loaded already.
+  // Does nothing for a built-in party or one that is loaded already. A failed load can be repeated.
   static void loadPartyAssetsById(const Object& context, int party_id);
   // Whether the party's files can be read now.
   static bool IsLoaded(const Object& context, int party_id);

@@ -12,6 +12,7 @@
 
 namespace mm {
 
+class BundleList;
 struct Badge;
 struct BoardSystemDto;
 struct CardDto;
@@ -35,6 +36,10 @@ class SettingsManager : public Object {
   static constexpr int LAST_PREFAB_ON_CLIENT_ID = 2;  // Later parties are downloads.
   static constexpr int VIP_BUNDLE = 0;
   static constexpr int lastPartyPrefabID = CONSTS::LAST_PARTY_PREFAB_ID;
+
+  static constexpr bool IsBuiltInParty(int sceneID) {
+    return sceneID != VIP_BUNDLE && sceneID <= LAST_PREFAB_ON_CLIENT_ID;
+  }
 
   SettingsManager();
   ~SettingsManager() override;
@@ -69,7 +74,7 @@ class SettingsManager : public Object {
   // Party bundles. The party number VIP_BUNDLE stands for the VIP lounge.
   Task<> InitAssetBundleSettings();
   Task<> DownloadAssetBundles();
-  // Ends when the party is usable or one attempt has failed; it then retries in the background.
+  // Fetches the party anew. After a failure it ends all the same, and retries in the background.
   Task<> CheckCurrentBundle(int sceneID);
   Task<> ForceDownloadBundle(int sceneID);
   void LoadLocalAssetBundleById(int sceneID);
@@ -89,10 +94,14 @@ class SettingsManager : public Object {
 
  private:
   bool LoadSettingsFile();
+  void UpdateCurrentSettings();
+  void SeedPlayer();
 
   Task<> AssetBundleSettingsRoutine();
   Task<> GetAssetBundleList();
-  Task<> UpdateCurrentBundle();
+  BundleList Bundles() const;
+  void ForgetMissingBundles();
+  Task<bool> DownloadBundle(PartyBundle bundle);
   Task<bool> DownloadParty(PartyBundle bundle);
   Task<> RetryParty(PartyBundle bundle);
   void ApplyMetadata(const std::vector<UserScene>& fetched);

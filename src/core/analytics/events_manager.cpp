@@ -1,0 +1,147 @@
+#include "core/analytics/events_manager.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <set>
+
+#include "core/backend/async_http_client.h"
+#include "core/logging/wexa_logger.h"
+#include "platform/platform.h"
+
+namespace mm {
+namespace {
+
+// What the server needs, besides the profile, to restore an account on another device.
+constexpr const char* kSnapshotKeys[] = {
+    "available_games", "downloaded_parties", "game_boosters", "user_games", "user_scenes",
+    "vip_tournament",  "progression_level",  "fan_parties",   "fan_timers"};
+
+void RemoveCarried(std::vector<Events>& queue, const std::vector<Events>& carried) {
+  // By id rather than by count: an account switch may have emptied the queue in the meantime.
+  std::set<std::string_view> ids;
+  for (const Events& event : carried) {
+    ids.insert(event.event_id);
+  }
+  std::erase_if(queue, [&](const Events& event) { return ids.contains(event.event_id); });
+}
+
+}  // namespace
+
+void WexaAnalyticsEventsManager::OnCreate() {
+  _eventsStack = _storage.Load().value_or(std::vector<Events>());
+  _storage.Save(_eventsStack);
+}
+
+void WexaAnalyticsEventsManager::AddAuthEventToStack(const PartyPrefabData& partyPrefabData) {
+  const bool isKnown = HasAccount() || !_eventsStack.empty();
+  const std::string snapshot = PreferenceSnapshot(partyPrefabData);
+  Userdata::ResetAdsMetrics(*this);
+  _sessionId = Rng().Uuid();
+  AddEventToStack(isKnown ? EVENT_TYPE::AUTH : EVENT_TYPE::NEW_USER, snapshot, true);
+}
+
+void WexaAnalyticsEventsManager::AddEventToStack(int eventType,
+                                                 std::optional<std::string> eventInfo,
+                                                 bool toSend) {
+  _eventsStack.push_back(MakeEvent(eventType, std::move(eventInfo)));
+  _storage.Save(_eventsStack);
+  if (toSend && !_pauseFlag) Send();
+}
+
+void WexaAnalyticsEventsManager::DeleteData() {
+  _eventsStack.clear();
+  _storage.DeleteData();
+}
+
+Events WexaAnalyticsEventsManager::MakeEvent(int eventType,
+                                             std::optional<std::string> eventInfo) const {
+  const BasicInfo info{.event_time = std::to_string(Clock().Now().UnixMilliseconds()),
+                       .user_id = Prefs().GetString("user_id"),
+                       .app_version = System().options.appVersion};
+  return {.key = eventType,
+          .value = {.basic_info = info,
+                    .user = Userdata::get(*this),
+                    .device_id = System().device.uniqueId,
+                    .device_info = System().device,
+                    .session_id = _sessionId,
+                    .event_info = std::move(eventInfo)},
+          .event_id = Rng().Uuid()};
+}
+
+std::string WexaAnalyticsEventsManager::PreferenceSnapshot(
+    const PartyPrefabData& partyPrefabData) const {
+  Json snapshot = Json::Object();
+  for (const char* key : kSnapshotKeys) {
+    snapshot.Set(key, Prefs().GetString(key));
+  }
+  for (const auto& [name, value] : partyPrefabData) {
+    snapshot.Set(name, value);
+  }
+  return snapshot.Dump();
+}
+
+bool WexaAnalyticsEventsManager::HasAccount() const { return Prefs().HasKey("user_id"); }
+
+Task<> WexaAnalyticsEventsManager::Send() {
+  if (!Http().IsReachable()) {
+    MarkOffline();
+    co_return;
+  }
+  if (_tokenToSend) AddEventToStack(EVENT_TYPE::PUSH_TOKEN, std::exchange(_tokenToSend, {}), false);
+
+  _pauseFlag = true;
+  const std::vector<Events> carried = EventsToCarry();
+  const auto answers = co_await Get<AsyncHttpClient>().Post<std::vector<EventResponse>>(
+      ApiUrl("/events"), ToJson(EventsBody{ToJson(carried)}), {UserToken::Get(*this)});
+
+  if (!answers) {
+    MarkOffline();
+  } else if (HandleAnswers(*answers)) {
+    RemoveCarried(_eventsStack, carried);
+  }
+  _pauseFlag = false;
+  _storage.Save(_eventsStack);
+}
+
+// Until the account exists only the event that creates it is sent.
+std::vector<Events> WexaAnalyticsEventsManager::EventsToCarry() {
+  if (HasAccount()) return _eventsStack;
+  const auto first = std::ranges::find(_eventsStack, EVENT_TYPE::NEW_USER, &Events::key);
+  if (first != _eventsStack.end()) return {*first};
+  return {_eventsStack.emplace_back(MakeEvent(EVENT_TYPE::NEW_USER, PreferenceSnapshot({})))};
+}
+
+bool WexaAnalyticsEventsManager::HandleAnswers(const std::vector<EventResponse>& answers) {
+  try {
+    for (const EventResponse& answer : answers) {
+      if (answer.event_type == EVENT_TYPE::PUSH_TOKEN) _tokenToSend.reset();
+      if (answer.event_type == EVENT_TYPE::NEW_USER) AdoptAccount(answer.user.value_or(Userdata()));
+    }
+    return true;
+  } catch (const std::exception& error) {
+    AppLog::ToFirebase(*this, fmt::format("Error parsing event response, received: {}\nat: {}",
+                                          ToJson(answers), error.what()));
+    return false;
+  }
+}
+
+void WexaAnalyticsEventsManager::AdoptAccount(const Userdata& user) {
+  if (user.user_id.empty() || user.token.empty()) {
+    throw std::runtime_error("the new account has no id or no token");
+  }
+  UserDataUpdated.Raise(user);
+  for (Events& event : _eventsStack) {
+    event.value.basic_info.user_id = user.user_id;
+    event.value.user.user_id = user.user_id;
+    event.value.user.token = user.token;
+  }
+}
+
+void WexaAnalyticsEventsManager::MarkOffline() {
+  for (Events& event : _eventsStack) {
+    event.value.basic_info.is_offline = true;
+  }
+}
+
+}  // namespace mm

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/analytics/event_records.h"
+#include "core/analytics/wexa_analytics.h"
+#include "core/data/data_storage.h"
+
+namespace mm {
+
+// Keeps the analytics queue in the preferences and posts it, one request at a time. There is no
+// retry timer: what could not be delivered goes with the next send.
+class WexaAnalyticsEventsManager : public IWexaAnalytics {
+ public:
+  void tokenToSend(std::string token) override { _tokenToSend = std::move(token); }
+  void AddAuthEventToStack(const PartyPrefabData& partyPrefabData) override;
+  void AddEventToStack(int eventType, std::optional<std::string> eventInfo, bool toSend) override;
+  void DeleteData() override;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  Events MakeEvent(int eventType, std::optional<std::string> eventInfo) const;
+  std::string PreferenceSnapshot(const PartyPrefabData& partyPrefabData) const;
+  bool HasAccount() const;
+
+  Task<> Send();
+  std::vector<Events> EventsToCarry();
+  bool HandleAnswers(const std::vector<EventResponse>& answers);
+  void AdoptAccount(const Userdata& user);
+  void MarkOffline();
+
+  IDataStorage<std::vector<Events>> _storage{*this, "events"};
+  std::vector<Events> _eventsStack;
+  std::optional<std::string> _tokenToSend;
+  std::optional<std::string> _sessionId;
+  bool _pauseFlag = false;  // A request is under way.
+};
+
+}  // namespace mm

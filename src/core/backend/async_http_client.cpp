@@ -1,0 +1,79 @@
+#include "core/backend/async_http_client.h"
+
+#include <fmt/core.h>
+
+#include "core/backend/response_data.h"
+#include "core/logging/wexa_logger.h"
+#include "platform/platform.h"
+#include "platform/strings.h"
+
+namespace mm {
+namespace {
+
+bool IsWebAddress(const std::string& url) {
+  const std::string lower = ToLower(url);
+  return lower.starts_with("http://") || lower.starts_with("https://");
+}
+
+// "Get" for "GET".
+std::string OperationName(const std::string& method) {
+  return method.front() + ToLower(method.substr(1));
+}
+
+}  // namespace
+
+HttpRequest AsyncHttpClient::MakeRequest(std::string method, std::string url, std::string body,
+                                         std::string contentType, const RequestHeaders& headers) {
+  HttpRequest request{.method = std::move(method), .url = std::move(url), .body = std::move(body)};
+  request.SetHeader("Content-Type", std::move(contentType));
+  for (const auto& header : headers) {
+    if (header) request.SetHeader(header->Key, header->Value);
+  }
+  return request;
+}
+
+HttpRequest AsyncHttpClient::JsonRequest(std::string method, std::string url, std::string json,
+                                         const RequestHeaders& headers) {
+  return MakeRequest(std::move(method), std::move(url), std::move(json),
+                     JsonSerializationOption::ContentType, headers);
+}
+
+Task<HttpResponse> AsyncHttpClient::Fetch(HttpRequest request) {
+  // Servers supply many of the addresses, and must not be able to make the app read local files.
+  if (!IsWebAddress(request.url)) co_return HttpResponse::ConnectionError("not an http(s) address");
+
+  request.url = ResolveUrl(System().options, request.url);
+  const Pending<HttpResponse> pending;
+  Http().Send(std::move(request),
+              [pending](HttpResponse response) { pending.Resolve(std::move(response)); });
+  co_return co_await pending;
+}
+
+Task<std::optional<std::string>> AsyncHttpClient::GetBinary(std::string url) {
+  HttpResponse response = co_await Fetch({.url = url});
+  if (response.Ok()) co_return std::move(response.body);
+  WexaLogger::LogError(*this, fmt::format("Failed: {} at url: {}", response.ErrorText(), url));
+  co_return std::nullopt;
+}
+
+Task<std::optional<std::string>> AsyncHttpClient::SendRequest(HttpRequest request,
+                                                              bool synthesize) {
+  const HttpResponse response = co_await Fetch(request);
+  if (!response.Ok()) {
+    WexaLogger::Log(*this, "Failed: " + response.ErrorText());
+    WexaLogger::Log(*this, "Response: " + response.body);
+    WexaLogger::LogError(*this, "Failed request url: " + request.url);
+    co_return std::nullopt;
+  }
+  if (synthesize) co_return response.body;
+
+  const auto envelope = JsonSerializationOption::Deserialize<ResponseData>(*this, response.body);
+  if (!envelope) {
+    WexaLogger::LogError(*this, OperationName(request.method) + " failed: no reply envelope");
+    co_return std::nullopt;
+  }
+  if (!envelope->IsSuccessful()) co_return std::nullopt;
+  co_return envelope->payload;
+}
+
+}  // namespace mm

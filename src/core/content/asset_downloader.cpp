@@ -1,0 +1,202 @@
+#include "core/content/asset_downloader.h"
+
+#include <fmt/core.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "core/analytics/wexa_analytics.h"
+#include "core/backend/async_http_client.h"
+#include "core/logging/wexa_logger.h"
+#include "core/settings/settings_manager.h"
+#include "engine/draw/image.h"
+#include "platform/digest.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "platform/strings.h"
+#include "platform/zip_archive.h"
+
+namespace mm {
+namespace {
+
+constexpr char kImagesFolder[] = "images";
+constexpr char kResourcesFolder[] = "Resources";
+constexpr char kBundlesFolder[] = "Bundles";
+// A sprite is a file, so a picture that is not to be cached still needs one until the next start.
+constexpr char kUncachedFolder[] = "uncached_images";
+
+constexpr size_t kLongestExtension = 4;
+
+// 100-nanosecond ticks since the year 1601.
+int64_t FileTime(DateTime time) {
+  constexpr int64_t kMillisecondsBeforeUnixEpoch = 11'644'473'600'000;
+  constexpr int64_t kTicksPerMillisecond = 10'000;
+  return (time.UnixMilliseconds() + kMillisecondsBeforeUnixEpoch) * kTicksPerMillisecond;
+}
+
+std::string_view TextAfterLast(std::string_view text, char separator) {
+  return text.substr(text.rfind(separator) + 1);
+}
+
+// A cached file is never fetched again, so an error page must not be kept as a picture.
+bool LooksLikePicture(std::string_view bytes) {
+  return bytes.starts_with("\x89PNG\r\n\x1a\n") || bytes.starts_with("\xff\xd8\xff");
+}
+
+bool IsPictureName(const std::filesystem::path& path) {
+  const std::string extension = ToLower(path.extension().string());
+  return extension == ".png" || extension == ".jpg" || extension == ".jpeg";
+}
+
+std::string WithBackslashes(const std::filesystem::path& path) {
+  return ReplaceAll(path.string(), "/", "\\");
+}
+
+}  // namespace
+
+void AssetDownloader::OnCreate() {
+  std::error_code ignored;
+  std::filesystem::create_directories(System().options.dataDir / kResourcesFolder, ignored);
+  std::filesystem::remove_all(System().options.dataDir / kUncachedFolder, ignored);
+}
+
+std::string AssetDownloader::getImageName(std::string_view url) {
+  std::string_view extension = TextAfterLast(url, '.');
+  if (extension.size() > kLongestExtension || !IsPlainFileName(extension)) extension = "jpg";
+  // A signed address keeps its file when only its access token changes.
+  return fmt::format("{}.{}", Md5(url.substr(0, url.find("access_token"))), extension);
+}
+
+std::filesystem::path AssetDownloader::GetImagePath(std::string_view url) const {
+  return System().options.dataDir / kImagesFolder / getImageName(url);
+}
+
+bool AssetDownloader::CheckForImage(std::string_view url) const {
+  return !url.empty() && FileExists(GetImagePath(url));
+}
+
+void AssetDownloader::SetImageFromUrl(const std::string& url, Image& image) {
+  if (CheckForImage(url)) {
+    setImageFromPath(url, image);
+  } else {
+    requestImage(url, image, true);
+  }
+}
+
+void AssetDownloader::setImageFromPath(const std::string& url, Image& image) const {
+  const Sprite sprite = GetImagePath(url).string();
+  if (Pictures().Exists(sprite)) image.SetSprite(sprite);
+}
+
+Task<> AssetDownloader::requestImage(std::string url, Ref<Image> image, bool to_save) {
+  if (url.empty()) co_return;
+  const auto bytes = co_await Get<AsyncHttpClient>().GetBinary(url);
+  if (!bytes) co_return;
+
+  const auto path =
+      to_save ? GetImagePath(url) : System().options.dataDir / kUncachedFolder / getImageName(url);
+  if (!LooksLikePicture(*bytes)) {
+    WexaLogger::LogError(*this, "Failed: not a picture at url: " + url);
+  } else if (SaveFile(path, *bytes) && image && Pictures().Exists(path.string())) {
+    image->SetSprite(path.string());
+  }
+}
+
+std::string AssetDownloader::SaveTextureToDevice(std::string_view bytes,
+                                                 std::string_view texture_name,
+                                                 std::string_view texture_type) {
+  std::string name = fmt::format("{}_{}.{}", texture_name, FileTime(Clock().Now()), texture_type);
+  SaveFile(GetImagePath(name), bytes);
+  return name;
+}
+
+std::optional<std::filesystem::path> AssetDownloader::GetResourcePath(std::string_view url,
+                                                                      bool full_path) const {
+  const std::string name =
+      full_path ? std::string(TextAfterLast(url, '/')) : std::string(url) + ".png";
+  if (url.empty() || !IsPlainRelativePath(name)) return std::nullopt;
+  return System().options.dataDir / kResourcesFolder / name;
+}
+
+Task<bool> AssetDownloader::DownloadResource(std::string url) {
+  if (url.empty()) co_return true;
+  const auto path = GetResourcePath(url);
+  if (!path) {
+    WexaLogger::LogError(*this, "Failed: no usable file name at url: " + url);
+    co_return false;
+  }
+  if (FileExists(*path)) co_return true;
+
+  const auto bytes = co_await Get<AsyncHttpClient>().GetBinary(url);
+  if (!bytes) co_return false;
+  if (IsPictureName(*path) && !LooksLikePicture(*bytes)) {
+    WexaLogger::LogError(*this, "Failed: not a picture at url: " + url);
+    co_return false;
+  }
+  co_return SaveFile(*path, *bytes);
+}
+
+bool AssetDownloader::CheckForAsset(std::string_view url) const {
+  return !GetAssetFromResources(url).empty();
+}
+
+std::string AssetDownloader::GetAssetFromResources(std::string_view url, bool full_path) const {
+  const auto path = GetResourcePath(url, full_path);
+  return path && FileExists(*path) ? path->string() : "";
+}
+
+Task<bool> AssetDownloader::GetAssetBundle(std::string url, std::string name, int party_id) {
+  const DateTime startTime = Clock().Now();
+  const HttpResponse response = co_await Get<AsyncHttpClient>().Fetch({.url = url});
+
+  bool stored = false;
+  if (!response.Ok()) {
+    WexaLogger::LogError(*this, response.ErrorText());
+  } else if (!IsPlainFileName(name) || !ReadZip(response.body)) {
+    WexaLogger::LogError(*this, "Failed: not a bundle at url: " + url);
+  } else {
+    stored = SaveFile(System().options.dataDir / kBundlesFolder / name, response.body);
+  }
+  if (stored) Get<SettingsManager>().SetSuccessfulBundleDownload(party_id);
+  Get<IWexaAnalytics>().AddDownloadEventToStack(party_id, url, stored, startTime);
+  co_return stored;
+}
+
+std::filesystem::path AssetDownloader::GetBundlePath(int party_id) const {
+  return System().options.dataDir / kBundlesFolder / PartyBundleName(party_id);
+}
+
+bool AssetDownloader::CheckForBundle(int bundle_id) {
+  if (bundle_id < 0) return false;
+  if (FileExists(GetBundlePath(bundle_id))) return true;
+  Get<SettingsManager>().ForceDownloadBundle(bundle_id);
+  return false;
+}
+
+bool AssetDownloader::SaveFile(const std::filesystem::path& path, std::string_view bytes) const {
+  WexaLogger::Log(*this, "about to save to path: " + path.string());
+  if (WriteFileAtomically(path, bytes)) {
+    Pictures().Forget(path.string());
+    return true;
+  }
+  const std::string reason = std::strerror(errno);
+  WexaLogger::LogWarning(*this, "Failed To Save Data to: " + WithBackslashes(path));
+  WexaLogger::LogWarning(*this, "Error: " + reason);
+  return false;
+}
+
+std::optional<std::string> AssetDownloader::loadImage(const std::filesystem::path& path) const {
+  if (!FileExists(path)) {
+    WexaLogger::Log(*this, "File does not exist");
+    return std::nullopt;
+  }
+  std::optional<std::string> bytes = ReadFile(path);
+  if (!bytes) {
+    const std::string reason = std::strerror(errno);
+    WexaLogger::LogWarning(*this, "Failed To Load Data from: " + WithBackslashes(path));
+    WexaLogger::LogWarning(*this, "Error: " + reason);
+  }
+  return bytes;
+}
+
+}  // namespace mm

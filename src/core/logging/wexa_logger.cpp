@@ -1,0 +1,50 @@
+#include "core/logging/wexa_logger.h"
+
+#include "account/partners/firebase_module.h"
+#include "core/logging/secret_masking.h"
+#include "engine/core/object.h"
+#include "platform/preferences.h"
+
+namespace mm {
+namespace {
+
+std::string Masked(const Object& context, std::string_view text) {
+  return MaskSecrets(text, context.Prefs().GetString("token"));
+}
+
+}  // namespace
+
+void WexaLogger::Log(const Object& context, std::string_view text) {
+  context.Console().Info(Masked(context, text));
+}
+
+void WexaLogger::LogWarning(const Object& context, std::string_view text) {
+  context.Console().Warning(Masked(context, text));
+}
+
+void WexaLogger::LogError(const Object& context, std::string_view text) {
+  context.Console().Error(Masked(context, text));
+}
+
+void WexaLogger::LogException(const Object& context, const std::exception& error) {
+  LogError(context, error.what());
+}
+
+void WexaLogger::SetLogger(const Object& context, Logger::Sink loggerService) {
+  context.Console().SetSink(std::move(loggerService));
+}
+
+void AppLog::ToFirebase(const Object& context, std::string_view message) {
+  context.Get<FirebaseModule>().LogException(Masked(context, message));
+}
+
+void AppLog::ToFirebase(const Object& context, const std::exception& error) {
+  ToFirebase(context, error.what());
+}
+
+void AppLog::ToFirebase(const Object& context, std::string_view message,
+                        const std::exception& error) {
+  ToFirebase(context, "$" + std::string(message) + " - " + error.what());
+}
+
+}  // namespace mm

@@ -1,0 +1,84 @@
+#include "core/settings/bundle_list.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "core/data/data_storage.h"
+#include "core/logging/wexa_logger.h"
+#include "core/settings/settings_manager.h"
+#include "platform/platform.h"
+
+namespace mm {
+
+BundleList::BundleList(const Object& context, const std::vector<PartyBundle>& initialRows)
+    : _context(context) {
+  if (auto stored = LoadJson<std::vector<PartyBundle>>(context, kKey)) {
+    _rows = std::move(*stored);
+  } else {
+    _rows = FilterBundlesByOS(initialRows);
+    Save();
+  }
+}
+
+std::optional<PartyBundle> BundleList::Find(int partyID) const {
+  const auto row = std::ranges::find(_rows, partyID, &PartyBundle::party_id);
+  if (row == _rows.end()) return std::nullopt;
+  return *row;
+}
+
+void BundleList::UpdateAssetBundleList(const std::vector<PartyBundle>& downloaded,
+                                       int currentScene) {
+  for (const PartyBundle& candidate : FilterBundlesByOS(downloaded)) {
+    const int party = candidate.party_id;
+    if (party < currentScene && party != SettingsManager::VIP_BUNDLE) continue;
+
+    PartyBundle* row = Row(party);
+    if (!row) {
+      _rows.push_back(candidate);
+    } else if (row->url != candidate.url) {
+      WexaLogger::Log(_context, fmt::format("Updating bundle for party: {}", party));
+      *row = candidate;
+      // The party being played keeps its stored art until the next app update.
+      if (party == currentScene) {
+        row->bundle_downloaded = row->meta_downloaded = row->update_required = true;
+      }
+    }
+  }
+  Save();
+}
+
+void BundleList::ResetBundleStatus(int partyID) {
+  if (PartyBundle* row = Row(partyID)) row->bundle_downloaded = false;
+  Save();
+}
+
+void BundleList::SetSuccessfulBundleDownload(int partyID) {
+  if (PartyBundle* row = Row(partyID)) {
+    row->bundle_downloaded = true;
+    row->update_required = false;
+  }
+  Save();
+}
+
+void BundleList::SetSuccessfulMetadataDownload(int partyID) {
+  if (PartyBundle* row = Row(partyID)) row->meta_downloaded = true;
+  Save();
+}
+
+std::vector<PartyBundle> BundleList::FilterBundlesByOS(std::vector<PartyBundle> rows) const {
+  const char* other = _context.System().device.platform == "IPhonePlayer" ? "Android" : "iOS";
+  std::erase_if(rows, [other](const PartyBundle& row) {
+    return row.platform == other || row.url.empty();
+  });
+  return rows;
+}
+
+PartyBundle* BundleList::Row(int partyID) {
+  const auto row = std::ranges::find(_rows, partyID, &PartyBundle::party_id);
+  return row == _rows.end() ? nullptr : &*row;
+}
+
+void BundleList::Save() const { SaveJson(_context, kKey, _rows); }
+
+}  // namespace mm

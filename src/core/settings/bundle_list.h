@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/settings/party_bundle.h"
+
+namespace mm {
+
+class Object;
+
+// The stored list of this platform's party bundles and of what has been downloaded. Each change
+// is written back at once, so hold one no longer than a frame.
+class BundleList {
+ public:
+  static constexpr const char* kKey = "downloaded_parties";
+
+  // Without a stored list, one is made from `initialRows`.
+  BundleList(const Object& context, const std::vector<PartyBundle>& initialRows);
+
+  const std::vector<PartyBundle>& Rows() const { return _rows; }
+  std::optional<PartyBundle> Find(int partyID) const;
+
+  // Takes new and changed rows, except those of parties that the player has left behind.
+  void UpdateAssetBundleList(const std::vector<PartyBundle>& downloaded, int currentScene);
+  void ResetBundleStatus(int partyID);
+  void SetSuccessfulBundleDownload(int partyID);
+  void SetSuccessfulMetadataDownload(int partyID);
+
+ private:
+  std::vector<PartyBundle> FilterBundlesByOS(std::vector<PartyBundle> rows) const;
+  PartyBundle* Row(int partyID);
+  void Save() const;
+
+  const Object& _context;
+  std::vector<PartyBundle> _rows;
+};
+
+}  // namespace mm

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <vector>
+
+#include "cards/decks/custom_deck.h"
+#include "cards/progression/progression_level.h"
+#include "cards/refill/pack.h"
+#include "cards/tiers/card.h"
+#include "cards/tiers/card_progression.h"
+#include "core/settings/experiment_dto.h"
+#include "core/settings/party_bundle.h"
+#include "core/settings/reward_item.h"
+#include "core/settings/user_settings.h"
+#include "hosting/records/game.h"
+#include "hosting/records/game_booster.h"
+#include "hosting/records/gift_box.h"
+#include "meta/daily_challenge/daily_challenge_reward.h"
+#include "STOREITEM"
+#include "meta/parties/badges/badge.h"
+#include "meta/parties/scenes/user_scene.h"
+#include "meta/vip_board/board_system_dto.h"
+#include "social/social_settings.h"
+
+namespace mm {
+
+// The whole of "settings.json".
+struct PlatformSettings {
+  UserSettings user_settings;
+  std::vector<UserScene> user_scenes;
+  std::vector<Game> games;
+  std::vector<GameBooster> game_boosters;
+  std::vector<CardDto> card_settings;
+  std::vector<Pack> pack_settings;
+  std::vector<GiftBox> gift_boxes;
+  std::vector<StoreItem> store_settings;
+  std::vector<StoreKey> StoreKeys;
+  std::vector<CardProgression> cards_progression;
+  std::vector<RewardItem> reward_settings;
+  std::vector<Badge> badge_settings;
+  std::vector<PartyBundle> party_bundles;
+  std::vector<DailyChallengeReward> dailyRewardsSettings;
+  ProgressionSystemDto progressionSystemSettings;
+  UserDecksDto decksSettings;
+  SocialSettings socialSettings;
+  std::vector<BoardSystemDto> boardSettings;
+  std::vector<ExperimentDto> experimentsSettings;
+
+  // Whether the sections are there without which no game can be played.
+  bool IsComplete() const {
+    return user_settings.default_pack > 0 && !user_scenes.empty() && !games.empty() &&
+           !game_boosters.empty() && !cards_progression.empty();
+  }
+
+  // Calls visit(name in the file, preference key of its cached copy, section).
+  template <typename Visitor>
+  void ForEachSection(Visitor visit) {
+    visit("user_settings", "user_settings", user_settings);
+    visit("user_scenes", "user_scenes", user_scenes);
+    visit("games", "user_games", games);
+    visit("game_boosters", "game_boosters", game_boosters);
+    visit("card_settings", "card_settings", card_settings);
+    visit("pack_settings", "pack_settings", pack_settings);
+    visit("gift_boxes", "gift_boxes", gift_boxes);
+    visit("store_settings", "store_settings", store_settings);
+    visit("store_keys", "store_keys", StoreKeys);
+    visit("cards_progression", "cards_progression", cards_progression);
+    visit("reward_settings", "reward_settings", reward_settings);
+    visit("badge_settings", "badge_settings", badge_settings);
+    visit("party_bundles", "party_bundles", party_bundles);
+    visit("daily_rewards_settings", "daily_rewards_settings", dailyRewardsSettings);
+    visit("progression_system_settings", "progression_system_settings", progressionSystemSettings);
+    visit("decks_settings", "deck_settings", decksSettings);
+    visit("social_settings", "social_settings", socialSettings);
+    visit("board_settings", "board_settings", boardSettings);
+    visit("experiments_settings", "experiments_settings", experimentsSettings);
+  }
+
+  void Fields(JsonFields& f) {
+    ForEachSection([&f](const char* name, const char*, auto& section) { f(name, section); });
+  }
+};
+
+}  // namespace mm

@@ -1,0 +1,173 @@
+#include "core/settings/settings_manager.h"
+
+#include <algorithm>
+
+#include "core/data/data_storage.h"
+#include "core/logging/wexa_logger.h"
+#include "core/settings/app_version_manager.h"
+#include "core/settings/platform_settings.h"
+#include "core/settings/progress_merge.h"
+#include "platform/asset_store.h"
+#include "platform/clock.h"
+
+namespace mm {
+namespace {
+
+constexpr char kSettingsFile[] = "data/settings.json";
+// Written after the last section of the cache.
+constexpr char kCacheComplete[] = "initSettings";
+
+template <typename T>
+bool Holds(const Preferences& prefs, const char* key) {
+  const auto value = prefs.Find(key);
+  return value && std::holds_alternative<T>(*value);
+}
+
+void SeedInt(Preferences& prefs, const char* key, int value) {
+  if (!Holds<int>(prefs, key)) prefs.SetInt(key, value);
+}
+
+// A player whose party number is lost goes on in the latest party that has been started.
+int FurthestParty(const PlatformSettings& settings) {
+  int furthest = settings.user_settings.current_scene;
+  for (const UserScene& scene : settings.user_scenes) {
+    if (scene.Progress().built > 0) furthest = std::max(furthest, scene.sceneID);
+  }
+  return furthest;
+}
+
+}  // namespace
+
+SettingsManager::SettingsManager() : _settings(std::make_unique<PlatformSettings>()) {}
+
+SettingsManager::~SettingsManager() = default;
+
+Task<bool> SettingsManager::LoadSettings() {
+  const bool isUpdate = AppVersionManager::IsVersionUpdated(*this);
+  const bool hasCache = Prefs().HasKey(kCacheComplete);
+  // The cache and the file each stand in when the other is unreadable.
+  const bool loaded = hasCache && !isUpdate ? LoadFromPrefs() || LoadSettingsFile()
+                                            : LoadSettingsFile() || (hasCache && LoadFromPrefs());
+  if (!loaded) co_return false;
+
+  SeedPlayer();
+  SetAllAvailableGames(Prefs().GetInt("discoballs"));
+  if (isUpdate) AppVersionManager::PlatformOnboarding(*this);
+  co_await WaitFrames();
+  co_return true;
+}
+
+bool SettingsManager::LoadFromPrefs() {
+  PlatformSettings cached;
+  bool readable = true;
+  cached.ForEachSection([&](const char*, const char* key, auto& section) {
+    if (ReadJsonInto(Prefs().GetString(key), section)) return;
+    WexaLogger::LogWarning(*this, "The cached settings are unreadable: " + std::string(key));
+    readable = false;
+  });
+  if (!readable || !cached.IsComplete()) return false;
+  *_settings = std::move(cached);
+  return true;
+}
+
+bool SettingsManager::LoadSettingsFile() {
+  std::string error = "the file is missing";
+  const auto text = Assets().Read(kSettingsFile);
+  auto fresh = text ? FromJson<PlatformSettings>(*text, &error) : std::nullopt;
+  if (!fresh || !fresh->IsComplete()) {
+    if (fresh) error = "a required section is missing";
+    WexaLogger::LogError(*this, "Error While Sending: " + error + " (" + kSettingsFile + ")");
+    return false;
+  }
+  *_settings = std::move(*fresh);
+  if (Prefs().HasKey(kCacheComplete)) UpdateCurrentSettings();
+  _settings->ForEachSection(
+      [this](const char*, const char* key, auto& section) { SaveJson(*this, key, section); });
+  Prefs().SetInt(kCacheComplete, 1);
+  return true;
+}
+
+void SettingsManager::UpdateCurrentSettings() {
+  UpdateSceneSettings(_settings->user_scenes,
+                      LoadJsonOr<std::vector<UserScene>>(*this, "user_scenes"),
+                      Prefs().GetInt("current_scene"), Clock().Now());
+  UpdateGamesSettings(_settings->games, LoadJsonOr<std::vector<Game>>(*this, "user_games"));
+  UpdateGameBoosterSettings(_settings->game_boosters,
+                            LoadJsonOr<std::vector<GameBooster>>(*this, "game_boosters"));
+}
+
+// Runs at every start, so that a damaged value is replaced like a missing one.
+void SettingsManager::SeedPlayer() {
+  Preferences& prefs = Prefs();
+  const UserSettings& defaults = _settings->user_settings;
+  SeedInt(prefs, "stars", defaults.default_stars);
+  SeedInt(prefs, "cash", defaults.default_cash);
+  SeedInt(prefs, "cards", defaults.default_pack);
+  const auto& scenes = _settings->user_scenes;
+  if (std::ranges::count(scenes, prefs.GetInt("current_scene"), &UserScene::sceneID) == 0) {
+    prefs.SetInt("current_scene", FurthestParty(*_settings));
+  }
+  if (!prefs.HasKey("scene_progress")) prefs.SetFloat("scene_progress", defaults.scene_progress);
+
+  auto toggles = LoadJsonOr<std::vector<int>>(*this, "settings");
+  if (std::ssize(toggles) < USER_SETTINGS::Length) {
+    toggles.resize(USER_SETTINGS::Length, 1);
+    SaveJson(*this, "settings", toggles);
+  }
+
+  prefs.SetInt("default_pack_timer", defaults.default_pack_timer);
+  prefs.SetInt("cards_amount_return", defaults.cards_amount_return);
+  prefs.SetInt("pack_refill", defaults.pack_refill);
+  prefs.SetInt("replay_level", defaults.replay_level);
+  prefs.SetInt("default_gift_id", defaults.default_scene_gift_id);
+}
+
+void SettingsManager::SetAllAvailableGames(int discoballs) {
+  std::vector<int> available;
+  const auto add = [&available](const std::vector<int>& games) {
+    for (int game : games) {
+      if (std::ranges::count(available, game) == 0) available.push_back(game);
+    }
+  };
+  add(GetUserAvailableGames());
+  for (const CardProgression& row : _settings->cards_progression) {
+    if (row.completed_amount <= discoballs) add(row.games);
+  }
+  SaveJson(*this, "available_games", available);
+}
+
+std::vector<int> SettingsManager::GetUserAvailableGames() const {
+  return LoadJsonOr<std::vector<int>>(*this, "available_games");
+}
+
+const UserSettings& SettingsManager::GetUserSettings() const { return _settings->user_settings; }
+
+const std::vector<Pack>& SettingsManager::GetPackSettings() const { return _settings->pack_settings; }
+
+const std::vector<CardDto>& SettingsManager::GetCardSettings() const { return _settings->card_settings; }
+
+const std::vector<GiftBox>& SettingsManager::GetGiftBoxes() const { return _settings->gift_boxes; }
+
+const std::vector<CardProgression>& SettingsManager::GetCardProgression() const { return _settings->cards_progression; }
+
+const std::vector<StoreItem>& SettingsManager::GetAllStoreItems() const { return _settings->store_settings; }
+
+const std::vector<StoreKey>& SettingsManager::GetAllStoreKeys() const { return _settings->StoreKeys; }
+
+const std::vector<RewardItem>& SettingsManager::GetAllRewardItems() const { return _settings->reward_settings; }
+
+const std::vector<DiscoballPrize>& SettingsManager::GetDiscoballPrizes() const { return _settings->user_settings.discoball_prize; }
+
+const std::vector<Badge>& SettingsManager::GetBadgeSettings() const { return _settings->badge_settings; }
+
+const std::vector<DailyChallengeReward>& SettingsManager::GetDailyRewards() const { return _settings->dailyRewardsSettings; }
+
+const ProgressionSystemDto& SettingsManager::GetProgressionSystemSettings() const { return _settings->progressionSystemSettings; }
+
+const UserDecksDto& SettingsManager::GetDeckSettings() const { return _settings->decksSettings; }
+
+const SocialSettings& SettingsManager::GetSocialSettings() const { return _settings->socialSettings; }
+
+const std::vector<BoardSystemDto>& SettingsManager::GetBoardSettings() const { return _settings->boardSettings; }
+
+}  // namespace mm

@@ -1,0 +1,153 @@
+// The settings manager's party bundles: their list, their downloads and their status.
+
+#include <algorithm>
+
+#include "core/backend/async_http_client.h"
+#include "core/content/asset_downloader.h"
+#include "core/content/injected_asset_loader.h"
+#include "core/logging/wexa_logger.h"
+#include "core/settings/app_version_manager.h"
+#include "core/settings/bundle_list.h"
+#include "core/settings/platform_settings.h"
+#include "core/settings/settings_manager.h"
+#include "platform/files.h"
+#include "platform/preferences.h"
+
+namespace mm {
+namespace {
+
+constexpr char kBundleListPath[] = "/quarbles/assets/asset_bundle/bundle_list_2.01.150.json";
+
+// Retries slow down, since each failed download adds an event to the analytics queue.
+constexpr float kFirstRetrySeconds = 5;
+constexpr float kLongestRetrySeconds = 300;
+
+int CurrentScene(const Object& context) { return context.Prefs().GetInt("current_scene"); }
+
+}  // namespace
+
+BundleList SettingsManager::Bundles() const { return {*this, _settings->party_bundles}; }
+
+std::vector<PartyBundle> SettingsManager::GetPartyBundles() const { return Bundles().Rows(); }
+
+Task<> SettingsManager::InitAssetBundleSettings() {
+  const auto current = Bundles().Find(CurrentScene(*this));
+  const bool updateWaits = current && current->update_required;
+  if (AppVersionManager::IsVersionUpdated(*this) || !updateWaits) {
+    co_await AssetBundleSettingsRoutine();
+  } else {
+    LoadLocalAssetBundleById(CurrentScene(*this));
+    AssetBundleSettingsRoutine();
+  }
+  DownloadGamesAssets();
+}
+
+Task<> SettingsManager::AssetBundleSettingsRoutine() {
+  co_await GetAssetBundleList();
+  ForgetMissingBundles();
+  const int scene = CurrentScene(*this);
+  if (AppVersionManager::IsVersionUpdated(*this) && !IsBuiltInParty(scene)) {
+    co_await CheckCurrentBundle(scene);
+  }
+  co_await WaitFrames();
+  DownloadAllFansAssets();
+
+  if (GetBundleDownloadStatus(scene)) {
+    LoadLocalAssetBundleById(scene);
+    DownloadAssetBundles();
+  } else {
+    co_await DownloadAssetBundles();
+  }
+}
+
+Task<> SettingsManager::GetAssetBundleList() {
+  const std::string url = ContentUrl(kBundleListPath);
+  const HttpResponse response = co_await Get<AsyncHttpClient>().Fetch({.url = url});
+  std::string error = response.ErrorText();
+  const auto list =
+      response.Ok() ? FromJson<std::vector<PartyBundle>>(response.body, &error) : std::nullopt;
+  if (!list) {
+    WexaLogger::Log(*this, "Error While Sending: " + error);
+    co_return;
+  }
+  WexaLogger::Log(*this, "Downloaded new bundle list from: " + url + " ");
+  BundleList(*this, *list).UpdateAssetBundleList(*list, CurrentScene(*this));
+}
+
+void SettingsManager::ForgetMissingBundles() {
+  for (const PartyBundle& row : GetPartyBundles()) {
+    if (row.bundle_downloaded && !FileExists(Get<AssetDownloader>().GetBundlePath(row.party_id))) {
+      Bundles().ResetBundleStatus(row.party_id);
+    }
+  }
+}
+
+// The row's flags are left alone, so the stored bundle stays usable until the new one is there.
+Task<> SettingsManager::CheckCurrentBundle(int sceneID) {
+  const auto bundle = Bundles().Find(sceneID);
+  if (bundle && !co_await DownloadParty(*bundle)) RetryParty(*bundle);
+}
+
+Task<> SettingsManager::RetryParty(PartyBundle bundle) {
+  for (float pause = kFirstRetrySeconds;; pause = std::min(pause * 2, kLongestRetrySeconds)) {
+    co_await WaitSeconds(pause);
+    if (co_await DownloadParty(bundle)) co_return;
+  }
+}
+
+Task<bool> SettingsManager::DownloadParty(PartyBundle bundle) {
+  if (!co_await DownloadBundle(bundle)) co_return false;
+  LoadLocalAssetBundleById(bundle.party_id);
+  co_await AssetMetadataDownload(bundle);
+  co_return GetBundleDownloadStatus(bundle.party_id);
+}
+
+Task<bool> SettingsManager::DownloadBundle(PartyBundle bundle) {
+  return Get<AssetDownloader>().GetAssetBundle(bundle.url, PartyBundleName(bundle.party_id),
+                                               bundle.party_id);
+}
+
+Task<> SettingsManager::DownloadAssetBundles() {
+  for (const PartyBundle& bundle : GetPartyBundles()) {
+    if (!bundle.bundle_downloaded) co_await DownloadBundle(bundle);
+  }
+  UpdateAllMetadata();
+  LoadLocalAssetBundleById(CurrentScene(*this));
+}
+
+Task<> SettingsManager::ForceDownloadBundle(int sceneID) {
+  if (const auto bundle = Bundles().Find(sceneID)) co_await DownloadBundle(*bundle);
+}
+
+void SettingsManager::LoadLocalAssetBundleById(int sceneID) {
+  InjectedAssetLoader::loadPartyAssetsById(*this, sceneID);
+}
+
+void SettingsManager::SetSuccessfulBundleDownload(int partyID) {
+  Bundles().SetSuccessfulBundleDownload(partyID);
+}
+
+bool SettingsManager::GetBundleDownloadStatus(int sceneID) const {
+  if (IsBuiltInParty(sceneID)) return true;
+  const auto bundle = Bundles().Find(sceneID);
+  return bundle && bundle->IsUsable();
+}
+
+int SettingsManager::GetLastAvailableScene() const {
+  int last = LAST_PREFAB_ON_CLIENT_ID;
+  for (const PartyBundle& row : GetPartyBundles()) {
+    if (row.IsUsable() && row.party_id != VIP_BUNDLE && row.party_id <= lastPartyPrefabID) {
+      last = row.party_id;
+    }
+  }
+  return last;
+}
+
+std::vector<std::pair<std::string, std::string>> SettingsManager::CreatePrefabData() const {
+  const int lastAvailable =
+      Prefs().HasKey(BundleList::kKey) ? GetLastAvailableScene() : LAST_PREFAB_ON_CLIENT_ID;
+  return {{"last_available_party", std::to_string(lastAvailable)},
+          {"last_party_prefab", std::to_string(lastPartyPrefabID)}};
+}
+
+}  // namespace mm
