@@ -21,14 +21,19 @@ void Record(Backend& backend, const Player& player, const Events& event) {
   }
 }
 
-EventResponse CreateAccount(Backend& backend, const Events& event) {
+Player CreateAccount(Backend& backend, const Events& event) {
   Player player = backend.players.Create(event.value.user, backend.clock.Now());
   player.profile.name = fmt::format("Player{}", player.id);
   player.profile.country_name = "United States";
   player.profile.country_iso = "us";
   backend.players.Save(player);
   Record(backend, player, event);
+  return player;
+}
 
+// A device that has lost its user id but kept its token gets its old account back.
+EventResponse Register(Backend& backend, const Call& call, const Events& event) {
+  const Player player = call.caller ? *call.caller : CreateAccount(backend, event);
   Userdata user = player.profile;
   user.token = backend.players.TokenOf(player.id);
   return {.event_type = EVENT_TYPE::NEW_USER, .user = user};
@@ -60,8 +65,8 @@ Json PostEvents(Backend& backend, const Call& call) {
   if (std::ranges::any_of(events, [](const Events& event) { return event.event_id.empty(); })) {
     throw HttpError::BadRequest("an event has no id");
   }
-  if (events.size() == 1 && events[0].key == EVENT_TYPE::NEW_USER && !call.caller) {
-    return Json::From(std::vector{CreateAccount(backend, events[0])});
+  if (events.size() == 1 && events[0].key == EVENT_TYPE::NEW_USER) {
+    return Json::From(std::vector{Register(backend, call, events[0])});
   }
   return Json::From(ReceiveEvents(backend, call.Caller(), events));
 }

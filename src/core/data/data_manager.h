@@ -20,7 +20,6 @@ class DeckManager;
 class ExperimentService;
 class FacebookModule;
 class FriendsManager;
-class GameManager;
 class GiftManager;
 class IActionQueue;
 class IAdsManager;
@@ -62,7 +61,7 @@ class DataManager : public Object {
  public:
   // The services, set during start-up and kept until the app ends.
   Ref<SettingsManager> settingsManagerInstance;
-  IWexaAnalytics* wexaAnalyticsInstance = nullptr;
+  Ref<IWexaAnalytics> wexaAnalyticsInstance;
   Ref<mm::ExperimentService> ExperimentService;
   Ref<ProgressionManager> progressionManager;
   Ref<CardManager> CardManagerInstance;
@@ -70,21 +69,21 @@ class DataManager : public Object {
   Ref<AppleModule> appleModuleInstance;
   Ref<DataModeManager> modeManagerInstance;
   Ref<Leaderboard> leaderboardInstance;
-  IStoreService* StoreService = nullptr;
+  Ref<IStoreService> StoreService;
   Ref<PartyFansManager> partyFansInstance;
   Ref<TournamentManager> tournamentInstance;
   Ref<PromotionManager> promotionInstance;
   Ref<DeckManager> deckManagerInstance;
   Ref<ProfileBadgeService> profileBadgeService;
-  IAdsManager* AdsManager = nullptr;
+  Ref<IAdsManager> AdsManager;
   IRewardTimers* rewardTimersManager = nullptr;
   // Empty until their feature is unlocked or, for the board, the mode becomes VIP.
   Ref<DailyChallengeManager> dailyChallengeManager;
-  IBoardService* boardService = nullptr;
+  Ref<IBoardService> boardService;
   Ref<FriendsManager> friendsManager;
   Ref<BattleManager> battleManager;
   Ref<mm::GiftManager> GiftManager;
-  IActionQueue* actionQueueManager = nullptr;
+  Ref<IActionQueue> actionQueueManager;
 
   Event<bool, bool, bool> handlefacebookLoggedIn;  // ok, userHasUpdated, hasConnectionGift
   Event<bool> handlefacebookLoggedOut;             // ok
@@ -309,6 +308,7 @@ class DataManager : public Object {
   void InitLogicServices();
   void StartAnalytics();
   void InitTimers();
+  void SetRetentionFlags();
   void StartUserAuth();
   void StartInstances();
   void StartSession();
@@ -318,7 +318,6 @@ class DataManager : public Object {
   Userdata _currentUserData;
   std::optional<DateTime> _sessionPause;
   int _lastDiscoballsRewardAmount = 0;
-  Ref<GameManager> _gameManagerInstance;
   Ref<Appsflyer> _appsflyer;
 };
 

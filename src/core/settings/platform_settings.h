@@ -15,7 +15,7 @@
 #include "hosting/records/game_booster.h"
 #include "hosting/records/gift_box.h"
 #include "meta/daily_challenge/daily_challenge_reward.h"
-#include "STOREITEM"
+#include "meta/events/promotions/store_item.h"
 #include "meta/parties/badges/badge.h"
 #include "meta/parties/scenes/user_scene.h"
 #include "meta/vip_board/board_system_dto.h"

@@ -1,0 +1,79 @@
+// The data hub's facade for cards, packs and feature unlocks.
+
+#include <algorithm>
+
+#include "cards/progression/progression_manager.h"
+#include "cards/refill/pack.h"
+#include "cards/reward_timers/reward_timers.h"
+#include "cards/tiers/card_manager.h"
+#include "core/data/data_manager.h"
+#include "core/settings/settings_manager.h"
+#include "platform/preferences.h"
+
+namespace mm {
+
+int DataManager::GetCardsAmountReturn() const {
+  return settingsManagerInstance->GetUserSettings().cards_amount_return;
+}
+
+int DataManager::GetDefaultPackSize() const {
+  return settingsManagerInstance->GetUserSettings().default_pack;
+}
+
+int DataManager::getRestoreDuration() const {
+  return Prefs().GetInt("default_pack_timer");
+}
+
+int DataManager::getPackRefillCost() const {
+  return Prefs().GetInt("pack_refill");
+}
+
+std::optional<Pack> DataManager::getPackById(int pack_id) const {
+  const auto& packs = settingsManagerInstance->GetPackSettings();
+const auto pack = std::ranges::find(packs, pack_id, &Pack::type);
+if (pack == packs.end()) return std::nullopt;
+return *pack;
+}
+
+std::optional<CardDto> DataManager::getCardByType(int type) const {
+  return Get<CardManager>().getCardByType(type);
+}
+
+std::optional<Card> DataManager::GetCardByType(int type) const {
+  return Get<CardManager>().GetCardByType(type);
+}
+
+std::vector<Card> DataManager::GetUserCards() const {
+  return Get<CardManager>().UserCards();
+}
+
+bool DataManager::IsCardTypeAvailable(CARD_TYPE type) const {
+  return Get<CardManager>().IsCardTypeAvailable(static_cast<int>(type));
+}
+
+float DataManager::getNextPackTimeEpoch() const {
+  return Get<CardManager>().GetNextPackTimeEpoch();
+}
+
+int DataManager::BuyDefaultPack() {
+  return Get<CardManager>().BuyDefaultPack(_currentUserData.cards);
+}
+
+void DataManager::ClaimUnlimitedCardsForOnboarding() {
+  rewardTimersManager->AddUnlimitedCards(settingsManagerInstance->GetUserSettings().first_pack_timer);
+Get<CardManager>().CheckFirstPackOnboarding();
+}
+
+int DataManager::GetFeatureUnlockLevel(FEATURES feature) const {
+  return progressionManager->GetFeatureUnlockLevel(feature);
+}
+
+bool DataManager::IsFeatureUnlocked(FEATURES feature) const {
+  return progressionManager->IsFeatureUnlocked(feature);
+}
+
+void DataManager::OnFeatureUnlocked(FEATURES feature) {
+  progressionManager->OnFeatureUnlocked(feature);
+}
+
+}  // namespace mm
