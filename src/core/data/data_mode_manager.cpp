@@ -76,12 +76,7 @@ void DataModeManager::EnterVip() {
   Get<TournamentManager>().StartNewVipAfterPartyComplete();
   data.boardService->SwitchBoard(kFirstBoard);
   data.UpdateBoardId(kFirstBoard);
-
-  std::vector<Promotion> promotions;
-  for (const PromotionPtr& promotion : Get<PromotionManager>().GetRegularPromotions()) {
-    promotions.push_back(*promotion);
-  }
-  data.StoreService->InsertPromotionToStoreItems(promotions);
+  data.StoreService->InsertPromotionToStoreItems(Get<PromotionManager>().GetRegularPromotions());
 }
 
 bool DataModeManager::NewContentAvailable() const {
