@@ -24,7 +24,7 @@ std::optional<std::string> FindBoardProblem(const BoardSystemDto& board) {
   if (std::ssize(board.Spots) < kDashLookAhead) return "has too few spots";
   if (!HasDieEntry(board, SPOT_TYPES::VIP_DIE)) return "has no weight for staying put";
   int order = 0;
-  for (const Spot& spot : board.Spots) {
+  for (const BoardSpot& spot : board.Spots) {
     if (spot.order != ++order) return fmt::format("has spot {} out of order", order);
     if (!HasDieEntry(board, spot.type)) return fmt::format("has no weight for spot {}", order);
     if (LacksLandingReward(board, spot.type))

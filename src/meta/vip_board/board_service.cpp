@@ -60,7 +60,7 @@ BoardSystemDto* BoardService::FindBoard(int boardId) {
   return board == _boardSystemDtoList.end() ? nullptr : &*board;
 }
 
-const std::vector<Spot>* BoardService::GetBoardSpotsByBoardId(int boardId) const {
+const std::vector<BoardSpot>* BoardService::GetBoardSpotsByBoardId(int boardId) const {
   const auto board = std::ranges::find(_boardSystemDtoList, boardId, &BoardSystemDto::BoardId);
   return board == _boardSystemDtoList.end() ? nullptr : &board->Spots;
 }
@@ -93,7 +93,7 @@ int BoardService::UseDash() {
 
 int BoardService::Move(bool isDash) {
   const int origin = _currentSpotId;
-  const std::vector<Spot> ahead = GetNextSpots(isDash ? kDashLookAhead : kRollLookAhead);
+  const std::vector<BoardSpot> ahead = GetNextSpots(isDash ? kDashLookAhead : kRollLookAhead);
   const int index = CalculateSpotResultWithProbability(ahead, isDash ? STARTING_SPOT_OFFSET : 0);
   if (index > 0) {
     AddRewardsWithPassAttribute(std::span(ahead).first(index + 1));
@@ -108,9 +108,9 @@ int BoardService::Move(bool isDash) {
   return index + 1;
 }
 
-std::vector<Spot> BoardService::GetNextSpots(int count) const {
-  const std::vector<Spot>& ring = CurrentBoardSpots();
-  std::vector<Spot> ahead;
+std::vector<BoardSpot> BoardService::GetNextSpots(int count) const {
+  const std::vector<BoardSpot>& ring = CurrentBoardSpots();
+  std::vector<BoardSpot> ahead;
   for (int step = 0; step < count; ++step) {
     ahead.push_back(ring[(_currentSpotId + step) % ring.size()]);
   }
@@ -118,9 +118,9 @@ std::vector<Spot> BoardService::GetNextSpots(int count) const {
 }
 
 // Each face weighs what the spot it reaches does, except that a 1, which stays put, has its own.
-std::vector<float> BoardService::AddWeightsBySpotsType(const std::vector<Spot>& ahead) const {
+std::vector<float> BoardService::AddWeightsBySpotsType(const std::vector<BoardSpot>& ahead) const {
   std::vector<float> weights;
-  for (const Spot& spot : ahead) {
+  for (const BoardSpot& spot : ahead) {
     const SPOT_TYPES type = weights.empty() ? SPOT_TYPES::VIP_DIE : spot.type;
     const auto entry = std::ranges::find(_boardSystem->Dice, type, &WeightedDie::SpotType);
     weights.push_back(static_cast<float>(entry->Weight));
@@ -128,7 +128,7 @@ std::vector<float> BoardService::AddWeightsBySpotsType(const std::vector<Spot>& 
   return weights;
 }
 
-int BoardService::CalculateSpotResultWithProbability(const std::vector<Spot>& ahead,
+int BoardService::CalculateSpotResultWithProbability(const std::vector<BoardSpot>& ahead,
                                                      int startOffset) {
   const int forced = std::exchange(_nextRollNumber, kNoRoll);
   if (forced != kNoRoll) return std::clamp(forced, 0, static_cast<int>(ahead.size()) - 1);

@@ -14,7 +14,7 @@ class BoardService : public IBoardService {
   explicit BoardService(std::vector<BoardSystemDto> boards)
       : _boardSystemDtoList(std::move(boards)) {}
 
-  const std::vector<Spot>& CurrentBoardSpots() const override { return _boardSystem->Spots; }
+  const std::vector<BoardSpot>& CurrentBoardSpots() const override { return _boardSystem->Spots; }
   bool RewardsMultiplier() const override;
   int BoardId() const override { return _boardSystem->BoardId; }
   int NextRollNumber() const override { return _nextRollNumber; }
@@ -23,7 +23,7 @@ class BoardService : public IBoardService {
   int UseDash() override;
   int RollDice() override;
   void SwitchBoard(int boardId) override;
-  const std::vector<Spot>* GetBoardSpotsByBoardId(int boardId) const override;
+  const std::vector<BoardSpot>* GetBoardSpotsByBoardId(int boardId) const override;
   std::optional<BoardReward> GetRewardBySpotOrder(int spotOrder) const override;
   void SetNextRollNumber(int rollNumber) override { _nextRollNumber = rollNumber - 1; }
   void SetCurrentBoardSpotId(int spotId) override;
@@ -40,15 +40,15 @@ class BoardService : public IBoardService {
   BoardSystemDto* FindBoard(int boardId);
 
   int Move(bool isDash);
-  std::vector<Spot> GetNextSpots(int count) const;
-  std::vector<float> AddWeightsBySpotsType(const std::vector<Spot>& ahead) const;
-  int CalculateSpotResultWithProbability(const std::vector<Spot>& ahead, int startOffset);
+  std::vector<BoardSpot> GetNextSpots(int count) const;
+  std::vector<float> AddWeightsBySpotsType(const std::vector<BoardSpot>& ahead) const;
+  int CalculateSpotResultWithProbability(const std::vector<BoardSpot>& ahead, int startOffset);
   void SendBoardRollEvent(int originSpot, int steps, bool isDash);
 
   int GetBoardRewardMultiplier() const { return RewardsMultiplier() ? 2 : 1; }
-  void AddRewardsWithPassAttribute(std::span<const Spot> passed);
-  void AddRewardBySpotResult(const Spot& landing);
-  void Pay(const Spot& spot, const BoardReward& reward);
+  void AddRewardsWithPassAttribute(std::span<const BoardSpot> passed);
+  void AddRewardBySpotResult(const BoardSpot& landing);
+  void Pay(const BoardSpot& spot, const BoardReward& reward);
   void AddRewardToUser(const BoardReward& reward, int amount);
   void SendTransactionEvent(REWARD_TYPE type, int amount, SPOT_TYPES spotType);
 

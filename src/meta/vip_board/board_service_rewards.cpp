@@ -43,8 +43,8 @@ std::optional<BoardReward> BoardService::GetRewardBySpotOrder(int spotOrder) con
   return result->Reward;
 }
 
-void BoardService::AddRewardsWithPassAttribute(std::span<const Spot> passed) {
-  for (const Spot& spot : passed) {
+void BoardService::AddRewardsWithPassAttribute(std::span<const BoardSpot> passed) {
+  for (const BoardSpot& spot : passed) {
     if (!spot.pass) continue;
     if (spot.type == SPOT_TYPES::VIP_MILESTONE) {
       Pay(spot, {REWARD_TYPE::VIP_CARD, 0, _boardSystem->PassMilestoneAmount});
@@ -54,7 +54,7 @@ void BoardService::AddRewardsWithPassAttribute(std::span<const Spot> passed) {
   }
 }
 
-void BoardService::AddRewardBySpotResult(const Spot& landing) {
+void BoardService::AddRewardBySpotResult(const BoardSpot& landing) {
   std::vector<BoardReward*> candidates;
   std::vector<float> weights;
   for (WeightedBoardReward& row : _boardSystem->Rewards) {
@@ -72,7 +72,7 @@ void BoardService::AddRewardBySpotResult(const Spot& landing) {
   Pay(landing, reward);
 }
 
-void BoardService::Pay(const Spot& spot, const BoardReward& reward) {
+void BoardService::Pay(const BoardSpot& spot, const BoardReward& reward) {
   const int amount = reward.Amount * GetBoardRewardMultiplier();
   _currentSpotResults.push_back({spot.order, reward});
   AddRewardToUser(reward, amount);

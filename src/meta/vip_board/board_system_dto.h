@@ -9,7 +9,7 @@
 
 namespace mm {
 
-struct Spot {
+struct BoardSpot {
   // Its place on the ring, from 1.
   int order = 0;
   SPOT_TYPES type = SPOT_TYPES::EMPTY;
@@ -60,7 +60,7 @@ struct WeightedBoardReward {
 // One board of the "board_settings" list.
 struct BoardSystemDto {
   int BoardId = 0;
-  std::vector<Spot> Spots;
+  std::vector<BoardSpot> Spots;
   std::vector<WeightedDie> Dice;
   // The board's dice offer, if it has one.
   std::shared_ptr<mm::StoreItem> StoreItem;

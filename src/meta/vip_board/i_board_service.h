@@ -14,7 +14,7 @@ class IBoardService : public Object {
 
   Event<int> HandleVipCardsAdded;
 
-  virtual const std::vector<Spot>& CurrentBoardSpots() const = 0;
+  virtual const std::vector<BoardSpot>& CurrentBoardSpots() const = 0;
   // Whether this VIP week's rewards are doubled.
   virtual bool RewardsMultiplier() const = 0;
   virtual int BoardId() const = 0;
@@ -30,7 +30,7 @@ class IBoardService : public Object {
   virtual int RollDice() = 0;
   virtual void SwitchBoard(int boardId) = 0;
   // Null for an unknown board.
-  virtual const std::vector<Spot>* GetBoardSpotsByBoardId(int boardId) const = 0;
+  virtual const std::vector<BoardSpot>* GetBoardSpotsByBoardId(int boardId) const = 0;
   // What that spot paid in the last move, before the multiplier.
   virtual std::optional<BoardReward> GetRewardBySpotOrder(int spotOrder) const = 0;
   virtual void SetNextRollNumber(int rollNumber) = 0;
