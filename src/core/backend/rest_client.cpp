@@ -16,9 +16,9 @@ std::string ResultOf(const Object& context, const std::string& url, const HttpRe
 
   const auto envelope = FromJson<ResponseData>(response.body);
   if (!envelope) {
-    AppLog::ToFirebase(context,
-                       fmt::format("Unable to deserialize response data from: {}, received: {}",
-                                   url, response.body));
+    AppLog::ToFirebase(
+        context, fmt::format("Unable to deserialize response data from: {}, received: {}", url,
+                             response.body));
   }
   if (response.status >= kFirstErrorStatus) {
     WexaLogger::Log(context, fmt::format("Status code: {}", response.status));

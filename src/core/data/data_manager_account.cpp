@@ -11,67 +11,53 @@
 
 namespace mm {
 
-void DataManager::connectToFacebook() {
-  facebookModuleInstance->FBLogin();
-}
+void DataManager::connectToFacebook() { facebookModuleInstance->FBLogin(); }
 
-void DataManager::disconnectFromFacebook() {
-  facebookModuleInstance->FBLogout();
-}
+void DataManager::disconnectFromFacebook() { facebookModuleInstance->FBLogout(); }
 
 void DataManager::SuccessfulFacebookLogin(bool userHasUpdated, bool hasConnectionGift) {
   _currentUserData.fb_connected = 1;
-Prefs().SetInt("fb_connected", 1);
-SetUserChangedNameFlag();
-FacebookDeckUnlock();
-handlefacebookLoggedIn.Raise(true, userHasUpdated, hasConnectionGift);
+  Prefs().SetInt("fb_connected", 1);
+  SetUserChangedNameFlag();
+  FacebookDeckUnlock();
+  handlefacebookLoggedIn.Raise(true, userHasUpdated, hasConnectionGift);
 }
 
 void DataManager::FacebookDeckUnlock() {
   const auto decks = deckManagerInstance->GetDecksByType(DECK_TYPE::FB_CONNECT);
-if (!decks.empty() && decks.front().isLocked) OnNewDeckUnlocked.Raise(decks.front().id);
+  if (!decks.empty() && decks.front().isLocked) OnNewDeckUnlocked.Raise(decks.front().id);
 }
 
-void DataManager::failedFacebookLogin() {
-  handlefacebookLoggedIn.Raise(false, false, false);
-}
+void DataManager::failedFacebookLogin() { handlefacebookLoggedIn.Raise(false, false, false); }
 
 void DataManager::sucessfulFacebookLogout() {
   _currentUserData = Userdata::get(*this);
-handlefacebookLoggedOut.Raise(true);
+  handlefacebookLoggedOut.Raise(true);
 }
 
-void DataManager::failedFacebookLout() {
-  handlefacebookLoggedOut.Raise(false);
-}
+void DataManager::failedFacebookLout() { handlefacebookLoggedOut.Raise(false); }
 
 void DataManager::SuccessfulAppleLogin(bool userHasUpdated) {
   _currentUserData.apple_connected = 1;
-Prefs().SetInt("apple_connected", 1);
-SetUserChangedNameFlag();
-handleAppleLoggedIn.Raise(true, userHasUpdated);
+  Prefs().SetInt("apple_connected", 1);
+  SetUserChangedNameFlag();
+  handleAppleLoggedIn.Raise(true, userHasUpdated);
 }
 
-void DataManager::FailedAppleLogin() {
-  handleAppleLoggedIn.Raise(false, false);
-}
+void DataManager::FailedAppleLogin() { handleAppleLoggedIn.Raise(false, false); }
 
 void DataManager::SuccessfulAppleLogout() {
   _currentUserData = Userdata::get(*this);
-handleAppleLoggedOut.Raise(true);
+  handleAppleLoggedOut.Raise(true);
 }
 
-void DataManager::FailedAppleLout() {
-  handleAppleLoggedOut.Raise(false);
-}
+void DataManager::FailedAppleLout() { handleAppleLoggedOut.Raise(false); }
 
-void DataManager::openStoreLink() {
-  Get<StoreLink>().OpenStoreLink();
-}
+void DataManager::openStoreLink() { Get<StoreLink>().OpenStoreLink(); }
 
 void DataManager::PartnersImpressionSuccessEvent(AdType adType, const AdInfo& adInfo) {
   Get<FirebaseModule>().ImpressionSuccessEvent(adInfo);
-_appsflyer->SendAdImpression(adInfo, adType);
+  _appsflyer->SendAdImpression(adInfo, adType);
 }
 
 void DataManager::sendNotificationReceived(const std::string& message) {

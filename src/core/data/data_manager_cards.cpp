@@ -20,19 +20,15 @@ int DataManager::GetDefaultPackSize() const {
   return settingsManagerInstance->GetUserSettings().default_pack;
 }
 
-int DataManager::getRestoreDuration() const {
-  return Prefs().GetInt("default_pack_timer");
-}
+int DataManager::getRestoreDuration() const { return Prefs().GetInt("default_pack_timer"); }
 
-int DataManager::getPackRefillCost() const {
-  return Prefs().GetInt("pack_refill");
-}
+int DataManager::getPackRefillCost() const { return Prefs().GetInt("pack_refill"); }
 
 std::optional<Pack> DataManager::getPackById(int pack_id) const {
   const auto& packs = settingsManagerInstance->GetPackSettings();
-const auto pack = std::ranges::find(packs, pack_id, &Pack::type);
-if (pack == packs.end()) return std::nullopt;
-return *pack;
+  const auto pack = std::ranges::find(packs, pack_id, &Pack::type);
+  if (pack == packs.end()) return std::nullopt;
+  return *pack;
 }
 
 std::optional<CardDto> DataManager::getCardByType(int type) const {
@@ -43,9 +39,7 @@ std::optional<Card> DataManager::GetCardByType(int type) const {
   return Get<CardManager>().GetCardByType(type);
 }
 
-std::vector<Card> DataManager::GetUserCards() const {
-  return Get<CardManager>().UserCards();
-}
+std::vector<Card> DataManager::GetUserCards() const { return Get<CardManager>().UserCards(); }
 
 bool DataManager::IsCardTypeAvailable(CARD_TYPE type) const {
   return Get<CardManager>().IsCardTypeAvailable(static_cast<int>(type));
@@ -60,8 +54,9 @@ int DataManager::BuyDefaultPack() {
 }
 
 void DataManager::ClaimUnlimitedCardsForOnboarding() {
-  rewardTimersManager->AddUnlimitedCards(settingsManagerInstance->GetUserSettings().first_pack_timer);
-Get<CardManager>().CheckFirstPackOnboarding();
+  rewardTimersManager->AddUnlimitedCards(
+      settingsManagerInstance->GetUserSettings().first_pack_timer);
+  Get<CardManager>().CheckFirstPackOnboarding();
 }
 
 int DataManager::GetFeatureUnlockLevel(FEATURES feature) const {

@@ -5,41 +5,39 @@
 
 namespace mm {
 
-void DataManager::InvokeShopRefreshData() {
-  HandleShopRefreshData.Raise();
-}
+void DataManager::InvokeShopRefreshData() { HandleShopRefreshData.Raise(); }
 
 void DataManager::InvokeSceneComplete(int sceneID) {
   OnSceneComplete.Raise(sceneID);
-for (const CustomDeck& deck : deckManagerInstance->GetDecksByType(DECK_TYPE::PARTY_COMPLETE)) {
-if (deck.source == sceneID) { OnNewDeckUnlocked.Raise(deck.id); return; } }
+  for (const CustomDeck& deck : deckManagerInstance->GetDecksByType(DECK_TYPE::PARTY_COMPLETE)) {
+    if (deck.source == sceneID) {
+      OnNewDeckUnlocked.Raise(deck.id);
+      return;
+    }
+  }
 }
 
 void DataManager::InvokeUserLevelUpEvent(int level, int progress) {
   HandleUserLevelUp.Raise(level, progress);
 }
 
-void DataManager::InvokeClaimedFans(int amount) {
-  HandleClaimedFans.Raise(amount);
-}
+void DataManager::InvokeClaimedFans(int amount) { HandleClaimedFans.Raise(amount); }
 
-void DataManager::InvokeGameLevelStart(const GameCard& card) {
-  HandleGameLevelStart.Raise(card);
-}
+void DataManager::InvokeGameLevelStart(const GameCard& card) { HandleGameLevelStart.Raise(card); }
 
-void DataManager::InvokeGameLevelEnd(bool isSuccessful, int gameID, int level, int cardType, int discoballs, int gameMode) {
+void DataManager::InvokeGameLevelEnd(bool isSuccessful, int gameID, int level, int cardType,
+                                     int discoballs, int gameMode) {
   HandleGameLevelEnd.Raise(isSuccessful, gameID, level, cardType, discoballs, gameMode);
 }
 
-void DataManager::InvokeGameLevelPlayOn(int playId) {
-  HandlePlayOnLevel.Raise(playId);
-}
+void DataManager::InvokeGameLevelPlayOn(int playId) { HandlePlayOnLevel.Raise(playId); }
 
 void DataManager::InvokeDailyChallengeStateChanged(int newStatus) {
   DailyChallengeStateChanged.Raise(newStatus);
 }
 
-void DataManager::InvokeRunningBattleEnded(int battleOpponentId, bool isCompleted, BATTLE_RESULT userResult, int gameId) {
+void DataManager::InvokeRunningBattleEnded(int battleOpponentId, bool isCompleted,
+                                           BATTLE_RESULT userResult, int gameId) {
   OnRunningBattleEnded.Raise(battleOpponentId, isCompleted, userResult, gameId);
 }
 
@@ -47,9 +45,7 @@ void DataManager::InvokeFriendStateChanged(int userId, FRIEND_STATUS newStatus) 
   OnFriendStateChanged.Raise(userId, newStatus);
 }
 
-void DataManager::InvokeNewDeckUnlocked(int deckId) {
-  OnNewDeckUnlocked.Raise(deckId);
-}
+void DataManager::InvokeNewDeckUnlocked(int deckId) { OnNewDeckUnlocked.Raise(deckId); }
 
 void DataManager::InvokeNewFeatureUnlockedEvent(FEATURES featureId) {
   OnNewFeatureUnlocked.Raise(featureId);

@@ -9,50 +9,47 @@ namespace mm {
 
 std::optional<GameCard> DataManager::StartGameCard() {
   const bool isUnlimited = rewardTimersManager->IsCardsUnlimited();
-if (_currentUserData.cards <= 0 && !isUnlimited) return std::nullopt;
-const CardDto card = getCardByType(UseCard()).value();
-return Get<GameManager>().StartGame(card, isUnlimited);
+  if (_currentUserData.cards <= 0 && !isUnlimited) return std::nullopt;
+  const CardDto card = getCardByType(UseCard()).value();
+  return Get<GameManager>().StartGame(card, isUnlimited);
 }
 
 int DataManager::UseCard() {
   Userdata::setTotalCards(*this, ++_currentUserData.total_cards);
-auto& cards = Get<CardManager>();
-if (rewardTimersManager->IsCardsUnlimited()) return cards.UseUnlimitedCard(_currentUserData);
-addCards(-1);
-return cards.UseCard(_currentUserData);
+  auto& cards = Get<CardManager>();
+  if (rewardTimersManager->IsCardsUnlimited()) return cards.UseUnlimitedCard(_currentUserData);
+  addCards(-1);
+  return cards.UseCard(_currentUserData);
 }
 
-void DataManager::endLevel(int gameId, bool isSuccessful, int cardType, int gldLevel, int movesLeft) {
-  Get<GameManager>().EndLevel(gameId, _currentUserData.current_scene, isSuccessful, cardType, gldLevel, movesLeft);
-Get<CardManager>().CheckNewCardTimer(isSuccessful, _currentUserData.cards);
+void DataManager::endLevel(int gameId, bool isSuccessful, int cardType, int gldLevel,
+                           int movesLeft) {
+  Get<GameManager>().EndLevel(gameId, _currentUserData.current_scene, isSuccessful, cardType,
+                              gldLevel, movesLeft);
+  Get<CardManager>().CheckNewCardTimer(isSuccessful, _currentUserData.cards);
 }
 
 void DataManager::QuitLevel(int gameId, int level, int cardType) {
   Get<GameManager>().OnQuitLevel(gameId, level, cardType);
-Get<CardManager>().CheckNewCardTimer(false, _currentUserData.cards);
+  Get<CardManager>().CheckNewCardTimer(false, _currentUserData.cards);
 }
 
 void DataManager::playOnLevel(int gameId, bool reviveOnSecondScreen) {
   Get<GameManager>().PlayOnLevel(gameId, reviveOnSecondScreen);
 }
 
-int DataManager::getPlayOnCost() const {
-  return Get<GameManager>().GetPlayOnCost();
-}
+int DataManager::getPlayOnCost() const { return Get<GameManager>().GetPlayOnCost(); }
 
-void DataManager::PlayOnLevelFromAd(int gameId) {
-  Get<GameManager>().PlayOnLevelFromAd(gameId);
-}
+void DataManager::PlayOnLevelFromAd(int gameId) { Get<GameManager>().PlayOnLevelFromAd(gameId); }
 
-int DataManager::GetMaxGameLevel() const {
-  return Get<GameManager>().GetMaxGameLevel();
-}
+int DataManager::GetMaxGameLevel() const { return Get<GameManager>().GetMaxGameLevel(); }
 
 int DataManager::GetDiscoPrizeByLevel(int level) const {
   return Get<GameManager>().GetDiscoPrizeByLevel(level);
 }
 
-LEVEL_DIFFICULTY DataManager::GetCurrentLevelDifficulty(int gameId, int gldLevel, bool backdoor) const {
+LEVEL_DIFFICULTY DataManager::GetCurrentLevelDifficulty(int gameId, int gldLevel,
+                                                        bool backdoor) const {
   return Get<GameManager>().GetCurrentLevelDifficulty(gameId, gldLevel, backdoor);
 }
 
@@ -64,7 +61,8 @@ int DataManager::GetStarsByLevelDifficulty(int gameId, int gldLevel) const {
   return Get<GameManager>().GetMultiplierValueByLevelDifficulty(gameId, gldLevel);
 }
 
-int DataManager::GetCashRewardAmountForLevel(int sceneID, int /*cardType*/, int gameId, int gldLevel) const {
+int DataManager::GetCashRewardAmountForLevel(int sceneID, int /*cardType*/, int gameId,
+                                             int gldLevel) const {
   return Get<GameManager>().GetCashRewardAmountForLevel(sceneID, gameId, gldLevel);
 }
 
@@ -72,9 +70,7 @@ std::optional<Game> DataManager::getGameById(int game_id) const {
   return Get<GameManager>().getGameById(game_id);
 }
 
-std::vector<Game> DataManager::getAllGames() const {
-  return Get<GameManager>().getAllGames();
-}
+std::vector<Game> DataManager::getAllGames() const { return Get<GameManager>().getAllGames(); }
 
 std::vector<Game> DataManager::GetAvailableUserGames() const {
   return Get<GameManager>().GetAvailableUserGames();
@@ -96,9 +92,7 @@ std::optional<Game> DataManager::claimNewGame() {
   return Get<GameManager>().claimNewGame(_currentUserData);
 }
 
-const GameCard& DataManager::GetGameCardForHome() const {
-  return Get<GameManager>().gameCard();
-}
+const GameCard& DataManager::GetGameCardForHome() const { return Get<GameManager>().gameCard(); }
 
 bool DataManager::ShowGameProgressSlider() const {
   return Get<GameManager>().ShowGameProgressSlider;
@@ -112,24 +106,16 @@ std::vector<GameBooster> DataManager::GetAllOpenGameBoosters() const {
   return Get<GameManager>().GetAllOpenGameBoosters();
 }
 
-void DataManager::useBooster(int booster_id) {
-  Get<GameManager>().useBooster(booster_id);
-}
+void DataManager::useBooster(int booster_id) { Get<GameManager>().useBooster(booster_id); }
 
-void DataManager::buyBooster(int booster_id) {
-  Get<GameManager>().buyBooster(booster_id);
-}
+void DataManager::buyBooster(int booster_id) { Get<GameManager>().buyBooster(booster_id); }
 
 void DataManager::incrementBoosterStatus(int booster_id) {
   Get<GameManager>().incrementBoosterStatus(booster_id);
 }
 
-void DataManager::StartSocialBattle() {
-  Get<GameManager>().StartSocialBattle();
-}
+void DataManager::StartSocialBattle() { Get<GameManager>().StartSocialBattle(); }
 
-void DataManager::FailSocialBattle() {
-  Get<GameManager>().FailSocialBattle();
-}
+void DataManager::FailSocialBattle() { Get<GameManager>().FailSocialBattle(); }
 
 }  // namespace mm

@@ -34,13 +34,9 @@ int DataManager::GetRewardCurrentProgress(int tournamentId) const {
   return Get<TournamentManager>().GetRewardCurrentProgress(tournamentId);
 }
 
-void DataManager::TournamentManagerLoadComplete() {
-  Get<GameManager>().AddTournamentListeners();
-}
+void DataManager::TournamentManagerLoadComplete() { Get<GameManager>().AddTournamentListeners(); }
 
-void DataManager::getLeaderboardData() {
-  leaderboardInstance->getLeaderboardData();
-}
+void DataManager::getLeaderboardData() { leaderboardInstance->getLeaderboardData(); }
 
 std::vector<PlayerRank> DataManager::getLeaderboardByGlobal() const {
   return leaderboardInstance->getLeaderboardByGlobal();
@@ -56,7 +52,7 @@ std::vector<PlayerRank> DataManager::getLeaderboardByFriends() const {
 
 Task<> DataManager::UpdateLeaderboardOnFbLogin() {
   getLeaderboardData();
-if (leaderboardInstance->ShowLeaderboardData()) co_await WaitSeconds(kLeaderboardWaitSeconds);
+  if (leaderboardInstance->ShowLeaderboardData()) co_await WaitSeconds(kLeaderboardWaitSeconds);
 }
 
 }  // namespace mm

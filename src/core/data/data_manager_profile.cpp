@@ -25,45 +25,45 @@ constexpr char kPromotionsKey[] = "is_promotions_unlock";
 
 void DataManager::SetCurrentCardType(CARD_TYPE type) {
   _currentUserData.currentCardId = static_cast<int>(type);
-Userdata::setCurrentCardId(*this, _currentUserData.currentCardId);
-OnCardTypeUpdate.Raise(_currentUserData.currentCardId);
+  Userdata::setCurrentCardId(*this, _currentUserData.currentCardId);
+  OnCardTypeUpdate.Raise(_currentUserData.currentCardId);
 }
 
 void DataManager::SetCurrentDeck(int deckId) {
   _currentUserData.currentDeckId = deckId;
-Userdata::SetCurrentDeck(*this, _currentUserData.currentDeckId);
+  Userdata::SetCurrentDeck(*this, _currentUserData.currentDeckId);
 }
 
 void DataManager::UpdateBoardId(std::optional<int> boardId) {
   if (!boardId || *boardId == _currentUserData.currentBoardId) return;
-// The server may name a board that this device does not have.
-if (boardService && !boardService->HasBoard(*boardId)) return;
-_currentUserData.currentBoardId = *boardId;
-Userdata::SetCurrentBoardId(*this, _currentUserData.currentBoardId);
+  // The server may name a board that this device does not have.
+  if (boardService && !boardService->HasBoard(*boardId)) return;
+  _currentUserData.currentBoardId = *boardId;
+  Userdata::SetCurrentBoardId(*this, _currentUserData.currentBoardId);
 }
 
 void DataManager::SetNewBoard(int boardId) {
   UpdateBoardId(boardId);
-if (boardService) boardService->SwitchBoard(boardId);
+  if (boardService) boardService->SwitchBoard(boardId);
 }
 
 void DataManager::SetCurrentSpot(int currentSpotId) {
   _currentUserData.currentBoardSpot = currentSpotId;
-Userdata::SetCurrentBoardSpot(*this, _currentUserData.currentBoardSpot);
+  Userdata::SetCurrentBoardSpot(*this, _currentUserData.currentBoardSpot);
 }
 
 void DataManager::setCurrentScene(int scene_id) {
   _currentUserData.current_scene = scene_id;
-Userdata::setCurrentScene(*this, _currentUserData.current_scene);
-if (scene_id != kAchievementScene) return;
-facebookModuleInstance->AchievedLevel();
-Get<FirebaseModule>().AchievedLevel();
-_appsflyer->AchievedLevel();
+  Userdata::setCurrentScene(*this, _currentUserData.current_scene);
+  if (scene_id != kAchievementScene) return;
+  facebookModuleInstance->AchievedLevel();
+  Get<FirebaseModule>().AchievedLevel();
+  _appsflyer->AchievedLevel();
 }
 
 void DataManager::setSceneProgress(float scene_progress) {
   _currentUserData.scene_progress = scene_progress;
-Userdata::setSceneProgress(*this, _currentUserData.scene_progress);
+  Userdata::setSceneProgress(*this, _currentUserData.scene_progress);
 }
 
 void DataManager::nextOnboarding() {
@@ -72,7 +72,7 @@ void DataManager::nextOnboarding() {
 
 void DataManager::SetProgressLevel(int level) {
   _currentUserData.currentLevel = level;
-Userdata::setProgressLevel(*this, _currentUserData.currentLevel);
+  Userdata::setProgressLevel(*this, _currentUserData.currentLevel);
 }
 
 void DataManager::toggleNotificationSetting() {
@@ -93,22 +93,18 @@ void DataManager::toggleHapticSetting() {
 
 void DataManager::setUserName(const std::string& newName) {
   _currentUserData.name = newName;
-Userdata::setUserName(*this, _currentUserData.name);
-SetUserChangedNameFlag();
-leaderboardInstance->has_update = true;
+  Userdata::setUserName(*this, _currentUserData.name);
+  SetUserChangedNameFlag();
+  leaderboardInstance->has_update = true;
 }
 
-void DataManager::SetUserChangedNameFlag() {
-  Prefs().SetInt(kNameChangedKey, 1);
-}
+void DataManager::SetUserChangedNameFlag() { Prefs().SetInt(kNameChangedKey, 1); }
 
-bool DataManager::GetUserChangedNameFlag() const {
-  return Prefs().GetInt(kNameChangedKey) == 1;
-}
+bool DataManager::GetUserChangedNameFlag() const { return Prefs().GetInt(kNameChangedKey) == 1; }
 
 void DataManager::IncrementLeaderboardVisits() {
   if (!IsFeatureUnlocked(FEATURES::LEADERBOARD)) return;
-Prefs().SetInt(kVisitsKey, Prefs().GetInt(kVisitsKey) + 1);
+  Prefs().SetInt(kVisitsKey, Prefs().GetInt(kVisitsKey) + 1);
 }
 
 bool DataManager::PromptUsernameUpdate() const {
@@ -117,15 +113,15 @@ bool DataManager::PromptUsernameUpdate() const {
 
 void DataManager::setAvatarImage(const std::string& avatar_url) {
   _currentUserData.avatar_url = avatar_url;
-Userdata::setAvatarUrl(*this, _currentUserData.avatar_url);
+  Userdata::setAvatarUrl(*this, _currentUserData.avatar_url);
 }
 
 void DataManager::SetBadgeId(int badge_id) {
   _currentUserData.badge_id = badge_id;
-Userdata::setBadgeId(*this, _currentUserData.badge_id);
-if (!deckManagerInstance) return;
-const auto deck = deckManagerInstance->GetDeckByBadgeId(badge_id);
-if (deck && deck->isLocked) OnNewDeckUnlocked.Raise(deck->id);
+  Userdata::setBadgeId(*this, _currentUserData.badge_id);
+  if (!deckManagerInstance) return;
+  const auto deck = deckManagerInstance->GetDeckByBadgeId(badge_id);
+  if (deck && deck->isLocked) OnNewDeckUnlocked.Raise(deck->id);
 }
 
 void DataManager::setWeeklyStreak(int streak) {
@@ -133,11 +129,10 @@ void DataManager::setWeeklyStreak(int streak) {
 }
 
 bool DataManager::IsPromotionsUnlocked() const {
-  return Prefs().GetInt(kPromotionsKey) == 1 || Prefs().GetInt("discoballs") >= GetPromotionsUnlockLevel();
+  return Prefs().GetInt(kPromotionsKey) == 1 ||
+         Prefs().GetInt("discoballs") >= GetPromotionsUnlockLevel();
 }
 
-void DataManager::OnPromotionsUnlocked() {
-  Prefs().SetInt(kPromotionsKey, 1);
-}
+void DataManager::OnPromotionsUnlocked() { Prefs().SetInt(kPromotionsKey, 1); }
 
 }  // namespace mm

@@ -68,9 +68,8 @@ void BundleList::SetSuccessfulMetadataDownload(int partyID) {
 
 std::vector<PartyBundle> BundleList::FilterBundlesByOS(std::vector<PartyBundle> rows) const {
   const char* other = _context.System().device.platform == "IPhonePlayer" ? "Android" : "iOS";
-  std::erase_if(rows, [other](const PartyBundle& row) {
-    return row.platform == other || row.url.empty();
-  });
+  std::erase_if(
+      rows, [other](const PartyBundle& row) { return row.platform == other || row.url.empty(); });
   return rows;
 }
 

@@ -87,7 +87,8 @@ void ExperimentService::UpdateFailLevelSettings(int experimentId, int group) {
   if (Prefs().HasKey(kDoOverKey)) return;
   // From here on the key is the level flow's do-over counter, in which -1 means none.
   Prefs().SetInt(kDoOverKey, group == kGetsDoOvers ? 0 : -1);
-  if (const auto games = Find<GameManager>(); games && group == kGetsDoOvers) games->SetFailLevelDoOver(0);
+  if (const auto games = Find<GameManager>(); games && group == kGetsDoOvers)
+    games->SetFailLevelDoOver(0);
   AddExperimentEvent(experimentId, group);
 }
 

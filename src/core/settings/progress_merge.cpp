@@ -19,8 +19,9 @@ void CarryTask(PartyTask& task, const PartyTask& old) {
   task.status = old.status;
   task.seen = old.seen;
   if (!task.upgradeable || !old.upgradeable) return;
-  ForEachMatch(task.upgrades, old.upgrades, &TaskUpgrades::order,
-               [](auto& upgrade, const auto& oldUpgrade) { upgrade.selected = oldUpgrade.selected; });
+  ForEachMatch(
+      task.upgrades, old.upgrades, &TaskUpgrades::order,
+      [](auto& upgrade, const auto& oldUpgrade) { upgrade.selected = oldUpgrade.selected; });
 }
 
 }  // namespace
@@ -46,10 +47,12 @@ void UpdateGamesSettings(std::vector<Game>& games, const std::vector<Game>& stor
 
 void UpdateGameBoosterSettings(std::vector<GameBooster>& boosters,
                                const std::vector<GameBooster>& stored) {
-  ForEachMatch(boosters, stored, &GameBooster::id, [](GameBooster& booster, const GameBooster& old) {
-    booster.amount = old.amount;
-    booster.status = old.status == BOOSTER_STATUS::SHOW_IN_HOME ? BOOSTER_STATUS::OPEN : old.status;
-  });
+  ForEachMatch(boosters, stored, &GameBooster::id,
+               [](GameBooster& booster, const GameBooster& old) {
+                 booster.amount = old.amount;
+                 booster.status =
+                     old.status == BOOSTER_STATUS::SHOW_IN_HOME ? BOOSTER_STATUS::OPEN : old.status;
+               });
 }
 
 }  // namespace mm

@@ -142,32 +142,56 @@ std::vector<int> SettingsManager::GetUserAvailableGames() const {
 
 const UserSettings& SettingsManager::GetUserSettings() const { return _settings->user_settings; }
 
-const std::vector<Pack>& SettingsManager::GetPackSettings() const { return _settings->pack_settings; }
+const std::vector<Pack>& SettingsManager::GetPackSettings() const {
+  return _settings->pack_settings;
+}
 
-const std::vector<CardDto>& SettingsManager::GetCardSettings() const { return _settings->card_settings; }
+const std::vector<CardDto>& SettingsManager::GetCardSettings() const {
+  return _settings->card_settings;
+}
 
 const std::vector<GiftBox>& SettingsManager::GetGiftBoxes() const { return _settings->gift_boxes; }
 
-const std::vector<CardProgression>& SettingsManager::GetCardProgression() const { return _settings->cards_progression; }
+const std::vector<CardProgression>& SettingsManager::GetCardProgression() const {
+  return _settings->cards_progression;
+}
 
-const std::vector<StoreItem>& SettingsManager::GetAllStoreItems() const { return _settings->store_settings; }
+const std::vector<StoreItem>& SettingsManager::GetAllStoreItems() const {
+  return _settings->store_settings;
+}
 
-const std::vector<StoreKey>& SettingsManager::GetAllStoreKeys() const { return _settings->StoreKeys; }
+const std::vector<StoreKey>& SettingsManager::GetAllStoreKeys() const {
+  return _settings->StoreKeys;
+}
 
-const std::vector<RewardItem>& SettingsManager::GetAllRewardItems() const { return _settings->reward_settings; }
+const std::vector<RewardItem>& SettingsManager::GetAllRewardItems() const {
+  return _settings->reward_settings;
+}
 
-const std::vector<DiscoballPrize>& SettingsManager::GetDiscoballPrizes() const { return _settings->user_settings.discoball_prize; }
+const std::vector<DiscoballPrize>& SettingsManager::GetDiscoballPrizes() const {
+  return _settings->user_settings.discoball_prize;
+}
 
-const std::vector<Badge>& SettingsManager::GetBadgeSettings() const { return _settings->badge_settings; }
+const std::vector<Badge>& SettingsManager::GetBadgeSettings() const {
+  return _settings->badge_settings;
+}
 
-const std::vector<DailyChallengeReward>& SettingsManager::GetDailyRewards() const { return _settings->dailyRewardsSettings; }
+const std::vector<DailyChallengeReward>& SettingsManager::GetDailyRewards() const {
+  return _settings->dailyRewardsSettings;
+}
 
-const ProgressionSystemDto& SettingsManager::GetProgressionSystemSettings() const { return _settings->progressionSystemSettings; }
+const ProgressionSystemDto& SettingsManager::GetProgressionSystemSettings() const {
+  return _settings->progressionSystemSettings;
+}
 
 const UserDecksDto& SettingsManager::GetDeckSettings() const { return _settings->decksSettings; }
 
-const SocialSettings& SettingsManager::GetSocialSettings() const { return _settings->socialSettings; }
+const SocialSettings& SettingsManager::GetSocialSettings() const {
+  return _settings->socialSettings;
+}
 
-const std::vector<BoardSystemDto>& SettingsManager::GetBoardSettings() const { return _settings->boardSettings; }
+const std::vector<BoardSystemDto>& SettingsManager::GetBoardSettings() const {
+  return _settings->boardSettings;
+}
 
 }  // namespace mm
