@@ -208,6 +208,12 @@ std::string DateTime::ToIso() const {
   return text;
 }
 
+std::string DateTime::ToIsoWithOffset() const {
+  const int64_t minutes = (ToLocal()._ms - ToUtc()._ms) / kMinuteMs;
+  return fmt::format("{}{}{:02}:{:02}", ToLocal().ToIso(), minutes < 0 ? '-' : '+',
+                     std::abs(minutes) / 60, std::abs(minutes) % 60);
+}
+
 std::string DateTime::Format(const char* pattern) const {
   const std::tm fields = Calendar(_ms);
   std::ostringstream text;

@@ -59,6 +59,8 @@ class DateTime {
 
   // "2025-03-09T14:05:30", with ".250" when there are milliseconds and "Z" for a UTC reading.
   std::string ToIso() const;
+  // The local reading with its offset from UTC: "2025-03-09T14:05:30+01:00".
+  std::string ToIsoWithOffset() const;
   // A strftime pattern, in English: Format("%d/%m/%Y").
   std::string Format(const char* pattern) const;
 

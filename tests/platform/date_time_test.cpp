@@ -55,6 +55,7 @@ TEST_F(DateTimeTest, CountsByTheCalendar) {
 TEST_F(DateTimeTest, ConvertsToUtc) {
   const DateTime summer(2025, 7, 1, 12);
   EXPECT_EQ(summer.ToUtc().ToIso(), "2025-07-01T10:00:00Z");
+  EXPECT_EQ(summer.ToIsoWithOffset(), "2025-07-01T12:00:00+02:00");
   EXPECT_EQ(summer.UnixSeconds(), 1751364000);
   EXPECT_EQ(DateTime::FromUnixSeconds(1751364000), summer);
 }

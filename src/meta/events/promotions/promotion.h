@@ -58,7 +58,7 @@ struct Promotion {
     f("userHasSeen", userHasSeen);
     f("shownInHome", shownInHome);
     f("duration_left", durationLeft);
-    f("endDate", endDate);
+    EndDateField(f);
     f("store_item", storeItem);
     f("assets", assets);
     f("tournament_types", tournamentTypes);
@@ -67,10 +67,17 @@ struct Promotion {
     f("cash_amount_cap", maxCashAmount);
     f("isBankedFull", isBankedFull);
   }
+
+ private:
+  // Written with the zone's offset, so that the deadline holds when the player travels.
+  void EndDateField(JsonFields& f);
 };
 
 // The service and the screens share one record, so that each sees what the other changes.
 using PromotionPtr = std::shared_ptr<Promotion>;
 using PromotionList = std::vector<PromotionPtr>;
+
+// The first promotion with that id, or null.
+PromotionPtr FindPromotion(const PromotionList& list, int promotionId);
 
 }  // namespace mm

@@ -63,6 +63,7 @@ class PromotionManager : public Object {
   void UpdateAllPromotionsTimeLeft();
   void RemoveFinishedPromotions();
   PromotionList GetPromotionsByTournamentSegments(PromotionList promotions) const;
+  void UpdateStore();
   void AnnounceChange();
 
   void InitBankedPromotions();

@@ -12,6 +12,7 @@
 namespace mm {
 
 class ClosedTournaments;
+class TournamentClient;
 class TournamentStatus;
 class VipTournamentManager;
 
@@ -112,6 +113,7 @@ class TournamentManager : public Object {
   void UpdateVipEnding();
 
  protected:
+  void Build() override;
   void OnCreate() override;
 
  private:
@@ -120,6 +122,7 @@ class TournamentManager : public Object {
   TournamentList UpdateTournamentListOnResponse(const std::vector<TournamentDto>& reply);
   void UpdateExistingTournament(Tournament& fresh);
   void RemoveFinishedEventsOnLogin();
+  void RemoveTournament(int id);
   void RemoveClaimedAndSave();
   Task<> DownloadTournamentAssets(TournamentPtr tournament);
   int CurrentDiscoPrize() const;
@@ -133,6 +136,7 @@ class TournamentManager : public Object {
   void AddCollectable(const Tournament& tournament, int multipliers);
   HttpFields UpdateBody(const std::vector<TournamentScore>& scores, const HttpFields& level = {});
   Task<> SendTournamentUpdate(HttpFields body);
+  Task<> UploadAndSave(std::vector<TournamentScore> scores);
   void AddFinishedTournaments(TournamentList& merged) const;
   void UpdateOfflineTournaments();
 
@@ -149,6 +153,7 @@ class TournamentManager : public Object {
 
   TournamentList _currentTournaments;
   Ref<VipTournamentManager> _vipTournamentManager;
+  Ref<TournamentClient> _client;
   Ref<TournamentStatus> _tournamentStatus;
   Ref<ClosedTournaments> _closedTournaments;
   TournamentMessages _tournamentMessagesService;

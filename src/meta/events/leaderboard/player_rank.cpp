@@ -1,0 +1,43 @@
+#include "meta/events/leaderboard/player_rank.h"
+
+#include <algorithm>
+#include "core/content/asset_downloader.h"
+#include "meta/events/leaderboard/players_rank.h"
+
+namespace mm {
+
+PlayerRank PlayerRank::DtoToPlayerRank(const PlayerRankDto& dto) {
+  PlayerRank row(SocialUser::DtoToSocialUser(dto), dto.rank, dto.highlight);
+  row.score = dto.score;
+  return row;
+}
+
+std::vector<PlayerRank> PlayerRank::DtoListToPlayerRankList(
+    const std::vector<PlayerRankDto>& list) {
+  std::vector<PlayerRank> rows;
+  std::ranges::transform(list, std::back_inserter(rows), DtoToPlayerRank);
+  return rows;
+}
+
+bool PlayerRank::HasAvatarImage(const Object& context) const {
+  return PlayersRank::HasOwnAvatar(context) &&
+         context.Get<AssetDownloader>().CheckForImage(user.avatarUrl);
+}
+
+const PlayerRank* FindOwnRow(const std::vector<PlayerRank>& rows) {
+  const auto row = std::ranges::find(rows, true, &PlayerRank::highlight);
+  return row == rows.end() ? nullptr : &*row;
+}
+
+PlayerRank* FindOwnRow(std::vector<PlayerRank>& rows) {
+  return const_cast<PlayerRank*>(FindOwnRow(std::as_const(rows)));
+}
+
+void NumberRanks(std::vector<PlayerRank>& rows) {
+  int rank = 0;
+  for (PlayerRank& row : rows) {
+    row.rank = ++rank;
+  }
+}
+
+}  // namespace mm
