@@ -6,6 +6,10 @@
 
 namespace mm {
 
+namespace kit {
+class PointingHand;
+}
+
 // The hand that shows a move on a board, again and again. Points are global.
 class TutorialHand : public Node {
  public:
@@ -24,7 +28,7 @@ class TutorialHand : public Node {
   void Show(std::vector<Vec2> route, bool tapping);
   Task<> Drag(float secondsPerStep);
 
-  Ref<Node> _hand;
+  Ref<kit::PointingHand> _hand;
   std::vector<Vec2> _route;
   Task<> _dragging;
 };

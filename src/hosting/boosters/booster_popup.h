@@ -1,8 +1,9 @@
 #pragma once
 
-#include <optional>
+#include <functional>
+#include <string>
 
-#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "hosting/records/game_booster.h"
 
 namespace mm {
@@ -10,24 +11,23 @@ namespace mm {
 class BoosterFace;
 class GamesPortManager;
 
-// The base of the popups that a booster's button opens. Each fills the screen, pauses the level
-// and shows a lit copy of that button above its dark layer.
-class BoosterPopup : public Node {
- public:
-  BoosterPopup() { Stretch(); }
+namespace kit {
+class PopupBody;
+}
 
-  void SetAndDisplayBoosterData(int boosterId, int numOfUses);
-
+// The base of the screens that a booster's button opens. Each pauses the level and shows a lit
+// copy of that button above its dark layer.
+class BoosterPopup : public Scene {
  protected:
-  // Shows the booster whose button was pressed last.
-  void OnEnable() override;
-  virtual void SetHeaderComponentsData(int /*boosterId*/) {}
-  virtual void SetBottomComponentsData(int boosterId, int numOfUses);
-  virtual void CheckAndAdjustBoosterPanelPosition(int buttonIndex);
-
   GamesPortManager& Port() const;
   // The booster's row, with the running game's texts.
   GameBooster BoosterRow(int boosterId) const;
+  // Adds a window right above the bar that points at the booster's button.
+  kit::PopupBody& OpenCallout(int boosterId, std::string title, std::function<void()> onClose);
+  // The booster's picture, large and in rays, for a callout.
+  static void AddShowcase(Node& parent, int boosterId);
+  // Makes `boosterPanel` look like the booster's button.
+  void SetBottomComponentsData(int boosterId);
 
   Ref<BoosterFace> boosterPanel;
 };

@@ -9,6 +9,7 @@ namespace mm {
 class Animator;
 class Button;
 class Clip;
+class Firecracker;
 class IGlobalScript;
 class Image;
 class Text;
@@ -24,32 +25,35 @@ class UseBoosterManager : public BoosterPopup {
   void CloseUseBoosterPopup();
 
  private:
+  static constexpr const char* kOpen = "booster_shaker_open";
+  static constexpr const char* kActivate = "booster_shaker_activate";
+  static constexpr const char* kClose = "booster_shaker_close";
+
   void Build() override;
   void BuildHeader(Node& parent);
-  void BuildProps(Node& parent);
+  void SetHeaderComponentsData(int boosterId);
+  void ResetFirecrackerObjects(bool active);
   Clip OpenClip();
   Clip CloseClip();
   Clip ActivateClip(int boosterId);
-  void OnDisable() override;
 
-  void SetHeaderComponentsData(int boosterId) override;
-  void CheckAndAdjustBoosterPanelPosition(int /*buttonIndex*/) override {}
-  void ResetProps(int boosterId);
-  void ResetFirecrackerObjects(bool active);
+  void OnEnable() override;
   void StartBooster(int boosterId);
-  Task<> ApplyAfter(int boosterId, float seconds);
+  void FlyToBoard();
+  void ApplyAfter(float seconds, int boosterId);
   Task<> CloseAfterAnimation();
+  int SelectedBooster() const;
   IGlobalScript& Game() const;
 
-  Ref<Node> _dim, _header, _cancelButton;
-  Ref<Image> boosterHeadlineImg, boosterImg, maskImage;
+  Ref<Node> _dim, _header;
+  Ref<Image> boosterHeadlineImg, maskImage;
+  // Leaves the header to do the booster's work; it is also the joker that flies.
+  Ref<Image> boosterImg;
   Ref<Text> boosterDescription;
   Ref<Button> boardButton;
   Ref<Animator> overlayAnimator;
-  // The picture that leaves the header to do its work, the joker among them.
-  Ref<Image> _flyingBooster;
-  std::vector<Ref<Node>> firecrackerObjects;
-  // A booster is playing, or the overlay is closing: it cannot be cancelled.
+  std::vector<Ref<Firecracker>> firecrackerObjects;
+  // A booster is playing, or the overlay is closing: there is nothing left to cancel.
   bool _boosterActive = false;
 };
 

@@ -34,7 +34,7 @@ class BombFeature : public Node {
   void decreaseBombAmount(int amount);
   void increaseBombAmount(int amount);
   void diffuseBomb(bool removeStartAmount, bool playSFX);
-  Task<> explodeBombDelay(bool removeStartAmount);
+  void explodeBombDelay(bool removeStartAmount);
   // Takes an order of `game_order`.
   void setOverlaySorting(int sortingOrder) { SetSortOrder(sortingOrder); }
 
@@ -48,6 +48,7 @@ class BombFeature : public Node {
   void BuildLook();
   void DefineClips(Node& body, Node& glow, Node& blast);
   void OnDestroy() override;
+  Task<> Explode(bool removeStartAmount);
   bool IsWarning() const;
 
   // Made when the first bomb is set, since most pieces never carry one.

@@ -6,13 +6,15 @@
 
 namespace mm {
 
+class Firecracker;
+
 // Flies the firecracker and joker boosters to the game's targets, and tells it when they land.
 // The use-booster overlay hands over the flying objects. Reach it with `Get`.
 class FirecrackerBooster : public Object {
  public:
   enum JokerFlight { kStraight = 0, kCurved = 1 };
 
-  void AssignFirecrackerObjects(std::vector<Ref<Node>> objects);
+  void AssignFirecrackerObjects(std::vector<Ref<Firecracker>> objects);
   void AssignFirecrackerTargets(std::vector<Ref<Node>> targets);
   void AssignJokerObject(Node& object) { jokerObject = object; }
   void AssignJokerTarget(Node& target) { jokerGoalPos = target; }
@@ -25,14 +27,14 @@ class FirecrackerBooster : public Object {
   Event<Ref<Node>> AnimationEndEvent;
   Event<> JokerHitEvent;
 
-  std::vector<Ref<Node>> firecrackerObjects;
+  std::vector<Ref<Firecracker>> firecrackerObjects;
   std::vector<Ref<Node>> firecrackerTargets;
   Ref<Node> jokerObject;
   Ref<Node> jokerGoalPos;
 
  private:
-  void Launch(Node& firecracker, Node& target);
-  Sequence Turning(Node& firecracker, Vec2 target);
+  void Launch(Firecracker& firecracker, Node& target);
+  void Turn(Node& firecracker, Vec2 target);
   void Land(Ref<Node> target);
 
   bool firstFirecrackerHit = false;

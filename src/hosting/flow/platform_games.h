@@ -119,6 +119,7 @@ class PlatformGames : public Object {
  private:
   enum class OnboardingPopup { None, Due, Queued };
 
+  int OpponentId() const { return FriendsChallengeUsers.second.userId; }
   void SetGamesStartingBuildIndex();
   void LoadGame(const Game& game, Callback<> loaded);
   void OnGameLoaded();

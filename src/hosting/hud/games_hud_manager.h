@@ -64,7 +64,6 @@ class GamesHUDManager : public Node {
   void Build() override;
   void BuildCounters(Node& bar);
   void OnCreate() override;
-  void OnStart() override;
   void ShowFriendsChallengeHeader();
   void ShowDailyChallengeTimer();
   void HideCounters();
@@ -76,7 +75,7 @@ class GamesHUDManager : public Node {
   bool IsVozozIdurMode() const { return _activeMovesContainer == vozozIdurMode; }
   void OnStreakFilled();
   Task<> FlyStreakMove();
-  Image& LaunchStreakPrize();
+  Task<> FlyStreakPrize(Vec2 target, float seconds);
 
   Ref<GameGoalContainerManager> goalContainerSmall, goalContainerBig, _activeGoalContainer;
   Ref<GameMovesContainerManager> movesContainerSmall, movesContainerBig, vozozIdurMode,

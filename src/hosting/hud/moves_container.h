@@ -35,6 +35,7 @@ class GameMovesContainerManager : public Node {
 
  private:
   void Build() override;
+  static const char* ClipFor(MovesChange change);
   void SetAlert(bool alert);
 
   float _fontSize;

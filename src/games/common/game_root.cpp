@@ -1,0 +1,86 @@
+#include "games/common/game_root.h"
+
+#include <fmt/format.h>
+
+#include "core/logging/wexa_logger.h"
+#include "engine/scene/display.h"
+#include "hosting/boosters/use_booster_manager.h"
+#include "hosting/decor/ingame_background.h"
+#include "hosting/features/firecracker_booster.h"
+#include "hosting/features/tutorial_overlay.h"
+#include "hosting/flow/platform_games.h"
+#include "hosting/hud/games_hud_manager.h"
+#include "hosting/port/game_interactions_manager.h"
+#include "hosting/sound/booster_sound_manager.h"
+#include "hosting/sound/top_bar_sound_manager.h"
+#include "platform/asset_store.h"
+
+namespace mm {
+namespace {
+
+constexpr float kBoardMargin = 36;
+
+}  // namespace
+
+void GameRoot::Build() {
+  Make<TopBar_SoundManager>();
+  Make<BoosterSoundManager>();
+  Make<FirecrackerBooster>();
+  Add<IngameBackground>();
+  _hud = Add<GamesHUDManager>();
+  _tutorial = Add<TutorialOverlay>();
+  _boosterOverlay = Add<UseBoosterManager>();
+  SetCurrentGlobal();
+  BuildGame();
+}
+
+PlatformGames& GameRoot::Host() const { return Get<PlatformGames>(); }
+
+void GameRoot::SetCurrentGlobal() { Host().SetCurrentGlobal(*this); }
+
+void GameRoot::StartLevel(int gldLevel) { Host().StartLevel(GetBoosters(), gldLevel); }
+
+Rect GameRoot::BoardArea(bool withStreakBar) const {
+  const Insets safe = Display().SafeInsets();
+  Rect area = Display().CanvasRect().Grown(-kBoardMargin);
+  area.max.y -=
+      safe.top + (withStreakBar ? GamesHUDManager::kHeightWithStreak : GamesHUDManager::kBarHeight);
+  area.min.y += safe.bottom + GameInteractionsManager::kBarHeight;
+  return area;
+}
+
+bool GameRoot::AcceptsInput() const {
+  return Host().IsGameRunning && !Host().IsGamePaused() && !_boosterOverlay->IsActiveSelf();
+}
+
+void GameRoot::OpenUseBoosterPopup(int booster_id, const GameBooster& /*boosterData*/,
+                                   Vec2 btnPosToPlace) {
+  if (!_boosterOverlay->IsActiveSelf()) {
+    OnBoosterOverlayShown(booster_id);
+    _boosterOverlay->SetActive(true);
+  }
+  _boosterOverlay->ChangeBoosterPanelPosition(btnPosToPlace);
+}
+
+void GameRoot::CloseUseBoosterPopup() {
+  if (_boosterOverlay->IsActiveSelf()) {
+    _boosterOverlay->SetActive(false);
+    OnBoosterOverlayHidden();
+  }
+  Host().OnUseBoosterPopupClosed();
+}
+
+std::optional<Json> GameRoot::ReadLevelFile(const std::string& path) {
+  std::string problem = "there is no such file";
+  const std::optional<std::string> text = Assets().Read(path);
+  std::optional<Json> json = text ? Json::Parse(*text, &problem) : std::nullopt;
+  if (!json) RefuseLevel(path, problem);
+  return json;
+}
+
+void GameRoot::RefuseLevel(const std::string& path, const std::string& problem) {
+  WexaLogger::LogError(*this, fmt::format("The level {} cannot be played: {}", path, problem));
+  Host().AbandonLevel();
+}
+
+}  // namespace mm

@@ -1,0 +1,56 @@
+#include "games/common/tutorial_hand.h"
+
+#include "hosting/game_order.h"
+#include "kit/kit.h"
+
+namespace mm {
+namespace {
+
+constexpr float kFadeSeconds = 0.25f;
+constexpr float kPauseSeconds = 0.4f;
+
+}  // namespace
+
+void TutorialHand::Build() { SetSortOrder(game_order::kHand); }
+
+void TutorialHand::ShowTap(Vec2 point) { Show({point}, true); }
+
+void TutorialHand::ShowDrag(std::vector<Vec2> route, float secondsPerStep) {
+  if (route.empty()) return;
+  Show(std::move(route), false);
+  _dragging = Drag(secondsPerStep);
+}
+
+void TutorialHand::Show(std::vector<Vec2> route, bool tapping) {
+  Hide();
+  _route = std::move(route);
+  auto& hand = Add<kit::PointingHand>();
+  hand.SetTapping(tapping);
+  hand.SetGlobalPosition(_route.front());
+  _hand = hand;
+}
+
+void TutorialHand::Hide() {
+  _dragging.Stop();
+  _route.clear();
+  if (!IsShown()) return;
+  _hand->KillTweens();
+  std::exchange(_hand, nullptr)->Dismiss();
+}
+
+Task<> TutorialHand::Drag(float secondsPerStep) {
+  while (true) {
+    _hand->SetGlobalPosition(_route.front());
+    co_await Animate(*_hand).FadeTo(1, kFadeSeconds);
+    Reached.Raise(0);
+    for (int step = 1; step < std::ssize(_route); ++step) {
+      co_await Animate(*_hand).MoveToGlobal(_route[step], secondsPerStep).SetEase(Ease::InOutSine);
+      Reached.Raise(step);
+    }
+    co_await WaitSeconds(kPauseSeconds);
+    if (!IsShown()) co_return;
+    co_await Animate(*_hand).FadeTo(0, kFadeSeconds);
+  }
+}
+
+}  // namespace mm

@@ -1,0 +1,204 @@
+#include "hosting/fail/platform_level_end.h"
+
+#include "cards/play_deck/home_play_manager.h"
+#include "core/data/data_manager.h"
+#include "home/balances/cash_balance_manager.h"
+#include "home/interactors/home_interactors_manager.h"
+#include "home/interactors/home_interactors_onboarding_manager.h"
+#include "home/main_scene/main_scene_manager.h"
+#include "home/screen/home_manager.h"
+#include "hosting/fail/forfeit_panels.h"
+#include "hosting/fail/level_fail_banner.h"
+#include "hosting/fail/play_on_widgets.h"
+#include "hosting/fail/reward_ad_fail_screen.h"
+#include "hosting/flow/platform_games.h"
+#include "hosting/flow/popups_manager.h"
+#include "hosting/flow/wexa_main.h"
+#include "hosting/port/games_port_manager.h"
+#include "hosting/scene_names.h"
+#include "kit/kit.h"
+#include "shop/ads/i_ads_manager.h"
+#include "shop/popups/shop_popup_scene.h"
+
+namespace mm {
+namespace {
+
+constexpr float kCashUpY = 150;
+constexpr float kCashDownY = -110;
+// Above the fail banner's scene.
+constexpr int kCashOrder = kit::Order::LevelEnd + 200;
+
+}  // namespace
+
+void PlatformLevelEnd::Build() {
+  Stretch();
+  SetSortOrder(kit::Order::LevelEnd);
+  levelEndContainer = kit::Fill(*this);
+  levelEndContainer->SetActive(false);
+  secondFailScreen = kit::Fill(*levelEndContainer);
+  _playOnSecondScreenAnimation = Add<PlayOnSecondScreen>();
+
+  auto& cash = Placed(levelEndContainer->Add<CashBalanceManager>(),
+                      {.anchor = Anchor::Top, .at = {0, kCashUpY}});
+  cash.SetSortOrder(kCashOrder);
+  const float downY = kCashDownY - Display().SafeInsets().top;
+  _animator = Make<Animator>();
+  _animator->Define("down", Clip(0.4f).Y(cash, {{0, kCashUpY}, {0.4f, downY, Ease::OutBack}}))
+      .Define("up", Clip(0.3f).Y(cash, {{0, downY}, {0.3f, kCashUpY, Ease::InBack}}));
+}
+
+void PlatformLevelEnd::SetPanelUpTrigger() { _animator->SetTrigger("up"); }
+
+void PlatformLevelEnd::SetPanelDownTrigger() { _animator->SetTrigger("down"); }
+
+void PlatformLevelEnd::ShowLevelEndOverlay(bool isSuccess, FailMode failMode) {
+  _port.isGamePaused = true;
+  ShowMainObject();
+  _failMode = failMode;
+  if (isSuccess) {
+    OnLevelWin();
+  } else {
+    OnLevelFail();
+  }
+}
+
+void PlatformLevelEnd::OnLevelWin() {
+  Get<DataManager>().sendScreenEvent(SCREEN_TYPE::HOME, SCREEN_TYPE::LEVEL_WON);
+  Find<HomeManager>()->homePlayManager->CheckAndAdvancePlayOnboarding();
+  Get<WexaMain>().LoadScene(level_scenes::kSuccess);
+}
+
+void PlatformLevelEnd::OnLevelFail() {
+  Get<WexaMain>().UpdateCashBalances();
+  Audio().PlayOneShot("level_end/banner_fall");
+  const auto fillBanner = [this] {
+    const int gameId = Get<PlatformGames>().GameId();
+    const Game game = Get<DataManager>().getGameById(gameId).value_or(Game());
+    Find<LevelFailBanner>()->SetData(*this, GetFailTypeMsgByGame(game, _failMode), _failMode, game);
+  };
+  Get<WexaMain>().LoadScene(level_scenes::kFailBanner, true, {this, fillBanner});
+}
+
+std::string PlatformLevelEnd::GetFailTypeMsgByGame(const Game& game, FailMode failMode) {
+  const std::vector<std::string>& messages = game.fail_messages;
+  const auto index = static_cast<std::size_t>(failMode);
+  if (index < messages.size()) return messages[index];
+  return messages.empty() ? "" : messages.front();
+}
+
+bool PlatformLevelEnd::CheckForContinuePlay() {
+  auto& wexaMain = Get<WexaMain>();
+  if (!wexaMain.CanPurchaseWithCash(Get<DataManager>().getPlayOnCost())) {
+    OpenShop();
+    return false;
+  }
+  _port.isGamePaused = false;
+  wexaMain.UpdateCashBalances();
+  return true;
+}
+
+void PlatformLevelEnd::OpenShop() {
+  Get<DataManager>().sendScreenEvent(SCREEN_TYPE::SHOP_POPUP, SCREEN_TYPE::LEVEL_FAILED);
+  Find<MainSceneManager>()->popupsManager->ShowInnerPopup(
+      "ShopPopupScene", {this, [this] { SetShopPopupCallbacks(); }});
+}
+
+void PlatformLevelEnd::SetShopPopupCallbacks() {
+  const auto shop = Find<ShopPopupScene>();
+  if (!shop) return;
+  shop->animationStarted.Subscribe(*this, [this] { Get<WexaMain>().UpdateCashBalances(); });
+  if (const auto banner = Find<LevelFailBanner>()) {
+    banner->HideObject();
+    shop->popupClosed.Subscribe(*banner, &LevelFailBanner::ShowObject);
+  }
+}
+
+void PlatformLevelEnd::ContinuePlay() {
+  auto& host = Get<PlatformGames>();
+  // Cleared first: the game may lose the level again from within its play-on.
+  ResetLevelEndSequence();
+  if (std::exchange(_playOnSecondScreen, false)) {
+    _playOnSecondScreenAnimation->ShowPlayOn();
+    host.PlayOnGameSessionFromSecondScreen();
+  } else {
+    host.PlayOnGameSession();
+  }
+  Get<WexaMain>().UpdateCashBalances();
+}
+
+void PlatformLevelEnd::ResetLevelEndSequence() {
+  secondFailScreen->DestroyChildren();
+  HideMainObject();
+  auto& wexaMain = Get<WexaMain>();
+  if (wexaMain.IsSceneCurrentlyLoaded(level_scenes::kFailBanner)) {
+    wexaMain.UnloadScene(level_scenes::kFailBanner);
+  }
+}
+
+void PlatformLevelEnd::ContinueToLevelFail() {
+  SetGameModeFailScreen();
+  Get<WexaMain>().UpdateCashBalances();
+  Get<WexaMain>().UnloadScene(level_scenes::kFailBanner);
+}
+
+int PlatformLevelEnd::OfferedAdMoves() const {
+  const RewardedAdResponse offer =
+      Get<DataManager>().AdsManager->GetRewardedAdResponse(REWARDED_AD_SUBTYPE::REVIVE);
+  const bool isOffered =
+      offer.IsAdReadyAndAvailablePerSegment(*this) && _failMode == FailMode::OutOfMoves;
+  return isOffered ? offer.ConfigAmount : 0;
+}
+
+void PlatformLevelEnd::SetGameModeFailScreen() {
+  secondFailScreen->DestroyChildren();
+  const auto giveUp = [this] { ExitHome(); };
+  auto& popup = kit::Popup(kit::Fill(*secondFailScreen, "SecondFail"),
+                           {.title = "Keep Playing?", .onClose = giveUp});
+  if (const int moves = OfferedAdMoves(); moves >= 1) {
+    popup.Add<RewardAdFailScreen>(*this, moves);
+  } else {
+    AddForfeitPanel(popup);
+    AddPlayOnButton(popup, {.name = "SecondPlayOn"}).OnClick([this] { SecondButtonPressed(); });
+  }
+  kit::Button(popup, "Give up", kit::Red, {.name = "GiveUp", .width = 360, .height = 110})
+      .OnClick(giveUp);
+}
+
+void PlatformLevelEnd::SecondButtonPressed() {
+  if (!CheckForContinuePlay()) return;
+  _playOnSecondScreen = true;
+  SetPanelUpTrigger();
+  ContinuePlay();
+}
+
+Task<> PlatformLevelEnd::ContinueAfterAd(int moves) {
+  _port.isGamePaused = false;
+  SetPanelUpTrigger();
+  ResetLevelEndSequence();
+  Get<WexaMain>().UpdateCashBalances();
+  co_await _playOnSecondScreenAnimation->ShowPlayOn();
+  Get<PlatformGames>().PlayOnAfterAd(moves);
+}
+
+HomeInteractorsOnboardingManager& PlatformLevelEnd::HomeOnboarding() const {
+  return *Find<HomeManager>()->homeInteractorsManager->homeInteractorsOnboardingManager;
+}
+
+void PlatformLevelEnd::LeaveGame() {
+  if (_port.localPopupLoaded || HomeOnboarding().IsInitPlayOnboardingOn() ||
+      !Get<PlatformGames>().IsGameRunning) {
+    return;
+  }
+  _port.localPopupLoaded = true;
+  Get<WexaMain>().LoadScene(level_scenes::kQuit);
+}
+
+void PlatformLevelEnd::ExitHome() {
+  secondFailScreen->DestroyChildren();
+  if (HomeOnboarding().IsInitPlayOnboardingOn()) HomeOnboarding().OnOnboardingDone();
+  auto& host = Get<PlatformGames>();
+  Get<DataManager>().QuitLevel(host.GameId(), host.GetCurrentGameLevel(), host.CurrentCardType);
+  host.QuitGame();
+}
+
+}  // namespace mm

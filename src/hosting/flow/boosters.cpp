@@ -1,0 +1,34 @@
+#include "hosting/flow/boosters.h"
+
+#include <algorithm>
+
+#include "core/data/data_storage.h"
+#include "hosting/flow/storage_keys.h"
+
+namespace mm {
+
+void Boosters::LoadSettings() {
+  game_boosters = LoadJsonOr<std::vector<GameBooster>>(*this, flow_keys::kGameBoosters);
+}
+
+void Boosters::SaveSettings() const { SaveJson(*this, flow_keys::kGameBoosters, game_boosters); }
+
+void Boosters::SetBoosters(std::vector<GameBooster> boosters) {
+  game_boosters = std::move(boosters);
+  SaveSettings();
+}
+
+std::vector<UserBooster> Boosters::GetUserBoostersData() const {
+  std::vector<UserBooster> held;
+  for (const GameBooster& booster : game_boosters) {
+    held.push_back({booster.id, booster.amount});
+  }
+  return held;
+}
+
+GameBooster* Boosters::FindBooster(int id) {
+  const auto found = std::ranges::find(game_boosters, id, &GameBooster::id);
+  return found == game_boosters.end() ? nullptr : &*found;
+}
+
+}  // namespace mm

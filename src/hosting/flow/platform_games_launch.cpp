@@ -1,0 +1,164 @@
+#include <algorithm>
+
+#include "cards/play_deck/flipping_games_card.h"
+#include "cards/play_deck/home_play_manager.h"
+#include "engine/core/waits.h"
+#include "engine/scene/scene_manager.h"
+#include "home/audio/music_manager.h"
+#include "home/main_scene/main_scene_manager.h"
+#include "home/screen/home_manager.h"
+#include "home/screen/home_visual_manager.h"
+#include "hosting/fail/platform_level_end.h"
+#include "hosting/flow/platform_games.h"
+#include "hosting/flow/wexa_main.h"
+#include "hosting/port/game_interactions_manager.h"
+#include "hosting/port/games_port_manager.h"
+#include "hosting/scene_names.h"
+#include "platform/asset_store.h"
+#include "platform/random.h"
+#include "social/battles/running_battle.h"
+
+namespace mm {
+namespace {
+
+constexpr const char* kGamesFolder = "Assets/Games";
+constexpr int kCharacterCount = 4;
+constexpr int kChallengeQuitDelayMs = 100;
+
+}  // namespace
+
+void PlatformGames::Init() {
+  GetLevelEndJsonConfigFile();
+  SetGamesStartingBuildIndex();
+}
+
+std::string PlatformGames::GetLevelEndJsonConfigFile() {
+  if (!_endLevelConfig) _endLevelConfig = Assets().Read(std::string("data/") + JSON_FILE_NAME);
+  return _endLevelConfig.value_or("");
+}
+
+void PlatformGames::SetGamesStartingBuildIndex() {
+  const std::vector<SceneEntry>& scenes = Scenes().BuildList();
+  const auto first = std::ranges::find_if(
+      scenes, [](const SceneEntry& scene) { return scene.path.starts_with(kGamesFolder); });
+  _gamesSceneOffset = first == scenes.end() ? 0 : static_cast<int>(first - scenes.begin());
+}
+
+void PlatformGames::PlayGame(const GameCard& newGameToPlay, bool isFromBackdoor) {
+  isBoosterLock = false;
+  IsFriendChallenge = false;
+  IsBackdoor = isFromBackdoor;
+  CurrentCardType = newGameToPlay.cardDto.type;
+  LastPlayedGame = newGameToPlay.game;
+  GameMode = newGameToPlay.gameMode;
+  _currentVirtualGameLevel = LastPlayedGame.level;
+  CharacterAnimationObjectIndex = Rng().Range(0, kCharacterCount);
+  LoadGame(LastPlayedGame, {this, [this] { OnGameLoaded(); }});
+}
+
+void PlatformGames::PlayFriendChallengeGame(const Game& newGameToPlay, const Userdata& myPlayer,
+                                            const SocialUser& friendPlayer,
+                                            std::shared_ptr<mm::RunningBattle> runningBattle) {
+  IsBackdoor = false;
+  IsFriendChallenge = true;
+  RunningBattle = std::move(runningBattle);
+  FriendsChallengeUsers = {myPlayer, friendPlayer};
+  GameMode = GAME_MODE::BATTLE;
+  _currentVirtualGameLevel = RunningBattle->battleLevel;
+  LoadGame(newGameToPlay, {this, [this] { OnFriendsChallengeGameLoaded(); }});
+}
+
+void PlatformGames::LoadGame(const Game& game, Callback<> loaded) {
+  CurrentGameId = game.game_id - 1;
+  ExtraMoves = _paidPlayOnMoves = game.extraMoves;
+  ExtraSpace = game.extraSpace;
+  Get<WexaMain>().LoadScene(GetCurrentGameBuildIndex(), true, std::move(loaded));
+}
+
+void PlatformGames::OnGameLoaded() {
+  const auto home = Find<HomeManager>();
+  home->homeVisualManager->HideHome();
+  home->homePlayManager->GameLoaded();
+  if (const auto card = Find<FlippingGamesCard>()) card->finish_animate_cards();
+  LoadGamesPort();
+}
+
+void PlatformGames::OnFriendsChallengeGameLoaded() {
+  ChallengeRoundStarted.Raise();
+  Find<HomeManager>()->homeVisualManager->HideHome();
+  LoadGamesPort();
+}
+
+Task<> PlatformGames::LoadGamesPort() {
+  // The overlay shows the boosters that the game declares as it starts, later in this frame.
+  co_await WaitEndOfFrame();
+  Get<WexaMain>().LoadScene(level_scenes::kGamesPort, true,
+                            {this, [this] { OnGamesPortLoaded(); }});
+}
+
+void PlatformGames::OnGamesPortLoaded() {
+  gamesPortManager = Find<GamesPortManager>();
+  if (std::exchange(_gamesPortFallbackInit, false)) InitGamesPort();
+  UpdateBoosters();
+  gamesPortManager->Interactions().ToggleBoostersButtonsInteraction(!_isTutorialLevel);
+  GameSceneLoaded.Raise();
+}
+
+Task<> PlatformGames::AbandonLevel() {
+  // What the level before declared must not be offered while this one closes.
+  CurrentGameBoosters.clear();
+  co_await WaitUntil([this] { return static_cast<bool>(gamesPortManager); });
+  gamesPortManager->LevelEnd().ExitHome();
+}
+
+Task<> PlatformGames::QuitGame() {
+  IsGameRunning = false;
+  // The board may still be settling, and must not end the level that has just been given up.
+  _endLevelCalled = true;
+  gamesPortManager->OnGameQuit();
+  if (IsFriendChallenge) {
+    co_await WaitMs(kChallengeQuitDelayMs);
+    co_await QuitChallenge();
+  } else {
+    Find<HomeManager>()->OnGameQuit();
+    UnloadGame();
+  }
+}
+
+void PlatformGames::ToggleGlobalActive(bool active) {
+  if (globalScript) globalScript->SetActive(active);
+}
+
+void PlatformGames::UnloadGame() {
+  if (!Scenes().IsLoaded(GetCurrentGameBuildIndex())) return;
+  Get<WexaMain>().UnloadScene(GetCurrentGameBuildIndex(), {this, [this] { OnGameUnloaded(); }});
+}
+
+void PlatformGames::OnGameUnloaded() {
+  globalScript = nullptr;
+  CurrentGlobalScript = nullptr;
+  Find<MainSceneManager>()->ToggleGameMode(false);
+  Find<HomeManager>()->homeVisualManager->ShowHome();
+  if (!gamesPortManager) return;
+  Get<WexaMain>().UnloadScene(level_scenes::kGamesPort, {this, [this] { ResetLocalParameters(); }});
+}
+
+void PlatformGames::ResetLocalParameters() {
+  gamesPortManager = nullptr;
+  BoosterOnboarding = kNoBooster;
+  _onboardingPopup = OnboardingPopup::None;
+  _isTutorialLevel = false;
+  IsFriendChallenge = false;
+  _lastFailMode = FailMode::OutOfMoves;
+  Difficulty = LEVEL_DIFFICULTY::REGULAR;
+  HandleBgMusic();
+}
+
+void PlatformGames::HandleBgMusic() {
+  const auto music = Find<MusicManager>();
+  if (!music) return;
+  music->ToggleBackgroundMusic(false);
+  music->SwitchMusicTheme(false, 0, true, 1);
+}
+
+}  // namespace mm

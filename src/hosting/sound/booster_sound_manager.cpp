@@ -1,0 +1,54 @@
+#include "hosting/sound/booster_sound_manager.h"
+
+#include <algorithm>
+
+#include "hosting/sound/sound_bank.h"
+
+namespace mm {
+namespace {
+
+constexpr SoundBank kFirecrackerExplosions{"boosters/firecracker_blast", 3};
+constexpr SoundBank kJoker{"boosters/joker", 3};
+constexpr SoundBank kBomb{"boosters/bomb", 3};
+
+}  // namespace
+
+void BoosterSoundManager::Build() {
+  bombIdleSFX = Make<AudioSource>("boosters/fuse", PlayOptions{.loop = true});
+}
+
+void BoosterSoundManager::PlayGenericSFX() { Audio().PlayOneShot("boosters/open"); }
+
+void BoosterSoundManager::PlayUndoBoosterSFX() { Audio().PlayOneShot("boosters/undo"); }
+
+void BoosterSoundManager::PlayShakerBoosterSFX() { Audio().PlayOneShot("boosters/shaker"); }
+
+void BoosterSoundManager::PlayFirecrackerBoosterSFX() {
+  Audio().PlayOneShot("boosters/firecracker_launch");
+}
+
+void BoosterSoundManager::PlayFirecrackerHitSFX() {
+  Audio().PlayOneShot("boosters/firecracker_hit");
+}
+
+void BoosterSoundManager::PlayFirecrackerExplosionSFX() {
+  Audio().PlayOneShot(kFirecrackerExplosions.Any(*this));
+}
+
+void BoosterSoundManager::PlayJokerBoosterSFX(int sfxIndex) {
+  Audio().PlayOneShot(kJoker.At(sfxIndex));
+}
+
+void BoosterSoundManager::PlayBombMiscSFX(int sfxIndex) { Audio().PlayOneShot(kBomb.At(sfxIndex)); }
+
+void BoosterSoundManager::StartBombIdleSFX(Object& bomb) {
+  if (std::ranges::find(bombObjects, &bomb) != bombObjects.end()) return;
+  bombObjects.push_back(&bomb);
+  bombIdleSFX->Play();
+}
+
+void BoosterSoundManager::StopBombIdleSFX(const Object& bomb) {
+  if (std::erase(bombObjects, &bomb) > 0 && bombObjects.empty()) bombIdleSFX->Stop();
+}
+
+}  // namespace mm
