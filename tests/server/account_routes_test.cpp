@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "core/analytics/event_records.h"
+#include "core/backend/response_data.h"
+#include "core/backend/stand_in_hosts.h"
+#include "core/settings/consts.h"
+#include "platform/platform.h"
+#include "server/backend.h"
+
+namespace mm::server {
+namespace {
+
+class AccountRoutes : public testing::Test {
+ protected:
+  static HttpRequest Api(std::string method, const std::string& path, const std::string& token,
+                         std::string body = "") {
+    HttpRequest request{.method = std::move(method),
+                        .url = kStandInApiHost + ("/api/v1" + path),
+                        .body = std::move(body)};
+    if (!token.empty()) request.SetHeader("wexa-token-v2", token);
+    return request;
+  }
+
+  static std::string EventBody(int type, const std::string& id, int cash = 0) {
+    Events event;
+    event.key = type;
+    event.event_id = id;
+    event.value.user.cash = cash;
+    return ToJson(EventsBody{ToJson(std::vector{event})});
+  }
+
+  Json Payload(const HttpRequest& request) {
+    const HttpResponse response = backend.Handle(request);
+    EXPECT_EQ(response.status, 200) << response.body;
+    return Json::Parse(FromJson<ResponseData>(response.body).value().payload).value();
+  }
+
+  Userdata Register(const std::string& token = "") {
+    const Json answer = Payload(Api("POST", "/events", token, EventBody(EVENT_TYPE::NEW_USER, "0")));
+    return answer[0]["user"].As<Userdata>().value();
+  }
+
+  AssetStore assets{FindAssetsDir()};
+  WallClock clock{DateTime(2025, 3, 10)};
+  Random random{1};
+  Backend backend{":memory:", assets, clock, random};
+};
+
+TEST_F(AccountRoutes, EachFirstEventMakesAnAccountUnlessItCarriesAToken) {
+  const Userdata first = Register();
+  const Userdata second = Register();
+  EXPECT_NE(first.user_id, second.user_id);
+  EXPECT_NE(first.token, second.token);
+  EXPECT_EQ(Register(first.token).user_id, first.user_id);
+  EXPECT_EQ(backend.players.All().size(), 2u);
+}
+
+TEST_F(AccountRoutes, AnEventSentTwiceIsPublishedOnce) {
+  const Userdata user = Register();
+  int published = 0;
+  backend.OnEvent([&](const PlayerEvent&) { ++published; });
+  const auto request = Api("POST", "/events", user.token, EventBody(EVENT_TYPE::AUTH, "1", 70));
+  Payload(request);
+  Payload(request);
+  EXPECT_EQ(published, 1);
+  EXPECT_EQ(backend.players.FindByToken(user.token)->profile.cash, 70);
+}
+
+TEST_F(AccountRoutes, BadRequestsGetAnErrorAndChangeNothing) {
+  const Userdata user = Register();
+  const std::string event = EventBody(EVENT_TYPE::AUTH, "1", 70);
+  const std::string content = kStandInContentHost;
+  const std::pair<HttpRequest, int> cases[] = {
+      {Api("POST", "/events", "", event), 401},
+      {Api("POST", "/events", "forged", event), 401},
+      {Api("GET", "/whitelist/auth", ""), 401},
+      {Api("POST", "/users/uploadimage", "forged"), 401},
+      {Api("POST", "/events", user.token, "{"), 400},
+      {Api("POST", "/events", user.token, R"({"events":"[7]"})"), 400},
+      {Api("POST", "/events", user.token, EventBody(EVENT_TYPE::AUTH, "", 70)), 400},
+      {Api("POST", "/users/uploadimage", user.token, "junk"), 400},
+      {Api("GET", "/scenes/sceneMeta/99", user.token), 404},
+      {Api("GET", "/nothing", user.token), 404},
+      {{.url = content + "/../data/settings.json"}, 400},
+      {{.url = content + "/quarbles/%2e%2e/%2e%2e/data/settings.json"}, 400},
+      {{.url = content + "//etc/passwd"}, 400},
+      {{.url = content + "/quarbles"}, 404},
+  };
+  for (const auto& [request, status] : cases) {
+    EXPECT_EQ(backend.Handle(request).status, status) << request.url << " " << request.body;
+  }
+  ASSERT_EQ(backend.players.All().size(), 1u);
+  EXPECT_EQ(backend.players.All()[0].profile.cash, 0);
+}
+
+TEST_F(AccountRoutes, ARequestThatFailsHalfwayIsRolledBack) {
+  const Userdata user = Register();
+  backend.OnEvent([](const PlayerEvent&) { throw std::runtime_error("broken"); });
+  const auto request = Api("POST", "/events", user.token, EventBody(EVENT_TYPE::AUTH, "1", 70));
+  EXPECT_EQ(backend.Handle(request).status, 500);
+  EXPECT_EQ(backend.players.FindByToken(user.token)->profile.cash, 0);
+}
+
+TEST_F(AccountRoutes, AnUploadedPictureIsServedAtTheAnsweredAddress) {
+  const std::string png = std::string("\x89PNG\r\n\x1a\n") + '\0' + "pixels";
+  const MultipartBody form = EncodeMultipart({{"avatar_file", png, "new_avatar", "image/png"}});
+  HttpRequest upload = Api("POST", "/users/uploadimage", Register().token, form.body);
+  upload.SetHeader("Content-Type", form.contentType);
+  EXPECT_EQ(backend.Handle({.url = Payload(upload).AsString()}).body, png);
+}
+
+}  // namespace
+}  // namespace mm::server
