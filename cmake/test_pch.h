@@ -1,3 +1,6 @@
+// As the GoogleTest package defines it on the command line.
+#define GTEST_HAS_PTHREAD 1
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 

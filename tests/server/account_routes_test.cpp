@@ -36,7 +36,8 @@ class AccountRoutes : public testing::Test {
   }
 
   Userdata Register(const std::string& token = "") {
-    const Json answer = Payload(Api("POST", "/events", token, EventBody(EVENT_TYPE::NEW_USER, "0")));
+    const Json answer =
+        Payload(Api("POST", "/events", token, EventBody(EVENT_TYPE::NEW_USER, "0")));
     return answer[0]["user"].As<Userdata>().value();
   }
 
