@@ -2,6 +2,7 @@
 
 #include "server/accounts/account_routes.h"
 #include "server/ad_routes.h"
+#include "server/events/event_routes.h"
 #include "server/linking/linking_routes.h"
 #include "server/settings_routes.h"
 #include "server/social/social_routes.h"
@@ -13,6 +14,9 @@ void AddFeatures(Backend& backend) {
   AddSettingsRoutes(backend);
   AddAdRoutes(backend);
   AddSocialRoutes(backend);
+  AddTournamentRoutes(backend);
+  AddPromotionRoutes(backend);
+  AddLeaderboardRoutes(backend);
   AddLinkingRoutes(backend);
 }
 

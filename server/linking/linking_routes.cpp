@@ -63,13 +63,19 @@ void AddProgress(Json& account, const PlayerProgress& progress) {
       .Set("daily_challenge", Json::From(daily));
 }
 
+// What a GET of that endpoint would answer the player.
+Json AskAs(const Backend& backend, const Player& player, const std::string& path) {
+  const HttpRequest request;
+  return backend.routes.Dispatch(path, {.http = request, .caller = player});
+}
+
 Json DescribeAccount(Backend& backend, const Player& player, bool connectionGift) {
   Userdata user = player.profile;
   user.token = backend.players.TokenOf(player.id);
   Json account = Json::Object().Set("User", Json::From(user));
   AddProgress(account, PlayerProgress::Load(backend.db, player.id));
-  return account.Set("Tournaments", Json::Array())
-      .Set("Promotions", Json::Array())
+  return account.Set("Tournaments", AskAs(backend, player, "/tournaments/getTournaments"))
+      .Set("Promotions", AskAs(backend, player, "/promotions/getActivePromotions"))
       .Set("social", Json::From(SocialNetwork(backend).ViewOf(player.id, true)))
       .Set("connection_gift", connectionGift);
 }

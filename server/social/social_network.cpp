@@ -198,6 +198,19 @@ std::optional<SocialUserDto> SocialNetwork::ProfileOf(int id) {
   return user;
 }
 
+std::optional<SocialUserDto> SocialNetwork::ProfileSeenBy(int viewer, int id) {
+  if (_friendships.AreFriends(viewer, id)) {
+    for (SocialUserDto& user : FriendsOf(viewer)) {
+      if (user.userId == id) return std::move(user);
+    }
+  }
+  std::optional<SocialUserDto> user = ProfileOf(id);
+  if (user && std::ranges::count(_friendships.RequestsFrom(viewer), id) > 0) {
+    user->friendStatus = FRIEND_STATUS::PENDING;
+  }
+  return user;
+}
+
 std::vector<SocialUserDto> SocialNetwork::ProfilesOf(const std::vector<int>& ids) {
   std::vector<SocialUserDto> users;
   for (const int id : ids) {

@@ -28,6 +28,8 @@ class SocialNetwork {
   void Welcome(int player);
 
   QueueResponse ViewOf(int player, bool withSuggestions);
+  // Any player, real or simulated, with how they stand to the viewer.
+  std::optional<SocialUserDto> ProfileSeenBy(int viewer, int id);
 
  private:
   void ApplyFriendAction(int player, SOCIAL_ACTION_TYPE action, const FriendRequest& request);
