@@ -75,6 +75,7 @@ class CountBadge : public Node {
   /// Shows the badge with any short text, such as "0", "+" or "!".
   void SetText(std::string text);
   void SetHue(const Hue& hue);
+  Text& Caption() const { return *_text; }
 
  protected:
   void Build() override;

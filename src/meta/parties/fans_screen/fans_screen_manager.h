@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/scene.h"
+
+namespace mm {
+
+class Button;
+class CashBalanceManager;
+class ChangeNameAndPicturePopup;
+class FansHeader;
+class FansOnboardingChat;
+class OpenedParty;
+class ScrollView;
+struct BadgeGroup;
+
+// "FansScene": the player's rank above one column of all parties, grouped by rank.
+class FansScreenManager : public Scene {
+ public:
+  static constexpr char kSceneName[] = "FansScene";
+
+  void SetFansData();
+  void ShowIntroMessage();
+  void CloseButtonPressed();
+  // Hides or shows everything, as while a new deck is presented.
+  void SetScreenActive(bool active) { _canvas->SetActive(active); }
+  void ShowScreen();
+  FansHeader& Header() const { return *_header; }
+  CashBalanceManager& GetCashBalance() const;
+
+  // For the panels of the rows.
+  std::vector<OpenedParty*> OpenedParties() const;
+  void CloseAllPopups();
+  void OnStartPartyClicked();
+
+  // For the onboarding.
+  void LockScreen();
+  void ReleaseScreen();
+  void LockScroll();
+  void ScrollToTop();
+  void StartFansOnboardingChat();
+  int selectedPartyLeaderForOnboarding = 0;
+
+ private:
+  void Build() override;
+  void BuildControls();
+  void OnStart() override;
+  Task<> BuildColumn();
+  Task<> AddGroup(BadgeGroup group);
+  void HideScreen() { _mainObject->SetActive(false); }
+  void OpenInfo();
+  void EditProfile();
+  void OpenBadgePopup();
+
+  Ref<Node> _canvas, _mainObject, _partiesVbox, _introMessage;
+  Ref<ScrollView> _scrollView;
+  Ref<FansHeader> _header;
+  Ref<Button> _closeButton, _infoButton;
+  Ref<ChangeNameAndPicturePopup> _changeNameAndPicture;
+  Ref<FansOnboardingChat> _fansOnboardingChat;
+  Task<> _building;
+  bool _isClosing = false;
+};
+
+}  // namespace mm

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "kit/buttons.h"
+#include "kit/widgets.h"
+
+namespace mm {
+
+// The look of the home's Tasks and Fans buttons: a slab with an icon, a caption and a badge.
+class PartyHomeButton : public kit::Pressable {
+ public:
+  PartyHomeButton(std::string caption, Sprite icon, const kit::Hue& hue)
+      : _caption(std::move(caption)), _icon(std::move(icon)), _hue(hue) {}
+
+  // The icon and the caption.
+  Node& Inner() const { return *_inner; }
+  void SetHue(const kit::Hue& hue);
+  void ShowCount(int count);
+  void ShowAlert();
+  void HideBadge();
+
+ private:
+  void Build() override;
+
+  std::string _caption;
+  Sprite _icon;
+  kit::Hue _hue;
+  Ref<Node> _slab, _inner;
+  Ref<kit::CountBadge> _badge;
+};
+
+}  // namespace mm

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/motion/animator.h"
+#include "engine/scene/node.h"
+#include "meta/parties/view/party_layout.h"
+
+namespace mm {
+
+// One prop of a party, with its entrance and its idle motion.
+class PartyPropView : public Node {
+ public:
+  explicit PartyPropView(PartyProp prop) : _prop(std::move(prop)) {}
+
+  void PlayIdle();
+  // Stays unseen for `delay` seconds, makes its entrance and goes on to idle.
+  void PlayAppear(float delay);
+  void SetFrozen(bool frozen);
+
+ private:
+  void Build() override;
+  Clip IdleClip() const;
+  Clip AppearClip(float delay);
+
+  PartyProp _prop;
+  // The entrance moves the outer node and the idle motion the inner one.
+  Ref<Node> _arriving, _moving;
+  Ref<Node> _shadow;
+  Ref<Animator> _animator;
+};
+
+}  // namespace mm
