@@ -1,0 +1,113 @@
+// The data hub's facade for parties, their tasks and gift boxes.
+
+#include "core/data/data_manager.h"
+#include "core/settings/settings_manager.h"
+#include "meta/events/tournaments/reward.h"
+#include "meta/parties/scenes/scene_data_manager.h"
+#include "platform/preferences.h"
+
+namespace mm {
+
+int DataManager::GetLastAvailableScene() const {
+  return settingsManagerInstance->GetLastAvailableScene();
+}
+
+int DataManager::GetLastPrefabId() const { return settingsManagerInstance->GetLastPrefabId(); }
+
+bool DataManager::GetBundleDownloadStatus(int scene_id) const {
+  return settingsManagerInstance->GetBundleDownloadStatus(scene_id);
+}
+
+std::vector<UserScene> DataManager::getSceneOrder() const {
+  return Get<SceneDataManager>().getUserScenes();
+}
+
+std::optional<UserScene> DataManager::getSceneById(int scene_id) const {
+  return Get<SceneDataManager>().getSceneById(scene_id);
+}
+
+std::vector<PartyTask> DataManager::getTasksBySceneId(int scene_id) const {
+  return Get<SceneDataManager>().getTasksBySceneId(scene_id);
+}
+
+AvailableTaskList DataManager::GetAvailableTasks(int scene_id) const {
+  return Get<SceneDataManager>().GetAvailableTasks(scene_id);
+}
+
+TasksProgress DataManager::getTasksProgressBySceneId(int scene_id) const {
+  return Get<SceneDataManager>().getTasksProgressBySceneId(scene_id);
+}
+
+void DataManager::SetSeenTask(int sceneID, int taskOrder) {
+  Get<SceneDataManager>().SetSeenTask(sceneID, taskOrder);
+}
+
+void DataManager::BuildTask(int scene_id, int task_order) {
+  Get<SceneDataManager>().BuildTask(scene_id, task_order);
+}
+
+int DataManager::GetTaskConfigById(int scene_id, int task_order) const {
+  return Get<SceneDataManager>().GetTaskConfigById(scene_id, task_order);
+}
+
+bool DataManager::UpgradeTask(int scene_id, int task_order, int upgrade_order) {
+  return Get<SceneDataManager>().UpgradeTask(scene_id, task_order, upgrade_order);
+}
+
+void DataManager::StartVipBreakForScene(int sceneId) {
+  Get<SceneDataManager>().StartVipBreakForScene(sceneId);
+}
+
+void DataManager::RemoveVipBreakTillSceneId(int sceneId) {
+  Get<SceneDataManager>().RemoveVipBreakTillSceneId(sceneId);
+}
+
+void DataManager::unlockNextScene() { Get<SceneDataManager>().unlockNextScene(); }
+
+int DataManager::ForceBuildAll(int sceneID) {
+  return Get<SceneDataManager>().ForceBuildAll(sceneID);
+}
+
+int DataManager::GetFinishPartyCashReward(int sceneID) const {
+  return Get<SceneDataManager>().GetFinishPartyCashReward(sceneID);
+}
+
+int DataManager::GetLastAvailableSceneIdByUserData() const {
+  return Get<SceneDataManager>().GetLastAvailableSceneIdByUserData(GetLastAvailableScene());
+}
+
+void DataManager::changeCurrentScene(int scene_id) {
+  Get<SceneDataManager>().changeCurrentScene(scene_id - 1);
+}
+
+int DataManager::GetConnectionGiftId() const {
+  return settingsManagerInstance->GetUserSettings().connection_gift;
+}
+
+Reward DataManager::GetMajorUpdateGift() const {
+  Reward gift;
+  gift.rewardType = static_cast<int>(REWARD_TYPE::GIFT_BOX);
+  gift.rewardSource = Prefs().GetInt("default_gift_id");
+  gift.rewardAmount = 1;
+  return gift;
+}
+
+GiftBox DataManager::getGiftBySceneId(int /*scene_id*/) const {
+  return getGiftBoxById(Prefs().GetInt("default_gift_id"));
+}
+
+GiftBox DataManager::getGiftBoxById(int gift_id) const {
+  return Get<SceneDataManager>().getGiftById(gift_id);
+}
+
+void DataManager::claimGiftBox(int giftID, bool isIAP) {
+  Get<SceneDataManager>().ClaimGiftBox(giftID, isIAP);
+}
+
+void DataManager::ClaimGiftBoxes(int GiftSource, int giftAmount, bool isIAP) {
+  for (int claimed = 0; claimed < giftAmount; ++claimed) {
+    claimGiftBox(GiftSource, isIAP);
+  }
+}
+
+}  // namespace mm

@@ -1,0 +1,88 @@
+// The settings manager's downloads that go with the bundles: party records and pictures.
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "core/backend/async_http_client.h"
+#include "core/content/asset_downloader.h"
+#include "core/data/data_storage.h"
+#include "core/logging/wexa_logger.h"
+#include "core/settings/bundle_list.h"
+#include "core/settings/platform_settings.h"
+#include "core/settings/progress_merge.h"
+#include "core/settings/settings_manager.h"
+#include "meta/parties/fans/party_fans_manager.h"
+#include "platform/clock.h"
+
+namespace mm {
+
+Task<> SettingsManager::AssetMetadataDownload(PartyBundle bundle) {
+  const int party = bundle.party_id;
+  if (party == VIP_BUNDLE) {
+    Bundles().SetSuccessfulMetadataDownload(VIP_BUNDLE);
+    co_return;
+  }
+  const auto scene = co_await Get<AsyncHttpClient>().Get<UserScene>(
+      ApiUrl(fmt::format("/scenes/sceneMeta/{}", party)), {UserToken::Get(*this)});
+  if (!scene) co_return;
+  WexaLogger::Log(*this, fmt::format("Updating metadata for scene_id: {}", party));
+  ApplyMetadata({*scene});
+}
+
+Task<> SettingsManager::UpdateAllMetadata() {
+  const auto scenes = co_await Get<AsyncHttpClient>().Get<std::vector<UserScene>>(
+      ApiUrl("/scenes/sceneMeta"), {UserToken::Get(*this)});
+  if (scenes) ApplyMetadata(*scenes);
+  Bundles().SetSuccessfulMetadataDownload(VIP_BUNDLE);
+}
+
+// The stored parties are read only now, since the player may have built tasks during the request.
+void SettingsManager::ApplyMetadata(const std::vector<UserScene>& fetched) {
+  const auto stored = LoadJsonOr<std::vector<UserScene>>(*this, "user_scenes");
+  std::vector<UserScene> scenes = stored;
+  std::vector<const UserScene*> replaced;
+  for (const UserScene& record : fetched) {
+    const auto scene = std::ranges::find(scenes, record.sceneID, &UserScene::sceneID);
+    if (scene == scenes.end() || IsBuiltInParty(record.sceneID)) continue;
+    if (record.tasks.empty()) {
+      AppLog::ToFirebase(*this,
+                         fmt::format("Unable to update metadata for party: {}", record.sceneID));
+      continue;
+    }
+    *scene = record;
+    replaced.push_back(&*scene);
+  }
+  if (replaced.empty()) return;
+
+  UpdateSceneSettings(scenes, stored, Prefs().GetInt("current_scene"), Clock().Now());
+  SaveJson(*this, "user_scenes", scenes);
+  _settings->user_scenes = scenes;
+  for (const UserScene* scene : replaced) {
+    Bundles().SetSuccessfulMetadataDownload(scene->sceneID);
+    if (const auto fans = Find<PartyFansManager>()) fans->UpdateFanPartySettings(*scene);
+  }
+}
+
+void SettingsManager::DownloadAllFansAssets() {
+  for (const PartyBundle& bundle : GetPartyBundles()) {
+    // The VIP lounge hosts no fan party.
+    if (bundle.party_id != VIP_BUNDLE) FansAssetsDownload(bundle.party_id);
+  }
+}
+
+Task<> SettingsManager::FansAssetsDownload(int sceneID) {
+  for (const char* picture : {"full_party", "empty_party", "party_name", "locked_party"}) {
+    co_await Get<AssetDownloader>().DownloadResource(
+        ContentUrl(fmt::format("/quarbles/assets/fans/party_{0}/{1}_{0}.png", sceneID, picture)));
+  }
+}
+
+Task<> SettingsManager::DownloadGamesAssets() {
+  for (const Game& game : std::vector(_settings->games)) {
+    co_await Get<AssetDownloader>().DownloadResource(game.gameIcon.value_or(""));
+    co_await Get<AssetDownloader>().DownloadResource(game.gameInfo.value_or(""));
+  }
+}
+
+}  // namespace mm
