@@ -34,12 +34,11 @@ class DecksScreenManager : public Node, public IMainScreen {
 
  protected:
   void Build() override;
-  void OnStart() override;
+  void OnCreate() override;
 
  private:
-  void SetAllCardsData();
-  DeckCard& SlotAt(size_t index);
-  void SetPreviewCardData(const CustomDeck& deck, bool selectNewDeck);
+  void AddSlot();
+  void SetPreviewCardData(const CustomDeck& deck);
   void SetCurrentDeck(int deckId, const std::string& assetUrl);
   void SetNewDeck(int deckId);
   void NewDeckCollected();

@@ -9,7 +9,6 @@ namespace mm {
 
 class Animator;
 class Image;
-class Text;
 class UIBadgeWithProgress;
 
 // The level-up celebration, over the whole screen: the badge turns to the new level and shows what
@@ -28,10 +27,11 @@ class LevelUpBadge : public Node {
 
  protected:
   void Build() override;
+  void OnPointerUp(const PointerEvent& event) override;
 
  private:
   void DefineClips();
-  void SetCurrentSprites();
+  void FlyRewardHome();
   void RevealNewLevel();
   Task<> ClaimReward();
 
@@ -39,7 +39,7 @@ class LevelUpBadge : public Node {
   ProgressionLevel _progressionLevel;
   Ref<UIBadgeWithProgress> _badge;
   Ref<Node> _backdrop, _title, _badgeHolder, _reward, _claimButton;
-  Ref<Image> _rewardImage, _rewardMask, _rewardName;
+  Ref<Image> _rewardImage, _rewardName;
   Ref<Animator> _animator;
   bool _isClaimed = false;
 };

@@ -19,14 +19,14 @@ class UIBadgeWithProgress : public UIBadge {
   void UpdateProgressWithAnimation(int progression);
   void PlayMultipleHitAnimation();
   // For the level-up animation, which shows the level left before the level reached.
-  void ShowLevel(int level, float percent);
+  void ShowLevel(int level, int percent);
 
  protected:
   void Build() override;
   void OnCreate() override;
 
  private:
-  void SetProgressBar(float percent);
+  void SetProgressBar(float fraction);
   Task<> PlayLevelUp();
 
   bool _isHomeBadge;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
+#include "engine/motion/clip.h"
 #include "engine/scene/node.h"
 
 namespace mm {
@@ -10,9 +10,11 @@ namespace mm {
 class Animator;
 
 // The stage on which a newly unlocked game's cards are shown before they fly into the deck. It
-// stands in the middle of the screen and is active only during an unlock.
+// stands in the middle of the screen and shows only during an unlock.
 class NewGameUnlockBottomContainerManager : public Node {
  public:
+  // Darkens the home ahead of the cards.
+  void Show();
   void PlayGameUnlockedOneCardAnimation(const std::string& gameIcon);
   void PlayGameUnlockedFourCardsAnimation(const std::string& gameIcon);
   void OnAnimationDone();
@@ -21,11 +23,10 @@ class NewGameUnlockBottomContainerManager : public Node {
   void Build() override;
 
  private:
-  void Present(const std::string& state, const std::string& gameIcon, int tiers, float firstFlight);
-  Node& AddCard(int tier, const std::string& gameIcon, float offset, float scale);
-  Task<> FlyToDeck(Ref<Node> card, float delay);
+  Clip Presentation(float firstFlight);
+  void Deal(int tier, const std::string& gameIcon, const Spot& shown, float flightDelay);
 
-  Ref<Node> _backdrop, _banner, _cards;
+  Ref<Node> _stage, _backdrop, _banner, _cards;
   Ref<Animator> _animator;
 };
 

@@ -33,13 +33,14 @@ class NextGameSliderManager : public Node {
   void ToggleSliderVisibillity();
   Task<> AnimateSliderToOpen();
   Task<> AnimateSliderToClose();
-  Task<> SlideTo(float x);
+  Tween SlideTo(float x);
   Task<> PlayUnlock(int gameId);
 
-  Ref<Node> _parentContainer, _slidingPart;
+  Ref<Node> _parentContainer, _slidingPart, _panel;
   Ref<ProgressionSlider> _discoBallsSlider;
   Ref<NextGameUnlockAnimationManager> _nextGameUnlockAnimationManager;
-  Task<> _pendingClose;
+  // The slide in, and then the wait before the slider closes by itself.
+  Task<> _opening;
   bool _isIdle = true;
   bool _isNewGameUnlockPending = false;
 };

@@ -7,6 +7,7 @@
 namespace mm {
 
 class Animator;
+class GameCardFace;
 class Image;
 struct GameCard;
 
@@ -27,8 +28,9 @@ class FlippingGamesCard : public Node {
  private:
   void DefineClips();
 
-  Ref<Node> _background, _effects, _card, _turner, _face;
-  Ref<Image> _back, _cardImage, _gameIcon;
+  Ref<Node> _background, _effects, _card, _turner;
+  Ref<Image> _back;
+  Ref<GameCardFace> _face;
   Ref<Animator> _animator;
 };
 

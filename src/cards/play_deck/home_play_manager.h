@@ -81,10 +81,11 @@ class HomePlayManager : public HomeInteractorComponent {
   enum class Press { None, Held, Launched };
 
   int CardsHeld() const;
+  bool WantsTurn() const { return _isPackRequested || _isFreePackOnboardingProcessing; }
   void SetData();
   void ShowPlayableDeck(bool onPlay, bool showsUnlimited);
   void ShowEmptyDeck();
-  void ShowStack(int count, bool showsUnlimited);
+
   void ShowTimer(bool showsUnlimited);
   void ShowEmptyOffer();
 
@@ -92,6 +93,7 @@ class HomePlayManager : public HomeInteractorComponent {
   void AbandonLaunch();
 
   void WatchRefillAd();
+  void StopWatchingAd();
   void AdFinished();
   void AdClosed();
   void BuyRefill();
@@ -101,7 +103,7 @@ class HomePlayManager : public HomeInteractorComponent {
   void AdjustVisualAfterMixAnimation();
   void RestorePressTrigger();
   void PlayHit(const std::string& emptyState, const std::string& playableState);
-  void FinishTurn();
+  void CloseFreePackOnboarding();
   Task<> StartFreePackOnboarding();
   Task<> ClaimInfinityCardsReward();
   void OnFreePackOnboardingDone();
@@ -109,7 +111,7 @@ class HomePlayManager : public HomeInteractorComponent {
   Ref<PlayDeckView> _view;
   Ref<FlippingGamesCard> _startGameAnimController;
   Ref<MultiplierHomeManager> _multiplierContainer;
-  Ref<Node> _handAnim;
+  Ref<Node> _handAnim, _onboardingPanel;
   Press _press = Press::None;
   bool _isEmptyState = false;
   bool _isUnlimited = false;

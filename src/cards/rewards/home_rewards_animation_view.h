@@ -30,9 +30,7 @@ class HomeRewardsAnimationView : public Node {
   void Build() override;
 
  private:
-  void OnSingleRewardHitsPanel();
   void OnSingleFastRewardHitsPanel();
-  void PlayHitSound();
 
   HomePlayManager& _homePlayManager;
   Ref<CardsRewardsAnimationView> _cardsRewardAnimationView;

@@ -1,0 +1,107 @@
+#include "cards/decks_screen/decks_screen_manager.h"
+
+#include "cards/decks/deck_manager.h"
+#include "cards/decks_screen/claim_new_deck_flow.h"
+#include "cards/decks_screen/deck_card.h"
+#include "cards/decks_screen/preview_deck_card.h"
+#include "cards/play_deck/card_art.h"
+#include "core/data/data_manager.h"
+#include "home/main_scene/tab_header_view.h"
+#include "kit/kit.h"
+
+namespace mm {
+namespace {
+
+constexpr int kColumns = 3;
+constexpr float kTabBarHeight = 180;
+
+}  // namespace
+
+void DecksScreenManager::Build() {
+  Stretch();
+  kit::NightBackdrop(*this);
+  _previewDeckCard =
+      Placed(Add<PreviewDeckCard>(),
+             {.anchor = Anchor::Top, .at = {0, -TabHeaderView::kHeight}, .pivot = Anchor::Top});
+  auto& shelf = kit::Panel(*this, kit::Surface::Dark, {.width = 1020});
+  shelf.StretchHeight(TabHeaderView::kHeight + PreviewDeckCard::kHeight, kTabBarHeight - 60);
+  _scrollView = shelf.Add<ScrollView>();
+  _scrollView->Stretch({.top = 8, .bottom = 60});
+  _scrollView->SetContent<GridLayout>(
+      kColumns, kCardSize,
+      LayoutOptions{.spacing = 66, .padding = {69, 56, 69, 130}, .align = Align::Start});
+  Add<TabHeaderView>("Decks");
+}
+
+void DecksScreenManager::OnCreate() {
+  _previewDeckCard->DeckSelectedClicked.Subscribe(*this, &DecksScreenManager::SetCurrentDeck);
+  Get<DataManager>().OnNewDeckUnlocked.Subscribe(*this, &DecksScreenManager::SetNewDeck);
+  SetScreenData();
+}
+
+void DecksScreenManager::ToggleScreenVisibilityState(bool isOn) {
+  _isScreenOn = isOn;
+  if (!isOn) _scrollView->SetOffset(0);
+}
+
+void DecksScreenManager::ResetScreen() {
+  _scrollView->SetOffset(0);
+  SetScreenData();
+}
+
+void DecksScreenManager::SetScreenData() {
+  DeckManager& decks = *Get<DataManager>().deckManagerInstance;
+  const std::vector<CustomDeck> cards = decks.CustomDecks();
+  while (_deckCards.size() < cards.size())
+    AddSlot();
+  for (size_t i = 0; i < _deckCards.size(); ++i) {
+    _deckCards[i]->SetActive(i < cards.size());
+    if (i < cards.size()) _deckCards[i]->SetCardData(cards[i]);
+  }
+  SetPreviewCardData(decks.GetCurrentDeck());
+}
+
+void DecksScreenManager::AddSlot() {
+  auto& slot = _scrollView->Content().Add<DeckCard>();
+  slot.OnClick([this, &slot] {
+    if (slot.ThisDeck().id != _previewDeckCard->ThisDeck().id) SetPreviewCardData(slot.ThisDeck());
+  });
+  _deckCards.push_back(slot);
+}
+
+void DecksScreenManager::SetPreviewCardData(const CustomDeck& deck) {
+  _previewDeckCard->SetCardData(deck);
+  for (const auto& slot : _deckCards)
+    slot->ToggleHighlight(slot->ThisDeck().id == deck.id);
+}
+
+void DecksScreenManager::SetCurrentDeck(int deckId, const std::string& assetUrl) {
+  auto& hub = Get<DataManager>();
+  hub.SetCurrentDeck(deckId);
+  SetPreviewCardData(hub.deckManagerInstance->GetCurrentDeck());
+  DeckSelected.Raise(deckId, assetUrl);
+}
+
+void DecksScreenManager::SetNewDeck(int deckId) {
+  const bool exists = Get<DataManager>().deckManagerInstance->GetDeckById(deckId).has_value();
+  _newDeckId = exists ? std::optional(deckId) : std::nullopt;
+}
+
+bool DecksScreenManager::CheckForNewDeck() {
+  if (_claimNewDeckFlow.IsAlive()) return true;
+  if (!_newDeckId) {
+    AllDecksCollected.Raise();
+    return false;
+  }
+  _claimNewDeckFlow = Make<ClaimNewDeckFlow>(*_newDeckId);
+  _claimNewDeckFlow->NewDeckClaimed.Subscribe(*this, &DecksScreenManager::NewDeckCollected);
+  return true;
+}
+
+void DecksScreenManager::NewDeckCollected() {
+  _newDeckId.reset();
+  SetScreenData();
+  CheckForNewDeck();
+}
+
+}  // namespace mm

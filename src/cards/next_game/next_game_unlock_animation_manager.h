@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/node.h"
+
+namespace mm {
+
+class Animator;
+
+// The face-down card on the next-game slider: it pulses as the bar fills, and leads the unlock.
+class NextGameUnlockAnimationManager : public Node {
+ public:
+  // Ignored while another pulse, or an unlock, runs.
+  void OpenSliderAnimation(bool isProgression);
+  void StopOpenAnimation();
+  // `fourCards` shows the new game on a card of every tier.
+  Task<> PlayNewGameUnlocked(std::string gameIcon, bool fourCards);
+
+ protected:
+  void Build() override;
+
+ private:
+  void DefineClips();
+  Task<> Pulse(std::string state, float seconds);
+  void FlyCardOut(Vec2 target);
+
+  Ref<Node> _disc, _card, _cardFace;
+  Ref<Animator> _animator;
+  Task<> _pulse;
+  bool _isUnlocking = false;
+};
+
+}  // namespace mm

@@ -1,0 +1,60 @@
+#include "cards/play_deck/next_cards_pack_manager.h"
+
+#include "cards/play_deck/home_play_manager.h"
+#include "core/data/data_manager.h"
+#include "home/screen/home_manager.h"
+#include "home/timers/timer_remainning_time.h"
+
+namespace mm {
+namespace {
+
+// With this many cards in hand, a due pack is not worth taking over the home for.
+constexpr int kEnoughCards = 5;
+
+}  // namespace
+
+void NextCardsPackManager::Build() {
+  _nextPackTimer = Add<TimerRemainningTime>(TimerLook{.displayWithSuffix = false, .clock = true});
+}
+
+void NextCardsPackManager::OnEnable() {
+  SetAndInitTimer();
+  if (!_isPackWaiting) _homePlayManager.OnNoNewPackWaiting();
+}
+
+void NextCardsPackManager::SetAndInitTimer() {
+  if (_isPackWaiting) return;
+  const float seconds = Get<DataManager>().getNextPackTimeEpoch();
+  if (seconds <= 0) {
+    OnReachedTime();
+    return;
+  }
+  _nextPackTimer->OnTimerEnded.Subscribe(*this, &NextCardsPackManager::OnReachedTime);
+  _nextPackTimer->StartTimer(seconds);
+}
+
+void NextCardsPackManager::OnReachedTime() {
+  if (_isPackWaiting) return;
+  _isPackWaiting = true;
+  _nextPackTimer->SetActive(false);
+  if (Get<DataManager>().UserData().cards >= kEnoughCards) return;
+  StopTimer();
+  _homePlayManager.OnRequestClaimNewPack();
+}
+
+void NextCardsPackManager::StopTimer() {
+  _nextPackTimer->StopTimer();
+  _nextPackTimer->OnTimerEnded.Unsubscribe(*this);
+}
+
+void NextCardsPackManager::ClaimNewPackOfCards(bool updateData, bool onboardingPack) {
+  _isPackWaiting = false;
+  if (onboardingPack) Get<DataManager>().ClaimUnlimitedCardsForOnboarding();
+  Find<HomeManager>()->RefreshAllBalances();
+  _homePlayManager.OnNewPackAchieved(updateData, /*isOnboarding=*/false);
+  _nextPackTimer->SetActive(true);
+  // In place of the "Finished" that it stopped at, while the cards settle.
+  _nextPackTimer->DisplayTime(static_cast<int>(Get<DataManager>().getNextPackTimeEpoch()));
+}
+
+}  // namespace mm
