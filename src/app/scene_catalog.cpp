@@ -2,6 +2,7 @@
 
 #include "cards/cards_scenes.h"
 #include "core/core_scenes.h"
+#include "games/connect_dots/global_script.h"
 #include "home/home_scenes.h"
 #include "hosting/hosting_scenes.h"
 #include "kit/sort_orders.h"
@@ -19,7 +20,7 @@ void AddGameScenes(SceneList& scenes) {
   scenes.Reserve("Assets/Games/ColumnDrop");
   scenes.Reserve("Assets/Games/Flood");
   scenes.Reserve("Assets/Games/CardSolitaire");
-  scenes.Reserve("Assets/Games/ConnectDots");
+  scenes.Add<connect_dots::GlobalScript>("Assets/Games/ConnectDots", kit::Order::Game);
 }
 
 }  // namespace

@@ -89,6 +89,9 @@ void TutorialOverlay::CloseTutorialOverlay() {
   OnTutorialClose.Raise();
 }
 
-void TutorialOverlay::SetPassesInput(bool passes) { darkOverlay->SetIgnoresInput(passes); }
+void TutorialOverlay::SetPassesInput(bool passes) {
+  darkOverlay->SetIgnoresInput(passes);
+  closeButton->SetActive(!passes);
+}
 
 }  // namespace mm

@@ -16,6 +16,9 @@ class TutorialOverlay : public Node {
  public:
   static constexpr float kAtPosition = -800;
 
+  // At once, and without the lock on closing.
+  void Show(float bubblePosition, const std::string& text, Vec2 setPosition = {},
+            bool alternateBubble = false);
   // After 2.2 s.
   void ActivateTutorialOverlay(float bubblePosition, std::string text, Vec2 setPosition = {},
                                bool alternateBubble = false);
@@ -37,7 +40,6 @@ class TutorialOverlay : public Node {
 
  private:
   void Build() override;
-  void Show(float bubblePosition, const std::string& text, Vec2 setPosition, bool alternateBubble);
 
   Ref<Node> bubble, darkOverlay, closeButton;
   bool _alternateBubble = false;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace mm {
+class AssetStore;
+}
+
+namespace mm::connect_dots {
+
+// The shipped list of levels.
+class DuvireDizo_GLD {
+ public:
+  static constexpr const char* kRandomBoardsPath = "data/levels/connect_dots/random_boards.json";
+
+  explicit DuvireDizo_GLD(const AssetStore& assets);
+
+  // `level` counts from 1.
+  static std::string PathOf(int level);
+  int Count() const { return _count; }
+
+ private:
+  int _count = 0;
+};
+
+// The level of the list that a player's level plays. Past its end the list repeats, without its
+// first ten levels and without those that introduce a special tile.
+int GetNextOverflowLevel(int currentLevel, int maxLevel);
+
+}  // namespace mm::connect_dots

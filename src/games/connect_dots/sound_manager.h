@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/audio/audio_source.h"
+
+namespace mm::connect_dots {
+
+// The sounds of the board; art/sounds/connect_dots.score holds their notes.
+class DuvireDizo_SoundManager : public Object {
+ public:
+  enum class Misc { ComboText = 0, ComboFirecracker = 1, TopComboText = 3 };
+  enum class Generic { Collect = 0, LineFirecracker = 1, CrossFirecracker = 2 };
+  enum class TileMisc { SquareClosed = 0, SquareCollected = 1, FirstDot = 2 };
+
+  void PlayMiscSFX(Misc sound);
+  void PlayGenericSFX(Generic sound);
+  void PlayTileMiscSFX(TileMisc sound);
+  void PlayTileBumpSFX();
+  void PlayTileWhooshSFX();
+  // A step of the chain, forwards or back. Its note rises with the chain's length.
+  void PlayGenericTapSFX(int chainLength);
+  void StartSelectLoop() { tileSelectedLoopSFX->Play(); }
+  void StopSelectedLoop() { tileSelectedLoopSFX->Stop(); }
+  void StartLaserLoop() { laserIdleLoopSFX->Play(); }
+  void StopLaserLoop() { laserIdleLoopSFX->Stop(); }
+
+  // Silent unless the amount is 1, 2, 3, 4 or 6.
+  void PlayPhotoSFX(int amount);
+  void PlayPhotoHitSFX() { Play("photo_hit"); }
+
+  void PlayPinata_ExplodeSFX() { Play("pinata_explode"); }
+  void PlayPinata_whooshHitSFX() { Play("pinata_whoosh"); }
+
+  // The sound of a box reaching step 2, 3, 4 or 5.
+  void PlayGiftBoxStepSFX(int step);
+  void PlayGiftBox_OpenBoxSFX() { Play("gift_open"); }
+  void PlayGiftBox_NewAppearSFX() { Play("gift_appear"); }
+  void PlayGiftBox_MultiColorFlySFX() { Play("bottle_fly"); }
+
+  // The sound of a charge reaching level 1, 2, 3 or 4.
+  void PlayCharge_TileChargeSFX(int level);
+  void PlayCharge_Explosion() { Play("charge_explode"); }
+  void PlayCharge_Respawn() { Play("charge_respawn"); }
+
+ private:
+  void Build() override;
+  void Play(const std::string& name);
+
+  Ref<AudioSource> tileSelectedLoopSFX, laserIdleLoopSFX;
+};
+
+}  // namespace mm::connect_dots

@@ -1,0 +1,61 @@
+#include "games/connect_dots/specials/pinatas.h"
+
+#include "games/connect_dots/play/move_resolution.h"
+#include "games/connect_dots/rules/tile_sensor.h"
+#include "games/connect_dots/sound_manager.h"
+#include "games/connect_dots/top_bar.h"
+#include "games/connect_dots/views/board_effects.h"
+#include "games/connect_dots/views/board_view.h"
+#include "games/connect_dots/views/dot_view.h"
+#include "games/connect_dots/views/pinata_view.h"
+#include "hosting/hud/goal_tile.h"
+
+namespace mm::connect_dots {
+namespace {
+
+constexpr float kLockSeconds = 1.5f;
+constexpr float kBurstDelay = 0.2f;
+
+}  // namespace
+
+bool Pinatas::CheckPinata() {
+  const Cells cells = TileSensor::LastRowPinata(_level.board);
+  if (cells.empty()) return false;
+
+  for (const Cell cell : cells) {
+    _level.board.DotAt(cell)->view->PinataAppearance->Reach(
+        {this, [this, cell] { AnimateFrameToGoal(cell); }});
+  }
+  _unLockPinata.Stop();
+  _unLockPinata = After(kLockSeconds, [this] { _level.locks.EverythingLock = false; });
+  DestroyPinata(cells);
+  return true;
+}
+
+Task<> Pinatas::DestroyPinata(Cells cells) {
+  _level.locks.inputLock = true;
+  _level.locks.EverythingLock = true;
+  _level.soundManager->PlayPinata_ExplodeSFX();
+  _level.Haptic(HAPTIC_TYPE::MEDIUM);
+  co_await WaitSeconds(kBurstDelay);
+
+  for (const Cell cell : cells) {
+    _level.view->Effects().Confetti(_level.view->PositionOf(cell));
+  }
+  _level.moves->CollectCells(cells, true);
+  _level.set_dots_collected_goals({{EnumTileType::Pinata, static_cast<int>(cells.size())}});
+  _level.CheckForWin();
+}
+
+Task<> Pinatas::AnimateFrameToGoal(Cell from) {
+  const Ref<HUDGoalTile> goal = _level.topBar->GoalTile(EnumTileType::Pinata);
+  if (!goal) co_return;
+
+  _level.soundManager->PlayPinata_whooshHitSFX();
+  auto& pinata =
+      Placed(_level.view->Effects().Add<DuvireDizoPinata>(), {.at = _level.view->PositionOf(from)});
+  co_await pinata.FlyTo(goal->GlobalPosition());
+  if (goal) goal->PlayHit();
+}
+
+}  // namespace mm::connect_dots

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace mm {
+class Animator;
+class Image;
+}  // namespace mm
+
+namespace mm::connect_dots {
+
+// The look of a camera on the board, and the flight of its photos.
+class DuvireDizoCamera : public Node {
+ public:
+  // Takes photos and flies them to `goal`, if there is one. It ends when the last has arrived.
+  Task<> AnimateFrameToGoal(int amount, Ref<Node> goal);
+  void ShutCamera();
+  // Starts its idling again, in step with the others.
+  void Resync();
+
+ private:
+  void Build() override;
+  Task<> FlyFrame(Ref<Node> goal);
+
+  Ref<Image> _spriteRenderer;
+  Ref<Animator> _animator;
+  bool _isActive = true;
+};
+
+}  // namespace mm::connect_dots

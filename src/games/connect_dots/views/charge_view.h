@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "games/connect_dots/rules/tile_type.h"
+#include "hosting/features/cell.h"
+
+namespace mm {
+class Animator;
+class Clip;
+class Image;
+}  // namespace mm
+
+namespace mm::connect_dots {
+
+class DotView;
+
+// A ring that stays on its cell while dots come and go, and lights one quarter for each of them
+// that is collected there.
+class DuvireDizo_Charge : public Node {
+ public:
+  static constexpr int MaxCharge = 4;
+
+  // How far the explosion has come: building up, impact, debris, over.
+  enum class Stage { Stage1, Stage2, Stage3, Stage4 };
+
+  explicit DuvireDizo_Charge(Cell cell) : Pos(cell) {}
+
+  Task<> SetColor(EnumTileType type);
+  // "transition" while the dots under it change, then "end". Ignored once it is full.
+  void SetTrigger(const std::string& trigger);
+  void ShowState();
+  // Runs through the stages and leaves nothing to be seen.
+  void Explode();
+
+  const Cell Pos;
+  int State = 0;
+  // The level last shown.
+  int NewState = 0;
+  Stage ChargeState = Stage::Stage1;
+  // The dot whose swelling it follows.
+  Ref<DotView> TileScale;
+
+ private:
+  void Build() override;
+  void Update() override;
+  Clip Explosion();
+
+  Ref<Node> _ring;
+  Ref<Image> Effect_outer, _bolt, _shockwave;
+  std::vector<Ref<Image>> _segments;
+  Ref<Animator> ChargeAnimator;
+};
+
+}  // namespace mm::connect_dots
