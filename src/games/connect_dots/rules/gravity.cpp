@@ -45,7 +45,7 @@ std::vector<EnumTileType> Palette::WeightedColors() const {
     weighted.insert(weighted.end(), type == EnumTileType::Pinata ? PinataChance : colorWeight,
                     type);
   }
-  return weighted;
+  return weighted.empty() ? tilesInUse : weighted;
 }
 
 EnumTileType Palette::Draw(Random& rng, std::optional<EnumTileType> avoid) const {

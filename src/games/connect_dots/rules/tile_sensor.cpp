@@ -82,17 +82,6 @@ Cells Surrounding(const Board& board, Cell origin, Cells* SpecialTiles) {
   return cells;
 }
 
-int CameraTouchCount(const Board& board, const Cells& selected, const Dots& exclude) {
-  int total = 0;
-  for (const Cell cell : selected) {
-    if (!board.DotAt(cell)) return 0;
-    for (const Cell camera : FixturesBeside(board, cell, EnumTileType::Camera)) {
-      if (!Has(exclude, board.FixtureAt(camera))) ++total;
-    }
-  }
-  return total;
-}
-
 std::vector<TouchCount> CameraTouchCountList(const Board& board, const Cells& selected) {
   std::vector<TouchCount> counts;
   for (const Cell cell : selected) {

@@ -24,9 +24,6 @@ Cells LastRowPinata(const Board& board);
 // the board go to `SpecialTiles`.
 Cells Surrounding(const Board& board, Cell origin, Cells* SpecialTiles = nullptr);
 
-// The number of (cell, camera) pairs that share a side; 0 when one of the cells holds no dot.
-int CameraTouchCount(const Board& board, const Cells& selected, const Dots& exclude);
-
 // In the order in which the cameras or boxes were first met.
 std::vector<TouchCount> CameraTouchCountList(const Board& board, const Cells& selected);
 // A cell that a whole ring of boxes encloses touches that ring instead of its neighbours.
