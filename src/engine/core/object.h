@@ -63,7 +63,10 @@ class Object {
     if (void* provided = FindProvided(typeid(T))) return *static_cast<T*>(provided);
     if constexpr (std::derived_from<T, Object> && std::is_default_constructible_v<T>) {
       if (Object* found = FindNewest(typeid(T))) return static_cast<T&>(*found);
-      return KeeperOfSingletons().template Spawn<T>();
+      auto made = std::make_unique<T>();
+      T& singleton = *made;
+      KeeperOfSingletons().Adopt(std::move(made), true);
+      return singleton;
     } else if constexpr (std::derived_from<T, Object>) {
       if (Object* found = FindNewest(typeid(T))) return static_cast<T&>(*found);
     }
@@ -138,15 +141,17 @@ class Object {
   friend class SceneManager;
   friend class detail::TaskState;
 
-  void Adopt(std::unique_ptr<Object> object);
+  void Adopt(std::unique_ptr<Object> made, bool isSingleton = false);
   std::unique_ptr<Object> Release(Object& object);
   void MarkDestroyed();
+  void SetRunning(bool running);
   void* FindProvided(std::type_index type) const;
   Object* FindNewest(std::type_index type) const;
   Object& KeeperOfSingletons() const;
   [[noreturn]] static void ThrowNotProvided(std::type_index type);
 
   // The steps at which a node does more than a plain object.
+  virtual bool IsNode() const { return false; }
   virtual void Attached() {}
   virtual void Created() {}
   virtual void Destroying() {}
@@ -156,7 +161,7 @@ class Object {
   Object* _owner = nullptr;
   LifePtr _life = std::make_shared<Life>();
   std::vector<std::unique_ptr<Object>> _owned;
-  std::vector<std::shared_ptr<detail::TaskState>> _tasks;
+  std::vector<std::weak_ptr<detail::TaskState>> _tasks;
   std::list<Object*>* _peers = nullptr;
   std::list<Object*>::iterator _placeAmongPeers;
   bool _running = true;

@@ -17,7 +17,7 @@ struct Life {
 };
 using LifePtr = std::shared_ptr<Life>;
 
-[[noreturn]] void ThrowEmptyRef();
+[[noreturn]] void ThrowEmptyRef(const char* where);
 
 /// A weak handle: it reads empty once its object has been freed. Going through an empty handle
 /// throws, which ends the running task or callback alone. `T` may be incomplete in a header.
@@ -42,7 +42,7 @@ class Ref {
 
   T* operator->() const {
     T* object = Get();
-    if (!object) ThrowEmptyRef();
+    if (!object) ThrowEmptyRef(__PRETTY_FUNCTION__);
     return object;
   }
   T& operator*() const { return *operator->(); }

@@ -30,18 +30,18 @@ class TaskState : public std::enable_shared_from_this<TaskState> {
   void RethrowError();
   bool IsDone() const { return _done; }
   bool CanRun() const { return !_done && _owner->alive; }
+  int ResumeCount() const { return _resumeCount; }
 
   App* app = nullptr;
   std::exception_ptr error;
   bool isRoutine = false;
 
  private:
-  void ReleaseFrame();
-
   LifePtr _owner;
   std::coroutine_handle<> _frame;
   std::vector<std::shared_ptr<TaskState>> _waiters;
   std::weak_ptr<TaskState> _awaited;
+  int _resumeCount = 0;
   bool _done = false;
   bool _errorSeen = false;
 };

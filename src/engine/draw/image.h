@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/picture_library.h"
+#include "engine/draw/raster_scale.h"
 #include "engine/scene/node.h"
 
 namespace mm {
@@ -36,13 +37,14 @@ class Image : public Node {
   void SetDrawn(bool drawn) { _drawn = drawn; }
 
  protected:
+  void OnStart() override { Asset(); }
   void Draw(Painter& painter) override;
   Vec2 ResolveSize(Vec2 requested) const override;
 
  private:
-  void Created() override;
   PictureAsset* Asset() const;
   const Region* RasterFor(Painter& painter, float unitsPerNaturalUnit);
+  Rect FilledArea(const Rect& rect) const;
   void DrawSliced(Painter& painter, const Rect& rect);
   void DrawWhole(Painter& painter, const Rect& rect);
 
@@ -50,7 +52,8 @@ class Image : public Node {
   mutable std::shared_ptr<PictureAsset> _asset;
   mutable bool _looked = false;
   std::shared_ptr<Region> _raster;
-  float _rasterScale = 0, _lastScale = 0;
+  RasterScale _rasterScale;
+  float _rasterPixelsPerUnit = 0;
   float _fill = 1, _sliceScale = 1;
   FillMode _fillMode = FillMode::LeftToRight;
   ImageFit _fit = ImageFit::Contain;

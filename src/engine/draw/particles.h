@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/picture_library.h"
+#include "engine/draw/raster_scale.h"
 #include "engine/scene/node.h"
 
 namespace mm {
@@ -65,11 +66,14 @@ class ParticleEmitter : public Node {
   void OnStart() override;
   void Update() override;
   void Draw(Painter& painter) override;
+  void DrawParticle(Painter& painter, const Particle& particle, Vec2 birthplace) const;
   void Emit(int count);
   Vec2 PositionOf(const Particle& particle, float age) const;
 
   ParticleSettings _settings;
   std::vector<std::shared_ptr<PictureAsset>> _assets;
+  std::vector<std::shared_ptr<Region>> _rasters;
+  RasterScale _rasterScale;
   std::vector<Particle> _particles;
   float _elapsed = 0, _owed = 0;
   bool _emitting = false, _played = false;

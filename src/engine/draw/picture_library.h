@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/core/geometry.h"
@@ -10,6 +11,7 @@
 namespace mm {
 
 class App;
+class PictureFinder;
 class PictureSource;
 class Region;
 
@@ -45,12 +47,13 @@ class PictureLibrary {
   void ReleaseUnused();
 
  private:
-  class Finder;
   std::shared_ptr<PictureAsset> Lookup(const Sprite& path);
 
   App& _app;
-  std::unique_ptr<Finder> _finder;
+  std::unique_ptr<PictureFinder> _finder;
   std::map<Sprite, std::shared_ptr<PictureAsset>> _assets;
+  /// Each is reported once.
+  std::set<Sprite> _missing;
 };
 
 }  // namespace mm

@@ -50,8 +50,7 @@ class Animator : public Object {
   void Update() override;
   std::shared_ptr<const Clip> ClipOf(const std::string& state);
   void Advance(float seconds);
-  void Pose(float time) const;
-  bool FireEventsUpTo(float time);
+  bool FireEvents(const Clip& clip, int pass);
 
   std::map<std::string, State> _states;
   std::map<std::string, std::string> _triggers;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/geometry.h"
+#include "engine/core/ref.h"
 #include "engine/motion/easing.h"
 
 namespace mm {
@@ -49,6 +51,12 @@ class Clip {
     std::function<void()> action;
   };
 
+  struct Switches {
+    Ref<Node> node;
+    std::map<float, bool> states;
+  };
+
+  void Pose(float time) const;
   template <class T, class Setter>
   Clip& Track(Node& node, Keys<T> keys, Setter set);
 
@@ -56,6 +64,7 @@ class Clip {
   bool _loops = false;
   std::string _next;
   std::vector<std::function<void(float)>> _tracks;
+  std::vector<Switches> _switches;
   std::vector<TimedEvent> _events;
 };
 

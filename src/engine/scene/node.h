@@ -125,6 +125,8 @@ class Node : public Object {
   void Stretch(Insets margins = {});
   void StretchWidth(float left = 0, float right = 0);
   void StretchHeight(float top = 0, float bottom = 0);
+  bool StretchesWidth() const { return _stretchX.has_value(); }
+  bool StretchesHeight() const { return _stretchY.has_value(); }
 
   /// The node's rectangle in its own space, whose origin is the pivot.
   Rect LocalRect() const;
@@ -167,7 +169,7 @@ class Node : public Object {
   /// Widens the touchable rectangle on every side.
   void SetTouchMargin(float margin) { _touchMargin = margin; }
   /// What the back key does while this is the topmost visible node that has such an action and no
-  /// screen-filling touchable node of a higher order covers it.
+  /// screen-filling touchable node from outside its subtree covers it.
   void SetBackAction(std::function<void()> action) { _backAction = std::move(action); }
 
   /// The words that the node shows, for tools.
@@ -185,7 +187,6 @@ class Node : public Object {
   void SizeChanged();
   void SettleLayout() const;
   Vec2 RequestedSize() const;
-  void Created() override;
 
   /// The pressed node gets every move and the release, wherever they happen. It gets a cancel in
   /// place of the release when a drag takes over, or when it or the window goes away.
@@ -210,17 +211,19 @@ class Node : public Object {
  private:
   friend class DrawList;
   friend class InputRouter;
-  friend class Renderer;
   struct Span {
     float before, after;
   };
 
   void Attached() override;
+  void Created() override;
   void Destroying() override;
+  bool IsNode() const override { return true; }
   void Detaching() override;
   void RefreshRunning();
+  void SpreadRunning(std::vector<Node*>& changed);
   void NotifyEnabledState();
-  Vec2 SizeWithin(Vec2 parentSize) const;
+  Rect LocalRectWithin(const Rect& parentRect) const;
   Vec2 RequestedSizeWithin(Vec2 parentSize) const;
   Vec2 AnchorWithin(const Rect& parentRect) const;
   Transform TransformWithin(const Rect& parentRect) const;

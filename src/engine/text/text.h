@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/draw/picture_library.h"
+#include "engine/draw/raster_scale.h"
 #include "engine/scene/node.h"
 #include "engine/text/text_style.h"
 
@@ -56,6 +57,7 @@ class Text : public Node {
   std::vector<Sprite> _sprites;
   mutable std::unique_ptr<TextLayout> _layout;
   mutable Vec2 _layoutBox{0};
+  RasterScale _rasterScale;
   int _visibleCharacters = -1;
   bool _rich = false;
 };

@@ -1,0 +1,114 @@
+#include "engine/draw/atlas.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace mm {
+namespace {
+
+constexpr Vec2i kPageSize{2048, 2048};
+/// Anything larger, such as a backdrop, gets a texture of its own.
+constexpr Vec2i kLargestShared{1200, 560};
+/// A repeated edge around each picture keeps its neighbours out of the filter.
+constexpr int kBorder = 1;
+constexpr int kShelfStep = 8;
+
+}  // namespace
+
+AtlasPage::AtlasPage(SDL_Renderer* renderer, Vec2i size)
+    : _texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y)),
+      _size(size),
+      _shelves{{0, size.y, {{0, size.x}}}} {
+  const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  // The software renderer has no such mode; there, soft edges come out a little darker.
+  if (SDL_SetTextureBlendMode(_texture, premultiplied) != 0) SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(_texture, SDL_ScaleModeLinear);
+}
+
+AtlasPage::~AtlasPage() { SDL_DestroyTexture(_texture); }
+
+bool AtlasPage::IsEmpty(const Shelf& shelf) const {
+  return !shelf.gaps.empty() && shelf.gaps.front().width == _size.x;
+}
+
+std::optional<Vec2i> AtlasPage::Allocate(Vec2i size) {
+  const int height = std::min((size.y + kShelfStep - 1) / kShelfStep * kShelfStep, _size.y);
+  if (const auto corner = AllocateOnShelves(size, height * 3 / 2)) return corner;
+  const auto empty = std::ranges::find_if(_shelves, [&](const Shelf& s) { return IsEmpty(s) && s.height > height; });
+  if (empty != _shelves.end()) {
+    Shelf rest{empty->y + height, empty->height - height, empty->gaps};
+    empty->height = height;
+    _shelves.insert(empty + 1, std::move(rest));
+    return AllocateOnShelves(size, height);
+  }
+  return AllocateOnShelves(size, _size.y);
+}
+
+std::optional<Vec2i> AtlasPage::AllocateOnShelves(Vec2i size, int tallestShelf) {
+  for (Shelf& shelf : _shelves) {
+    if (shelf.height < size.y || shelf.height > tallestShelf) continue;
+    const auto gap = std::ranges::find_if(shelf.gaps, [&](Gap g) { return g.width >= size.x; });
+    if (gap == shelf.gaps.end()) continue;
+    const Vec2i corner(gap->x, shelf.y);
+    *gap = {gap->x + size.x, gap->width - size.x};
+    if (gap->width == 0) shelf.gaps.erase(gap);
+    return corner;
+  }
+  return std::nullopt;
+}
+
+void AtlasPage::Free(Vec2i corner, int width) {
+  std::vector<Gap>& gaps = std::ranges::find(_shelves, corner.y, &Shelf::y)->gaps;
+  gaps.insert(std::ranges::upper_bound(gaps, corner.x, {}, &Gap::x), {corner.x, width});
+  for (size_t i = gaps.size() - 1; i > 0; --i) {
+    if (gaps[i - 1].x + gaps[i - 1].width != gaps[i].x) continue;
+    gaps[i - 1].width += gaps[i].width;
+    gaps.erase(gaps.begin() + i);
+  }
+  MergeEmptyShelves();
+}
+
+void AtlasPage::MergeEmptyShelves() {
+  for (size_t i = _shelves.size() - 1; i > 0; --i) {
+    if (!IsEmpty(_shelves[i - 1]) || !IsEmpty(_shelves[i])) continue;
+    _shelves[i - 1].height += _shelves[i].height;
+    _shelves.erase(_shelves.begin() + i);
+  }
+}
+
+void AtlasPage::Write(Vec2i corner, const Bitmap& bitmap) {
+  const SDL_Rect area{corner.x, corner.y, bitmap.size.x, bitmap.size.y};
+  SDL_UpdateTexture(_texture, &area, bitmap.pixels.data(), bitmap.size.x * sizeof(Bitmap::Pixel));
+}
+
+Region::Region(std::shared_ptr<AtlasPage> page, Vec2i corner, const Bitmap& bitmap)
+    : _page(std::move(page)), _corner(corner), _size(bitmap.size) {
+  const Vec2 topLeft = Vec2(corner + kBorder) / Vec2(_page->Size());
+  const Vec2 bottomRight = Vec2(corner + kBorder + _size) / Vec2(_page->Size());
+  _coordinates = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
+  Write(bitmap);
+}
+
+Region::~Region() { _page->Free(_corner, _size.x + 2 * kBorder); }
+
+void Region::Write(const Bitmap& bitmap) {
+  _page->Write(_corner, bitmap.Cropped(Vec2i(-kBorder), _size + 2 * kBorder));
+}
+
+std::shared_ptr<Region> Atlas::Add(const Bitmap& bitmap) {
+  const Vec2i room = bitmap.size + 2 * kBorder;
+  const bool isShared = room.x <= kLargestShared.x && room.y <= kLargestShared.y;
+  std::erase_if(_pages, [](const auto& page) { return page.expired(); });
+  for (size_t i = 0; isShared && i < _pages.size(); ++i) {
+    const auto page = _pages[i].lock();
+    if (const auto corner = page->Allocate(room)) return std::make_shared<Region>(page, *corner, bitmap);
+  }
+  const auto page = std::make_shared<AtlasPage>(_renderer, isShared ? kPageSize : room);
+  if (isShared) _pages.push_back(page);
+  return std::make_shared<Region>(page, *page->Allocate(room), bitmap);
+}
+
+}  // namespace mm

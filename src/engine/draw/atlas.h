@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/pictures/bitmap.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace mm {
+
+/// One texture, shared out in shelves.
+class AtlasPage {
+ public:
+  AtlasPage(SDL_Renderer* renderer, Vec2i size);
+  AtlasPage(const AtlasPage&) = delete;
+  ~AtlasPage();
+
+  std::optional<Vec2i> Allocate(Vec2i size);
+  void Free(Vec2i corner, int width);
+  void Write(Vec2i corner, const Bitmap& bitmap);
+  SDL_Texture* Texture() const { return _texture; }
+  Vec2i Size() const { return _size; }
+
+ private:
+  struct Gap {
+    int x, width;
+  };
+  struct Shelf {
+    int y, height;
+    /// From left to right.
+    std::vector<Gap> gaps;
+  };
+
+  std::optional<Vec2i> AllocateOnShelves(Vec2i size, int tallestShelf);
+  void MergeEmptyShelves();
+  bool IsEmpty(const Shelf& shelf) const;
+
+  SDL_Texture* _texture;
+  Vec2i _size;
+  /// From the top, with no room between them.
+  std::vector<Shelf> _shelves;
+};
+
+/// A picture's place in a texture, which is free again when the last holder lets go.
+class Region {
+ public:
+  Region(std::shared_ptr<AtlasPage> page, Vec2i corner, const Bitmap& bitmap);
+  Region(const Region&) = delete;
+  ~Region();
+
+  void Write(const Bitmap& bitmap);
+  SDL_Texture* Texture() const { return _page->Texture(); }
+  Vec2i Size() const { return _size; }
+  /// The texture coordinates of the picture's bottom left and top right corners.
+  const Rect& Coordinates() const { return _coordinates; }
+
+ private:
+  std::shared_ptr<AtlasPage> _page;
+  Vec2i _corner, _size;
+  Rect _coordinates;
+};
+
+/// Packs small pictures into few textures, so that a screen takes few draw calls.
+class Atlas {
+ public:
+  explicit Atlas(SDL_Renderer* renderer) : _renderer(renderer) {}
+
+  std::shared_ptr<Region> Add(const Bitmap& bitmap);
+
+ private:
+  SDL_Renderer* _renderer;
+  std::vector<std::weak_ptr<AtlasPage>> _pages;
+};
+
+}  // namespace mm

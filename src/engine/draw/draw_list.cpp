@@ -1,0 +1,90 @@
+#include "engine/draw/draw_list.h"
+
+#include <algorithm>
+
+namespace mm {
+namespace {
+
+constexpr int kSegmentsPerCorner = 10;
+
+std::vector<Vec2> RoundedOutline(const Rect& rect, float radius) {
+  const int segments = radius > 0 ? kSegmentsPerCorner : 0;
+  const Rect centers = rect.Grown(-radius);
+  std::vector<Vec2> outline;
+  float angle = 0;
+  for (Vec2 corner : {Anchor::TopRight, Anchor::TopLeft, Anchor::BottomLeft, Anchor::BottomRight}) {
+    for (int i = 0; i <= segments; ++i) {
+      outline.push_back(centers.At(corner) + Direction(angle + 90.f * i / kSegmentsPerCorner) * radius);
+    }
+    angle += 90;
+  }
+  return outline;
+}
+
+}  // namespace
+
+bool ClipShape::Contains(Vec2 point) const {
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Vec2 edge = corners[(i + 1) % corners.size()] - corners[i];
+    const Vec2 toPoint = point - corners[i];
+    if (edge.x * toPoint.y - edge.y * toPoint.x < 0) return false;
+  }
+  return true;
+}
+
+void DrawList::Gather(Node& stage) {
+  _items.clear();
+  _clips.clear();
+  _screen = stage.LocalRect();
+  Visit(stage, {.restingScale = 1, .clip = -1, .takesInput = true});
+  if (!std::ranges::is_sorted(_items, {}, &DrawItem::key)) {
+    std::ranges::stable_sort(_items, {}, &DrawItem::key);
+  }
+}
+
+void DrawList::Visit(Node& node, const DrawItem& parent) {
+  if (!node._activeSelf || !node.IsAlive() || node._scale.x == 0 || node._scale.y == 0) return;
+  node.SettleLayout();
+  DrawItem item{
+      .node = &node,
+      .transform = parent.transform * node.TransformWithin(parent.rect),
+      .rect = node.LocalRectWithin(parent.rect),
+      .tint = parent.tint * node._tint,
+      .key = node._sortKey.value_or(parent.key),
+      .restingScale = parent.restingScale * (node._scaleIsUnit ? node._scale.x : 1),
+      // What is lifted out of its parent's order leaves its parent's clip too.
+      .clip = node._sortKey ? -1 : parent.clip,
+      .takesInput = parent.takesInput && !node._ignoresInput,
+  };
+  item.tint.a *= node._alpha;
+  _items.push_back(item);
+  if (node._clipRadius) {
+    item.clip = AddClip(item, *node._clipRadius);
+    if (!_clips.back().bounds.Overlaps(_screen.Grown(-1))) return;
+  }
+  for (Node* child : node._children) Visit(*child, item);
+}
+
+int DrawList::AddClip(const DrawItem& item, float cornerRadius) {
+  const Vec2 size = item.rect.Size();
+  const float radius = std::min({cornerRadius, size.x / 2, size.y / 2});
+  ClipShape shape{RoundedOutline(item.rect, radius), item.transform.Bounds(item.rect)};
+  for (Vec2& corner : shape.corners) corner = item.transform.Apply(corner);
+  if (item.transform.Determinant() < 0) std::ranges::reverse(shape.corners);
+  // A rounded corner cuts off less than this part of its radius from each side.
+  constexpr float kCornerBite = 0.3f;
+  const bool upright = item.transform.xAxis.y == 0 && item.transform.yAxis.x == 0;
+  if (upright) shape.inside = item.transform.Bounds(item.rect.Grown(-radius * kCornerBite));
+  shape.outer = item.clip;
+  _clips.push_back(std::move(shape));
+  return _clips.size() - 1;
+}
+
+bool DrawList::IsClippedAway(const DrawItem& item, Vec2 point) const {
+  for (int clip = item.clip; clip >= 0; clip = _clips[clip].outer) {
+    if (!_clips[clip].Contains(point)) return true;
+  }
+  return false;
+}
+
+}  // namespace mm

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace mm {
+
+/// A convex outline in global space, counter-clockwise, inside the clip `outer` (if not -1).
+struct ClipShape {
+  std::vector<Vec2> corners;
+  Rect bounds;
+  /// A part of the outline in which nothing needs cutting.
+  Rect inside;
+  int outer = -1;
+
+  bool Contains(Vec2 point) const;
+};
+
+/// A visible node with all that it inherits.
+struct DrawItem {
+  Node* node;
+  Transform transform;
+  Rect rect;
+  Color tint;
+  SortKey key;
+  /// The global scale that the node has when no animation is at work.
+  float restingScale;
+  int clip;
+  bool takesInput;
+};
+
+/// The visible nodes from back to front: the one order for drawing and for touching.
+class DrawList {
+ public:
+  void Gather(Node& stage);
+  const std::vector<DrawItem>& Items() const { return _items; }
+  const std::vector<ClipShape>& Clips() const { return _clips; }
+  bool IsClippedAway(const DrawItem& item, Vec2 point) const;
+  static void Draw(const DrawItem& item, Painter& painter) { item.node->Draw(painter); }
+
+ private:
+  void Visit(Node& node, const DrawItem& parent);
+  int AddClip(const DrawItem& item, float cornerRadius);
+
+  std::vector<DrawItem> _items;
+  std::vector<ClipShape> _clips;
+  Rect _screen;
+};
+
+}  // namespace mm

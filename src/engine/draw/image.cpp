@@ -1,0 +1,123 @@
+#include "engine/draw/image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/draw/painter.h"
+
+namespace mm {
+namespace {
+
+/// The part of the unit square that a straight fill shows.
+Rect FilledPart(FillMode mode, float fill) {
+  switch (mode) {
+    case FillMode::RightToLeft:
+      return {{1 - fill, 0}, {1, 1}};
+    case FillMode::BottomToTop:
+      return {{0, 0}, {1, fill}};
+    case FillMode::TopToBottom:
+      return {{0, 1 - fill}, {1, 1}};
+    default:
+      return {{0, 0}, {fill, 1}};
+  }
+}
+
+/// Draws what lies inside `window` of a part of a picture that covers `rect`.
+void DrawInside(Painter& painter, const Region& picture, const Rect& rect, const Rect& part,
+                const Rect& window, Color color) {
+  const Rect shown{glm::max(rect.min, window.min), glm::min(rect.max, window.max)};
+  if (shown.min.x >= shown.max.x || shown.min.y >= shown.max.y) return;
+  const auto inPicture = [&](Vec2 point) { return part.At((point - rect.min) / rect.Size()); };
+  painter.Quad(picture, shown, color, {inPicture(shown.min), inPicture(shown.max)});
+}
+
+void DrawSector(Painter& painter, const Region& picture, const Rect& rect, float fill, Color color) {
+  constexpr float kEighth = kFullTurn / 8;
+  const auto vertex = [&](Vec2 uv) { return Vertex{rect.At(uv), uv, color}; };
+  const auto onEdge = [&](float sweep) {
+    const Vec2 direction = Direction(90 - sweep);
+    return vertex(Anchor::Center + direction / (2 * std::max(std::abs(direction.x), std::abs(direction.y))));
+  };
+  const float end = fill * kFullTurn;
+  for (float sweep = 0; sweep < end; sweep += kEighth) {
+    const Vertex corners[] = {vertex(Anchor::Center), onEdge(sweep), onEdge(std::min(sweep + kEighth, end))};
+    painter.ConvexPolygon(picture, corners);
+  }
+}
+
+}  // namespace
+
+void Image::SetSprite(Sprite sprite) {
+  if (sprite == _sprite && _asset) return;
+  _sprite = std::move(sprite);
+  _asset = nullptr;
+  _raster = nullptr;
+  _looked = false;
+  // Looking now reports a missing picture even when nothing is ever drawn.
+  if (Parent()) Asset();
+  SizeChanged();
+}
+
+PictureAsset* Image::Asset() const {
+  if (!std::exchange(_looked, true)) _asset = Pictures().Require(_sprite);
+  return _asset.get();
+}
+
+Vec2 Image::ResolveSize(Vec2 requested) const {
+  if ((requested.x > 0 && requested.y > 0) || !Asset()) return requested;
+  const Vec2 natural = _asset->naturalSize;
+  if (_asset->slices) return {requested.x > 0 ? requested.x : natural.x, requested.y > 0 ? requested.y : natural.y};
+  const float scale = std::max(requested.x / natural.x, requested.y / natural.y);
+  return scale > 0 ? natural * scale : natural;
+}
+
+const Region* Image::RasterFor(Painter& painter, float unitsPerNaturalUnit) {
+  const float scale = _rasterScale.Follow(painter.PixelsPerUnit() * unitsPerNaturalUnit,
+                                          painter.RestingPixelsPerUnit() * unitsPerNaturalUnit);
+  if (std::exchange(_rasterPixelsPerUnit, scale) != scale || !_raster) _raster = Pictures().Raster(*_asset, scale);
+  return _raster.get();
+}
+
+void Image::Draw(Painter& painter) {
+  const Rect& rect = painter.NodeRect();
+  if (!_drawn || _fill <= 0 || OwnColor().a <= 0 || !painter.CanSee(rect) || !Asset()) return;
+  if (rect.Size().x <= 0 || rect.Size().y <= 0) return;
+  painter.SetAdditive(_additive);
+  _asset->slices && _fillMode != FillMode::Clockwise ? DrawSliced(painter, rect) : DrawWhole(painter, rect);
+}
+
+Rect Image::FilledArea(const Rect& rect) const {
+  const Rect part = FilledPart(_fillMode, std::min(_fill, 1.f));
+  return {rect.At(part.min), rect.At(part.max)};
+}
+
+void Image::DrawWhole(Painter& painter, const Rect& rect) {
+  Vec2 scale = rect.Size() / _asset->naturalSize;
+  if (_fit == ImageFit::Contain) scale = Vec2(std::min(scale.x, scale.y));
+  if (_fit == ImageFit::Cover) scale = Vec2(std::max(scale.x, scale.y));
+  const Region* picture = RasterFor(painter, std::max(scale.x, scale.y));
+  if (!picture) return;
+  const Rect whole = Rect::Around(rect.Center(), _asset->naturalSize * scale);
+  if (_fillMode == FillMode::Clockwise && _fill < 1) return DrawSector(painter, *picture, whole, _fill, OwnColor());
+  DrawInside(painter, *picture, whole, kWholePicture, FilledArea(_fit == ImageFit::Cover ? rect : whole), OwnColor());
+}
+
+void Image::DrawSliced(Painter& painter, const Rect& rect) {
+  const Insets& slices = *_asset->slices;
+  const Vec2 room = rect.Size() / glm::max(slices.Total(), Vec2(1e-3f));
+  const float scale = std::min({_sliceScale, room.x, room.y});
+  const Region* picture = RasterFor(painter, scale);
+  if (!picture) return;
+  const Vec2 low(slices.left, slices.bottom), high(slices.right, slices.top);
+  const Vec2 cuts[] = {rect.min, rect.min + low * scale, rect.max - high * scale, rect.max};
+  const Vec2 uvs[] = {{0, 0}, low / _asset->naturalSize, 1.f - high / _asset->naturalSize, {1, 1}};
+  const Rect window = FilledArea(rect);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      const auto cell = [&](const Vec2* lines) { return Rect{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}}; };
+      DrawInside(painter, *picture, cell(cuts), cell(uvs), window, OwnColor());
+    }
+  }
+}
+
+}  // namespace mm

@@ -1,0 +1,119 @@
+#include "engine/draw/painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/scene/display.h"
+
+namespace mm {
+namespace {
+
+std::uint8_t Byte(float channel) { return std::clamp(channel, 0.f, 1.f) * 255 + 0.5f; }
+
+}  // namespace
+
+void Painter::BeginFrame(const DisplayInfo& display, const DrawList& list) {
+  _list = &list;
+  _canvas = display.CanvasRect();
+  _pixelsPerCanvasUnit = display.PixelsPerUnit();
+  _toWindow = {{_pixelsPerCanvasUnit, 0}, {0, -_pixelsPerCanvasUnit}, display.CanvasToScreen({0, 0})};
+  _drawCalls = 0;
+}
+
+void Painter::BeginItem(const DrawItem& item) {
+  _item = &item;
+  _transform = item.transform;
+  _additive = false;
+}
+
+int Painter::EndFrame() {
+  Flush();
+  return _drawCalls;
+}
+
+float Painter::PixelsPerUnit() const {
+  const Transform& transform = _item->transform;
+  return std::max(glm::length(transform.xAxis), glm::length(transform.yAxis)) * _pixelsPerCanvasUnit;
+}
+
+bool Painter::CanSee(const Rect& rect) const {
+  const Rect bounds = _transform.Bounds(rect);
+  return _canvas.Grown(-1).Overlaps(bounds) && (_item->clip < 0 || _list->Clips()[_item->clip].bounds.Overlaps(bounds));
+}
+
+void Painter::Quad(const Region& picture, const Rect& rect, Color color, const Rect& part) {
+  GradientQuad(picture, rect, color, color, part);
+}
+
+void Painter::GradientQuad(const Region& picture, const Rect& rect, Color top, Color bottom, const Rect& part) {
+  const Vertex corners[] = {{rect.min, part.min, bottom},
+                            {{rect.max.x, rect.min.y}, {part.max.x, part.min.y}, bottom},
+                            {rect.max, part.max, top},
+                            {{rect.min.x, rect.max.y}, {part.min.x, part.max.y}, top}};
+  ConvexPolygon(picture, corners);
+}
+
+void Painter::ConvexPolygon(const Region& picture, std::span<const Vertex> corners) {
+  _shape.assign(corners.begin(), corners.end());
+  for (Vertex& corner : _shape) corner.position = _transform.Apply(corner.position);
+  CutToClips();
+  if (_shape.size() >= 3) Append(picture);
+}
+
+// Cutting the geometry, rather than setting a scissor or a mask, never ends a batch.
+void Painter::CutToClips() {
+  for (int index = _item->clip; index >= 0; index = _list->Clips()[index].outer) {
+    const ClipShape& clip = _list->Clips()[index];
+    const auto isInside = [&](const Vertex& corner) { return clip.inside.Contains(corner.position); };
+    if (std::ranges::all_of(_shape, isInside)) continue;
+    for (size_t i = 0; i < clip.corners.size(); ++i) {
+      CutAlong(clip.corners[i], clip.corners[(i + 1) % clip.corners.size()]);
+    }
+  }
+}
+
+/// Keeps what lies to the left of the line.
+void Painter::CutAlong(Vec2 from, Vec2 to) {
+  const Vec2 inward(from.y - to.y, to.x - from.x);
+  _cutShape.clear();
+  for (size_t i = 0; i < _shape.size(); ++i) {
+    const Vertex& a = _shape[i];
+    const Vertex& b = _shape[(i + 1) % _shape.size()];
+    const float depthA = glm::dot(a.position - from, inward);
+    const float depthB = glm::dot(b.position - from, inward);
+    if (depthA >= 0) _cutShape.push_back(a);
+    if ((depthA >= 0) == (depthB >= 0)) continue;
+    const float t = depthA / (depthA - depthB);
+    _cutShape.push_back({Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.color, b.color, t)});
+  }
+  _shape.swap(_cutShape);
+}
+
+void Painter::Append(const Region& picture) {
+  if (picture.Texture() != _texture) Flush();
+  _texture = picture.Texture();
+  const int first = _vertices.size();
+  for (const Vertex& corner : _shape) {
+    const Color color = corner.color * _item->tint;
+    const float alpha = std::min(color.a, 1.f);
+    _vertices.push_back({_toWindow.Apply(corner.position),
+                         picture.Coordinates().At(corner.uv),
+                         {Byte(color.r * alpha), Byte(color.g * alpha), Byte(color.b * alpha), Byte(_additive ? 0 : alpha)}});
+  }
+  for (int i = first + 2; i < std::ssize(_vertices); ++i) _indices.insert(_indices.end(), {first, i - 1, i});
+}
+
+void Painter::Flush() {
+  if (_indices.empty()) return;
+  constexpr int kStride = sizeof(PackedVertex);
+  const PackedVertex& first = _vertices.front();
+  SDL_RenderGeometryRaw(_renderer, _texture, &first.position.x, kStride,
+                        reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
+                        _vertices.size(), _indices.data(), _indices.size(), sizeof(int));
+  ++_drawCalls;
+  _vertices.clear();
+  _indices.clear();
+}
+
+}  // namespace mm

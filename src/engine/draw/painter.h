@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/draw/atlas.h"
+#include "engine/draw/draw_list.h"
+
+namespace mm {
+
+struct Vertex {
+  Vec2 position{0};
+  /// In the picture, from (0, 0) at its bottom left to (1, 1).
+  Vec2 uv{0};
+  Color color;
+};
+
+inline constexpr Rect kWholePicture{{0, 0}, {1, 1}};
+
+/// What a node draws with. It takes shapes in the node's own space, cuts them to the clips above
+/// the node, and batches them by texture.
+class Painter {
+ public:
+  Painter(SDL_Renderer* renderer, const Region& white, const Region& disc)
+      : _renderer(renderer), _white(white), _disc(disc) {}
+
+  void BeginFrame(const DisplayInfo& display, const DrawList& list);
+  void BeginItem(const DrawItem& item);
+  /// Returns the frame's number of draw calls.
+  int EndFrame();
+
+  const Rect& NodeRect() const { return _item->rect; }
+  const Transform& NodeTransform() const { return _item->transform; }
+  float PixelsPerUnit() const;
+  float RestingPixelsPerUnit() const { return _item->restingScale * _pixelsPerCanvasUnit; }
+  /// Whether any of a rectangle would show.
+  bool CanSee(const Rect& rect) const;
+  const Region& White() const { return _white; }
+  /// A white circle with a smooth edge.
+  const Region& Disc() const { return _disc; }
+
+  // These two hold for the rest of the node.
+  void SetAdditive(bool additive) { _additive = additive; }
+  void UseGlobalSpace() { _transform = {}; }
+
+  void Quad(const Region& picture, const Rect& rect, Color color, const Rect& part = kWholePicture);
+  void GradientQuad(const Region& picture, const Rect& rect, Color top, Color bottom, const Rect& part = kWholePicture);
+  void ConvexPolygon(const Region& picture, std::span<const Vertex> corners);
+
+ private:
+  struct PackedVertex {
+    Vec2 position, uv;
+    std::array<std::uint8_t, 4> color;
+  };
+
+  void CutToClips();
+  void CutAlong(Vec2 from, Vec2 to);
+  void Append(const Region& picture);
+  void Flush();
+
+  SDL_Renderer* _renderer;
+  const Region& _white;
+  const Region& _disc;
+  const DrawList* _list = nullptr;
+  const DrawItem* _item = nullptr;
+  Transform _transform, _toWindow;
+  Rect _canvas;
+  float _pixelsPerCanvasUnit = 1;
+  bool _additive = false;
+
+  std::vector<Vertex> _shape, _cutShape;
+  SDL_Texture* _texture = nullptr;
+  std::vector<PackedVertex> _vertices;
+  std::vector<int> _indices;
+  int _drawCalls = 0;
+};
+
+}  // namespace mm

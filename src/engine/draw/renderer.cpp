@@ -1,0 +1,108 @@
+#include "engine/draw/renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/app.h"
+#include "engine/draw/capture.h"
+#include "engine/draw/painter.h"
+#include "engine/scene/display.h"
+#include "engine/window/window.h"
+
+namespace mm {
+namespace {
+
+constexpr SDL_Color kBarColor{0x14, 0x05, 0x2E, 0xFF};
+constexpr float kInvisible = 0.002f;
+constexpr int kDiscSize = 32;
+
+Bitmap WhitePixel() {
+  Bitmap bitmap({1, 1});
+  bitmap.At(0, 0) = {255, 255, 255, 255};
+  return bitmap;
+}
+
+Bitmap SmoothDisc() {
+  constexpr float kRadius = kDiscSize / 2.f;
+  constexpr float kEdge = 2;
+  Bitmap bitmap(Vec2i{kDiscSize});
+  for (int y = 0; y < kDiscSize; ++y) {
+    for (int x = 0; x < kDiscSize; ++x) {
+      const float depth = kRadius - 0.5f - glm::length(Vec2(x, y) + 0.5f - kRadius);
+      const auto level = static_cast<std::uint8_t>(255 * std::clamp(depth / kEdge, 0.f, 1.f));
+      bitmap.At(x, y) = {level, level, level, level};
+    }
+  }
+  return bitmap;
+}
+
+SDL_Rect InWindow(const DisplayInfo& display, const Rect& area) {
+  const auto pixel = [&](Vec2 corner) {
+    return glm::clamp(Vec2i(glm::round(display.CanvasToScreen(area.At(corner)))), Vec2i(0), display.WindowSize());
+  };
+  const Vec2i topLeft = pixel(Anchor::TopLeft);
+  const Vec2i size = glm::max(pixel(Anchor::BottomRight) - topLeft, Vec2i(0));
+  return {topLeft.x, topLeft.y, size.x, size.y};
+}
+
+}  // namespace
+
+Renderer::Renderer(App& app) : _app(app) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Attach(Window& window) {
+  _renderer = window.NativeRenderer();
+  _atlas = std::make_unique<Atlas>(_renderer);
+  _white = Upload(WhitePixel());
+  _disc = Upload(SmoothDisc());
+  _painter = std::make_unique<Painter>(_renderer, *_white, *_disc);
+}
+
+std::shared_ptr<Region> Renderer::Upload(const Bitmap& bitmap) {
+  return bitmap.IsEmpty() ? nullptr : _atlas->Add(bitmap);
+}
+
+int Renderer::DrawFrame() {
+  if (!IsAttached()) return 0;
+  ClearAndClipToCanvas();
+  _list.Gather(_app.Stage());
+  _painter->BeginFrame(_app.Display(), _list);
+  for (const DrawItem& item : _list.Items()) {
+    if (item.tint.a < kInvisible) continue;
+    _painter->BeginItem(item);
+    _app.Guarded([&] { DrawList::Draw(item, *_painter); });
+  }
+  return _painter->EndFrame();
+}
+
+void Renderer::ClearAndClipToCanvas() {
+  SDL_SetRenderDrawColor(_renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+  SDL_RenderClear(_renderer);
+  const DisplayInfo& display = _app.Display();
+  const SDL_Rect canvas = InWindow(display, display.CanvasRect());
+  SDL_RenderSetClipRect(_renderer, display.ScreenSize() == display.WindowSize() ? nullptr : &canvas);
+}
+
+Bitmap Renderer::ReadPixels(const Rect& canvasArea) const {
+  const SDL_Rect area = InWindow(_app.Display(), canvasArea);
+  Bitmap bitmap({area.w, area.h});
+  if (bitmap.IsEmpty()) return bitmap;
+  SDL_RenderReadPixels(_renderer, &area, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), area.w * sizeof(Bitmap::Pixel));
+  for (Bitmap::Pixel& pixel : bitmap.pixels) pixel.a = SDL_ALPHA_OPAQUE;
+  return bitmap;
+}
+
+std::optional<std::string> CapturePng(App& app, std::optional<Rect> area) {
+  Renderer& renderer = app.Drawing();
+  if (!renderer.IsAttached()) return std::nullopt;
+  // The second frame finds every node standing still, and so draws it at its sharpest.
+  renderer.DrawFrame();
+  renderer.DrawFrame();
+  const Bitmap frame = renderer.ReadPixels(area.value_or(app.Display().CanvasRect()));
+  if (frame.IsEmpty()) return std::nullopt;
+  return frame.EncodePng();
+}
+
+}  // namespace mm

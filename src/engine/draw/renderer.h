@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/draw/atlas.h"
+#include "engine/draw/draw_list.h"
+
+namespace mm {
+
+class Window;
+
+/// Draws the scene tree into a window. An app without one runs just the same, unseen.
+class Renderer {
+ public:
+  explicit Renderer(App& app);
+  ~Renderer();
+
+  /// Once; the window must outlive the app.
+  void Attach(Window& window);
+  bool IsAttached() const { return _renderer != nullptr; }
+
+  /// Batches a frame for the window's next `Present`; returns the number of draw calls.
+  int DrawFrame();
+  /// The pixels of the frame drawn last; ask before it is presented.
+  Bitmap ReadPixels(const Rect& canvasArea) const;
+  /// Only while attached, as in a node's `Draw`. Null for an empty bitmap.
+  std::shared_ptr<Region> Upload(const Bitmap& bitmap);
+
+ private:
+  void ClearAndClipToCanvas();
+
+  App& _app;
+  SDL_Renderer* _renderer = nullptr;
+  std::unique_ptr<Atlas> _atlas;
+  std::shared_ptr<Region> _white, _disc;
+  std::unique_ptr<Painter> _painter;
+  DrawList _list;
+};
+
+}  // namespace mm

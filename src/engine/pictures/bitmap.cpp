@@ -1,0 +1,152 @@
+#include "engine/pictures/bitmap.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace mm {
+namespace {
+
+using Pixel = Bitmap::Pixel;
+
+constexpr int kOpaque = 255;
+constexpr std::uint32_t kLargestDecodedSide = 8192;
+
+std::uint8_t Scaled(int value, int factor) { return (value * factor + kOpaque / 2) / kOpaque; }
+
+bool ClaimsAbsurdSize(std::string_view png) {
+  constexpr size_t kSizeOffset = 16;
+  std::uint32_t sides[2] = {};
+  if (png.size() < kSizeOffset + sizeof sides) return true;
+  std::memcpy(sides, png.data() + kSizeOffset, sizeof sides);
+  return std::max(SDL_SwapBE32(sides[0]), SDL_SwapBE32(sides[1])) > kLargestDecodedSide;
+}
+
+/// Resamples the rows with a tent filter and transposes, so that twice over does both axes.
+Bitmap ResizeRowsAndTranspose(const Bitmap& source, int width) {
+  Bitmap result({source.size.y, width});
+  const float step = static_cast<float>(source.size.x) / width;
+  const float reach = std::max(step, 1.f);
+  std::vector<float> weights;
+  for (int x = 0; x < width; ++x) {
+    const float center = (x + 0.5f) * step - 0.5f;
+    const int first = std::max<int>(std::ceil(center - reach), 0);
+    const int last = std::min<int>(std::floor(center + reach), source.size.x - 1);
+    weights.clear();
+    float total = 0;
+    for (int i = first; i <= last; ++i) total += weights.emplace_back(1 - std::abs(i - center) / reach);
+    for (int y = 0; y < source.size.y; ++y) {
+      float r = 0, g = 0, b = 0, a = 0;
+      const Pixel* pixel = &source.At(first, y);
+      for (float weight : weights) {
+        r += pixel->r * weight;
+        g += pixel->g * weight;
+        b += pixel->b * weight;
+        a += pixel++->a * weight;
+      }
+      const auto mean = [total](float sum) { return static_cast<std::uint8_t>(sum / total + 0.5f); };
+      result.At(y, x) = {mean(r), mean(g), mean(b), mean(a)};
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+Bitmap Bitmap::Take(SDL_Surface* surface, AlphaForm form) {
+  SDL_Surface* rgba = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  SDL_FreeSurface(surface);
+  if (!rgba) return {};
+  Bitmap bitmap({rgba->w, rgba->h});
+  for (int y = 0; y < rgba->h && !bitmap.IsEmpty(); ++y) {
+    const char* row = static_cast<const char*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+    std::memcpy(&bitmap.At(0, y), row, rgba->w * sizeof(Pixel));
+  }
+  SDL_FreeSurface(rgba);
+  if (form == AlphaForm::Straight) bitmap.Premultiply();
+  return bitmap;
+}
+
+Bitmap Bitmap::Decode(std::string_view bytes) {
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), bytes.size());
+  if (!stream) return {};
+  SDL_Surface* surface = nullptr;
+  if (IMG_isPNG(stream) && !ClaimsAbsurdSize(bytes)) surface = IMG_LoadPNG_RW(stream);
+  if (!surface && IMG_isJPG(stream)) surface = IMG_LoadJPG_RW(stream);
+  SDL_RWclose(stream);
+  return Take(surface);
+}
+
+void Bitmap::Premultiply() {
+  for (Pixel& p : pixels) {
+    if (p.a != kOpaque) p = {Scaled(p.r, p.a), Scaled(p.g, p.a), Scaled(p.b, p.a), p.a};
+  }
+}
+
+void Bitmap::Overlay(const Bitmap& top, Vec2i corner, Color tint) {
+  const Vec2i from = glm::max(corner, Vec2i(0));
+  const Vec2i to = glm::min(corner + top.size, size);
+  for (int y = from.y; y < to.y; ++y) {
+    for (int x = from.x; x < to.x; ++x) {
+      const Pixel& over = top.At(x - corner.x, y - corner.y);
+      Pixel& under = At(x, y);
+      const auto blend = [&](int upper, float factor, int lower) -> std::uint8_t {
+        return std::min<int>(upper * factor + Scaled(lower, kOpaque - over.a), kOpaque);
+      };
+      under = {blend(over.r, tint.r, under.r), blend(over.g, tint.g, under.g),
+               blend(over.b, tint.b, under.b), blend(over.a, 1, under.a)};
+    }
+  }
+}
+
+Bitmap Bitmap::Resized(Vec2i newSize) const {
+  newSize = glm::max(newSize, Vec2i(1));
+  if (IsEmpty() || newSize == size) return *this;
+  return ResizeRowsAndTranspose(ResizeRowsAndTranspose(*this, newSize.x), newSize.y);
+}
+
+Bitmap Bitmap::Cropped(Vec2i corner, Vec2i newSize) const {
+  Bitmap result(newSize);
+  for (int y = 0; y < newSize.y && !IsEmpty(); ++y) {
+    const Pixel* row = &At(0, std::clamp(corner.y + y, 0, size.y - 1));
+    for (int x = 0; x < newSize.x; ++x) result.At(x, y) = row[std::clamp(corner.x + x, 0, size.x - 1)];
+  }
+  return result;
+}
+
+std::pair<Vec2i, Vec2i> Bitmap::InkBox() const {
+  Vec2i first = size, last(-1);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      if (At(x, y).a == 0) continue;
+      first = {std::min(first.x, x), std::min(first.y, y)};
+      last = {std::max(last.x, x), y};
+    }
+  }
+  return {first, glm::max(last - first + 1, Vec2i(0))};
+}
+
+std::string Bitmap::EncodePng() const {
+  std::vector<Pixel> straight = pixels;
+  for (Pixel& p : straight) {
+    if (p.a == 0 || p.a == kOpaque) continue;
+    const auto restored = [&](int value) -> std::uint8_t { return std::min(value * kOpaque / p.a, kOpaque); };
+    p = {restored(p.r), restored(p.g), restored(p.b), p.a};
+  }
+  // Room for pixels that do not compress at all, and for the file's own structure.
+  constexpr size_t kHeaderRoom = 4096;
+  std::string file(straight.size() * (sizeof(Pixel) + 1) + kHeaderRoom, '\0');
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), size.x, size.y, 32,
+                                                            size.x * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
+  SDL_RWops* stream = SDL_RWFromMem(file.data(), file.size());
+  const bool saved = surface && IMG_SavePNG_RW(surface, stream, 0) == 0;
+  file.resize(saved ? SDL_RWtell(stream) : 0);
+  SDL_RWclose(stream);
+  SDL_FreeSurface(surface);
+  return file;
+}
+
+}  // namespace mm

@@ -1,0 +1,62 @@
+#include "engine/pictures/picture_finder.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/asset_store.h"
+#include "platform/files.h"
+
+namespace mm {
+namespace {
+
+constexpr std::string_view kEmojiPrefix = "emoji:";
+/// Ends a ring of variants that name one another.
+constexpr int kDeepestVariant = 8;
+
+/// In one pass, so that two colours can swap.
+std::string Substitute(std::string_view text, const std::vector<JsonMember>& replacements) {
+  std::string result;
+  while (!text.empty()) {
+    const auto match = std::ranges::find_if(replacements, [&](const JsonMember& replacement) {
+      return !replacement.name.empty() && text.starts_with(replacement.name);
+    });
+    const bool found = match != replacements.end();
+    found ? result.append(match->value.AsString()) : result.append(1, text.front());
+    text.remove_prefix(found ? match->name.size() : 1);
+  }
+  return result;
+}
+
+}  // namespace
+
+std::shared_ptr<PictureSource> PictureFinder::Find(const std::string& path, const std::string& root) {
+  if (path.starts_with('/')) return EncodedPicture(ReadFile(path).value_or(""));
+  std::string description = Describe(path, root, 0);
+  if (description.find("<svg") != std::string::npos) return SvgPicture(std::move(description), _fonts);
+  return EmojiPicture(std::move(description), _fonts);
+}
+
+std::string PictureFinder::Describe(const std::string& path, const std::string& root, int depth) {
+  if (path.starts_with(kEmojiPrefix)) return path.substr(kEmojiPrefix.size());
+  if (depth > kDeepestVariant) return {};
+  if (auto document = _assets.Read(root + path + ".svg")) return std::move(*document);
+
+  const size_t nameStart = path.rfind('/') + 1;
+  const Json entry = IndexOf(root + path.substr(0, nameStart))[path.substr(nameStart)];
+  if (!entry.IsObject()) return entry.AsString();
+  const std::string from = entry["from"].AsString();
+  std::string base = Describe(from, root, depth + 1);
+  if (base.empty()) base = Describe(from, "pictures/", depth + 1);
+  return entry.Has("replace") ? Substitute(base, entry["replace"].Members()) : base;
+}
+
+const Json& PictureFinder::IndexOf(const std::string& folder) {
+  if (std::exchange(_assetRevision, _assets.Revision()) != _assets.Revision()) _indexes.clear();
+  const auto [index, isNew] = _indexes.try_emplace(folder);
+  if (isNew) {
+    index->second = Json::Parse(_assets.Read(folder + std::string(kIndexName)).value_or("")).value_or(Json());
+  }
+  return index->second;
+}
+
+}  // namespace mm

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/pictures/picture_source.h"
+#include "platform/json.h"
+
+namespace mm {
+
+class AssetStore;
+
+/// Tells what a picture's path stands for. "a/b" is the file a/b.svg, or the entry "b" of
+/// a/pictures.json: an emoji, or {"from": another picture, "replace": {text: text}}.
+class PictureFinder {
+ public:
+  static constexpr std::string_view kIndexName = "pictures.json";
+
+  PictureFinder(const AssetStore& assets, Fonts& fonts) : _assets(assets), _fonts(fonts) {}
+
+  /// Null when there is no such picture.
+  std::shared_ptr<PictureSource> Find(const std::string& path, const std::string& root = "pictures/");
+
+ private:
+  /// An SVG document or an emoji; empty when there is neither.
+  std::string Describe(const std::string& path, const std::string& root, int depth);
+  const Json& IndexOf(const std::string& folder);
+
+  const AssetStore& _assets;
+  Fonts& _fonts;
+  std::map<std::string, Json> _indexes;
+  int _assetRevision = 0;
+};
+
+}  // namespace mm

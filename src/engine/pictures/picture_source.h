@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/pictures/bitmap.h"
+
+namespace mm {
+
+class Fonts;
+
+/// Something that can be rasterised at any scale: an SVG document, an emoji or a decoded file.
+class PictureSource {
+ public:
+  virtual ~PictureSource() = default;
+
+  /// May return fewer pixels than were asked for, when it has no more detail to give.
+  virtual Bitmap Rasterize(float pixelsPerUnit) const = 0;
+
+  Vec2 naturalSize{0};
+  std::optional<Insets> slices;
+};
+
+// Each returns null when what it is given is no picture.
+std::shared_ptr<PictureSource> SvgPicture(std::string document, Fonts& fonts);
+std::shared_ptr<PictureSource> EmojiPicture(std::string emoji, Fonts& fonts);
+std::shared_ptr<PictureSource> EncodedPicture(std::string pngOrJpeg);
+
+}  // namespace mm

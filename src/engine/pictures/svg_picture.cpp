@@ -1,0 +1,100 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "engine/pictures/picture_source.h"
+#include "engine/text/fonts.h"
+#include "engine/text/utf8.h"
+#include "platform/strings.h"
+
+namespace mm {
+namespace {
+
+constexpr float kLargestNaturalSide = 16384;
+/// The outline of words, as a fraction of their size.
+constexpr float kWordOutline = 0.11f;
+
+std::string_view Attribute(std::string_view tag, const std::string& name) {
+  for (size_t at = 1; (at = tag.find(name + "=\"", at)) != tag.npos; ++at) {
+    if (!std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+    const std::string_view rest = tag.substr(at + name.size() + 2);
+    return rest.substr(0, rest.find('"'));
+  }
+  return {};
+}
+
+float Number(std::string_view tag, const std::string& name) { return ParseFloat(Attribute(tag, name)).value_or(0); }
+
+std::string_view TagAt(std::string_view document, size_t start) {
+  return document.substr(start, document.find('>', start) - start);
+}
+
+std::optional<Insets> ReadSlices(std::string_view root) {
+  const std::vector<std::string> sides = SplitWords(Attribute(root, "data-slice"));
+  if (sides.size() != 4) return std::nullopt;
+  const auto side = [&](int i) { return ParseFloat(sides[i]).value_or(0); };
+  return Insets{side(0), side(1), side(2), side(3)};
+}
+
+/// The rasteriser skips <text> elements, so they are drawn here, centred and on top.
+class SvgSource : public PictureSource {
+ public:
+  SvgSource(std::string document, Fonts& fonts) : _document(std::move(document)), _fonts(fonts) {}
+
+  Bitmap Rasterize(float pixelsPerUnit) const override {
+    // A whole number of pixels across keeps the edges of tiles and backdrops opaque.
+    const float width = std::max(std::round(naturalSize.x * pixelsPerUnit), 1.f);
+    const float scale = width / naturalSize.x;
+    SDL_RWops* stream = SDL_RWFromConstMem(_document.data(), _document.size());
+    Bitmap bitmap = Bitmap::Take(IMG_LoadSizedSVG_RW(stream, width, 0));
+    SDL_RWclose(stream);
+    const Vec2i size(width, std::max(std::round(naturalSize.y * scale), 1.f));
+    if (bitmap.size != size) bitmap = bitmap.Cropped({0, 0}, size);
+    for (size_t at = 0; (at = _document.find("<text", at)) != std::string::npos; ++at) {
+      DrawText(bitmap, at, scale);
+    }
+    return bitmap;
+  }
+
+ private:
+  void DrawText(Bitmap& bitmap, size_t start, float scale) const {
+    const std::string_view tag = TagAt(_document, start);
+    const size_t content = std::min(start + tag.size() + 1, _document.size());
+    const std::string words =
+        ReplaceAll(Trim(_document.substr(content, _document.find('<', content) - content)), "&amp;", "&");
+    const float size = Number(tag, "font-size") * scale;
+    if (words.empty() || !(size >= 1 && size <= 2 * (bitmap.size.x + bitmap.size.y))) return;
+    const Vec2 center = Vec2(Number(tag, "x"), Number(tag, "y")) * scale;
+    if (!Rect{{0, 0}, bitmap.size}.Grown(size).Contains(center)) return;
+    const auto stamp = [&](const Bitmap& ink, Color color) {
+      bitmap.Overlay(ink, Vec2i(glm::round(center - Vec2(ink.size) / 2.f)), color);
+    };
+    if (_fonts.HasEmoji(words)) {
+      return stamp(_fonts.Emoji(words).Resized(Vec2i(Fonts::kEmojiSize * size / Fonts::kEmojiSize.y)), kWhite);
+    }
+    if (const auto stroke = Color::Parse(Attribute(tag, "stroke"))) {
+      stamp(_fonts.Words(words, size, std::ceil(size * kWordOutline)), *stroke);
+    }
+    stamp(_fonts.Words(words, size, 0), Color::Parse(Attribute(tag, "fill")).value_or(kWhite));
+  }
+
+  std::string _document;
+  Fonts& _fonts;
+};
+
+}  // namespace
+
+std::shared_ptr<PictureSource> SvgPicture(std::string document, Fonts& fonts) {
+  const size_t start = document.find("<svg");
+  if (start == std::string::npos) return nullptr;
+  const std::string root(TagAt(document, start));
+  const Vec2 size(Number(root, "width"), Number(root, "height"));
+  if (!Rect{Vec2(1), Vec2(kLargestNaturalSide)}.Contains(size)) return nullptr;
+  auto source = std::make_shared<SvgSource>(std::move(document), fonts);
+  source->naturalSize = size;
+  source->slices = ReadSlices(root);
+  return source;
+}
+
+}  // namespace mm

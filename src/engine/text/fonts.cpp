@@ -1,0 +1,126 @@
+#include "engine/text/fonts.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/draw/renderer.h"
+#include "engine/text/utf8.h"
+
+namespace mm {
+namespace {
+
+constexpr const char* kTypefaceFiles[] = {"/usr/share/fonts/opentype/mplus/Mplus2-Black.otf",
+                                          "/usr/share/fonts/opentype/mplus/Mplus2-Bold.otf"};
+constexpr const char* kEmojiFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+/// The one size that the emoji font has.
+constexpr int kEmojiPoints = 109;
+constexpr int kMeasuringPixels = 500;
+constexpr SDL_Color kWhiteInk{255, 255, 255, 255};
+
+TTF_Font* Open(const char* file, int size) {
+  TTF_Font* font = TTF_OpenFont(file, size);
+  if (!font) throw std::runtime_error(std::string("the font ") + file + " is not installed");
+  return font;
+}
+
+/// Small characters get more pixels than they cover, as they do not lie on the pixel grid.
+int RasterPixels(float pixels) {
+  constexpr int kSizes[] = {14, 20, 28, 40, 56, 80, 112, 160, 224};
+  constexpr float kSmall = 44;
+  constexpr float kOversampling = 1.25f;
+  const float wanted = pixels < kSmall ? pixels * kOversampling : pixels;
+  return *std::lower_bound(std::begin(kSizes), std::end(kSizes) - 1, wanted);
+}
+
+std::uint64_t KeyOf(Typeface typeface, char32_t character, std::uint64_t pixels = 0, std::uint64_t outline = 0) {
+  return character | pixels << 32 | outline << 44 | static_cast<std::uint64_t>(typeface) << 56;
+}
+
+}  // namespace
+
+Fonts::Fonts() { TTF_Init(); }
+
+Fonts::~Fonts() {
+  for (const OpenFace& face : _faces) TTF_CloseFont(face.font);
+  TTF_CloseFont(_emojiFace);
+  TTF_Quit();
+}
+
+TTF_Font* Fonts::Face(Typeface typeface, int pixels, int outlinePixels) {
+  OpenFace& face = _faces[static_cast<int>(typeface)];
+  if (!face.font) {
+    face.font = Open(kTypefaceFiles[static_cast<int>(typeface)], pixels);
+    TTF_SetFontHinting(face.font, TTF_HINTING_NONE);
+  }
+  if (std::exchange(face.pixels, pixels) != pixels) TTF_SetFontSize(face.font, pixels);
+  if (std::exchange(face.outlinePixels, outlinePixels) != outlinePixels) TTF_SetFontOutline(face.font, outlinePixels);
+  return face.font;
+}
+
+TTF_Font* Fonts::EmojiFace() {
+  if (!_emojiFace) _emojiFace = Open(kEmojiFile, kEmojiPoints);
+  return _emojiFace;
+}
+
+float Fonts::Advance(Typeface typeface, char32_t character) {
+  const auto [entry, isNew] = _advances.try_emplace(KeyOf(typeface, character));
+  if (isNew) {
+    int advance = 0;
+    TTF_GlyphMetrics32(Face(typeface, kMeasuringPixels), character, nullptr, nullptr, nullptr, nullptr, &advance);
+    entry->second = static_cast<float>(advance) / kMeasuringPixels;
+  }
+  return entry->second;
+}
+
+const Glyph& Fonts::GlyphFor(Renderer& renderer, Typeface typeface, char32_t character, float pixels, float outline) {
+  const int size = RasterPixels(pixels);
+  const int outlinePixels = outline > 0 ? std::max<int>(std::lround(outline * size), 1) : 0;
+  const auto [entry, isNew] = _glyphs.try_emplace(KeyOf(typeface, character, size, outlinePixels));
+  if (isNew) entry->second = Rasterize(renderer, typeface, character, size, outlinePixels);
+  return entry->second;
+}
+
+Glyph Fonts::Rasterize(Renderer& renderer, Typeface typeface, char32_t character, int pixels, int outlinePixels) {
+  TTF_Font* plain = Face(typeface, pixels);
+  int left = 0;
+  TTF_GlyphMetrics32(plain, character, &left, nullptr, nullptr, nullptr, nullptr);
+  const Vec2i pen = Vec2i(std::max(-left, 0), TTF_FontAscent(plain)) + outlinePixels;
+
+  const Bitmap line = Bitmap::Take(TTF_RenderGlyph32_Blended(Face(typeface, pixels, outlinePixels), character, kWhiteInk));
+  const auto [inkCorner, inkSize] = line.InkBox();
+  if (inkSize.x == 0) return {};
+  // A clear pixel all round lets the filter fade the edge out.
+  Bitmap ink(inkSize + 2);
+  ink.Overlay(line.Cropped(inkCorner, inkSize), {1, 1});
+  const Vec2 topLeft = Vec2(inkCorner - 1 - pen) / static_cast<float>(pixels);
+  const Vec2 size = Vec2(ink.size) / static_cast<float>(pixels);
+  return {renderer.Upload(ink), {{topLeft.x, -topLeft.y - size.y}, {topLeft.x + size.x, -topLeft.y}}};
+}
+
+bool Fonts::HasEmoji(const std::string& text) {
+  if (text.empty() || EmojiLength(text) != text.size()) return false;
+  std::string_view rest = text;
+  return TTF_GlyphIsProvided32(EmojiFace(), TakeCodePoint(rest));
+}
+
+Bitmap Fonts::Emoji(const std::string& emoji) {
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(EmojiFace(), emoji.c_str(), kWhiteInk);
+  Bitmap cell{Vec2i(kEmojiSize)};
+  cell.Overlay(Bitmap::Take(surface, AlphaForm::Premultiplied), {0, 0});
+  return cell;
+}
+
+Bitmap Fonts::Words(const std::string& words, float pixels, int outlinePixels) {
+  const int size = std::lround(pixels);
+  const int baseline = TTF_FontAscent(Face(Typeface::Black, size)) + outlinePixels;
+  const Bitmap line = Bitmap::Take(TTF_RenderUTF8_Blended(Face(Typeface::Black, size, outlinePixels), words.c_str(), kWhiteInk));
+  const int middle = baseline - std::lround(size * kCapHeight / 2);
+  Bitmap centered({line.size.x, 2 * middle});
+  centered.Overlay(line, {0, 0});
+  return centered;
+}
+
+}  // namespace mm

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/pictures/bitmap.h"
+#include "engine/text/text_style.h"
+
+struct _TTF_Font;
+
+namespace mm {
+
+class Region;
+class Renderer;
+
+/// A rasterised character, or its outline.
+struct Glyph {
+  std::shared_ptr<Region> picture;
+  /// About the pen on the baseline, in multiples of the font's size.
+  Rect box;
+};
+
+/// The installed typefaces. Measures are in multiples of the font's size, so that a layout is the
+/// same in every window and needs none.
+class Fonts {
+ public:
+  static constexpr Vec2 kEmojiSize{136, 128};
+  static constexpr float kCapHeight = 0.73f;
+
+  Fonts();
+  Fonts(const Fonts&) = delete;
+  ~Fonts();
+
+  float Advance(Typeface typeface, char32_t character);
+  /// `outline` is a fraction of the size; 0 gives the character itself.
+  const Glyph& GlyphFor(Renderer& renderer, Typeface typeface, char32_t character, float pixels, float outline);
+
+  /// Whether the text is one emoji that the font has.
+  bool HasEmoji(const std::string& text);
+  Bitmap Emoji(const std::string& emoji);
+  /// White words in the heavy typeface, their capitals centred in the bitmap.
+  Bitmap Words(const std::string& words, float pixels, int outlinePixels);
+
+ private:
+  /// The typeface set to a size; throws when it is not installed.
+  _TTF_Font* Face(Typeface typeface, int pixels, int outlinePixels = 0);
+  _TTF_Font* EmojiFace();
+  Glyph Rasterize(Renderer& renderer, Typeface typeface, char32_t character, int pixels, int outlinePixels);
+
+  struct OpenFace {
+    _TTF_Font* font = nullptr;
+    int pixels = 0, outlinePixels = 0;
+  };
+  std::array<OpenFace, 2> _faces;
+  _TTF_Font* _emojiFace = nullptr;
+  std::unordered_map<std::uint64_t, float> _advances;
+  std::unordered_map<std::uint64_t, Glyph> _glyphs;
+};
+
+}  // namespace mm

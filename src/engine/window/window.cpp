@@ -1,0 +1,78 @@
+#include "engine/window/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace mm {
+namespace {
+
+constexpr Vec2i kAspect{9, 16};
+constexpr Vec2i kSmallestSize{225, 400};
+constexpr int kUsualRefreshRate = 60;
+
+Vec2i FittingSize() {
+  constexpr int kTallest = 1280;
+  constexpr int kRoomForTitleBar = 80;
+  SDL_Rect desktop{.h = kTallest};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  return kAspect * (std::clamp(desktop.h - kRoomForTitleBar, kSmallestSize.y, kTallest) / kAspect.y);
+}
+
+}  // namespace
+
+Window::Window(const WindowOptions& options) {
+  if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // A script must be interruptible, and has no event loop to turn a signal into a quit.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    const Vec2i size = options.size.value_or(FittingSize());
+    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  }
+  if (_window) _renderer = SDL_CreateRenderer(_window, -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
+  if (!_renderer) {
+    const std::string reason = SDL_GetError();
+    Close();
+    throw std::runtime_error("cannot open a window: " + reason);
+  }
+  if (!options.offscreen) SDL_SetWindowMinimumSize(_window, kSmallestSize.x, kSmallestSize.y);
+}
+
+Window::~Window() { Close(); }
+
+void Window::Close() {
+  if (_renderer) SDL_DestroyRenderer(_renderer);
+  if (_window) SDL_DestroyWindow(_window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2i Window::PixelSize() const {
+  Vec2i size(0);
+  SDL_GetRendererOutputSize(_renderer, &size.x, &size.y);
+  return size;
+}
+
+float Window::PixelsPerPoint() const {
+  int width = 1;
+  SDL_GetWindowSize(_window, &width, nullptr);
+  return static_cast<float>(PixelSize().x) / std::max(width, 1);
+}
+
+int Window::RefreshRate() const {
+  SDL_DisplayMode mode{};
+  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window), &mode);
+  return std::max(mode.refresh_rate, kUsualRefreshRate);
+}
+
+void Window::Present() { SDL_RenderPresent(_renderer); }
+
+void Window::ShowError(const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(_window), message.c_str(), _window);
+}
+
+}  // namespace mm
