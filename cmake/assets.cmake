@@ -12,7 +12,6 @@ merrymaze_program(bake_content tools/bake_content LINK engine)
 set(stamps ${PROJECT_BINARY_DIR}/stamps)
 file(MAKE_DIRECTORY ${stamps})
 
-if(TARGET bake_sounds)
 file(GLOB_RECURSE scores CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/art/sounds art/sounds/*.score)
 foreach(score IN LISTS scores)
   string(REGEX REPLACE "\\.score$" "" bank ${score})
@@ -27,15 +26,10 @@ foreach(score IN LISTS scores)
     COMMENT "Baking ${score}")
   list(APPEND baked ${stamps}/${stamp})
 endforeach()
-endif()
 
-if(TARGET bake_content)
 # The tool itself tells which files are out of date, so this runs with every build.
 add_custom_target(content COMMAND bake_content ${PROJECT_SOURCE_DIR}/art ${assets}/content
                   COMMENT "Baking the content server's files")
-else()
-add_custom_target(content)
-endif()
 
 add_custom_target(assets DEPENDS ${baked})
 add_dependencies(assets content)

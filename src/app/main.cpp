@@ -1,1 +1,43 @@
-int main() {}
+#include <fmt/format.h>
+
+#include "app/launch.h"
+#include "app/network.h"
+#include "app/options.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/draw/renderer.h"
+#include "engine/scene/display.h"
+#include "engine/window/main_loop.h"
+#include "engine/window/window.h"
+
+namespace mm {
+namespace {
+
+int Play(const LaunchOptions& options) {
+  Platform platform(options.platform);
+  if (!options.platform.debug) {
+    platform.log.SetSink([](LogLevel level, std::string_view message) {
+      if (level != LogLevel::Info) Logger::WriteToStderr(level, message);
+    });
+  }
+  platform.transport = MakeTransport(platform);
+  Window window({.title = "Merrymaze", .size = options.windowSize});
+  const std::unique_ptr<App> app = MakeApp(platform, window.PixelSize());
+  app->Display().SetRefreshRate(window.RefreshRate());
+  app->Drawing().Attach(window);
+  app->Audio().OpenDevice();
+  Boot(*app);
+  return RunMainLoop(*app, window);
+}
+
+}  // namespace
+}  // namespace mm
+
+int main(int argc, char** argv) {
+  try {
+    const auto options = mm::ParseOptions(mm::Program::Game, argc, argv);
+    return options ? mm::Play(*options) : 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "merrymaze: {}\n", error.what());
+    return 1;
+  }
+}

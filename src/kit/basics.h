@@ -45,6 +45,10 @@ enum class Surface {
   Plain,
 };
 Image& Panel(Node& parent, Surface surface, const Spot& spot);
+Sprite SlabSprite(const Hue& hue);
+Sprite DiscSprite(const Hue& hue);
+/// The glossy pill that fills a bar.
+Sprite BarFillSprite(const Hue& hue);
 /// The glossy rounded slab of a button, in any hue.
 Image& Slab(Node& parent, const Hue& hue, const Spot& spot);
 /// The glossy disc of a round button; `spot.width` is its diameter.
@@ -54,6 +58,9 @@ Image& Disc(Node& parent, const Hue& hue, const Spot& spot);
 Node& Dimmer(Node& parent);
 /// The night gradient with soft lights, over all of `parent`; it takes the pointer.
 Node& NightBackdrop(Node& parent);
+
+/// The spot, with the sides that it leaves at 0 taken from `size`.
+Spot WithDefaultSize(Spot spot, Vec2 size);
 
 /// 1250 as "1,250".
 std::string GroupDigits(long long number);

@@ -25,6 +25,7 @@ class Pressable : public mm::Button {
 
  private:
   Ref<Node> _face;
+  Tween _squash;
   Sound _clickSound = "kit/click";
   bool _dimsWhenDisabled = false;
 };

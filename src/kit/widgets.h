@@ -55,7 +55,7 @@ class ProgressBar : public Node {
 
  protected:
   void Build() override;
-  void Draw(Painter& painter) override;
+  void LateUpdate() override;
 
  private:
   Hue _hue;
@@ -113,6 +113,7 @@ class SpeechBubble : public Node {
 
  protected:
   void Build() override;
+  void OnCreate() override;
   Vec2 ResolveSize(Vec2 requested) const override;
 
  private:

@@ -1,1 +1,20 @@
-int main() {}
+// Runs the app headless under the commands on standard input; docs/DRIVE.md lists them.
+
+#include <iostream>
+
+#include "app/options.h"
+#include "tools/drive/script.h"
+
+int main(int argc, char** argv) {
+  try {
+    const auto options = mm::ParseOptions(mm::Program::Driver, argc, argv);
+    if (!options) return 0;
+    mm::HarnessOptions setup{.platform = options->platform};
+    if (options->windowSize) setup.windowSize = *options->windowSize;
+    mm::Harness harness(setup);
+    mm::Script(harness, std::cout).Run(std::cin, "line");
+  } catch (const std::exception& error) {
+    std::cerr << "drive: " << error.what() << '\n';
+    return 1;
+  }
+}

@@ -51,7 +51,7 @@ void DrawList::Visit(Node& node, const DrawItem& parent) {
       .rect = node.LocalRectWithin(parent.rect),
       .tint = parent.tint * node._tint,
       .key = node._sortKey.value_or(parent.key),
-      .restingScale = parent.restingScale * (node._scaleIsUnit ? node._scale.x : 1),
+      .restingScale = parent.restingScale * node._unitScale,
       // What is lifted out of its parent's order leaves its parent's clip too.
       .clip = node._sortKey ? -1 : parent.clip,
       .takesInput = parent.takesInput && !node._ignoresInput,

@@ -31,7 +31,7 @@ std::string Substitute(std::string_view text, const std::vector<JsonMember>& rep
 
 std::shared_ptr<PictureSource> PictureFinder::Find(const std::string& path, const std::string& root) {
   if (path.starts_with('/')) return EncodedPicture(ReadFile(path).value_or(""));
-  std::string description = Describe(path, root, 0);
+  std::string description = Describe(path, root);
   if (description.find("<svg") != std::string::npos) return SvgPicture(std::move(description), _fonts);
   return EmojiPicture(std::move(description), _fonts);
 }

@@ -21,10 +21,10 @@ class PictureFinder {
 
   /// Null when there is no such picture.
   std::shared_ptr<PictureSource> Find(const std::string& path, const std::string& root = "pictures/");
+  /// The picture's SVG document or emoji; empty when there is neither.
+  std::string Describe(const std::string& path, const std::string& root, int depth = 0);
 
  private:
-  /// An SVG document or an emoji; empty when there is neither.
-  std::string Describe(const std::string& path, const std::string& root, int depth);
   const Json& IndexOf(const std::string& folder);
 
   const AssetStore& _assets;

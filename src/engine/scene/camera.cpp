@@ -7,7 +7,6 @@
 namespace mm {
 
 Camera::Camera(float canvasUnitsPerWorldUnit) {
-  _scaleIsUnit = true;
   SetZoom(canvasUnitsPerWorldUnit);
 }
 

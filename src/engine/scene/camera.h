@@ -10,7 +10,7 @@ class Camera : public Node {
  public:
   explicit Camera(float canvasUnitsPerWorldUnit = 100);
 
-  void SetZoom(float canvasUnitsPerWorldUnit) { SetScale(canvasUnitsPerWorldUnit); }
+  void SetZoom(float canvasUnitsPerWorldUnit) { SetUnitScale(canvasUnitsPerWorldUnit); }
   float Zoom() const { return Scale().x; }
   /// Zooms so that half the screen's height shows that many world units.
   void SetOrthographicSize(float halfHeight);

@@ -73,6 +73,12 @@ bool Node::IsInside(const Node& ancestor) const {
 
 std::string Node::Name() const { return _name.empty() ? TypeName(typeid(*this)) : _name; }
 
+bool Node::IsNamed(std::string_view name) const {
+  if (!_name.empty()) return _name == name;
+  // The mangled name holds the plain one, and is far cheaper to rule out.
+  return std::string_view(typeid(*this).name()).find(name) != name.npos && Name() == name;
+}
+
 std::vector<Node*> Node::Collect(const std::function<bool(Node&)>& test) {
   std::vector<Node*> found;
   for (std::vector<Node*> open{this}; !open.empty();) {
@@ -86,7 +92,7 @@ std::vector<Node*> Node::Collect(const std::function<bool(Node&)>& test) {
 }
 
 Node* Node::FindByName(std::string_view name) {
-  const auto found = Collect([&](Node& node) { return node.Name() == name; });
+  const auto found = Collect([&](Node& node) { return node.IsNamed(name); });
   return found.empty() ? nullptr : found.front();
 }
 

@@ -67,6 +67,7 @@ class Node : public Object {
 
   /// Unless set, the name of its class.
   std::string Name() const;
+  bool IsNamed(std::string_view name) const;
   void SetName(std::string name) { _name = std::move(name); }
   const std::string& Tag() const { return _tag; }
   void SetTag(std::string tag) { _tag = std::move(tag); }
@@ -111,6 +112,9 @@ class Node : public Object {
   Vec2 Scale() const { return _scale; }
   void SetScale(Vec2 scale) { _scale = scale; }
   void SetScale(float scale) { _scale = Vec2(scale); }
+  /// A scale that changes the unit of the subtree rather than being a step of an animation, so that
+  /// pictures in it are rasterised for that scale from the first.
+  void SetUnitScale(float scale);
   float Rotation() const { return _rotation; }
   void SetRotation(float degrees) { _rotation = degrees; }
   Vec2 Size() const;
@@ -205,8 +209,6 @@ class Node : public Object {
 
   bool _arrangesChildren = false;
   mutable bool _layoutDirty = false;
-  /// The node's scale changes the unit of its subtree, rather than being part of an animation.
-  bool _scaleIsUnit = false;
 
  private:
   friend class DrawList;
@@ -232,7 +234,7 @@ class Node : public Object {
   std::vector<Node*> _children;
   Vec2 _position{0}, _scale{1}, _size{0};
   Vec2 _anchor = Anchor::Center, _pivot = Anchor::Center;
-  float _rotation = 0, _alpha = 1, _touchMargin = 0;
+  float _unitScale = 1, _rotation = 0, _alpha = 1, _touchMargin = 0;
   Color _tint, _color;
   std::optional<Span> _stretchX, _stretchY;
   std::optional<SortKey> _sortKey;

@@ -21,6 +21,11 @@ Vec2 Node::Position() const {
   return _position;
 }
 
+void Node::SetUnitScale(float scale) {
+  _unitScale = scale;
+  SetScale(scale);
+}
+
 Vec2 Node::Size() const { return ResolveSize(RequestedSize()); }
 
 Vec2 Node::RequestedSize() const {

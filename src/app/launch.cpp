@@ -1,0 +1,17 @@
+#include "app/launch.h"
+
+#include "app/scene_catalog.h"
+#include "app/stand_ins/stand_in_sdks.h"
+#include "core/boot/entry.h"
+
+namespace mm {
+
+std::unique_ptr<App> MakeApp(Platform& platform, Vec2i windowSize) {
+  auto app = std::make_unique<App>(platform, AllScenes(), windowSize);
+  ProvideStandInSdks(*app);
+  return app;
+}
+
+void Boot(App& app) { app.Stage().Get<Entry>(); }
+
+}  // namespace mm

@@ -1,0 +1,107 @@
+// bake_content ART_DIR OUT_DIR: makes the stand-in content server's files from ART_DIR/content.
+// Pictures become PNG files, each folder "x.bundle" becomes x.zip, and the rest is copied.
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <set>
+#include <stdexcept>
+
+#include "engine/pictures/picture_finder.h"
+#include "engine/text/fonts.h"
+#include "platform/asset_store.h"
+#include "platform/digest.h"
+#include "platform/files.h"
+#include "platform/zip_archive.h"
+
+namespace mm {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kContentRoot[] = "content/";
+
+class ContentBaker {
+ public:
+  ContentBaker(const fs::path& art, const fs::path& out)
+      : _content(art / kContentRoot), _out(out), _ledgerFile(out.string() + ".json"), _assets(art), _finder(_assets, _fonts) {}
+
+  void Run() {
+    _oldLedger = Json::Parse(ReadFile(_ledgerFile).value_or("")).value_or(Json());
+    BakeFolder({});
+    for (const JsonMember& old : _oldLedger.Members()) {
+      if (!_ledger.Has(old.name)) RemoveFile(_out / old.name);
+    }
+    WriteFileAtomically(_ledgerFile, _ledger.Dump());
+  }
+
+ private:
+  void BakeFolder(const fs::path& folder) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(_content / folder)) {
+      fs::path path = folder / entry.path().filename();
+      if (path.extension() == ".bundle") {
+        BakeBundle(entry.path(), path.replace_extension(".zip"));
+      } else if (entry.is_directory()) {
+        BakeFolder(path);
+      } else if (path.extension() == ".svg") {
+        BakePicture(path.replace_extension());
+      } else if (path.filename() == PictureFinder::kIndexName) {
+        BakeIndex(entry.path(), folder);
+      } else {
+        const std::string bytes = ReadFile(entry.path()).value();
+        Produce(path, bytes, [&] { return bytes; });
+      }
+    }
+  }
+
+  void BakeIndex(const fs::path& file, const fs::path& folder) {
+    const std::optional<Json> index = Json::Parse(ReadFile(file).value());
+    if (!index) throw std::runtime_error(file.string() + " is not JSON");
+    for (const JsonMember& picture : index->Members()) BakePicture(folder / picture.name);
+  }
+
+  void BakePicture(const std::string& path) {
+    Produce(path + ".png", _finder.Describe(path, kContentRoot), [&] {
+      const auto picture = _finder.Find(path, kContentRoot);
+      if (!picture) throw std::runtime_error(path + " is no picture");
+      return picture->Rasterize(1).EncodePng();
+    });
+  }
+
+  void BakeBundle(const fs::path& folder, const fs::path& name) {
+    FileMap files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+      if (entry.is_regular_file()) files[entry.path().lexically_relative(folder)] = ReadFile(entry.path()).value();
+    }
+    std::string recipe;
+    for (const auto& [path, bytes] : files) recipe += path + bytes;
+    Produce(name, recipe, [&] { return WriteZip(files); });
+  }
+
+  /// Makes a file, unless it was last made from the same recipe.
+  void Produce(const std::string& name, const std::string& recipe, const std::function<std::string()>& make) {
+    const std::string digest = Md5(recipe);
+    _ledger.Set(name, digest);
+    if (_oldLedger[name].AsString() == digest && FileExists(_out / name)) return;
+    if (!WriteFileAtomically(_out / name, make())) throw std::runtime_error("cannot write " + name);
+  }
+
+  fs::path _content, _out, _ledgerFile;
+  AssetStore _assets;
+  Fonts _fonts;
+  PictureFinder _finder;
+  Json _oldLedger, _ledger;
+};
+
+}  // namespace
+}  // namespace mm
+
+int main(int argc, char** argv) {
+  try {
+    if (argc != 3) throw std::runtime_error("usage: bake_content ART_DIR OUT_DIR");
+    mm::ContentBaker(argv[1], argv[2]).Run();
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "bake_content: error: {}\n", error.what());
+    return 1;
+  }
+}

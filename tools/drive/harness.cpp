@@ -1,0 +1,182 @@
+#include "tools/drive/harness.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "app/launch.h"
+#include "app/network.h"
+#include "engine/draw/capture.h"
+#include "engine/draw/renderer.h"
+#include "engine/input/input_router.h"
+#include "engine/window/window.h"
+#include "platform/files.h"
+#include "tools/drive/targets.h"
+
+namespace mm {
+namespace {
+
+constexpr uint64_t kDefaultSeed = 1;
+constexpr char kDefaultDate[] = "2027-03-02T10:00:00";
+/// Each start draws other numbers, as a real one would, or identifiers would repeat.
+constexpr uint64_t kSeedStepPerStart = 1'000'003;
+/// Looking for a target walks the whole tree, so it is not done on every frame.
+constexpr int kFramesBetweenLooks = 4;
+/// The farthest that a dragging finger moves between two frames, in canvas units.
+constexpr float kDragStep = 60;
+
+}  // namespace
+
+Harness::Harness(HarnessOptions options) : _options(std::move(options)) {
+  PlatformOptions& platform = _options.platform;
+  if (!platform.seed) platform.seed = kDefaultSeed;
+  if (!platform.now) platform.now = DateTime::Parse(kDefaultDate);
+  if (platform.dataDir.empty()) {
+    _temporaryFolder = std::filesystem::temp_directory_path() / ("merrymaze-" + SecureToken());
+    platform.dataDir = _temporaryFolder;
+  }
+}
+
+Harness::~Harness() {
+  _app.reset();
+  _platform.reset();
+  std::error_code ignored;
+  if (!_temporaryFolder.empty()) std::filesystem::remove_all(_temporaryFolder, ignored);
+}
+
+Platform& Harness::System() {
+  if (_platform) return *_platform;
+  _platform = std::make_unique<Platform>(_options.platform);
+  _platform->log.SetSink([debug = _options.platform.debug](LogLevel level, std::string_view message) {
+    if (debug || level == LogLevel::Error) Logger::WriteToStderr(level, message);
+  });
+  return *_platform;
+}
+
+App& Harness::Application() const {
+  if (!_app) throw DriveError("the app has not been started");
+  return *_app;
+}
+
+void Harness::StartEmpty() {
+  if (_app) throw DriveError("the app is running already");
+  Platform& platform = System();
+  platform.transport = MakeTransport(platform);
+  if (_options.prepare) _options.prepare(platform);
+  _app = MakeApp(platform, _options.windowSize);
+}
+
+void Harness::Start() {
+  StartEmpty();
+  Boot(*_app);
+}
+
+void Harness::Stop(double secondsClosed) {
+  System().clock.Advance(secondsClosed);
+  _options.platform.now = System().clock.Now();
+  *_options.platform.seed += kSeedStepPerStart;
+  _app.reset();
+  _platform.reset();
+}
+
+void Harness::Restart(double secondsClosed) {
+  Stop(secondsClosed);
+  Start();
+}
+
+void Harness::Away(double seconds) {
+  Application().EnterBackground();
+  Application().EnterForeground(seconds);
+  Step();
+}
+
+void Harness::Step() {
+  Application().Step(kFrameSeconds);
+  ThrowOnFault();
+}
+
+void Harness::ThrowOnFault() const {
+  if (!_options.allowFaults && !_app->Faults().empty()) throw DriveError("fault: " + _app->Faults().front());
+}
+
+void Harness::Wait(float seconds) {
+  for (long frames = std::lround(seconds / kFrameSeconds); frames > 0; --frames) Step();
+}
+
+bool Harness::WaitFor(const std::function<bool()>& condition, float seconds) {
+  for (long frames = std::lround(seconds / kFrameSeconds); !condition(); --frames) {
+    if (frames <= 0) return false;
+    Step();
+  }
+  return true;
+}
+
+bool Harness::Sees(const std::string& target) const { return !VisibleTargets(Stage(), target).empty(); }
+
+Node& Harness::Until(const std::string& target, float seconds) {
+  int frame = 0;
+  if (!WaitFor([&] { return frame++ % kFramesBetweenLooks == 0 && Sees(target); }, seconds)) {
+    throw DriveError(fmt::format("{} did not appear within {} s", target, seconds));
+  }
+  return *VisibleTargets(Stage(), target).front();
+}
+
+void Harness::Tap(const std::string& target, float seconds) {
+  std::optional<Vec2> point;
+  int frame = 0;
+  const auto isReachable = [&] {
+    if (frame++ % kFramesBetweenLooks != 0) return false;
+    for (Node* node : VisibleTargets(Stage(), target)) {
+      if ((point = TapPointOf(*node))) return true;
+    }
+    return false;
+  };
+  if (!WaitFor(isReachable, seconds)) {
+    throw DriveError(fmt::format("{} {}", target, Sees(target) ? "is covered or disabled" : "did not appear"));
+  }
+  Tap(*point);
+}
+
+void Harness::Tap(Vec2 point) { Drag({point}); }
+
+void Harness::Drag(const std::vector<Vec2>& points) {
+  InputRouter& input = Application().Input();
+  input.Press(points.front());
+  Step();
+  for (size_t i = 1; i < points.size(); ++i) {
+    const float steps = std::max(std::ceil(glm::distance(points[i - 1], points[i]) / kDragStep), 1.f);
+    for (float step = 1; step <= steps; ++step) {
+      input.Move(Lerp(points[i - 1], points[i], step / steps));
+      Step();
+    }
+  }
+  input.Release(points.back());
+  Step();
+}
+
+void Harness::Type(const std::string& text) {
+  Application().Input().Type(text);
+  Step();
+}
+
+void Harness::PressKey(Key key) {
+  Application().Input().PressKey(key);
+  Step();
+}
+
+std::string Harness::Tree() const { return DescribeTree(Stage()); }
+
+Window& Harness::EnableDrawing() {
+  if (!_window) _window = std::make_unique<Window>(WindowOptions{.size = _options.windowSize, .offscreen = true});
+  if (!Application().Drawing().IsAttached()) Application().Drawing().Attach(*_window);
+  return *_window;
+}
+
+void Harness::Shot(const std::filesystem::path& file) {
+  EnableDrawing();
+  const std::optional<std::string> png = CapturePng(Application());
+  if (!png || !WriteFileAtomically(std::filesystem::absolute(file), *png)) throw DriveError("cannot write " + file.string());
+  ThrowOnFault();
+}
+
+}  // namespace mm

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/app.h"
+#include "platform/platform.h"
+
+namespace mm {
+
+class Window;
+
+/// A step of a script or a test that could not be done, or a fault of the app meanwhile.
+struct DriveError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct HarnessOptions {
+  /// Left empty: a temporary data folder, seed 1 and a fixed date.
+  PlatformOptions platform{};
+  Vec2i windowSize{540, 960};
+  /// Runs before each start, to replace the transport or the log's sink.
+  std::function<void(Platform&)> prepare{};
+  /// For tests that provoke faults; otherwise the frame after one throws.
+  bool allowFaults = false;
+};
+
+/// The real app, headless, on a stepped clock, touched as a player touches it.
+///
+/// A target is a scene's or a node's name, or a shown text in double quotes; "A/B" is a B inside
+/// an A. Points are global canvas units.
+class Harness {
+ public:
+  static constexpr float kFrameSeconds = 1.f / 60;
+  static constexpr float kPatience = 20;
+
+  explicit Harness(HarnessOptions options = {});
+  ~Harness();
+
+  /// There is a platform, for preferences to be set, before the start too.
+  Platform& System();
+  Preferences& Prefs() { return System().prefs; }
+  App& Application() const;
+  Node& Stage() const { return Application().Stage(); }
+  template <class T>
+  T& Get() const {
+    return Stage().Get<T>();
+  }
+  template <class T>
+  Ref<T> Find() const {
+    return Stage().Find<T>();
+  }
+
+  /// Boots the game; no frame has run when it returns.
+  void Start();
+  /// Makes the app but does not boot the game, for tests of a single piece.
+  void StartEmpty();
+  /// Quits; the next start is that many seconds later.
+  void Stop(double secondsClosed = 0);
+  void Restart(double secondsClosed = 0);
+  void Away(double seconds);
+  bool IsRunning() const { return _app != nullptr; }
+
+  void Step();
+  void Wait(float seconds);
+  /// Steps until the condition holds; false when time runs out first.
+  bool WaitFor(const std::function<bool()>& condition, float seconds = kPatience);
+  /// Steps until the target is visible.
+  Node& Until(const std::string& target, float seconds = kPatience);
+  bool Sees(const std::string& target) const;
+
+  /// Waits until a press on the target would reach it, and taps it. A node that takes no input,
+  /// such as a "Hand" or a scene, is tapped where it stands.
+  void Tap(const std::string& target, float seconds = kPatience);
+  void Tap(Vec2 point);
+  void Drag(const std::vector<Vec2>& points);
+  void Type(const std::string& text);
+  void PressKey(Key key);
+
+  /// The visible nodes that have a name of their own, a text or a touch, with their bounds.
+  std::string Tree() const;
+  /// Opens the offscreen window, which only drawing needs.
+  Window& EnableDrawing();
+  void Shot(const std::filesystem::path& file);
+
+ private:
+  void ThrowOnFault() const;
+
+  HarnessOptions _options;
+  std::filesystem::path _temporaryFolder;
+  std::unique_ptr<Window> _window;
+  std::unique_ptr<Platform> _platform;
+  std::unique_ptr<App> _app;
+};
+
+}  // namespace mm
