@@ -26,17 +26,25 @@ DateTime ParseDate(const std::string& text) {
 }
 
 std::string CheckAddress(const std::string& url) {
-  return url.starts_with("http://") || url.starts_with("https://") ? "" : "expected an http:// or https:// address";
+  return url.starts_with("http://") || url.starts_with("https://")
+             ? ""
+             : "expected an http:// or https:// address";
 }
 
 void AddGameOptions(CLI::App& parser, LaunchOptions& options) {
   PlatformOptions& platform = options.platform;
   parser.add_option("--data-dir", platform.dataDir, "Where the game is saved")->option_text("DIR");
-  parser.add_option("--api", platform.apiUrl, "A backend in place of the built-in stand-in")->check(CheckAddress)->option_text("URL");
-  parser.add_option("--content", platform.contentUrl, "A content server in place of the stand-in")->check(CheckAddress)->option_text("URL");
+  parser.add_option("--api", platform.apiUrl, "A backend in place of the built-in stand-in")
+      ->check(CheckAddress)
+      ->option_text("URL");
+  parser.add_option("--content", platform.contentUrl, "A content server in place of the stand-in")
+      ->check(CheckAddress)
+      ->option_text("URL");
   parser.add_flag("--offline", platform.offline, "Play with no network at all");
   parser
-      .add_option_function<std::string>("--size", [&](const std::string& text) { options.windowSize = ParseSize(text); }, "The window's size")
+      .add_option_function<std::string>(
+          "--size", [&](const std::string& text) { options.windowSize = ParseSize(text); },
+          "The window's size")
       ->option_text("WxH");
   parser.add_flag("--debug", platform.debug, "Turn on the test keys and the full log");
   parser.set_version_flag("--version", std::string("Merrymaze ") + kAppVersion);
@@ -45,17 +53,22 @@ void AddGameOptions(CLI::App& parser, LaunchOptions& options) {
 void AddDriverOptions(CLI::App& parser, PlatformOptions& platform) {
   parser.add_option("--seed", platform.seed, "The seed of all randomness")->option_text("N");
   parser
-      .add_option_function<std::string>("--now", [&](const std::string& text) { platform.now = ParseDate(text); }, "Where the clock starts")
+      .add_option_function<std::string>(
+          "--now", [&](const std::string& text) { platform.now = ParseDate(text); },
+          "Where the clock starts")
       ->option_text("ISO_DATE");
-  parser.add_option("--shipped", platform.shippedDir, "A folder in place of data/")->check(CLI::ExistingDirectory)->option_text("DIR");
+  parser.add_option("--shipped", platform.shippedDir, "A folder in place of data/")
+      ->check(CLI::ExistingDirectory)
+      ->option_text("DIR");
 }
 
 }  // namespace
 
 std::optional<LaunchOptions> ParseOptions(Program program, int argc, const char* const* argv) {
   LaunchOptions options;
-  CLI::App parser(program == Program::Game ? "Merrymaze: win mini-games, throw parties."
-                                           : "Runs Merrymaze headless, under the commands on standard input.");
+  CLI::App parser(program == Program::Game
+                      ? "Merrymaze: win mini-games, throw parties."
+                      : "Runs Merrymaze headless, under the commands on standard input.");
   AddGameOptions(parser, options);
   if (program == Program::Driver) AddDriverOptions(parser, options.platform);
   try {

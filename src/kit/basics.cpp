@@ -10,8 +10,9 @@ namespace mm::kit {
 namespace {
 
 constexpr const char* kSurfaceSprites[] = {
-    "kit/panel_cream", "kit/panel_outlined", "kit/panel_white", "kit/panel_lavender", "kit/panel_frame",
-    "kit/panel_dark",  "kit/panel_bar",      "kit/panel_vip",   "kit/panel_plain"};
+    "kit/panel_cream",    "kit/panel_outlined", "kit/panel_white",
+    "kit/panel_lavender", "kit/panel_frame",    "kit/panel_dark",
+    "kit/panel_bar",      "kit/panel_vip",      "kit/panel_plain"};
 
 constexpr float kParagraphWidth = 760;
 constexpr float kDimSeconds = 0.2f;
@@ -23,8 +24,9 @@ struct SoftLight {
 };
 
 constexpr SoftLight kSoftLights[] = {
-    {{0.1f, 0.78f}, 300, Pink.top}, {{0.88f, 0.7f}, 220, Blue.top},  {{0.5f, 0.84f}, 120, Violet.top},
-    {{0.94f, 0.3f}, 340, Violet.top}, {{0.14f, 0.24f}, 200, Blue.top}, {{0.52f, 0.15f}, 170, Pink.top}};
+    {{0.1f, 0.78f}, 300, Pink.top},   {{0.88f, 0.7f}, 220, Blue.top},
+    {{0.5f, 0.84f}, 120, Violet.top}, {{0.94f, 0.3f}, 340, Violet.top},
+    {{0.14f, 0.24f}, 200, Blue.top},  {{0.52f, 0.15f}, 170, Pink.top}};
 
 }  // namespace
 
@@ -44,7 +46,9 @@ Column& ColumnOf(Node& parent, float spacing, const Spot& spot) {
   return Placed(parent.Add<Column>(LayoutOptions{.spacing = spacing}), spot);
 }
 
-Image& Picture(Node& parent, Sprite sprite, const Spot& spot) { return Placed(parent.Add<Image>(std::move(sprite)), spot); }
+Image& Picture(Node& parent, Sprite sprite, const Spot& spot) {
+  return Placed(parent.Add<Image>(std::move(sprite)), spot);
+}
 
 Text& Label(Node& parent, std::string text, const TextStyle& style, const Spot& spot) {
   return Placed(parent.Add<Text>(std::move(text), style), spot);
@@ -65,8 +69,12 @@ Sprite SlabSprite(const Hue& hue) { return "kit/slab_" + std::string(hue.name); 
 Sprite BarFillSprite(const Hue& hue) { return "kit/fill_" + std::string(hue.name); }
 Sprite DiscSprite(const Hue& hue) { return "kit/disc_" + std::string(hue.name); }
 
-Image& Slab(Node& parent, const Hue& hue, const Spot& spot) { return Picture(parent, SlabSprite(hue), spot); }
-Image& Disc(Node& parent, const Hue& hue, const Spot& spot) { return Picture(parent, DiscSprite(hue), spot); }
+Image& Slab(Node& parent, const Hue& hue, const Spot& spot) {
+  return Picture(parent, SlabSprite(hue), spot);
+}
+Image& Disc(Node& parent, const Hue& hue, const Spot& spot) {
+  return Picture(parent, DiscSprite(hue), spot);
+}
 
 Node& Dimmer(Node& parent) {
   Node& dimmer = Placed(parent.Add<ColorFill>(kDimmer), {.name = "Dimmer", .alpha = 0});

@@ -34,7 +34,8 @@ PushButton& AddButton(Node& parent, PushButton::Shape shape, const Hue& hue, con
   return Placed(parent.Add<PushButton>(shape, hue, Vec2(spot.width, spot.height)), spot);
 }
 
-PushButton& AddIconButton(Node& parent, PushButton::Shape shape, Sprite icon, const Hue& hue, const Spot& spot, float usualSide) {
+PushButton& AddIconButton(Node& parent, PushButton::Shape shape, Sprite icon, const Hue& hue,
+                          const Spot& spot, float usualSide) {
   const float side = spot.width > 0 ? spot.width : usualSide;
   PushButton& button = AddButton(parent, shape, hue, WithDefaultSize(spot, Vec2(side)));
   button.SetIcon(std::move(icon));
@@ -95,7 +96,8 @@ void PushButton::SetHue(const Hue& hue) {
   constexpr float kLargestCaption = 76;
   _hue = hue;
   _surface->SetSprite(_shape == Shape::Disc ? DiscSprite(hue) : SlabSprite(hue));
-  _caption->SetStyle(TitleText(std::min(Size().y * kCaptionSize, kLargestCaption)).Outlined(hue.lip));
+  _caption->SetStyle(
+      TitleText(std::min(Size().y * kCaptionSize, kLargestCaption)).Outlined(hue.lip));
   FitContent();
 }
 
@@ -104,7 +106,8 @@ void PushButton::FitContent() {
   const float side = std::min(size.x, size.y);
   const float iconSide = side * (_caption->IsActiveSelf() ? kIconBesideCaption : kIconAlone);
   _icon->SetSize(Vec2(iconSide));
-  const float room = size.x - 2 * side * kSideMargin - (_icon->IsActiveSelf() ? iconSide + size.y * kIconGap : 0);
+  const float room =
+      size.x - 2 * side * kSideMargin - (_icon->IsActiveSelf() ? iconSide + size.y * kIconGap : 0);
   _caption->SetWidth(_caption->PreferredSize().x > room ? room : 0);
   // Slimmer corners keep a square button from looking round.
   _surface->SetSliceScale(std::min(side / kButtonSize.y, 1.f));
@@ -132,21 +135,25 @@ void Switch::OnClicked() {
 }
 
 PushButton& Button(Node& parent, std::string caption, const Hue& hue, const Spot& spot) {
-  PushButton& button = AddButton(parent, PushButton::Shape::Slab, hue, WithDefaultSize(spot, kButtonSize));
+  PushButton& button =
+      AddButton(parent, PushButton::Shape::Slab, hue, WithDefaultSize(spot, kButtonSize));
   button.SetCaption(std::move(caption));
   return button;
 }
 
 PushButton& IconButton(Node& parent, Sprite icon, const Hue& hue, const Spot& spot) {
-  return AddIconButton(parent, PushButton::Shape::Slab, std::move(icon), hue, spot, kIconButtonSide);
+  return AddIconButton(parent, PushButton::Shape::Slab, std::move(icon), hue, spot,
+                       kIconButtonSide);
 }
 
 PushButton& RoundButton(Node& parent, Sprite icon, const Hue& hue, const Spot& spot) {
-  return AddIconButton(parent, PushButton::Shape::Disc, std::move(icon), hue, spot, kRoundButtonDiameter);
+  return AddIconButton(parent, PushButton::Shape::Disc, std::move(icon), hue, spot,
+                       kRoundButtonDiameter);
 }
 
 PushButton& CloseButton(Node& parent, const Spot& spot) {
-  PushButton& button = AddIconButton(parent, PushButton::Shape::Disc, "icons/close", Red, spot, kCloseButtonDiameter);
+  PushButton& button = AddIconButton(parent, PushButton::Shape::Disc, "icons/close", Red, spot,
+                                     kCloseButtonDiameter);
   if (spot.name.empty()) button.SetName("CloseButton");
   return button;
 }

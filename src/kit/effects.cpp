@@ -10,7 +10,9 @@
 namespace mm::kit {
 namespace {
 
-std::vector<Color> ConfettiColors() { return {Pink.top, Gold.top, Blue.top, Green.top, Violet.top, Red.top}; }
+std::vector<Color> ConfettiColors() {
+  return {Pink.top, Gold.top, Blue.top, Green.top, Violet.top, Red.top};
+}
 
 /// A node at a global point, in which lengths are canvas units whatever the parent's scale.
 Node& Upright(Node& parent, Vec2 globalPoint, float lifetime) {

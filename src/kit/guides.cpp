@@ -22,24 +22,32 @@ struct TailPlace {
   float rotation;
 };
 /// In the order of `SpeechBubble::Tail`; the picture points down.
-constexpr TailPlace kTailPlaces[] = {
-    {Anchor::Bottom, 0}, {Anchor::Bottom, 0}, {Anchor::Top, 180}, {Anchor::Left, -90}, {Anchor::Right, 90}};
+constexpr TailPlace kTailPlaces[] = {{Anchor::Bottom, 0},
+                                     {Anchor::Bottom, 0},
+                                     {Anchor::Top, 180},
+                                     {Anchor::Left, -90},
+                                     {Anchor::Right, 90}};
 
 }  // namespace
 
 void PointingHand::Build() {
   SetName("Hand");
   Node& ripple = Picture(*this, "kit/ring", {.width = 150, .alpha = 0});
-  Node& hand = Picture(*this, "kit/hand", {.height = kHandHeight, .pivot = kFingertip, .rotation = kHandTilt, .alpha = 0});
+  Node& hand =
+      Picture(*this, "kit/hand",
+              {.height = kHandHeight, .pivot = kFingertip, .rotation = kHandTilt, .alpha = 0});
   Animate(hand).FadeTo(1, kHandFadeSeconds);
   _animator = Make<Animator>();
-  _animator->Define("tap", Clip(1)
-                               .Position(hand, {{0, kHandLifted}, {0.35f, {0, 0}}, {0.55f, {0, 0}}, {1, kHandLifted}})
-                               .Scale(hand, {{0, 1}, {0.35f, 0.88f}, {0.55f, 0.88f}, {1, 1}})
-                               .Scale(ripple, {{0.35f, 0.2f}, {0.9f, 1.3f, Ease::OutQuad}})
-                               .Alpha(ripple, {{0.33f, 0}, {0.38f, 0.9f}, {0.9f, 0}})
-                               .Loop());
-  _animator->Define("still", Clip().Position(hand, {{0, {0, 0}}}).Scale(hand, {{0, 1}}).Alpha(ripple, {{0, 0}}));
+  _animator->Define(
+      "tap",
+      Clip(1)
+          .Position(hand, {{0, kHandLifted}, {0.35f, {0, 0}}, {0.55f, {0, 0}}, {1, kHandLifted}})
+          .Scale(hand, {{0, 1}, {0.35f, 0.88f}, {0.55f, 0.88f}, {1, 1}})
+          .Scale(ripple, {{0.35f, 0.2f}, {0.9f, 1.3f, Ease::OutQuad}})
+          .Alpha(ripple, {{0.33f, 0}, {0.38f, 0.9f}, {0.9f, 0}})
+          .Loop());
+  _animator->Define(
+      "still", Clip().Position(hand, {{0, {0, 0}}}).Scale(hand, {{0, 1}}).Alpha(ripple, {{0, 0}}));
   SetTapping(true);
 }
 
@@ -51,7 +59,8 @@ void PointingHand::Dismiss() {
   DestroyAfter(kHandFadeSeconds);
 }
 
-SpeechBubble::SpeechBubble(std::string text, Tail tail, float width) : _initialText(std::move(text)), _tail(tail) {
+SpeechBubble::SpeechBubble(std::string text, Tail tail, float width)
+    : _initialText(std::move(text)), _tail(tail) {
   SetWidth(width);
 }
 
@@ -59,8 +68,12 @@ void SpeechBubble::Build() {
   const TailPlace& place = kTailPlaces[static_cast<int>(_tail)];
   Picture(*this, "kit/bubble").Stretch();
   _tailImage = Picture(*this, "kit/bubble_tail",
-                       {.anchor = place.anchor, .pivot = {0.5f, 0.8f}, .rotation = place.rotation, .active = _tail != Tail::None});
-  _words = Label(*this, _initialText, BodyText(), {.width = RequestedSize().x - 2 * kBubblePadding.x});
+                       {.anchor = place.anchor,
+                        .pivot = {0.5f, 0.8f},
+                        .rotation = place.rotation,
+                        .active = _tail != Tail::None});
+  _words =
+      Label(*this, _initialText, BodyText(), {.width = RequestedSize().x - 2 * kBubblePadding.x});
 }
 
 void SpeechBubble::OnCreate() {

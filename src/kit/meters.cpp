@@ -22,7 +22,9 @@ BalancePill::BalancePill(Sprite icon) : _iconSprite(std::move(icon)) { SetSize(k
 
 void BalancePill::Build() {
   Picture(*this, "kit/pill").Stretch();
-  _icon = Picture(*this, _iconSprite, {.anchor = Anchor::Left, .at = {24, 2}, .width = kPillIconSide, .height = kPillIconSide});
+  _icon = Picture(
+      *this, _iconSprite,
+      {.anchor = Anchor::Left, .at = {24, 2}, .width = kPillIconSide, .height = kPillIconSide});
   _text = Label(*this, "0", {.size = 46});
   _text->Stretch({84, 0, 34, 0});
 }
@@ -47,7 +49,8 @@ ProgressBar::ProgressBar(const Hue& hue) : _hue(hue) { SetSize(kBarSize); }
 
 void ProgressBar::Build() {
   Picture(*this, "kit/pill").Stretch();
-  _fill = Picture(*this, BarFillSprite(_hue), {.anchor = Anchor::Left, .at = {kBarRim, 0}, .pivot = Anchor::Left});
+  _fill = Picture(*this, BarFillSprite(_hue),
+                  {.anchor = Anchor::Left, .at = {kBarRim, 0}, .pivot = Anchor::Left});
   _caption = Label(*this, {}, TitleText(kBarCaptionSize));
   _caption->Stretch({20, 0, 20, 0});
 }
@@ -59,7 +62,8 @@ void ProgressBar::SetValue(float value) {
 
 Tween ProgressBar::FillTo(float value, float seconds) {
   _filling.Kill();
-  _filling = Animate(*this).Value(_value, std::clamp(value, 0.f, 1.f), seconds, [this](float shown) { _value = shown; });
+  _filling = Animate(*this).Value(_value, std::clamp(value, 0.f, 1.f), seconds,
+                                  [this](float shown) { _value = shown; });
   return _filling;
 }
 

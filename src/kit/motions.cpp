@@ -48,7 +48,9 @@ Tween Shake(Node& node) { return node.Animate(node).PunchRotation(9, 0.4f, 5); }
 Tween FlyTo(Node& node, Vec2 target, float seconds, float bend) {
   const Vec2 way = target - node.GlobalPosition();
   const Vec2 control = target - way / 2.f + Vec2(-way.y, way.x) * bend;
-  return node.Animate(node).FollowGlobalPath({control, target}, seconds, PathType::Bezier).SetEase(Ease::InOutSine);
+  return node.Animate(node)
+      .FollowGlobalPath({control, target}, seconds, PathType::Bezier)
+      .SetEase(Ease::InOutSine);
 }
 
 Tween Flip(Node& node, float seconds, std::function<void()> halfway) {
@@ -61,7 +63,8 @@ Tween Flip(Node& node, float seconds, std::function<void()> halfway) {
 
 Tween CountUp(Text& text, long long from, long long to, float seconds, std::string prefix) {
   const auto show = [=, &text](float progress) {
-    text.SetText(prefix + GroupDigits(from + std::llround(static_cast<double>(to - from) * progress)));
+    text.SetText(prefix +
+                 GroupDigits(from + std::llround(static_cast<double>(to - from) * progress)));
   };
   show(0);
   return text.Animate(text).Value(0, 1, seconds, show);
@@ -72,20 +75,28 @@ Tween Pulse(Node& node, float amount, float period) {
 }
 
 Tween Bob(Node& node, float height, float period) {
-  return Wave(node, period, [&node, height, rest = node.Position().y](float wave) { node.SetY(rest + height * wave / 2); });
+  return Wave(node, period, [&node, height, rest = node.Position().y](float wave) {
+    node.SetY(rest + height * wave / 2);
+  });
 }
 
 Tween Sway(Node& node, float degrees, float period) {
-  return Wave(node, period, [&node, degrees, rest = node.Rotation()](float wave) { node.SetRotation(rest + degrees * wave); });
+  return Wave(node, period, [&node, degrees, rest = node.Rotation()](float wave) {
+    node.SetRotation(rest + degrees * wave);
+  });
 }
 
 Tween Spin(Node& node, float period) {
   return node.Animate(node).RotateBy(-kFullTurn, period).SetEase(Ease::Linear).SetLoops(kForever);
 }
 
-Clip::Keys<float> PopKeys(float start, float seconds) { return {{start, 0}, {start + seconds, 1, Ease::OutBack}}; }
+Clip::Keys<float> PopKeys(float start, float seconds) {
+  return {{start, 0}, {start + seconds, 1, Ease::OutBack}};
+}
 
-Clip::Keys<float> ShrinkKeys(float start, float seconds) { return {{start, 1}, {start + seconds, 0, Ease::InBack}}; }
+Clip::Keys<float> ShrinkKeys(float start, float seconds) {
+  return {{start, 1}, {start + seconds, 0, Ease::InBack}};
+}
 
 Clip::Keys<float> PulseKeys(float start, float seconds, float amount) {
   return {{start, 1}, {start + seconds / 2, 1 + amount}, {start + seconds, 1}};
@@ -94,12 +105,17 @@ Clip::Keys<float> PulseKeys(float start, float seconds, float amount) {
 Clip::Keys<float> ShakeKeys(float start, float seconds, float amplitude) {
   constexpr float kSwings[] = {0, 1, -0.8f, 0.55f, -0.3f, 0};
   Clip::Keys<float> keys;
-  for (float swing : kSwings) keys.push_back({start + seconds * keys.size() / (std::size(kSwings) - 1), amplitude * swing});
+  for (float swing : kSwings)
+    keys.push_back({start + seconds * keys.size() / (std::size(kSwings) - 1), amplitude * swing});
   return keys;
 }
 
-Clip::Keys<float> FadeInKeys(float start, float seconds) { return {{start, 0}, {start + seconds, 1}}; }
+Clip::Keys<float> FadeInKeys(float start, float seconds) {
+  return {{start, 0}, {start + seconds, 1}};
+}
 
-Clip::Keys<float> FadeOutKeys(float start, float seconds) { return {{start, 1}, {start + seconds, 0}}; }
+Clip::Keys<float> FadeOutKeys(float start, float seconds) {
+  return {{start, 1}, {start + seconds, 0}};
+}
 
 }  // namespace mm::kit

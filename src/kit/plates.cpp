@@ -20,14 +20,16 @@ Text& AddTitle(Node& plate, const Hue& hue, std::string title, TextStyle style) 
 }  // namespace
 
 Text& TitlePlate(Node& parent, std::string title, const Hue& hue, const Spot& spot) {
-  return AddTitle(Group(parent, WithDefaultSize(spot, kPlateSize)), hue, std::move(title), TitleText());
+  return AddTitle(Group(parent, WithDefaultSize(spot, kPlateSize)), hue, std::move(title),
+                  TitleText());
 }
 
 Text& Ribbon(Node& parent, std::string title, const Hue& hue, const Spot& spot) {
   Node& ribbon = Group(parent, WithDefaultSize(spot, kRibbonSize));
   const float height = ribbon.Size().y;
   for (const Vec2 side : {Anchor::Left, Anchor::Right}) {
-    Image& tail = Picture(ribbon, "kit/ribbon_tail", {.anchor = side, .at = {0, -height / 5}, .height = height * 0.78f});
+    Image& tail = Picture(ribbon, "kit/ribbon_tail",
+                          {.anchor = side, .at = {0, -height / 5}, .height = height * 0.78f});
     tail.SetScale({side == Anchor::Left ? 1 : -1, 1});
     tail.SetColor(Lerp(hue.lip, hue.bottom, 0.3f));
   }

@@ -45,7 +45,10 @@ class PopupWindow : public Node {
     Picture(*this, _options.vip ? "kit/panel_frame_vip" : "kit/panel_frame").Stretch();
     Panel(*this, Surface::Cream, {}).Stretch(Border());
     BuildBody();
-    const Spot plate{.anchor = Anchor::Top, .at = {0, -14}, .width = _options.width - 300, .active = !_options.title.empty()};
+    const Spot plate{.anchor = Anchor::Top,
+                     .at = {0, -14},
+                     .width = _options.width - 300,
+                     .active = !_options.title.empty()};
     _body->_title = TitlePlate(*this, _options.title, _options.vip ? Gold : Pink, plate);
     if (_options.onClose) BuildCloseButton();
   }
@@ -53,8 +56,9 @@ class PopupWindow : public Node {
   void BuildBody() {
     const Insets border = Border();
     const Vec2 inside = Vec2(_options.width, _options.height) - border.Total();
-    _body = Placed(Add<PopupBody>(LayoutOptions{.spacing = _options.spacing, .padding = kBodyPadding}),
-                   {.at = {0, (border.bottom - border.top) / 2}, .width = inside.x, .height = inside.y});
+    _body = Placed(
+        Add<PopupBody>(LayoutOptions{.spacing = _options.spacing, .padding = kBodyPadding}),
+        {.at = {0, (border.bottom - border.top) / 2}, .width = inside.x, .height = inside.y});
     _body->_frame = this;
   }
 
@@ -67,7 +71,9 @@ class PopupWindow : public Node {
     });
   }
 
-  Vec2 ResolveSize(Vec2) const override { return _body ? _body->Size() + Border().Total() : Vec2(0); }
+  Vec2 ResolveSize(Vec2) const override {
+    return _body ? _body->Size() + Border().Total() : Vec2(0);
+  }
 
   // On the first frame rather than at once: only then is it known how large the content is.
   void OnCreate() override { SetAlpha(0); }
@@ -94,7 +100,8 @@ PopupBody& Popup(Node& root, PopupOptions options) {
 
 Task<> PopOut(Node& root) {
   const std::vector<PopupWindow*> windows = root.FindAll<PopupWindow>();
-  for (PopupWindow* window : windows) window->Leave();
+  for (PopupWindow* window : windows)
+    window->Leave();
   if (windows.empty()) root.Animate(root).FadeTo(0, kCloseSeconds);
   // A last tap must reach neither the leaving screen nor the one below.
   Node& shield = Fill(root, "Shield");

@@ -24,7 +24,11 @@ constexpr char kContentRoot[] = "content/";
 class ContentBaker {
  public:
   ContentBaker(const fs::path& art, const fs::path& out)
-      : _content(art / kContentRoot), _out(out), _ledgerFile(out.string() + ".json"), _assets(art), _finder(_assets, _fonts) {}
+      : _content(art / kContentRoot),
+        _out(out),
+        _ledgerFile(out.string() + ".json"),
+        _assets(art),
+        _finder(_assets, _fonts) {}
 
   void Run() {
     _oldLedger = Json::Parse(ReadFile(_ledgerFile).value_or("")).value_or(Json());
@@ -57,7 +61,8 @@ class ContentBaker {
   void BakeIndex(const fs::path& file, const fs::path& folder) {
     const std::optional<Json> index = Json::Parse(ReadFile(file).value());
     if (!index) throw std::runtime_error(file.string() + " is not JSON");
-    for (const JsonMember& picture : index->Members()) BakePicture(folder / picture.name);
+    for (const JsonMember& picture : index->Members())
+      BakePicture(folder / picture.name);
   }
 
   void BakePicture(const std::string& path) {
@@ -71,15 +76,18 @@ class ContentBaker {
   void BakeBundle(const fs::path& folder, const fs::path& name) {
     FileMap files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-      if (entry.is_regular_file()) files[entry.path().lexically_relative(folder)] = ReadFile(entry.path()).value();
+      if (entry.is_regular_file())
+        files[entry.path().lexically_relative(folder)] = ReadFile(entry.path()).value();
     }
     std::string recipe;
-    for (const auto& [path, bytes] : files) recipe += path + bytes;
+    for (const auto& [path, bytes] : files)
+      recipe += path + bytes;
     Produce(name, recipe, [&] { return WriteZip(files); });
   }
 
   /// Makes a file, unless it was last made from the same recipe.
-  void Produce(const std::string& name, const std::string& recipe, const std::function<std::string()>& make) {
+  void Produce(const std::string& name, const std::string& recipe,
+               const std::function<std::string()>& make) {
     const std::string digest = Md5(recipe);
     _ledger.Set(name, digest);
     if (_oldLedger[name].AsString() == digest && FileExists(_out / name)) return;

@@ -31,11 +31,15 @@ std::vector<Vec2> Points(const Arguments& args) {
   return points;
 }
 
-float Patience(const Arguments& args) { return args.Count() > 1 ? args.Number(1) : Harness::kPatience; }
+float Patience(const Arguments& args) {
+  return args.Count() > 1 ? args.Number(1) : Harness::kPatience;
+}
 
 Key KeyNamed(const std::string& name) {
-  const std::map<std::string, Key> kNames = {
-      {"back", Key::Escape}, {"enter", Key::Enter}, {"space", Key::Space}, {"backspace", Key::Backspace}};
+  const std::map<std::string, Key> kNames = {{"back", Key::Escape},
+                                             {"enter", Key::Enter},
+                                             {"space", Key::Space},
+                                             {"backspace", Key::Backspace}};
   if (kNames.contains(name)) return kNames.at(name);
   if (name.size() == 1) return Key{name.front()};
   throw DriveError("no such key");
@@ -43,7 +47,8 @@ Key KeyNamed(const std::string& name) {
 
 void DefineInput(Script& script, Harness& harness) {
   script.Define("tap", [&](const Arguments& args) {
-    ParseFloat(args.Word(0)) ? harness.Tap(Points(args).front()) : harness.Tap(args.Word(0), Patience(args));
+    ParseFloat(args.Word(0)) ? harness.Tap(Points(args).front())
+                             : harness.Tap(args.Word(0), Patience(args));
   });
   script.Define("drag", [&](const Arguments& args) { harness.Drag(Points(args)); });
   script.Define("type", [&](const Arguments& args) { harness.Type(args.Rest(0)); });
@@ -51,13 +56,18 @@ void DefineInput(Script& script, Harness& harness) {
 }
 
 void DefineReports(Script& script, Harness& harness, std::ostream& out) {
-  script.Define("pref", [&](const Arguments& args) { out << ShowPreference(harness.Prefs(), args.Word(0)) << '\n'; });
+  script.Define("pref", [&](const Arguments& args) {
+    out << ShowPreference(harness.Prefs(), args.Word(0)) << '\n';
+  });
   script.Define("tree", [&](const Arguments&) { out << harness.Tree(); });
   script.Define("shot", [&](const Arguments& args) { harness.Shot(args.Word(0)); });
-  script.Define("stats", [&](const Arguments& args) { out << MeasureFrames(harness, args.Integer(0)).Line() << '\n'; });
+  script.Define("stats", [&](const Arguments& args) {
+    out << MeasureFrames(harness, args.Integer(0)).Line() << '\n';
+  });
   script.Define("requests", [&](const Arguments&) {
     for (const HttpExchange& request : harness.System().transport->History()) {
-      out << fmt::format("{} {} {}\n", request.method, request.url, request.status ? std::to_string(*request.status) : "pending");
+      out << fmt::format("{} {} {}\n", request.method, request.url,
+                         request.status ? std::to_string(*request.status) : "pending");
     }
   });
 }
@@ -70,7 +80,8 @@ void DefineBasicCommands(Script& script, Harness& harness, std::ostream& out) {
   script.Define("restart", [&](const Arguments&) { harness.Restart(); });
   script.Define("away", [&](const Arguments& args) { harness.Away(args.Number(0)); });
   script.Define("wait", [&](const Arguments& args) { harness.Wait(args.Number(0)); });
-  script.Define("until", [&](const Arguments& args) { harness.Until(args.Word(0), Patience(args)); });
+  script.Define("until",
+                [&](const Arguments& args) { harness.Until(args.Word(0), Patience(args)); });
   DefineInput(script, harness);
   DefineReports(script, harness, out);
 }

@@ -31,8 +31,10 @@ double ResidentMegabytes() {
 }  // namespace
 
 std::string FrameStats::Line() const {
-  return fmt::format("cpu_p50_ms={:.3f} cpu_p99_ms={:.3f} draw_calls={} nodes={} tasks={} rss_mb={:.1f} cpu_max_ms={:.1f}",
-                     cpuMedianMs, cpuP99Ms, drawCalls, nodes, tasks, residentMb, cpuWorstMs);
+  return fmt::format(
+      "cpu_p50_ms={:.3f} cpu_p99_ms={:.3f} draw_calls={} nodes={} tasks={} rss_mb={:.1f} "
+      "cpu_max_ms={:.1f}",
+      cpuMedianMs, cpuP99Ms, drawCalls, nodes, tasks, residentMb, cpuWorstMs);
 }
 
 FrameStats MeasureFrames(Harness& harness, int frames) {

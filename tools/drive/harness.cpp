@@ -47,9 +47,10 @@ Harness::~Harness() {
 Platform& Harness::System() {
   if (_platform) return *_platform;
   _platform = std::make_unique<Platform>(_options.platform);
-  _platform->log.SetSink([debug = _options.platform.debug](LogLevel level, std::string_view message) {
-    if (debug || level == LogLevel::Error) Logger::WriteToStderr(level, message);
-  });
+  _platform->log.SetSink(
+      [debug = _options.platform.debug](LogLevel level, std::string_view message) {
+        if (debug || level == LogLevel::Error) Logger::WriteToStderr(level, message);
+      });
   return *_platform;
 }
 
@@ -96,11 +97,13 @@ void Harness::Step() {
 }
 
 void Harness::ThrowOnFault() const {
-  if (!_options.allowFaults && !_app->Faults().empty()) throw DriveError("fault: " + _app->Faults().front());
+  if (!_options.allowFaults && !_app->Faults().empty())
+    throw DriveError("fault: " + _app->Faults().front());
 }
 
 void Harness::Wait(float seconds) {
-  for (long frames = std::lround(seconds / kFrameSeconds); frames > 0; --frames) Step();
+  for (long frames = std::lround(seconds / kFrameSeconds); frames > 0; --frames)
+    Step();
 }
 
 bool Harness::WaitFor(const std::function<bool()>& condition, float seconds) {
@@ -111,7 +114,9 @@ bool Harness::WaitFor(const std::function<bool()>& condition, float seconds) {
   return true;
 }
 
-bool Harness::Sees(const std::string& target) const { return !VisibleTargets(Stage(), target).empty(); }
+bool Harness::Sees(const std::string& target) const {
+  return !VisibleTargets(Stage(), target).empty();
+}
 
 Node& Harness::Until(const std::string& target, float seconds) {
   int frame = 0;
@@ -132,7 +137,8 @@ void Harness::Tap(const std::string& target, float seconds) {
     return false;
   };
   if (!WaitFor(isReachable, seconds)) {
-    throw DriveError(fmt::format("{} {}", target, Sees(target) ? "is covered or disabled" : "did not appear"));
+    throw DriveError(
+        fmt::format("{} {}", target, Sees(target) ? "is covered or disabled" : "did not appear"));
   }
   Tap(*point);
 }
@@ -144,7 +150,8 @@ void Harness::Drag(const std::vector<Vec2>& points) {
   input.Press(points.front());
   Step();
   for (size_t i = 1; i < points.size(); ++i) {
-    const float steps = std::max(std::ceil(glm::distance(points[i - 1], points[i]) / kDragStep), 1.f);
+    const float steps =
+        std::max(std::ceil(glm::distance(points[i - 1], points[i]) / kDragStep), 1.f);
     for (float step = 1; step <= steps; ++step) {
       input.Move(Lerp(points[i - 1], points[i], step / steps));
       Step();
@@ -167,7 +174,9 @@ void Harness::PressKey(Key key) {
 std::string Harness::Tree() const { return DescribeTree(Stage()); }
 
 Window& Harness::EnableDrawing() {
-  if (!_window) _window = std::make_unique<Window>(WindowOptions{.size = _options.windowSize, .offscreen = true});
+  if (!_window)
+    _window =
+        std::make_unique<Window>(WindowOptions{.size = _options.windowSize, .offscreen = true});
   if (!Application().Drawing().IsAttached()) Application().Drawing().Attach(*_window);
   return *_window;
 }
@@ -175,7 +184,8 @@ Window& Harness::EnableDrawing() {
 void Harness::Shot(const std::filesystem::path& file) {
   EnableDrawing();
   const std::optional<std::string> png = CapturePng(Application());
-  if (!png || !WriteFileAtomically(std::filesystem::absolute(file), *png)) throw DriveError("cannot write " + file.string());
+  if (!png || !WriteFileAtomically(std::filesystem::absolute(file), *png))
+    throw DriveError("cannot write " + file.string());
   ThrowOnFault();
 }
 

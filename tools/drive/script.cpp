@@ -11,7 +11,8 @@ namespace mm {
 Arguments::Arguments(std::string line) : _line(std::move(line)) {
   for (size_t at = _line.find(' '); (at = _line.find_first_not_of(' ', at)) != std::string::npos;) {
     const size_t start = at;
-    for (bool quoted = false; at < _line.size() && (quoted || _line[at] != ' '); ++at) quoted ^= _line[at] == '"';
+    for (bool quoted = false; at < _line.size() && (quoted || _line[at] != ' '); ++at)
+      quoted ^= _line[at] == '"';
     _starts.push_back(start);
     _words.push_back(_line.substr(start, at - start));
   }
@@ -33,11 +34,11 @@ int Arguments::Integer(size_t index) const {
   throw DriveError(Word(index) + " is not a whole number");
 }
 
-std::string Arguments::Rest(size_t index) const { return index < _starts.size() ? _line.substr(_starts[index]) : ""; }
-
-Script::Script(Harness& harness, std::ostream& out) {
-  DefineBasicCommands(*this, harness, out);
+std::string Arguments::Rest(size_t index) const {
+  return index < _starts.size() ? _line.substr(_starts[index]) : "";
 }
+
+Script::Script(Harness& harness, std::ostream& out) { DefineBasicCommands(*this, harness, out); }
 
 void Script::Run(std::istream& lines, const std::string& sourceName) {
   int number = 0;

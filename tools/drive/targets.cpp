@@ -15,10 +15,12 @@ namespace {
 
 std::string OnOneLine(const Node& node) { return ReplaceAll(node.ShownText(), "\n", " "); }
 
-void CollectVisible(Node& node, const std::function<bool(Node&)>& matches, std::vector<Node*>& found) {
+void CollectVisible(Node& node, const std::function<bool(Node&)>& matches,
+                    std::vector<Node*>& found) {
   if (!node.IsActiveSelf()) return;
   if (matches(node) && node.IsVisible()) found.push_back(&node);
-  for (Node* child : node.Children()) CollectVisible(*child, matches, found);
+  for (Node* child : node.Children())
+    CollectVisible(*child, matches, found);
 }
 
 std::vector<Node*> Matching(Node& root, const std::string& name) {
@@ -29,12 +31,14 @@ std::vector<Node*> Matching(Node& root, const std::string& name) {
   }
   const std::string text = name.substr(1, name.size() - 2);
   CollectVisible(root, [&](Node& node) { return OnOneLine(node) == text; }, found);
-  if (found.empty()) CollectVisible(root, [&](Node& node) { return Contains(OnOneLine(node), text); }, found);
+  if (found.empty())
+    CollectVisible(root, [&](Node& node) { return Contains(OnOneLine(node), text); }, found);
   return found;
 }
 
 bool IsPlumbing(const Node& node) {
-  const std::set<std::string> kPlain = {"Node", "Image", "Row", "Column", "ColorFill", "Face", "ParticleEmitter", "Text"};
+  const std::set<std::string> kPlain = {"Node", "Image",           "Row", "Column", "ColorFill",
+                                        "Face", "ParticleEmitter", "Text"};
   return kPlain.contains(node.Name()) && node.ShownText().empty() && !node.IsTouchable();
 }
 
@@ -44,12 +48,15 @@ void Describe(Node& node, int depth, std::string& lines) {
     const Rect bounds = node.GlobalBounds();
     const auto* button = dynamic_cast<Button*>(&node);
     const std::string text = OnOneLine(node);
-    lines += fmt::format("{:{}}{}{} at {:.0f} {:.0f} size {:.0f} {:.0f}{}\n", "", 2 * depth++, node.Name(),
-                         text.empty() ? "" : " \"" + text + "\"", bounds.Center().x, bounds.Center().y,
-                         bounds.Size().x, bounds.Size().y,
-                         !button ? "" : button->IsInteractable() ? " [button]" : " [disabled]");
+    lines += fmt::format("{:{}}{}{} at {:.0f} {:.0f} size {:.0f} {:.0f}{}\n", "", 2 * depth++,
+                         node.Name(), text.empty() ? "" : " \"" + text + "\"", bounds.Center().x,
+                         bounds.Center().y, bounds.Size().x, bounds.Size().y,
+                         !button                    ? ""
+                         : button->IsInteractable() ? " [button]"
+                                                    : " [disabled]");
   }
-  for (Node* child : node.Children()) Describe(*child, depth, lines);
+  for (Node* child : node.Children())
+    Describe(*child, depth, lines);
 }
 
 /// The button that a node is, or is a part of.
@@ -85,7 +92,8 @@ std::optional<Vec2> TapPointOf(Node& node) {
 
 std::string DescribeTree(Node& root) {
   std::string lines;
-  for (Node* child : root.Children()) Describe(*child, 0, lines);
+  for (Node* child : root.Children())
+    Describe(*child, 0, lines);
   return lines;
 }
 

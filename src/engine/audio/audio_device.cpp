@@ -36,7 +36,8 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
   }
   std::unique_ptr<AudioDevice> device(new AudioDevice);
   const auto mix = [](void* self, Uint8* bytes, int length) {
-    static_cast<AudioDevice*>(self)->Mix({reinterpret_cast<std::int16_t*>(bytes), length / sizeof(std::int16_t)});
+    static_cast<AudioDevice*>(self)->Mix(
+        {reinterpret_cast<std::int16_t*>(bytes), length / sizeof(std::int16_t)});
   };
   Mix_HookMusic(mix, device.get());
   return device;
@@ -50,19 +51,23 @@ AudioDevice::~AudioDevice() {
 
 void AudioDevice::Follow(const std::vector<std::shared_ptr<Voice>>& voices) {
   const std::lock_guard lock(_mutex);
-  std::erase_if(_channels, [](const Channel& c) { return c.identity->finished && (c.ended || c.gain == 0); });
+  std::erase_if(_channels,
+                [](const Channel& c) { return c.identity->finished && (c.ended || c.gain == 0); });
   for (const auto& voice : voices) {
     if (std::ranges::find(_channels, voice, &Channel::identity) != _channels.end()) continue;
     _channels.push_back({.identity = voice, .gain = voice->gain});
   }
-  for (Channel& channel : _channels) channel.voice = *channel.identity;
+  for (Channel& channel : _channels)
+    channel.voice = *channel.identity;
 }
 
 void AudioDevice::Mix(std::span<std::int16_t> output) {
   const std::lock_guard lock(_mutex);
   _sum.assign(output.size(), 0);
-  for (Channel& channel : _channels) MixChannel(channel);
-  for (size_t i = 0; i < output.size(); ++i) output[i] = Limited(_sum[i] / kFullScale) * kFullScale;
+  for (Channel& channel : _channels)
+    MixChannel(channel);
+  for (size_t i = 0; i < output.size(); ++i)
+    output[i] = Limited(_sum[i] / kFullScale) * kFullScale;
 }
 
 void AudioDevice::MixChannel(Channel& channel) {
@@ -78,7 +83,9 @@ void AudioDevice::MixChannel(Channel& channel) {
     channel.gain += std::clamp(wantedGain - channel.gain, -kGainStep, kGainStep);
     const size_t frame = channel.frame;
     for (int side = 0; side < kChannels; ++side) {
-      const auto at = [&](size_t i) -> float { return sound.samples[i % frames * sound.channels + side % sound.channels]; };
+      const auto at = [&](size_t i) -> float {
+        return sound.samples[i % frames * sound.channels + side % sound.channels];
+      };
       _sum[out + side] += Lerp(at(frame), at(frame + 1), channel.frame - frame) * channel.gain;
     }
     channel.frame += step;

@@ -51,13 +51,16 @@ void AudioMixer::OpenDevice() {
   _sounds.clear();
 }
 
-bool AudioMixer::Exists(const Sound& sound) const { return _app.System().assets.Exists(FileOf(sound)); }
+bool AudioMixer::Exists(const Sound& sound) const {
+  return _app.System().assets.Exists(FileOf(sound));
+}
 
 std::shared_ptr<SoundData> AudioMixer::Load(const Sound& sound) {
   if (sound.empty()) return nullptr;
   const auto [entry, isNew] = _sounds.try_emplace(sound);
   if (!isNew) return entry->second;
-  entry->second = ReadWave(_app.System().assets.Read(FileOf(sound)).value_or(""), _device != nullptr);
+  entry->second =
+      ReadWave(_app.System().assets.Read(FileOf(sound)).value_or(""), _device != nullptr);
   if (!entry->second) _app.ReportFault("Missing sound: " + sound);
   return entry->second;
 }
@@ -67,12 +70,14 @@ float AudioMixer::Length(const Sound& sound) {
   return data ? data->seconds : 0;
 }
 
-std::shared_ptr<Voice> AudioMixer::Start(const Sound& sound, const PlayOptions& options, bool muted) {
+std::shared_ptr<Voice> AudioMixer::Start(const Sound& sound, const PlayOptions& options,
+                                         bool muted) {
   const auto data = Load(sound);
   if (!data) return nullptr;
   if (!muted && !IsMuted(options.group)) _recent.push_back(sound);
   if (_recent.size() > kRecentSoundsKept) _recent.pop_front();
-  return _voices.emplace_back(std::make_shared<Voice>(Voice{.sound = data, .options = options, .muted = muted}));
+  return _voices.emplace_back(
+      std::make_shared<Voice>(Voice{.sound = data, .options = options, .muted = muted}));
 }
 
 void AudioMixer::SetMuteRule(AudioGroup group, const Object& owner, std::function<bool()> isMuted) {
@@ -88,7 +93,8 @@ void AudioMixer::Update(float seconds) {
   std::erase_if(_voices, [](const auto& voice) { return voice->finished; });
   for (const auto& voice : _voices) {
     voice->held = voice->paused || _paused || _app.IsInBackground();
-    if (_device) voice->gain = voice->muted || IsMuted(voice->options.group) ? 0 : voice->options.volume;
+    if (_device)
+      voice->gain = voice->muted || IsMuted(voice->options.group) ? 0 : voice->options.volume;
     if (!voice->held) voice->secondsPlayed += seconds * voice->options.pitch;
     voice->finished = !voice->options.loop && voice->secondsPlayed >= voice->sound->seconds;
   }

@@ -48,7 +48,9 @@ void AudioSource::SetMuted(bool muted) {
 
 Tween AudioSource::FadeTo(float volume, float seconds) {
   _fade.Kill();
-  _fade = AnimateValue(Volume(), volume, seconds, [this](float value) { SetVolume(value); }).SetEase(Ease::Linear);
+  _fade = AnimateValue(Volume(), volume, seconds, [this](float value) {
+            SetVolume(value);
+          }).SetEase(Ease::Linear);
   return _fade;
 }
 

@@ -18,7 +18,8 @@ void SlotList::Unsubscribe(const Object& owner) {
 }
 
 void SlotList::Clear() {
-  for (const auto& slot : _slots) slot->connected = false;
+  for (const auto& slot : _slots)
+    slot->connected = false;
   _slots.clear();
 }
 

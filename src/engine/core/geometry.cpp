@@ -16,7 +16,8 @@ bool Rect::Contains(Vec2 point) const {
 }
 
 bool Rect::Overlaps(const Rect& other) const {
-  return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
+  return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y &&
+         other.min.y <= max.y;
 }
 
 Transform Transform::Inverse() const {

@@ -19,7 +19,8 @@ const LifePtr& LifetimeOf(const Object& object) { return object.Lifetime(); }
 
 Object::~Object() {
   _life->alive = _life->exists = false;
-  while (!_owned.empty()) _owned.pop_back();
+  while (!_owned.empty())
+    _owned.pop_back();
 }
 
 void Object::Adopt(std::unique_ptr<Object> made, bool isSingleton) {
@@ -51,7 +52,8 @@ void Object::MarkDestroyed() {
   for (const auto& entry : _tasks) {
     if (const auto task = entry.lock()) task->Stop();
   }
-  for (const auto& owned : _owned) owned->MarkDestroyed();
+  for (const auto& owned : _owned)
+    owned->MarkDestroyed();
 }
 
 // Plain objects rest and wake with the node that owns them.
@@ -93,7 +95,8 @@ Task<> Object::Every(float firstDelay, float interval, std::function<void()> act
 
 TweenMaker Object::Animate(Node& target) const { return {*this, target}; }
 
-Tween Object::AnimateValue(float from, float to, float seconds, std::function<void(float)> apply) const {
+Tween Object::AnimateValue(float from, float to, float seconds,
+                           std::function<void(float)> apply) const {
   auto state = Application().Tweens().Start(*this, *this, seconds);
   state->apply = [=](float progress) { apply(Lerp(from, to, progress)); };
   return Tween(state);

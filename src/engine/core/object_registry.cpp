@@ -69,7 +69,7 @@ void ObjectRegistry::RunLateUpdates() {
 
 // An object that does not override the step clears its flag in the first call, and drops out.
 void ObjectRegistry::RunRound(std::vector<Ref<Object>>& list, void (Object::*step)(),
-                              bool Object::*wanted) {
+                              bool Object::* wanted) {
   bool anyLeft = false;
   for (const Ref<Object>& entry : list) {
     Object* object = entry.IsAlive() ? entry.Get() : nullptr;
@@ -77,13 +77,15 @@ void ObjectRegistry::RunRound(std::vector<Ref<Object>>& list, void (Object::*ste
     anyLeft |= !object || !(object->*wanted);
   }
   if (!anyLeft) return;
-  std::erase_if(list, [&](const Ref<Object>& entry) { return !entry.IsAlive() || !(*entry.*wanted); });
+  std::erase_if(list,
+                [&](const Ref<Object>& entry) { return !entry.IsAlive() || !(*entry.*wanted); });
 }
 
 void ObjectRegistry::NotifyPause(Object& root, bool paused) {
   std::vector<Object*> objects{&root};
   for (size_t i = 0; i < objects.size(); ++i) {
-    for (const auto& owned : objects[i]->_owned) objects.push_back(owned.get());
+    for (const auto& owned : objects[i]->_owned)
+      objects.push_back(owned.get());
   }
   for (Object* object : objects) {
     if (object->IsAlive()) _app.Guarded([&] { object->OnPause(paused); });
@@ -122,13 +124,15 @@ void ObjectRegistry::NotifyDestroyed(Object& object) {
     _app.Guarded([&] { object.OnDestroy(); });
   }
   // By index: a farewell may still make something.
-  for (size_t i = 0; i < object._owned.size(); ++i) NotifyDestroyed(*object._owned[i]);
+  for (size_t i = 0; i < object._owned.size(); ++i)
+    NotifyDestroyed(*object._owned[i]);
 }
 
 void ObjectRegistry::Forget(Object& object) {
   object._life->exists = false;
   if (object._peers) std::exchange(object._peers, nullptr)->erase(object._placeAmongPeers);
-  for (const auto& owned : object._owned) Forget(*owned);
+  for (const auto& owned : object._owned)
+    Forget(*owned);
 }
 
 }  // namespace mm

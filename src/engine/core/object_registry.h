@@ -33,7 +33,7 @@ class ObjectRegistry {
 
  private:
   void CreateBuilt();
-  void RunRound(std::vector<Ref<Object>>& list, void (Object::*step)(), bool Object::*wanted);
+  void RunRound(std::vector<Ref<Object>>& list, void (Object::*step)(), bool Object::* wanted);
   void NotifyDestroyed(Object& object);
   void Forget(Object& object);
 

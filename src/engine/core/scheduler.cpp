@@ -43,7 +43,8 @@ void Scheduler::ResumeDue() {
   for (Kind clock : {Kind::Frames, Kind::Real, Kind::Unscaled, Kind::Scaled}) {
     Timeline& timeline = _timelines[static_cast<int>(clock)];
     const auto end = timeline.upper_bound(NowOn(clock));
-    for (auto entry = timeline.begin(); entry != end; ++entry) due.push_back(entry->second);
+    for (auto entry = timeline.begin(); entry != end; ++entry)
+      due.push_back(entry->second);
     timeline.erase(timeline.begin(), end);
   }
   for (const Ticket& ticket : due) {
@@ -69,12 +70,14 @@ void Scheduler::ResumePolled() {
 }
 
 void Scheduler::ResumeAtEndOfFrame() {
-  for (const TaskPtr& task : std::exchange(_atEndOfFrame, {})) task->Resume();
+  for (const TaskPtr& task : std::exchange(_atEndOfFrame, {}))
+    task->Resume();
 }
 
 void Scheduler::DiscardRetired() {
   while (!_retired.empty()) {
-    for (const TaskPtr& task : std::exchange(_retired, {})) task->Discard();
+    for (const TaskPtr& task : std::exchange(_retired, {}))
+      task->Discard();
   }
 }
 
@@ -82,7 +85,8 @@ std::size_t Scheduler::WaitingCount() const {
   std::size_t count = std::ranges::count_if(
       _polled, [](const Polled& polled) { return polled.wait.kind == Kind::Condition; });
   for (const Timeline& timeline : _timelines) {
-    count += std::ranges::count_if(timeline, [](const auto& entry) { return entry.second.IsValid(); });
+    count +=
+        std::ranges::count_if(timeline, [](const auto& entry) { return entry.second.IsValid(); });
   }
   return count;
 }

@@ -17,14 +17,16 @@ constexpr int kShelfStep = 8;
 }  // namespace
 
 AtlasPage::AtlasPage(SDL_Renderer* renderer, Vec2i size)
-    : _texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y)),
+    : _texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x,
+                                 size.y)),
       _size(size),
       _shelves{{0, size.y, {{0, size.x}}}} {
   const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
   // The software renderer has no such mode; there, soft edges come out a little darker.
-  if (SDL_SetTextureBlendMode(_texture, premultiplied) != 0) SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
+  if (SDL_SetTextureBlendMode(_texture, premultiplied) != 0)
+    SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(_texture, SDL_ScaleModeLinear);
 }
 
@@ -37,7 +39,8 @@ bool AtlasPage::IsEmpty(const Shelf& shelf) const {
 std::optional<Vec2i> AtlasPage::Allocate(Vec2i size) {
   const int height = std::min((size.y + kShelfStep - 1) / kShelfStep * kShelfStep, _size.y);
   if (const auto corner = AllocateOnShelves(size, height * 3 / 2)) return corner;
-  const auto empty = std::ranges::find_if(_shelves, [&](const Shelf& s) { return IsEmpty(s) && s.height > height; });
+  const auto empty = std::ranges::find_if(
+      _shelves, [&](const Shelf& s) { return IsEmpty(s) && s.height > height; });
   if (empty != _shelves.end()) {
     Shelf rest{empty->y + height, empty->height - height, empty->gaps};
     empty->height = height;
@@ -104,7 +107,8 @@ std::shared_ptr<Region> Atlas::Add(const Bitmap& bitmap) {
   std::erase_if(_pages, [](const auto& page) { return page.expired(); });
   for (size_t i = 0; isShared && i < _pages.size(); ++i) {
     const auto page = _pages[i].lock();
-    if (const auto corner = page->Allocate(room)) return std::make_shared<Region>(page, *corner, bitmap);
+    if (const auto corner = page->Allocate(room))
+      return std::make_shared<Region>(page, *corner, bitmap);
   }
   const auto page = std::make_shared<AtlasPage>(_renderer, isShared ? kPageSize : room);
   if (isShared) _pages.push_back(page);

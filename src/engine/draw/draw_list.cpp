@@ -14,7 +14,8 @@ std::vector<Vec2> RoundedOutline(const Rect& rect, float radius) {
   float angle = 0;
   for (Vec2 corner : {Anchor::TopRight, Anchor::TopLeft, Anchor::BottomLeft, Anchor::BottomRight}) {
     for (int i = 0; i <= segments; ++i) {
-      outline.push_back(centers.At(corner) + Direction(angle + 90.f * i / kSegmentsPerCorner) * radius);
+      outline.push_back(centers.At(corner) +
+                        Direction(angle + 90.f * i / kSegmentsPerCorner) * radius);
     }
     angle += 90;
   }
@@ -62,14 +63,16 @@ void DrawList::Visit(Node& node, const DrawItem& parent) {
     item.clip = AddClip(item, *node._clipRadius);
     if (!_clips.back().bounds.Overlaps(_screen.Grown(-1))) return;
   }
-  for (Node* child : node._children) Visit(*child, item);
+  for (Node* child : node._children)
+    Visit(*child, item);
 }
 
 int DrawList::AddClip(const DrawItem& item, float cornerRadius) {
   const Vec2 size = item.rect.Size();
   const float radius = std::min({cornerRadius, size.x / 2, size.y / 2});
   ClipShape shape{RoundedOutline(item.rect, radius), item.transform.Bounds(item.rect)};
-  for (Vec2& corner : shape.corners) corner = item.transform.Apply(corner);
+  for (Vec2& corner : shape.corners)
+    corner = item.transform.Apply(corner);
   if (item.transform.Determinant() < 0) std::ranges::reverse(shape.corners);
   // A rounded corner cuts off less than this part of its radius from each side.
   constexpr float kCornerBite = 0.3f;

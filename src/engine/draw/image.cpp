@@ -31,16 +31,19 @@ void DrawInside(Painter& painter, const Region& picture, const Rect& rect, const
   painter.Quad(picture, shown, color, {inPicture(shown.min), inPicture(shown.max)});
 }
 
-void DrawSector(Painter& painter, const Region& picture, const Rect& rect, float fill, Color color) {
+void DrawSector(Painter& painter, const Region& picture, const Rect& rect, float fill,
+                Color color) {
   constexpr float kEighth = kFullTurn / 8;
   const auto vertex = [&](Vec2 uv) { return Vertex{rect.At(uv), uv, color}; };
   const auto onEdge = [&](float sweep) {
     const Vec2 direction = Direction(90 - sweep);
-    return vertex(Anchor::Center + direction / (2 * std::max(std::abs(direction.x), std::abs(direction.y))));
+    return vertex(Anchor::Center +
+                  direction / (2 * std::max(std::abs(direction.x), std::abs(direction.y))));
   };
   const float end = fill * kFullTurn;
   for (float sweep = 0; sweep < end; sweep += kEighth) {
-    const Vertex corners[] = {vertex(Anchor::Center), onEdge(sweep), onEdge(std::min(sweep + kEighth, end))};
+    const Vertex corners[] = {vertex(Anchor::Center), onEdge(sweep),
+                              onEdge(std::min(sweep + kEighth, end))};
     painter.ConvexPolygon(picture, corners);
   }
 }
@@ -66,7 +69,8 @@ PictureAsset* Image::Asset() const {
 Vec2 Image::ResolveSize(Vec2 requested) const {
   if ((requested.x > 0 && requested.y > 0) || !Asset()) return requested;
   const Vec2 natural = _asset->naturalSize;
-  if (_asset->slices) return {requested.x > 0 ? requested.x : natural.x, requested.y > 0 ? requested.y : natural.y};
+  if (_asset->slices)
+    return {requested.x > 0 ? requested.x : natural.x, requested.y > 0 ? requested.y : natural.y};
   const float scale = std::max(requested.x / natural.x, requested.y / natural.y);
   return scale > 0 ? natural * scale : natural;
 }
@@ -74,7 +78,8 @@ Vec2 Image::ResolveSize(Vec2 requested) const {
 const Region* Image::RasterFor(Painter& painter, float unitsPerNaturalUnit) {
   const float scale = _rasterScale.Follow(painter.PixelsPerUnit() * unitsPerNaturalUnit,
                                           painter.RestingPixelsPerUnit() * unitsPerNaturalUnit);
-  if (std::exchange(_rasterPixelsPerUnit, scale) != scale || !_raster) _raster = Pictures().Raster(*_asset, scale);
+  if (std::exchange(_rasterPixelsPerUnit, scale) != scale || !_raster)
+    _raster = Pictures().Raster(*_asset, scale);
   return _raster.get();
 }
 
@@ -83,7 +88,8 @@ void Image::Draw(Painter& painter) {
   if (!_drawn || _fill <= 0 || OwnColor().a <= 0 || !painter.CanSee(rect) || !Asset()) return;
   if (rect.Size().x <= 0 || rect.Size().y <= 0) return;
   painter.SetAdditive(_additive);
-  _asset->slices && _fillMode != FillMode::Clockwise ? DrawSliced(painter, rect) : DrawWhole(painter, rect);
+  _asset->slices&& _fillMode != FillMode::Clockwise ? DrawSliced(painter, rect)
+                                                    : DrawWhole(painter, rect);
 }
 
 Rect Image::FilledArea(const Rect& rect) const {
@@ -98,8 +104,10 @@ void Image::DrawWhole(Painter& painter, const Rect& rect) {
   const Region* picture = RasterFor(painter, std::max(scale.x, scale.y));
   if (!picture) return;
   const Rect whole = Rect::Around(rect.Center(), _asset->naturalSize * scale);
-  if (_fillMode == FillMode::Clockwise && _fill < 1) return DrawSector(painter, *picture, whole, _fill, OwnColor());
-  DrawInside(painter, *picture, whole, kWholePicture, FilledArea(_fit == ImageFit::Cover ? rect : whole), OwnColor());
+  if (_fillMode == FillMode::Clockwise && _fill < 1)
+    return DrawSector(painter, *picture, whole, _fill, OwnColor());
+  DrawInside(painter, *picture, whole, kWholePicture,
+             FilledArea(_fit == ImageFit::Cover ? rect : whole), OwnColor());
 }
 
 void Image::DrawSliced(Painter& painter, const Rect& rect) {
@@ -114,7 +122,9 @@ void Image::DrawSliced(Painter& painter, const Rect& rect) {
   const Rect window = FilledArea(rect);
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
-      const auto cell = [&](const Vec2* lines) { return Rect{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}}; };
+      const auto cell = [&](const Vec2* lines) {
+        return Rect{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}};
+      };
       DrawInside(painter, *picture, cell(cuts), cell(uvs), window, OwnColor());
     }
   }

@@ -17,7 +17,8 @@ void Painter::BeginFrame(const DisplayInfo& display, const DrawList& list) {
   _list = &list;
   _canvas = display.CanvasRect();
   _pixelsPerCanvasUnit = display.PixelsPerUnit();
-  _toWindow = {{_pixelsPerCanvasUnit, 0}, {0, -_pixelsPerCanvasUnit}, display.CanvasToScreen({0, 0})};
+  _toWindow = {
+      {_pixelsPerCanvasUnit, 0}, {0, -_pixelsPerCanvasUnit}, display.CanvasToScreen({0, 0})};
   _drawCalls = 0;
 }
 
@@ -34,19 +35,22 @@ int Painter::EndFrame() {
 
 float Painter::PixelsPerUnit() const {
   const Transform& transform = _item->transform;
-  return std::max(glm::length(transform.xAxis), glm::length(transform.yAxis)) * _pixelsPerCanvasUnit;
+  return std::max(glm::length(transform.xAxis), glm::length(transform.yAxis)) *
+         _pixelsPerCanvasUnit;
 }
 
 bool Painter::CanSee(const Rect& rect) const {
   const Rect bounds = _transform.Bounds(rect);
-  return _canvas.Grown(-1).Overlaps(bounds) && (_item->clip < 0 || _list->Clips()[_item->clip].bounds.Overlaps(bounds));
+  return _canvas.Grown(-1).Overlaps(bounds) &&
+         (_item->clip < 0 || _list->Clips()[_item->clip].bounds.Overlaps(bounds));
 }
 
 void Painter::Quad(const Region& picture, const Rect& rect, Color color, const Rect& part) {
   GradientQuad(picture, rect, color, color, part);
 }
 
-void Painter::GradientQuad(const Region& picture, const Rect& rect, Color top, Color bottom, const Rect& part) {
+void Painter::GradientQuad(const Region& picture, const Rect& rect, Color top, Color bottom,
+                           const Rect& part) {
   const Vertex corners[] = {{rect.min, part.min, bottom},
                             {{rect.max.x, rect.min.y}, {part.max.x, part.min.y}, bottom},
                             {rect.max, part.max, top},
@@ -56,7 +60,8 @@ void Painter::GradientQuad(const Region& picture, const Rect& rect, Color top, C
 
 void Painter::ConvexPolygon(const Region& picture, std::span<const Vertex> corners) {
   _shape.assign(corners.begin(), corners.end());
-  for (Vertex& corner : _shape) corner.position = _transform.Apply(corner.position);
+  for (Vertex& corner : _shape)
+    corner.position = _transform.Apply(corner.position);
   CutToClips();
   if (_shape.size() >= 3) Append(picture);
 }
@@ -65,7 +70,9 @@ void Painter::ConvexPolygon(const Region& picture, std::span<const Vertex> corne
 void Painter::CutToClips() {
   for (int index = _item->clip; index >= 0; index = _list->Clips()[index].outer) {
     const ClipShape& clip = _list->Clips()[index];
-    const auto isInside = [&](const Vertex& corner) { return clip.inside.Contains(corner.position); };
+    const auto isInside = [&](const Vertex& corner) {
+      return clip.inside.Contains(corner.position);
+    };
     if (std::ranges::all_of(_shape, isInside)) continue;
     for (size_t i = 0; i < clip.corners.size(); ++i) {
       CutAlong(clip.corners[i], clip.corners[(i + 1) % clip.corners.size()]);
@@ -85,7 +92,8 @@ void Painter::CutAlong(Vec2 from, Vec2 to) {
     if (depthA >= 0) _cutShape.push_back(a);
     if ((depthA >= 0) == (depthB >= 0)) continue;
     const float t = depthA / (depthA - depthB);
-    _cutShape.push_back({Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.color, b.color, t)});
+    _cutShape.push_back(
+        {Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.color, b.color, t)});
   }
   _shape.swap(_cutShape);
 }
@@ -99,9 +107,11 @@ void Painter::Append(const Region& picture) {
     const float alpha = std::min(color.a, 1.f);
     _vertices.push_back({_toWindow.Apply(corner.position),
                          picture.Coordinates().At(corner.uv),
-                         {Byte(color.r * alpha), Byte(color.g * alpha), Byte(color.b * alpha), Byte(_additive ? 0 : alpha)}});
+                         {Byte(color.r * alpha), Byte(color.g * alpha), Byte(color.b * alpha),
+                          Byte(_additive ? 0 : alpha)}});
   }
-  for (int i = first + 2; i < std::ssize(_vertices); ++i) _indices.insert(_indices.end(), {first, i - 1, i});
+  for (int i = first + 2; i < std::ssize(_vertices); ++i)
+    _indices.insert(_indices.end(), {first, i - 1, i});
 }
 
 void Painter::Flush() {
@@ -109,8 +119,9 @@ void Painter::Flush() {
   constexpr int kStride = sizeof(PackedVertex);
   const PackedVertex& first = _vertices.front();
   SDL_RenderGeometryRaw(_renderer, _texture, &first.position.x, kStride,
-                        reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
-                        _vertices.size(), _indices.data(), _indices.size(), sizeof(int));
+                        reinterpret_cast<const SDL_Color*>(first.color.data()), kStride,
+                        &first.uv.x, kStride, _vertices.size(), _indices.data(), _indices.size(),
+                        sizeof(int));
   ++_drawCalls;
   _vertices.clear();
   _indices.clear();

@@ -46,7 +46,8 @@ class Painter {
   void UseGlobalSpace() { _transform = {}; }
 
   void Quad(const Region& picture, const Rect& rect, Color color, const Rect& part = kWholePicture);
-  void GradientQuad(const Region& picture, const Rect& rect, Color top, Color bottom, const Rect& part = kWholePicture);
+  void GradientQuad(const Region& picture, const Rect& rect, Color top, Color bottom,
+                    const Rect& part = kWholePicture);
   void ConvexPolygon(const Region& picture, std::span<const Vertex> corners);
 
  private:

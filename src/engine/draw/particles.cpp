@@ -54,7 +54,9 @@ void ParticleEmitter::Update() {
   }
   // The oldest go first; one that dies before its elders is merely not drawn meanwhile.
   const double now = Time().now;
-  const auto lives = [now](const Particle& particle) { return now - particle.born < particle.lifetime; };
+  const auto lives = [now](const Particle& particle) {
+    return now - particle.born < particle.lifetime;
+  };
   if (!_particles.empty() && !lives(_particles.front())) {
     _particles.erase(_particles.begin(), std::ranges::find_if(_particles, lives));
   }
@@ -102,19 +104,23 @@ void ParticleEmitter::Draw(Painter& painter) {
   }
   const Transform toLocal = painter.NodeTransform().Inverse();
   for (const Particle& particle : _particles) {
-    DrawParticle(painter, particle, _settings.leaveBehind ? toLocal.Apply(particle.emitterPosition) : Vec2(0));
+    DrawParticle(painter, particle,
+                 _settings.leaveBehind ? toLocal.Apply(particle.emitterPosition) : Vec2(0));
   }
 }
 
-void ParticleEmitter::DrawParticle(Painter& painter, const Particle& particle, Vec2 birthplace) const {
+void ParticleEmitter::DrawParticle(Painter& painter, const Particle& particle,
+                                   Vec2 birthplace) const {
   const float age = static_cast<float>(Time().now - particle.born);
   const float lived = age / particle.lifetime;
   const size_t sprite = particle.sprite % _assets.size();
   if (lived >= 1 || !_rasters[sprite]) return;
   const Vec2 natural = _assets[sprite]->naturalSize;
-  const Vec2 size = natural * (particle.size * Lerp(1.f, _settings.endScale, lived) / std::max(natural.x, natural.y));
+  const Vec2 size = natural * (particle.size * Lerp(1.f, _settings.endScale, lived) /
+                               std::max(natural.x, natural.y));
   const Vec2 right = Direction(particle.angle + particle.spin * age);
-  const Transform place{right * size.x, Vec2(-right.y, right.x) * size.y, birthplace + PositionOf(particle, age)};
+  const Transform place{right * size.x, Vec2(-right.y, right.x) * size.y,
+                        birthplace + PositionOf(particle, age)};
   Color color = particle.color * OwnColor();
   color.a *= Opacity(_settings, lived);
   const auto corner = [&](Vec2 uv) { return Vertex{place.Apply(uv - Anchor::Center), uv, color}; };

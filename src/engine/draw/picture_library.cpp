@@ -39,7 +39,8 @@ std::shared_ptr<PictureAsset> PictureLibrary::Lookup(const Sprite& path) {
   if (const auto known = _assets.find(path); known != _assets.end()) return known->second;
   const auto source = _finder->Find(path);
   if (!source) return nullptr;
-  return _assets[path] = std::make_shared<PictureAsset>(PictureAsset{source, source->naturalSize, source->slices});
+  return _assets[path] = std::make_shared<PictureAsset>(
+             PictureAsset{source, source->naturalSize, source->slices});
 }
 
 std::shared_ptr<PictureAsset> PictureLibrary::Require(const Sprite& path) {
@@ -56,7 +57,8 @@ std::shared_ptr<PictureAsset> PictureLibrary::Require(const Sprite& path) {
 std::shared_ptr<Region> PictureLibrary::Raster(PictureAsset& asset, float pixelsPerUnit) {
   const int level = LevelFor(asset.naturalSize, pixelsPerUnit);
   std::shared_ptr<Region>& raster = asset.rasters[level];
-  if (!raster) raster = _app.Drawing().Upload(asset.source->Rasterize(std::exp2(level / kLevelsPerOctave)));
+  if (!raster)
+    raster = _app.Drawing().Upload(asset.source->Rasterize(std::exp2(level / kLevelsPerOctave)));
   return raster;
 }
 

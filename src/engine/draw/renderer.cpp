@@ -39,7 +39,8 @@ Bitmap SmoothDisc() {
 
 SDL_Rect InWindow(const DisplayInfo& display, const Rect& area) {
   const auto pixel = [&](Vec2 corner) {
-    return glm::clamp(Vec2i(glm::round(display.CanvasToScreen(area.At(corner)))), Vec2i(0), display.WindowSize());
+    return glm::clamp(Vec2i(glm::round(display.CanvasToScreen(area.At(corner)))), Vec2i(0),
+                      display.WindowSize());
   };
   const Vec2i topLeft = pixel(Anchor::TopLeft);
   const Vec2i size = glm::max(pixel(Anchor::BottomRight) - topLeft, Vec2i(0));
@@ -82,15 +83,18 @@ void Renderer::ClearAndClipToCanvas() {
   SDL_RenderClear(_renderer);
   const DisplayInfo& display = _app.Display();
   const SDL_Rect canvas = InWindow(display, display.CanvasRect());
-  SDL_RenderSetClipRect(_renderer, display.ScreenSize() == display.WindowSize() ? nullptr : &canvas);
+  SDL_RenderSetClipRect(_renderer,
+                        display.ScreenSize() == display.WindowSize() ? nullptr : &canvas);
 }
 
 Bitmap Renderer::ReadPixels(const Rect& canvasArea) const {
   const SDL_Rect area = InWindow(_app.Display(), canvasArea);
   Bitmap bitmap({area.w, area.h});
   if (bitmap.IsEmpty()) return bitmap;
-  SDL_RenderReadPixels(_renderer, &area, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), area.w * sizeof(Bitmap::Pixel));
-  for (Bitmap::Pixel& pixel : bitmap.pixels) pixel.a = SDL_ALPHA_OPAQUE;
+  SDL_RenderReadPixels(_renderer, &area, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                       area.w * sizeof(Bitmap::Pixel));
+  for (Bitmap::Pixel& pixel : bitmap.pixels)
+    pixel.a = SDL_ALPHA_OPAQUE;
   return bitmap;
 }
 

@@ -25,13 +25,16 @@ void DrawStroke(Painter& painter, const StrokeEnd& from, const StrokeEnd& to) {
   painter.ConvexPolygon(painter.Disc(), corners);
 }
 
-Vec2 LeftOf(Vec2 from, Vec2 to) { return from == to ? Vec2(0) : glm::normalize(Vec2(from.y - to.y, to.x - from.x)); }
+Vec2 LeftOf(Vec2 from, Vec2 to) {
+  return from == to ? Vec2(0) : glm::normalize(Vec2(from.y - to.y, to.x - from.x));
+}
 
 }  // namespace
 
 void ColorFill::Draw(Painter& painter) {
   if (OwnColor().a <= 0 && !_bottom) return;
-  painter.GradientQuad(painter.White(), painter.NodeRect(), OwnColor(), _bottom.value_or(OwnColor()));
+  painter.GradientQuad(painter.White(), painter.NodeRect(), OwnColor(),
+                       _bottom.value_or(OwnColor()));
 }
 
 void Line::Draw(Painter& painter) {
@@ -39,17 +42,20 @@ void Line::Draw(Painter& painter) {
     painter.Quad(painter.Disc(), Rect::Around(_points[i], Vec2(_thickness)), OwnColor());
     if (i == 0) continue;
     const Vec2 halfWidth = LeftOf(_points[i - 1], _points[i]) * _thickness / 2.f;
-    DrawStroke(painter, {_points[i - 1], halfWidth, OwnColor()}, {_points[i], halfWidth, OwnColor()});
+    DrawStroke(painter, {_points[i - 1], halfWidth, OwnColor()},
+               {_points[i], halfWidth, OwnColor()});
   }
 }
 
-Trail::Trail(float thickness, Color color, float seconds) : _thickness(thickness), _seconds(seconds) {
+Trail::Trail(float thickness, Color color, float seconds)
+    : _thickness(thickness), _seconds(seconds) {
   SetColor(color);
 }
 
 void Trail::LateUpdate() {
   const double now = Time().now;
-  while (!_marks.empty() && now - _marks.front().time > _seconds) _marks.pop_front();
+  while (!_marks.empty() && now - _marks.front().time > _seconds)
+    _marks.pop_front();
   const Vec2 position = GlobalPosition();
   if (_marks.empty() || _marks.back().position != position) _marks.push_back({position, now});
 }
@@ -58,10 +64,13 @@ void Trail::Draw(Painter& painter) {
   painter.UseGlobalSpace();
   const auto endAt = [&](size_t i) {
     const float freshness = 1 - static_cast<float>(Time().now - _marks[i].time) / _seconds;
-    const Vec2 left = LeftOf(_marks[i == 0 ? 0 : i - 1].position, _marks[std::min(i + 1, _marks.size() - 1)].position);
-    return StrokeEnd{_marks[i].position, left * (_thickness * freshness / 2), OwnColor().WithAlpha(OwnColor().a * freshness)};
+    const Vec2 left = LeftOf(_marks[i == 0 ? 0 : i - 1].position,
+                             _marks[std::min(i + 1, _marks.size() - 1)].position);
+    return StrokeEnd{_marks[i].position, left * (_thickness * freshness / 2),
+                     OwnColor().WithAlpha(OwnColor().a * freshness)};
   };
-  for (size_t i = 1; i < _marks.size(); ++i) DrawStroke(painter, endAt(i - 1), endAt(i));
+  for (size_t i = 1; i < _marks.size(); ++i)
+    DrawStroke(painter, endAt(i - 1), endAt(i));
 }
 
 void PixelImage::SetPixels(Vec2i size, std::vector<std::uint8_t> rgba) {

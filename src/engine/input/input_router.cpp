@@ -21,7 +21,8 @@ Node* InputRouter::NodeAt(Vec2 point) const {
   for (const DrawItem& item : list.Items() | std::views::reverse) {
     if (!item.node->_touchable || !item.takesInput) continue;
     const Vec2 local = item.transform.Inverse().Apply(point);
-    if (item.rect.Grown(item.node->_touchMargin).Contains(local) && !list.IsClippedAway(item, point)) {
+    if (item.rect.Grown(item.node->_touchMargin).Contains(local) &&
+        !list.IsClippedAway(item, point)) {
       return item.node;
     }
   }
@@ -50,7 +51,8 @@ void InputRouter::Move(Vec2 point) {
   if (!_isDown) return;
   DropLostTargets();
   _app.Guarded([&] {
-    if (!_dragOffered && glm::distance(point, _pointer.pressPosition) >= kDragThreshold) OfferDrag();
+    if (!_dragOffered && glm::distance(point, _pointer.pressPosition) >= kDragThreshold)
+      OfferDrag();
     if (_pressed.IsAlive()) _pressed->OnPointerMove(_pointer);
     if (_dragged.IsAlive()) _dragged->OnDrag(_pointer);
   });
@@ -93,7 +95,9 @@ void InputRouter::Cancel() {
 }
 
 void InputRouter::DropLostTargets() {
-  const auto isLost = [](const Ref<Node>& node) { return node.IsAlive() && !node->IsActiveInHierarchy(); };
+  const auto isLost = [](const Ref<Node>& node) {
+    return node.IsAlive() && !node->IsActiveInHierarchy();
+  };
   _app.Guarded([&] {
     if (isLost(_pressed)) std::exchange(_pressed, {})->OnPointerCancel();
     if (isLost(_dragged)) std::exchange(_dragged, {})->OnDragEnd(_pointer);
@@ -103,7 +107,8 @@ void InputRouter::DropLostTargets() {
 void InputRouter::Wheel(Vec2 notches) {
   _app.Guarded([&] {
     Node* node = NodeAt(_pointer.position);
-    while (node && !node->OnWheel(notches)) node = node->Parent();
+    while (node && !node->OnWheel(notches))
+      node = node->Parent();
   });
 }
 

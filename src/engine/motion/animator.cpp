@@ -47,7 +47,8 @@ void Animator::Play(const std::string& state, float normalizedTime) {
   const auto clip = _clip = ClipOf(state);
   _current = state;
   _time = normalizedTime * clip->_length;
-  _nextEvent = std::ranges::lower_bound(clip->_events, _time, {}, &Clip::TimedEvent::time) - clip->_events.begin();
+  _nextEvent = std::ranges::lower_bound(clip->_events, _time, {}, &Clip::TimedEvent::time) -
+               clip->_events.begin();
   _playing = true;
   ++_pass;
   clip->Pose(_time);
@@ -114,7 +115,8 @@ void Animator::Advance(float seconds) {
 // Returns whether the pass is still the one playing.
 bool Animator::FireEvents(const Clip& clip, int pass) {
   const auto goesOn = [&] { return IsAlive() && _pass == pass; };
-  while (goesOn() && _nextEvent < clip._events.size() && clip._events[_nextEvent].time <= _time + kTolerance) {
+  while (goesOn() && _nextEvent < clip._events.size() &&
+         clip._events[_nextEvent].time <= _time + kTolerance) {
     clip._events[_nextEvent++].action();
   }
   return goesOn();

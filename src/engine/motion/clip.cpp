@@ -61,7 +61,8 @@ Clip& Clip::Active(Node& node, float time, bool active) {
 
 Clip& Clip::At(float time, std::function<void()> action) {
   _length = std::max(_length, time);
-  _events.insert(std::ranges::upper_bound(_events, time, {}, &TimedEvent::time), {time, std::move(action)});
+  _events.insert(std::ranges::upper_bound(_events, time, {}, &TimedEvent::time),
+                 {time, std::move(action)});
   return *this;
 }
 
@@ -76,7 +77,8 @@ Clip& Clip::Then(std::string state) {
 }
 
 void Clip::Pose(float time) const {
-  for (const auto& track : _tracks) track(time);
+  for (const auto& track : _tracks)
+    track(time);
   for (const auto& [node, states] : _switches) {
     const auto next = states.upper_bound(time);
     if (node && next != states.begin()) node->SetActive(std::prev(next)->second);

@@ -7,7 +7,8 @@ namespace {
 
 Vec2 OnBezier(std::vector<Vec2> points, float t) {
   for (; points.size() > 1; points.pop_back()) {
-    for (size_t i = 0; i + 1 < points.size(); ++i) points[i] = Lerp(points[i], points[i + 1], t);
+    for (size_t i = 0; i + 1 < points.size(); ++i)
+      points[i] = Lerp(points[i], points[i + 1], t);
   }
   return points.front();
 }
@@ -21,9 +22,11 @@ std::pair<int, float> LegAt(const std::vector<Vec2>& points, float fraction) {
   const int legs = static_cast<int>(points.size()) - 1;
   const auto length = [&](int leg) { return glm::distance(points[leg], points[leg + 1]); };
   float way = 0;
-  for (int leg = 0; leg < legs; ++leg) way += length(leg) * fraction;
+  for (int leg = 0; leg < legs; ++leg)
+    way += length(leg) * fraction;
   int leg = 0;
-  for (; leg < legs - 1 && way > length(leg); ++leg) way -= length(leg);
+  for (; leg < legs - 1 && way > length(leg); ++leg)
+    way -= length(leg);
   return {leg, length(leg) > 0 ? way / length(leg) : 1};
 }
 

@@ -99,7 +99,8 @@ Sequence Sequence::Insert(float time, const Tween& tween) const {
   if (!_state || !tween._state) return *this;
   tween._state->nested = true;
   auto& steps = _state->steps;
-  steps.insert(std::ranges::upper_bound(steps, time, {}, &TweenState::Step::start), {time, tween._state});
+  steps.insert(std::ranges::upper_bound(steps, time, {}, &TweenState::Step::start),
+               {time, tween._state});
   _state->duration = std::max(_state->duration, time + tween._state->TotalLength());
   return *this;
 }

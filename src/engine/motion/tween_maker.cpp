@@ -56,7 +56,8 @@ Tween TweenMaker::MoveYTo(float y, float seconds) const {
 }
 
 Tween TweenMaker::MoveBy(Vec2 offset, float seconds) const {
-  return Property<Vec2>(&Node::Position, &Node::SetPosition, [=](Vec2 from) { return from + offset; }, seconds);
+  return Property<Vec2>(
+      &Node::Position, &Node::SetPosition, [=](Vec2 from) { return from + offset; }, seconds);
 }
 
 Tween TweenMaker::MoveToGlobal(Vec2 position, float seconds) const {
@@ -75,7 +76,9 @@ Tween TweenMaker::FollowGlobalPath(std::vector<Vec2> points, float seconds, Path
   });
 }
 
-Tween TweenMaker::ScaleTo(float scale, float seconds) const { return ScaleTo(Vec2(scale), seconds); }
+Tween TweenMaker::ScaleTo(float scale, float seconds) const {
+  return ScaleTo(Vec2(scale), seconds);
+}
 
 Tween TweenMaker::ScaleTo(Vec2 scale, float seconds) const {
   return Property<Vec2>(&Node::Scale, &Node::SetScale, Always(scale), seconds);
@@ -86,7 +89,8 @@ Tween TweenMaker::RotateTo(float degrees, float seconds) const {
 }
 
 Tween TweenMaker::RotateBy(float degrees, float seconds) const {
-  return Property<float>(&Node::Rotation, &Node::SetRotation, [=](float from) { return from + degrees; }, seconds);
+  return Property<float>(
+      &Node::Rotation, &Node::SetRotation, [=](float from) { return from + degrees; }, seconds);
 }
 
 Tween TweenMaker::ResizeTo(Vec2 size, float seconds) const {
@@ -110,7 +114,9 @@ Tween TweenMaker::PunchScale(float amount, float seconds, int swings) const {
   const auto show = [=](Vec2 rest, float progress) {
     node->SetScale(rest * (1 + amount * DyingSwing(progress, swings)));
   };
-  return FromPresent(_owner, _target, seconds, [=] { return node->Scale(); }, show).SetEase(Ease::Linear);
+  return FromPresent(
+             _owner, _target, seconds, [=] { return node->Scale(); }, show)
+      .SetEase(Ease::Linear);
 }
 
 Tween TweenMaker::PunchRotation(float degrees, float seconds, int swings) const {
@@ -118,19 +124,25 @@ Tween TweenMaker::PunchRotation(float degrees, float seconds, int swings) const 
   const auto show = [=](float rest, float progress) {
     node->SetRotation(rest + degrees * DyingSwing(progress, swings));
   };
-  return FromPresent(_owner, _target, seconds, [=] { return node->Rotation(); }, show).SetEase(Ease::Linear);
+  return FromPresent(
+             _owner, _target, seconds, [=] { return node->Rotation(); }, show)
+      .SetEase(Ease::Linear);
 }
 
 Tween TweenMaker::Shake(Vec2 amplitude, float seconds, int swings) const {
   Node* node = &_target;
   const auto show = [=](Vec2 rest, float progress) {
     // The axes swing at different rates, or the node would only slide along a diagonal.
-    node->SetPosition(rest + amplitude * Vec2(DyingSwing(progress, swings), DyingSwing(progress, swings + 1)));
+    node->SetPosition(
+        rest + amplitude * Vec2(DyingSwing(progress, swings), DyingSwing(progress, swings + 1)));
   };
-  return FromPresent(_owner, _target, seconds, [=] { return node->Position(); }, show).SetEase(Ease::Linear);
+  return FromPresent(
+             _owner, _target, seconds, [=] { return node->Position(); }, show)
+      .SetEase(Ease::Linear);
 }
 
-Tween TweenMaker::Value(float from, float to, float seconds, std::function<void(float)> apply) const {
+Tween TweenMaker::Value(float from, float to, float seconds,
+                        std::function<void(float)> apply) const {
   return FromPresent(
       _owner, _target, seconds, [=] { return from; },
       [=](float start, float progress) { apply(Lerp(start, to, progress)); });

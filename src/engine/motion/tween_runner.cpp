@@ -9,12 +9,14 @@ void CollectTweens(const std::shared_ptr<TweenState>& tween, const LifePtr& targ
                    std::vector<Tween>& found) {
   if (!tween->IsActive()) return;
   if (tween->target == target && tween->apply) found.emplace_back(tween);
-  for (const TweenState::Step& step : tween->steps) CollectTweens(step.tween, target, found);
+  for (const TweenState::Step& step : tween->steps)
+    CollectTweens(step.tween, target, found);
 }
 
 }  // namespace
 
-std::shared_ptr<TweenState> TweenRunner::Start(const Object& owner, const Object& target, float seconds) {
+std::shared_ptr<TweenState> TweenRunner::Start(const Object& owner, const Object& target,
+                                               float seconds) {
   auto tween = std::make_shared<TweenState>();
   tween->owner = owner.Lifetime();
   tween->target = target.Lifetime();

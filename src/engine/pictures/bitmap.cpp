@@ -37,7 +37,8 @@ Bitmap ResizeRowsAndTranspose(const Bitmap& source, int width) {
     const int last = std::min<int>(std::floor(center + reach), source.size.x - 1);
     weights.clear();
     float total = 0;
-    for (int i = first; i <= last; ++i) total += weights.emplace_back(1 - std::abs(i - center) / reach);
+    for (int i = first; i <= last; ++i)
+      total += weights.emplace_back(1 - std::abs(i - center) / reach);
     for (int y = 0; y < source.size.y; ++y) {
       float r = 0, g = 0, b = 0, a = 0;
       const Pixel* pixel = &source.At(first, y);
@@ -47,7 +48,9 @@ Bitmap ResizeRowsAndTranspose(const Bitmap& source, int width) {
         b += pixel->b * weight;
         a += pixel++->a * weight;
       }
-      const auto mean = [total](float sum) { return static_cast<std::uint8_t>(sum / total + 0.5f); };
+      const auto mean = [total](float sum) {
+        return static_cast<std::uint8_t>(sum / total + 0.5f);
+      };
       result.At(y, x) = {mean(r), mean(g), mean(b), mean(a)};
     }
   }
@@ -57,7 +60,8 @@ Bitmap ResizeRowsAndTranspose(const Bitmap& source, int width) {
 }  // namespace
 
 Bitmap Bitmap::Take(SDL_Surface* surface, AlphaForm form) {
-  SDL_Surface* rgba = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  SDL_Surface* rgba =
+      surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
   SDL_FreeSurface(surface);
   if (!rgba) return {};
   Bitmap bitmap({rgba->w, rgba->h});
@@ -112,7 +116,8 @@ Bitmap Bitmap::Cropped(Vec2i corner, Vec2i newSize) const {
   Bitmap result(newSize);
   for (int y = 0; y < newSize.y && !IsEmpty(); ++y) {
     const Pixel* row = &At(0, std::clamp(corner.y + y, 0, size.y - 1));
-    for (int x = 0; x < newSize.x; ++x) result.At(x, y) = row[std::clamp(corner.x + x, 0, size.x - 1)];
+    for (int x = 0; x < newSize.x; ++x)
+      result.At(x, y) = row[std::clamp(corner.x + x, 0, size.x - 1)];
   }
   return result;
 }
@@ -133,14 +138,16 @@ std::string Bitmap::EncodePng() const {
   std::vector<Pixel> straight = pixels;
   for (Pixel& p : straight) {
     if (p.a == 0 || p.a == kOpaque) continue;
-    const auto restored = [&](int value) -> std::uint8_t { return std::min(value * kOpaque / p.a, kOpaque); };
+    const auto restored = [&](int value) -> std::uint8_t {
+      return std::min(value * kOpaque / p.a, kOpaque);
+    };
     p = {restored(p.r), restored(p.g), restored(p.b), p.a};
   }
   // Room for pixels that do not compress at all, and for the file's own structure.
   constexpr size_t kHeaderRoom = 4096;
   std::string file(straight.size() * (sizeof(Pixel) + 1) + kHeaderRoom, '\0');
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), size.x, size.y, 32,
-                                                            size.x * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      straight.data(), size.x, size.y, 32, size.x * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
   SDL_RWops* stream = SDL_RWFromMem(file.data(), file.size());
   const bool saved = surface && IMG_SavePNG_RW(surface, stream, 0) == 0;
   file.resize(saved ? SDL_RWtell(stream) : 0);

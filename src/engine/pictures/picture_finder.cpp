@@ -29,10 +29,12 @@ std::string Substitute(std::string_view text, const std::vector<JsonMember>& rep
 
 }  // namespace
 
-std::shared_ptr<PictureSource> PictureFinder::Find(const std::string& path, const std::string& root) {
+std::shared_ptr<PictureSource> PictureFinder::Find(const std::string& path,
+                                                   const std::string& root) {
   if (path.starts_with('/')) return EncodedPicture(ReadFile(path).value_or(""));
   std::string description = Describe(path, root);
-  if (description.find("<svg") != std::string::npos) return SvgPicture(std::move(description), _fonts);
+  if (description.find("<svg") != std::string::npos)
+    return SvgPicture(std::move(description), _fonts);
   return EmojiPicture(std::move(description), _fonts);
 }
 
@@ -54,7 +56,8 @@ const Json& PictureFinder::IndexOf(const std::string& folder) {
   if (std::exchange(_assetRevision, _assets.Revision()) != _assets.Revision()) _indexes.clear();
   const auto [index, isNew] = _indexes.try_emplace(folder);
   if (isNew) {
-    index->second = Json::Parse(_assets.Read(folder + std::string(kIndexName)).value_or("")).value_or(Json());
+    index->second =
+        Json::Parse(_assets.Read(folder + std::string(kIndexName)).value_or("")).value_or(Json());
   }
   return index->second;
 }

@@ -20,7 +20,8 @@ class PictureFinder {
   PictureFinder(const AssetStore& assets, Fonts& fonts) : _assets(assets), _fonts(fonts) {}
 
   /// Null when there is no such picture.
-  std::shared_ptr<PictureSource> Find(const std::string& path, const std::string& root = "pictures/");
+  std::shared_ptr<PictureSource> Find(const std::string& path,
+                                      const std::string& root = "pictures/");
   /// The picture's SVG document or emoji; empty when there is neither.
   std::string Describe(const std::string& path, const std::string& root, int depth = 0);
 

@@ -10,7 +10,9 @@ namespace {
 /// Decodes again for each size: that is rare, and keeps no full-size copy in memory.
 class RasterSource : public PictureSource {
  public:
-  RasterSource(Vec2 size, std::function<Bitmap()> decode) : _decode(std::move(decode)) { naturalSize = size; }
+  RasterSource(Vec2 size, std::function<Bitmap()> decode) : _decode(std::move(decode)) {
+    naturalSize = size;
+  }
 
   Bitmap Rasterize(float pixelsPerUnit) const override {
     return _decode().Resized(Vec2i(glm::round(naturalSize * std::min(pixelsPerUnit, 1.f))));
@@ -24,13 +26,15 @@ class RasterSource : public PictureSource {
 
 std::shared_ptr<PictureSource> EmojiPicture(std::string emoji, Fonts& fonts) {
   if (!fonts.HasEmoji(emoji)) return nullptr;
-  return std::make_shared<RasterSource>(Fonts::kEmojiSize, [emoji, &fonts] { return fonts.Emoji(emoji); });
+  return std::make_shared<RasterSource>(Fonts::kEmojiSize,
+                                        [emoji, &fonts] { return fonts.Emoji(emoji); });
 }
 
 std::shared_ptr<PictureSource> EncodedPicture(std::string pngOrJpeg) {
   const Bitmap trial = Bitmap::Decode(pngOrJpeg);
   if (trial.IsEmpty()) return nullptr;
-  return std::make_shared<RasterSource>(trial.size, [bytes = std::move(pngOrJpeg)] { return Bitmap::Decode(bytes); });
+  return std::make_shared<RasterSource>(
+      trial.size, [bytes = std::move(pngOrJpeg)] { return Bitmap::Decode(bytes); });
 }
 
 }  // namespace mm

@@ -24,7 +24,9 @@ std::string_view Attribute(std::string_view tag, const std::string& name) {
   return {};
 }
 
-float Number(std::string_view tag, const std::string& name) { return ParseFloat(Attribute(tag, name)).value_or(0); }
+float Number(std::string_view tag, const std::string& name) {
+  return ParseFloat(Attribute(tag, name)).value_or(0);
+}
 
 std::string_view TagAt(std::string_view document, size_t start) {
   return document.substr(start, document.find('>', start) - start);
@@ -61,8 +63,8 @@ class SvgSource : public PictureSource {
   void DrawText(Bitmap& bitmap, size_t start, float scale) const {
     const std::string_view tag = TagAt(_document, start);
     const size_t content = std::min(start + tag.size() + 1, _document.size());
-    const std::string words =
-        ReplaceAll(Trim(_document.substr(content, _document.find('<', content) - content)), "&amp;", "&");
+    const std::string words = ReplaceAll(
+        Trim(_document.substr(content, _document.find('<', content) - content)), "&amp;", "&");
     const float size = Number(tag, "font-size") * scale;
     if (words.empty() || !(size >= 1 && size <= 2 * (bitmap.size.x + bitmap.size.y))) return;
     const Vec2 center = Vec2(Number(tag, "x"), Number(tag, "y")) * scale;
@@ -71,7 +73,9 @@ class SvgSource : public PictureSource {
       bitmap.Overlay(ink, Vec2i(glm::round(center - Vec2(ink.size) / 2.f)), color);
     };
     if (_fonts.HasEmoji(words)) {
-      return stamp(_fonts.Emoji(words).Resized(Vec2i(Fonts::kEmojiSize * size / Fonts::kEmojiSize.y)), kWhite);
+      return stamp(
+          _fonts.Emoji(words).Resized(Vec2i(Fonts::kEmojiSize * size / Fonts::kEmojiSize.y)),
+          kWhite);
     }
     if (const auto stroke = Color::Parse(Attribute(tag, "stroke"))) {
       stamp(_fonts.Words(words, size, std::ceil(size * kWordOutline)), *stroke);

@@ -6,9 +6,7 @@
 
 namespace mm {
 
-Camera::Camera(float canvasUnitsPerWorldUnit) {
-  SetZoom(canvasUnitsPerWorldUnit);
-}
+Camera::Camera(float canvasUnitsPerWorldUnit) { SetZoom(canvasUnitsPerWorldUnit); }
 
 void Camera::SetOrthographicSize(float halfHeight) {
   SetZoom(Display().CanvasSize().y / (2 * halfHeight));

@@ -110,7 +110,8 @@ void Node::RefreshRunning() {
   // The whole subtree changes first, so that no callback sees half of it switched.
   std::vector<Node*> changed;
   SpreadRunning(changed);
-  for (Node* node : changed) node->NotifyEnabledState();
+  for (Node* node : changed)
+    node->NotifyEnabledState();
 }
 
 void Node::SpreadRunning(std::vector<Node*>& changed) {
@@ -119,7 +120,8 @@ void Node::SpreadRunning(std::vector<Node*>& changed) {
   changed.push_back(this);
   SetRunning(running);
   if (!running) StopAllRoutines();
-  for (Node* child : _children) child->SpreadRunning(changed);
+  for (Node* child : _children)
+    child->SpreadRunning(changed);
 }
 
 void Node::NotifyEnabledState() {
@@ -152,11 +154,13 @@ SortKey Node::EffectiveSortKey() const {
 bool Node::IsTweening() const { return !Application().Tweens().TweensOf(*this).empty(); }
 
 void Node::KillTweens() {
-  for (const Tween& tween : Application().Tweens().TweensOf(*this)) tween.Kill();
+  for (const Tween& tween : Application().Tweens().TweensOf(*this))
+    tween.Kill();
 }
 
 void Node::CompleteTweens() {
-  for (const Tween& tween : Application().Tweens().TweensOf(*this)) tween.Complete();
+  for (const Tween& tween : Application().Tweens().TweensOf(*this))
+    tween.Complete();
 }
 
 }  // namespace mm

@@ -31,7 +31,8 @@ Vec2 Node::Size() const { return ResolveSize(RequestedSize()); }
 Vec2 Node::RequestedSize() const {
   if (!_parent || (!_stretchX && !_stretchY)) return _size;
   // A layout's own size may follow from this node's, so only what it was given counts.
-  return RequestedSizeWithin(_parent->_arrangesChildren ? _parent->RequestedSize() : _parent->Size());
+  return RequestedSizeWithin(_parent->_arrangesChildren ? _parent->RequestedSize()
+                                                        : _parent->Size());
 }
 
 Vec2 Node::RequestedSizeWithin(Vec2 parentSize) const {
@@ -85,17 +86,20 @@ Rect Node::GlobalBounds() const { return GlobalTransform().Bounds(LocalRect()); 
 Vec2 Node::AnchorWithin(const Rect& parentRect) const {
   Vec2 point = parentRect.At(_anchor);
   if (_stretchX) {
-    point.x = Lerp(parentRect.min.x + _stretchX->before, parentRect.max.x - _stretchX->after, _pivot.x);
+    point.x =
+        Lerp(parentRect.min.x + _stretchX->before, parentRect.max.x - _stretchX->after, _pivot.x);
   }
   if (_stretchY) {
-    point.y = Lerp(parentRect.min.y + _stretchY->before, parentRect.max.y - _stretchY->after, _pivot.y);
+    point.y =
+        Lerp(parentRect.min.y + _stretchY->before, parentRect.max.y - _stretchY->after, _pivot.y);
   }
   return point;
 }
 
 Transform Node::TransformWithin(const Rect& parentRect) const {
   const Vec2 right = _rotation == 0 ? Vec2(1, 0) : Direction(_rotation);
-  return {right * _scale.x, Vec2(-right.y, right.x) * _scale.y, AnchorWithin(parentRect) + _position};
+  return {right * _scale.x, Vec2(-right.y, right.x) * _scale.y,
+          AnchorWithin(parentRect) + _position};
 }
 
 Transform Node::GlobalTransform() const {

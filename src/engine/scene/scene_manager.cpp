@@ -42,7 +42,8 @@ Node& SceneManager::Stage() const { return _app.Stage(); }
 void SceneManager::CarryOutRequests() {
   if (_requests.empty()) return;
   for (const Request& request : std::exchange(_requests, {})) {
-    _app.Guarded([&] { request.kind == Request::Kind::Unload ? UnloadNow(request) : LoadNow(request); });
+    _app.Guarded(
+        [&] { request.kind == Request::Kind::Unload ? UnloadNow(request) : LoadNow(request); });
   }
   std::erase_if(_loaded, [](const auto& entry) { return !entry.second; });
 }
@@ -51,7 +52,8 @@ void SceneManager::LoadNow(const Request& request) {
   const SceneEntry* entry = EntryNamed(request.name);
   if (!entry) return _app.ReportFault("Missing scene: " + request.name);
   if (request.kind == Request::Kind::Replace) {
-    for (const auto& [name, scene] : std::vector(_loaded)) UnloadNow({Request::Kind::Unload, name});
+    for (const auto& [name, scene] : std::vector(_loaded))
+      UnloadNow({Request::Kind::Unload, name});
   }
   std::unique_ptr<Scene> scene = entry->make();
   scene->SetName(request.name);

@@ -35,7 +35,8 @@ int RasterPixels(float pixels) {
   return *std::lower_bound(std::begin(kSizes), std::end(kSizes) - 1, wanted);
 }
 
-std::uint64_t KeyOf(Typeface typeface, char32_t character, std::uint64_t pixels = 0, std::uint64_t outline = 0) {
+std::uint64_t KeyOf(Typeface typeface, char32_t character, std::uint64_t pixels = 0,
+                    std::uint64_t outline = 0) {
   return character | pixels << 32 | outline << 44 | static_cast<std::uint64_t>(typeface) << 56;
 }
 
@@ -44,7 +45,8 @@ std::uint64_t KeyOf(Typeface typeface, char32_t character, std::uint64_t pixels 
 Fonts::Fonts() { TTF_Init(); }
 
 Fonts::~Fonts() {
-  for (const OpenFace& face : _faces) TTF_CloseFont(face.font);
+  for (const OpenFace& face : _faces)
+    TTF_CloseFont(face.font);
   TTF_CloseFont(_emojiFace);
   TTF_Quit();
 }
@@ -56,7 +58,8 @@ TTF_Font* Fonts::Face(Typeface typeface, int pixels, int outlinePixels) {
     TTF_SetFontHinting(face.font, TTF_HINTING_NONE);
   }
   if (std::exchange(face.pixels, pixels) != pixels) TTF_SetFontSize(face.font, pixels);
-  if (std::exchange(face.outlinePixels, outlinePixels) != outlinePixels) TTF_SetFontOutline(face.font, outlinePixels);
+  if (std::exchange(face.outlinePixels, outlinePixels) != outlinePixels)
+    TTF_SetFontOutline(face.font, outlinePixels);
   return face.font;
 }
 
@@ -69,13 +72,15 @@ float Fonts::Advance(Typeface typeface, char32_t character) {
   const auto [entry, isNew] = _advances.try_emplace(KeyOf(typeface, character));
   if (isNew) {
     int advance = 0;
-    TTF_GlyphMetrics32(Face(typeface, kMeasuringPixels), character, nullptr, nullptr, nullptr, nullptr, &advance);
+    TTF_GlyphMetrics32(Face(typeface, kMeasuringPixels), character, nullptr, nullptr, nullptr,
+                       nullptr, &advance);
     entry->second = static_cast<float>(advance) / kMeasuringPixels;
   }
   return entry->second;
 }
 
-const Glyph& Fonts::GlyphFor(Renderer& renderer, Typeface typeface, char32_t character, float pixels, float outline) {
+const Glyph& Fonts::GlyphFor(Renderer& renderer, Typeface typeface, char32_t character,
+                             float pixels, float outline) {
   const int size = RasterPixels(pixels);
   const int outlinePixels = outline > 0 ? std::max<int>(std::lround(outline * size), 1) : 0;
   const auto [entry, isNew] = _glyphs.try_emplace(KeyOf(typeface, character, size, outlinePixels));
@@ -83,13 +88,15 @@ const Glyph& Fonts::GlyphFor(Renderer& renderer, Typeface typeface, char32_t cha
   return entry->second;
 }
 
-Glyph Fonts::Rasterize(Renderer& renderer, Typeface typeface, char32_t character, int pixels, int outlinePixels) {
+Glyph Fonts::Rasterize(Renderer& renderer, Typeface typeface, char32_t character, int pixels,
+                       int outlinePixels) {
   TTF_Font* plain = Face(typeface, pixels);
   int left = 0;
   TTF_GlyphMetrics32(plain, character, &left, nullptr, nullptr, nullptr, nullptr);
   const Vec2i pen = Vec2i(std::max(-left, 0), TTF_FontAscent(plain)) + outlinePixels;
 
-  const Bitmap line = Bitmap::Take(TTF_RenderGlyph32_Blended(Face(typeface, pixels, outlinePixels), character, kWhiteInk));
+  const Bitmap line = Bitmap::Take(
+      TTF_RenderGlyph32_Blended(Face(typeface, pixels, outlinePixels), character, kWhiteInk));
   const auto [inkCorner, inkSize] = line.InkBox();
   if (inkSize.x == 0) return {};
   // A clear pixel all round lets the filter fade the edge out.
@@ -97,7 +104,8 @@ Glyph Fonts::Rasterize(Renderer& renderer, Typeface typeface, char32_t character
   ink.Overlay(line.Cropped(inkCorner, inkSize), {1, 1});
   const Vec2 topLeft = Vec2(inkCorner - 1 - pen) / static_cast<float>(pixels);
   const Vec2 size = Vec2(ink.size) / static_cast<float>(pixels);
-  return {renderer.Upload(ink), {{topLeft.x, -topLeft.y - size.y}, {topLeft.x + size.x, -topLeft.y}}};
+  return {renderer.Upload(ink),
+          {{topLeft.x, -topLeft.y - size.y}, {topLeft.x + size.x, -topLeft.y}}};
 }
 
 bool Fonts::HasEmoji(const std::string& text) {
@@ -116,7 +124,8 @@ Bitmap Fonts::Emoji(const std::string& emoji) {
 Bitmap Fonts::Words(const std::string& words, float pixels, int outlinePixels) {
   const int size = std::lround(pixels);
   const int baseline = TTF_FontAscent(Face(Typeface::Black, size)) + outlinePixels;
-  const Bitmap line = Bitmap::Take(TTF_RenderUTF8_Blended(Face(Typeface::Black, size, outlinePixels), words.c_str(), kWhiteInk));
+  const Bitmap line = Bitmap::Take(
+      TTF_RenderUTF8_Blended(Face(Typeface::Black, size, outlinePixels), words.c_str(), kWhiteInk));
   const int middle = baseline - std::lround(size * kCapHeight / 2);
   Bitmap centered({line.size.x, 2 * middle});
   centered.Overlay(line, {0, 0});

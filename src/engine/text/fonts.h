@@ -36,7 +36,8 @@ class Fonts {
 
   float Advance(Typeface typeface, char32_t character);
   /// `outline` is a fraction of the size; 0 gives the character itself.
-  const Glyph& GlyphFor(Renderer& renderer, Typeface typeface, char32_t character, float pixels, float outline);
+  const Glyph& GlyphFor(Renderer& renderer, Typeface typeface, char32_t character, float pixels,
+                        float outline);
 
   /// Whether the text is one emoji that the font has.
   bool HasEmoji(const std::string& text);
@@ -48,7 +49,8 @@ class Fonts {
   /// The typeface set to a size; throws when it is not installed.
   _TTF_Font* Face(Typeface typeface, int pixels, int outlinePixels = 0);
   _TTF_Font* EmojiFace();
-  Glyph Rasterize(Renderer& renderer, Typeface typeface, char32_t character, int pixels, int outlinePixels);
+  Glyph Rasterize(Renderer& renderer, Typeface typeface, char32_t character, int pixels,
+                  int outlinePixels);
 
   struct OpenFace {
     _TTF_Font* font = nullptr;

@@ -25,7 +25,9 @@ Tag ReadTag(std::string_view inside) {
 
 class Styler {
  public:
-  Styler(const TextStyle& base, const MarkupLibrary* library) : _base(base), _library(library) { StartRun(); }
+  Styler(const TextStyle& base, const MarkupLibrary* library) : _base(base), _library(library) {
+    StartRun();
+  }
 
   StyledText Read(std::string_view text) {
     while (!text.empty()) {
@@ -49,7 +51,8 @@ class Styler {
   bool TakeTag(std::string_view& text) {
     if (!_library || text.front() != '<') return false;
     const size_t end = text.find_first_of("<>", 1);
-    if (end == text.npos || text[end] != '>' || !Obey(ReadTag(text.substr(1, end - 1)))) return false;
+    if (end == text.npos || text[end] != '>' || !Obey(ReadTag(text.substr(1, end - 1))))
+      return false;
     text.remove_prefix(end + 1);
     return true;
   }
@@ -76,7 +79,8 @@ class Styler {
   void PushSprite(const std::string& value) {
     const std::optional<int> index = ParseInt(value);
     if (!index) return Push({.picture = value});
-    if (*index >= 0 && *index < std::ssize(_library->sprites)) Push({.picture = _library->sprites[*index]});
+    if (*index >= 0 && *index < std::ssize(_library->sprites))
+      Push({.picture = _library->sprites[*index]});
   }
 
   void Push(TextCharacter character) {

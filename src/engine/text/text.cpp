@@ -5,7 +5,9 @@
 
 namespace mm {
 
-Text::Text(std::string text, TextStyle style) : _text(std::move(text)), _style(style) { SetColor(style.color); }
+Text::Text(std::string text, TextStyle style) : _text(std::move(text)), _style(style) {
+  SetColor(style.color);
+}
 
 Text::~Text() = default;
 
@@ -51,11 +53,13 @@ void Text::Invalidate() {
 
 TextLayout Text::LayOut(Vec2 box, bool wrap) const {
   const MarkupLibrary library{_materials, _sprites};
-  return LayOutText(StyleText(_text, _style, _rich ? &library : nullptr), Application().Typefaces(), box, wrap);
+  return LayOutText(StyleText(_text, _style, _rich ? &library : nullptr), Application().Typefaces(),
+                    box, wrap);
 }
 
 TextLayout& Text::LaidOut(Vec2 box) const {
-  if (!_layout || _layoutBox != box) _layout = std::make_unique<TextLayout>(LayOut(box, _style.wrap));
+  if (!_layout || _layoutBox != box)
+    _layout = std::make_unique<TextLayout>(LayOut(box, _style.wrap));
   _layoutBox = box;
   return *_layout;
 }

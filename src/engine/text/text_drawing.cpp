@@ -17,7 +17,8 @@ void LookUpRasters(TextLayout& layout, App& app, float pixelsPerUnit) {
     const float pixels = style.size * layout.scale * pixelsPerUnit;
     TextLayout::Placed& placed = layout.placed[i];
     const auto glyph = [&](float outline) {
-      return &app.Typefaces().GlyphFor(app.Drawing(), style.typeface, character.letter, pixels, outline);
+      return &app.Typefaces().GlyphFor(app.Drawing(), style.typeface, character.letter, pixels,
+                                       outline);
     };
     if (character.letter > ' ') {
       placed.fill = glyph(0);
@@ -26,7 +27,8 @@ void LookUpRasters(TextLayout& layout, App& app, float pixelsPerUnit) {
       // An emoji that the font lacks may come from a player, so it is left out and is no fault.
       placed.asset = app.Pictures().Require(character.picture);
       const Vec2 natural = placed.asset->naturalSize;
-      placed.raster = app.Pictures().Raster(*placed.asset, pixels * TextLayout::kPictureSize / std::max(natural.x, natural.y));
+      placed.raster = app.Pictures().Raster(
+          *placed.asset, pixels * TextLayout::kPictureSize / std::max(natural.x, natural.y));
     }
   }
 }
@@ -47,13 +49,15 @@ struct Stamp {
 
 void DrawFlat(Painter& painter, const Stamp& stamp, const Glyph* glyph, Color color, float drop) {
   if (!glyph || !glyph->picture) return;
-  painter.Quad(*glyph->picture, stamp.BoxOf(*glyph, drop), color.WithAlpha(color.a * stamp.nodeColor.a));
+  painter.Quad(*glyph->picture, stamp.BoxOf(*glyph, drop),
+               color.WithAlpha(color.a * stamp.nodeColor.a));
 }
 
 void DrawShadow(Painter& painter, const Stamp& stamp) {
   const TextStyle& style = stamp.run.style;
   if (style.shadow == 0) return;
-  DrawFlat(painter, stamp, stamp.placed.outline ? stamp.placed.outline : stamp.placed.fill, style.shadowColor, style.shadow);
+  DrawFlat(painter, stamp, stamp.placed.outline ? stamp.placed.outline : stamp.placed.fill,
+           style.shadowColor, style.shadow);
 }
 
 void DrawOutline(Painter& painter, const Stamp& stamp) {
@@ -66,16 +70,22 @@ void DrawFill(Painter& painter, const Stamp& stamp) {
   const TextStyle& style = stamp.run.style;
   const Color top = stamp.run.hasOwnColor ? style.color : stamp.nodeColor;
   const Color bottom = style.bottomColor.value_or(top).WithAlpha(top.a);
-  const auto colorAt = [&](float y) { return Lerp(bottom, top, std::clamp(y / Fonts::kCapHeight, 0.f, 1.f)); };
-  painter.GradientQuad(*glyph->picture, stamp.BoxOf(*glyph), colorAt(glyph->box.max.y), colorAt(glyph->box.min.y));
+  const auto colorAt = [&](float y) {
+    return Lerp(bottom, top, std::clamp(y / Fonts::kCapHeight, 0.f, 1.f));
+  };
+  painter.GradientQuad(*glyph->picture, stamp.BoxOf(*glyph), colorAt(glyph->box.max.y),
+                       colorAt(glyph->box.min.y));
 }
 
 void DrawPicture(Painter& painter, const Stamp& stamp) {
   if (!stamp.placed.raster) return;
   const Vec2 natural = stamp.placed.asset->naturalSize;
-  const Vec2 center = stamp.pen + Vec2(TextLayout::kPictureSize, Fonts::kCapHeight) * stamp.size / 2.f;
-  const Vec2 size = natural * (TextLayout::kPictureSize * stamp.size / std::max(natural.x, natural.y));
-  painter.Quad(*stamp.placed.raster, Rect::Around(center, size), kWhite.WithAlpha(stamp.nodeColor.a));
+  const Vec2 center =
+      stamp.pen + Vec2(TextLayout::kPictureSize, Fonts::kCapHeight) * stamp.size / 2.f;
+  const Vec2 size =
+      natural * (TextLayout::kPictureSize * stamp.size / std::max(natural.x, natural.y));
+  painter.Quad(*stamp.placed.raster, Rect::Around(center, size),
+               kWhite.WithAlpha(stamp.nodeColor.a));
 }
 
 }  // namespace
@@ -84,16 +94,20 @@ void Text::Draw(Painter& painter) {
   const Rect& rect = painter.NodeRect();
   if (_text.empty() || !painter.CanSee(rect)) return;
   TextLayout& layout = LaidOut(RequestedSize());
-  LookUpRasters(layout, Application(), _rasterScale.Follow(painter.PixelsPerUnit(), painter.RestingPixelsPerUnit()));
+  LookUpRasters(layout, Application(),
+                _rasterScale.Follow(painter.PixelsPerUnit(), painter.RestingPixelsPerUnit()));
 
-  const Vec2 alignment = Vec2(static_cast<float>(_style.align), static_cast<float>(_style.verticalAlign)) / 2.f;
-  const Vec2 topLeft = rect.At(Anchor::TopLeft) + (rect.Size() - layout.size) * alignment * Vec2(1, -1);
+  const Vec2 alignment =
+      Vec2(static_cast<float>(_style.align), static_cast<float>(_style.verticalAlign)) / 2.f;
+  const Vec2 topLeft =
+      rect.At(Anchor::TopLeft) + (rect.Size() - layout.size) * alignment * Vec2(1, -1);
   const size_t shown = std::min<size_t>(_visibleCharacters, layout.placed.size());
   // Layer by layer, so that no outline covers the letter before it.
   for (const auto draw : {DrawShadow, DrawOutline, DrawFill, DrawPicture}) {
     for (size_t i = 0; i < shown; ++i) {
       const TextRun& run = layout.text.runs[layout.text.characters[i].run];
-      draw(painter, {layout.placed[i], run, topLeft + layout.placed[i].pen, run.style.size * layout.scale, OwnColor()});
+      draw(painter, {layout.placed[i], run, topLeft + layout.placed[i].pen,
+                     run.style.size * layout.scale, OwnColor()});
     }
   }
 }

@@ -26,8 +26,9 @@ class LineBreaker {
     for (const TextCharacter& character : text.characters) {
       const TextStyle& style = text.runs[character.run].style;
       const float advance = !character.picture.empty() ? TextLayout::kPictureSize
-                            : character.letter == '\n' ? 0
-                                                       : fonts.Advance(style.typeface, character.letter);
+                            : character.letter == '\n'
+                                ? 0
+                                : fonts.Advance(style.typeface, character.letter);
       _advances.push_back(advance * style.size);
     }
   }
@@ -74,11 +75,13 @@ class LineBreaker {
 
 Vec2 BlockSize(const std::vector<TextLine>& lines, float lineSpacing) {
   Vec2 size(0);
-  for (const TextLine& line : lines) size = {std::max(size.x, line.width), size.y + line.fontSize * lineSpacing};
+  for (const TextLine& line : lines)
+    size = {std::max(size.x, line.width), size.y + line.fontSize * lineSpacing};
   return size;
 }
 
-void PlaceLines(TextLayout& layout, const LineBreaker& breaker, const std::vector<TextLine>& lines) {
+void PlaceLines(TextLayout& layout, const LineBreaker& breaker,
+                const std::vector<TextLine>& lines) {
   const TextStyle& style = layout.text.runs.front().style;
   const Vec2 block = BlockSize(lines, style.lineSpacing);
   layout.size = block * layout.scale;
@@ -106,7 +109,8 @@ TextLayout LayOutText(StyledText text, Fonts& fonts, Vec2 box, bool wrap) {
   const LineBreaker breaker(layout.text, fonts);
   const float lineSpacing = layout.text.runs.front().style.lineSpacing;
   while (true) {
-    const auto lines = breaker.Break(wrap ? room.x / layout.scale : kUnlimited, layout.scale < kScaleToBreakWords);
+    const auto lines =
+        breaker.Break(wrap ? room.x / layout.scale : kUnlimited, layout.scale < kScaleToBreakWords);
     const Vec2 fit = room / glm::max(BlockSize(lines, lineSpacing), Vec2(1e-6f));
     const float fittingScale = std::min(fit.x, fit.y);
     if (fittingScale >= layout.scale || !wrap || layout.scale < kSmallestScale) {

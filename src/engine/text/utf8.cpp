@@ -18,7 +18,8 @@ bool IsPictograph(char32_t c) {
 }
 /// Skin tones, tag letters and presentation marks.
 bool IsModifier(char32_t c) {
-  return c == kEmojiStyle || c == kKeycap || Between(c, 0x1F3FB, 0x1F3FF) || Between(c, 0xE0020, 0xE007F);
+  return c == kEmojiStyle || c == kKeycap || Between(c, 0x1F3FB, 0x1F3FF) ||
+         Between(c, 0xE0020, 0xE007F);
 }
 
 char32_t Peek(std::string_view text) { return text.empty() ? 0 : TakeCodePoint(text); }

@@ -16,7 +16,8 @@ Button& Button::OnClick(std::function<void()> handler) {
 }
 
 void Button::SetInteractable(bool interactable) {
-  if (std::exchange(_interactable, interactable) != interactable) OnInteractableChanged(interactable);
+  if (std::exchange(_interactable, interactable) != interactable)
+    OnInteractableChanged(interactable);
 }
 
 void Button::OnPointerDown(const PointerEvent&) {
@@ -28,7 +29,8 @@ void Button::OnPointerDown(const PointerEvent&) {
 
 void Button::OnPointerUp(const PointerEvent& event) {
   const bool stayed = glm::distance(event.position, event.pressPosition) < kSlip;
-  const bool clicked = _pressed && _interactable && (stayed || GlobalBounds().Contains(event.position));
+  const bool clicked =
+      _pressed && _interactable && (stayed || GlobalBounds().Contains(event.position));
   Button::OnPointerCancel();
   if (!clicked || !IsAlive()) return;
   OnClicked();

@@ -9,7 +9,9 @@ float Fraction(Align align) { return static_cast<float>(align) / 2; }
 
 }  // namespace
 
-Layout::Layout(LayoutOptions options) : _options(options) { _layoutDirty = _arrangesChildren = true; }
+Layout::Layout(LayoutOptions options) : _options(options) {
+  _layoutDirty = _arrangesChildren = true;
+}
 
 void Layout::Rebuild() {
   SizeChanged();

@@ -34,7 +34,9 @@ void ScrollView::UseAsContent(Node& content) {
 }
 
 // The content moves up, or left, as the offset grows.
-float ScrollView::Along(Vec2 vector) const { return _axis == ScrollAxis::Vertical ? vector.y : -vector.x; }
+float ScrollView::Along(Vec2 vector) const {
+  return _axis == ScrollAxis::Vertical ? vector.y : -vector.x;
+}
 
 float ScrollView::MaxOffset() const {
   if (!_content) return 0;

@@ -17,15 +17,21 @@ constexpr float kBlinkSeconds = 0.5f;
 }  // namespace
 
 TextField::TextField(TextStyle style, std::string placeholder, int maxCharacters)
-    : _style(style.Aligned(Align::Start)), _placeholder(std::move(placeholder)), _maxCharacters(maxCharacters) {
+    : _style(style.Aligned(Align::Start)),
+      _placeholder(std::move(placeholder)),
+      _maxCharacters(maxCharacters) {
   SetTouchable(true);
 }
 
 void TextField::Build() {
   _label = Add<Text>("", _style);
   _label->Stretch();
-  _caret = Placed(Add<ColorFill>(_style.color), {.anchor = Anchor::Left, .width = kCaretWidth, .height = _style.size});
-  Animate(*_caret).FadeTo(0, kBlinkSeconds).SetEase(Ease::InExpo).SetLoops(kForever, LoopType::Yoyo);
+  _caret = Placed(Add<ColorFill>(_style.color),
+                  {.anchor = Anchor::Left, .width = kCaretWidth, .height = _style.size});
+  Animate(*_caret)
+      .FadeTo(0, kBlinkSeconds)
+      .SetEase(Ease::InExpo)
+      .SetLoops(kForever, LoopType::Yoyo);
   Input().KeyPressed.Subscribe(*this, &TextField::OnKey);
   Input().TextTyped.Subscribe(*this, [this](const std::string& text) {
     if (_focused) SetValue(_value + text);
@@ -52,7 +58,8 @@ void TextField::SetFocused(bool focused) {
 void TextField::OnKey(Key key) {
   if (!_focused) return;
   if (key == Key::Enter) SetFocused(false);
-  if (key == Key::Backspace && !_value.empty()) SetValue(Utf8Prefix(_value, Utf8Length(_value) - 1));
+  if (key == Key::Backspace && !_value.empty())
+    SetValue(Utf8Prefix(_value, Utf8Length(_value) - 1));
 }
 
 void TextField::Refresh() {

@@ -31,7 +31,8 @@ class MainLoop {
     while (!_app.IsQuitting()) {
       SDL_Event event;
       if (_app.IsInBackground() && SDL_WaitEvent(&event)) Handle(event);
-      while (SDL_PollEvent(&event)) Handle(event);
+      while (SDL_PollEvent(&event))
+        Handle(event);
       if (!_app.IsInBackground() && !_app.IsQuitting()) RunFrame();
     }
     return _app.ExitCode();
@@ -76,10 +77,12 @@ class MainLoop {
       case SDL_WINDOWEVENT:
         return HandleWindowEvent(event.window.event);
       case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT) input.Press(OnCanvas(event.button.x, event.button.y));
+        if (event.button.button == SDL_BUTTON_LEFT)
+          input.Press(OnCanvas(event.button.x, event.button.y));
         return;
       case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT) input.Release(OnCanvas(event.button.x, event.button.y));
+        if (event.button.button == SDL_BUTTON_LEFT)
+          input.Release(OnCanvas(event.button.x, event.button.y));
         return;
       case SDL_MOUSEMOTION:
         return input.Move(OnCanvas(event.motion.x, event.motion.y));
@@ -111,7 +114,9 @@ class MainLoop {
     if (!event.repeat || key == Key::Backspace) _app.Input().PressKey(key);
   }
 
-  Vec2 OnCanvas(int x, int y) const { return _app.Display().ScreenToCanvas(Vec2(x, y) * _window.PixelsPerPoint()); }
+  Vec2 OnCanvas(int x, int y) const {
+    return _app.Display().ScreenToCanvas(Vec2(x, y) * _window.PixelsPerPoint());
+  }
 
   App& _app;
   Window& _window;

@@ -17,13 +17,15 @@ Vec2i FittingSize() {
   constexpr int kRoomForTitleBar = 80;
   SDL_Rect desktop{.h = kTallest};
   SDL_GetDisplayUsableBounds(0, &desktop);
-  return kAspect * (std::clamp(desktop.h - kRoomForTitleBar, kSmallestSize.y, kTallest) / kAspect.y);
+  return kAspect *
+         (std::clamp(desktop.h - kRoomForTitleBar, kSmallestSize.y, kTallest) / kAspect.y);
 }
 
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
-  if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (options.offscreen)
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   // A script must be interruptible, and has no event loop to turn a signal into a quit.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -31,10 +33,12 @@ Window::Window(const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
     const Vec2i size = options.size.value_or(FittingSize());
-    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    _window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   }
-  if (_window) _renderer = SDL_CreateRenderer(_window, -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
+  if (_window)
+    _renderer = SDL_CreateRenderer(_window, -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
   if (!_renderer) {
     const std::string reason = SDL_GetError();
     Close();
@@ -72,7 +76,8 @@ int Window::RefreshRate() const {
 void Window::Present() { SDL_RenderPresent(_renderer); }
 
 void Window::ShowError(const std::string& message) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(_window), message.c_str(), _window);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(_window), message.c_str(),
+                           _window);
 }
 
 }  // namespace mm
