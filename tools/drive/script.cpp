@@ -38,7 +38,10 @@ std::string Arguments::Rest(size_t index) const {
   return index < _starts.size() ? _line.substr(_starts[index]) : "";
 }
 
-Script::Script(Harness& harness, std::ostream& out) { DefineBasicCommands(*this, harness, out); }
+Script::Script(Harness& harness, std::ostream& out) {
+  DefineBasicCommands(*this, harness, out);
+  DefineLevelCommands(*this, harness, out);
+}
 
 void Script::Run(std::istream& lines, const std::string& sourceName) {
   int number = 0;

@@ -1,0 +1,83 @@
+#include "tools/drive/level_player.h"
+
+#include "cards/play_deck/home_play_manager.h"
+#include "engine/scene/scene_manager.h"
+#include "games/common/game_root.h"
+#include "home/screen/home_manager.h"
+#include "hosting/flow/platform_games.h"
+#include "hosting/scene_names.h"
+#include "tools/bots/bot.h"
+
+namespace mm {
+namespace {
+
+/// How long a level may go without taking a move, and how many moves it may take.
+constexpr int kMaxIdleFrames = static_cast<int>(60 / Harness::kFrameSeconds);
+constexpr int kMaxGestures = 2000;
+
+bool IsLoaded(Harness& harness, const char* scene) {
+  return harness.Application().Scenes().IsLoaded(scene);
+}
+
+void CloseBoosterIntroduction(Harness& harness) {
+  if (!harness.Get<PlatformGames>().boosterOnboardingManager) return;
+  harness.Tap(std::string(level_scenes::kBoosterOnboarding) + "/CloseButton");
+  harness.WaitFor([&] { return !IsLoaded(harness, level_scenes::kBoosterOnboarding); });
+}
+
+void Perform(Harness& harness, const Gesture& gesture) {
+  if (gesture.size() == 1) {
+    harness.Tap(gesture.front());
+  } else {
+    harness.Drag(gesture);
+  }
+}
+
+}  // namespace
+
+void OpenLevel(Harness& harness, int gameId, int level) {
+  auto& host = harness.Get<PlatformGames>();
+  const auto isHome = [&] {
+    return harness.Find<HomeManager>() && !host.gamesPortManager &&
+           !IsLoaded(harness, "SplashScene") && !IsLoaded(harness, level_scenes::kSuccess);
+  };
+  if (!harness.WaitFor(isHome)) throw DriveError("the home screen is not showing");
+  harness.Step();
+  harness.Find<HomeManager>()->homePlayManager->ForceStartGame(gameId, level);
+  if (!harness.WaitFor([&] { return static_cast<bool>(host.gamesPortManager); })) {
+    throw DriveError("the game did not load");
+  }
+}
+
+void WaitUntilLevelRuns(Harness& harness) {
+  auto& host = harness.Get<PlatformGames>();
+  if (!harness.WaitFor([&] { return host.IsGameRunning; })) throw DriveError("no level is running");
+  CloseBoosterIntroduction(harness);
+}
+
+bool PlayLevel(Harness& harness, uint64_t botSeed) {
+  WaitUntilLevelRuns(harness);
+  auto& host = harness.Get<PlatformGames>();
+  auto& game = dynamic_cast<GameRoot&>(*host.GetCurrentGlobal());
+  const std::unique_ptr<Bot> bot = MakeBot(host.GameId());
+  if (!bot) throw DriveError("the game has no bot");
+
+  Random random(botSeed);
+  int idleFrames = 0;
+  int gestures = 0;
+  while (host.IsGameRunning) {
+    const auto move = game.AcceptsInput() ? bot->NextMove(game, random) : std::nullopt;
+    if (move) {
+      if (++gestures > kMaxGestures) throw DriveError("the level does not end");
+      idleFrames = 0;
+      Perform(harness, *move);
+    } else {
+      if (++idleFrames > kMaxIdleFrames) throw DriveError("the level takes no more moves");
+      harness.Step();
+    }
+  }
+  harness.Step();
+  return !IsLoaded(harness, level_scenes::kFailBanner);
+}
+
+}  // namespace mm
