@@ -1,9 +1,43 @@
 #include "home/home_scenes.h"
 
+#include "account/settings/settings_popup.h"
 #include "engine/scene/scene_list.h"
+#include "home/gift/gift_scene.h"
+#include "home/main_scene/main_scene_manager.h"
+#include "home/popups/major_updates.h"
+#include "home/popups/not_enough_stars_manager.h"
+#include "home/popups/offline_popup.h"
+#include "home/popups/rate_us.h"
+#include "home/stylebook/stylebook.h"
+#include "kit/sort_orders.h"
+#include "meta/vip_board/home/vip_league_entrance_popup.h"
+#include "meta/vip_board/home/vip_week_ended.h"
+#include "shop/popups/refill_popup.h"
+#include "shop/popups/shop_popup_scene.h"
 
 namespace mm {
 
-void AddHomeScenes(SceneList& /*scenes*/) {}
+void AddHomeScenes(SceneList& scenes) {
+  // These open over other popups, whose own parts may be lifted.
+  constexpr int kInnerPopup = kit::Order::Popup + 600;
+
+  scenes.Add<MainSceneManager>("MainScene", kit::Order::Home);
+  scenes.Add<GiftScene>("GiftScene", kit::Order::Popup);
+  scenes.Add<EventGiftScene>("EventGiftScene", kit::Order::Popup);
+  scenes.Add<MajorUpdates>("MajorUpdatesScene", kit::Order::Popup);
+  scenes.Add<RateUs>("RateUsScene", kit::Order::Popup);
+  scenes.Add<NotEnoughStarsManager>("NotEnoughStarsPopup", kInnerPopup);
+  scenes.Add<OfflinePopup>("GenericOfflinePopupScene", kInnerPopup);
+  scenes.Add<WexaStylebookManager>("WexaStyleBook", kInnerPopup);
+  scenes.Add<StylebookComponentsPage>("WexaCrossComponents", kInnerPopup);
+  scenes.Add<StylebookFontsPage>("WexaFonts", kInnerPopup);
+
+  // Other features' popups that the home opens.
+  scenes.Add<SettingsPopup>("SettingsPopupScene", kit::Order::Popup);
+  scenes.Add<ShopPopupScene>("ShopPopupScene", kInnerPopup);
+  scenes.Add<RefillPopup>("RefillPopupScene", kit::Order::Popup);
+  scenes.Add<VIPLeagueEntrancePopup>("VIPLeagueEntrancePopup", kit::Order::Popup);
+  scenes.Add<VipWeekEnded>("VipWeekEnded", kit::Order::Popup);
+}
 
 }  // namespace mm

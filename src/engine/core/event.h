@@ -21,6 +21,11 @@ class Callback {
       : _owner(LifetimeOf(*owner)), _action(std::move(action)) {}
 
   explicit operator bool() const { return _action && _owner->alive; }
+  /// Both are empty, or were written at the same place in the code for the same owner.
+  bool IsSameAs(const Callback& other) const {
+    return _owner == other._owner && _action.target_type() == other._action.target_type();
+  }
+
   void operator()(Args... args) const {
     if (!*this) return;
     // The action may well overwrite the variable that holds it.

@@ -38,15 +38,13 @@ class Gift : public Node {
   GiftBoxReward& AddItem();
   void DefineClips();
   void ShowBoxContents();
-  void ShowDailyReward();
   void PlayOpening();
-  void FadeTapToClaim(float alpha, float delay = 0);
   void CheckForX2Banner();
   void WatchAd();
   void OnAdClosed();
   void OnAdCompleted();
   Task<> AnimateContents();
-  Task<> AnimateDailyReward();
+  void AnimateDailyReward();
 
   Ref<Animator> _animator;
   Ref<GiftSfxManager> _giftSfxManager;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/settings/consts.h"
 #include "engine/core/event.h"
 #include "home/interactors/home_interactor_component.h"
 
@@ -45,7 +46,7 @@ class HomeInteractorsOnboardingManager : public HomeInteractorComponent {
 
  private:
   void OnCreate() override;
-  void OnFeatureUnlocked(int featureIndex);
+  void OnFeatureUnlocked(FEATURES feature);
   std::optional<OnboardingIndex> GetOnboardingStepIndex();
   bool IsSilverStepOwed() const;
   void StartOnboarding(OnboardingIndex step);

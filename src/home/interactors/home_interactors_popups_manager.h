@@ -32,6 +32,8 @@ class HomeInteractorsPopupsManager : public HomeInteractorComponent {
   void OnPopupUnloaded(const std::string& sceneName, const Callback<>& action);
 
   std::deque<QueuedPopup> _popups;
+  /// The first of the queue is on the screen.
+  bool _isShowing = false;
 };
 
 /// A part of a popup scene that can close the popup which the home's queue is showing.

@@ -14,7 +14,8 @@ class UpdatesService : public HomeInteractorComponent {
 
  private:
   void OnCreate() override;
-  void CheckForMajorUpdateInit();
+  /// Returns whether the popup is to be shown.
+  bool CheckForMajorUpdateInit();
   void SetPopupData();
   void ResetFailCounter();
 

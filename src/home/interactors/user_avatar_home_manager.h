@@ -18,6 +18,7 @@ class UserAvatarHomeManager : public HomeInteractorComponent {
   void InitComponent() override;
   void UpdateByPartiesMode() override;
   void ExecuteHomeAction() override;
+  void HomeActionResolved() override;
   void OnGameQuit() { DoneProccessingWithNoAction(); }
   void OpenRoadToFamePopup();
 
@@ -41,6 +42,7 @@ class UserAvatarHomeManager : public HomeInteractorComponent {
   Ref<UIBadgeWithProgress> _badgeManager;
   Ref<BadgeAnimationsManager> _badgeAnimationsManager;
   Ref<Node> _rewardTarget;
+  bool _isAnimating = false;
   bool _isLevelUpAction = false;
   bool _isLevelUpTriggered = false;
   bool _isNewGameUnlockPending = false;

@@ -48,12 +48,10 @@ class BottomBarManager : public Node {
   void OnCreate() override;
   void LateUpdate() override;
   ToggleType& Tab(MainTabs tab) const { return *_tabs[static_cast<int>(tab)]; }
-  void OnToggleStateChanged(ToggleType& tab);
-  void OnToggleOn(ToggleType& tab);
+  void OnToggleOn(MainTabs tab);
   void RunPressHandler(MainTabs tab);
   bool AcceptsPresses() const;
   bool TryOpen(MainTabs tab);
-  void SendScreenEvent(MainTabs tab);
   Task<> SetOnboardingHandAnim(MainTabs tab);
   void OnOnboardingPressed();
 

@@ -24,6 +24,8 @@ class NoticePopup : public Scene {
   explicit NoticePopup(Content content) : _content(std::move(content)) {}
 
   void Build() override;
+  /// What stands above the sentence.
+  virtual void BuildPicture(Node& body);
   /// Unloads the scene once the window has shrunk away. The base takes it for a home popup.
   virtual void Hide();
 

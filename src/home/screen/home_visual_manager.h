@@ -7,6 +7,7 @@
 
 namespace mm {
 
+class DailyChallenge;
 class HomeManager;
 
 /// Moves and dresses the home's parts; it decides nothing.
@@ -36,7 +37,8 @@ class HomeVisualManager : public Object {
   void OnStart() override;
   HomeManager& Home() const;
   void SetHomeVisible(bool visible);
-  bool IsDailyChallengeUnlocked() const;
+  /// Null while the daily challenge is locked.
+  const DailyChallenge* CurrentDailyChallenge() const;
   bool DoesDailyChallengeIconSlide() const;
   void LayOutSideColumns();
   void SetCardsSpriteByState();

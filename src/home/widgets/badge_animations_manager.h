@@ -5,7 +5,7 @@
 
 namespace mm {
 
-class UIBadgeWithProgress;
+class LevelUpBadge;
 
 /// Puts the level-up celebration on the home and takes it away: `Find<BadgeAnimationsManager>()`.
 class BadgeAnimationsManager : public Object {
@@ -17,7 +17,7 @@ class BadgeAnimationsManager : public Object {
   Event<> ClosePopup;
 
  private:
-  Ref<UIBadgeWithProgress> _animationObject;
+  Ref<LevelUpBadge> _animationObject;
 };
 
 }  // namespace mm

@@ -15,7 +15,7 @@ class BaseProfile : public Node {
   Event<> Closed;
 
  private:
-  Task<> Close();
+  Task<> Close(Ref<Node> window);
 };
 
 class FriendProfile : public BaseProfile {};

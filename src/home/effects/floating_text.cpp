@@ -1,0 +1,48 @@
+#include "home/effects/floating_text.h"
+
+#include "kit/kit.h"
+#include "platform/strings.h"
+
+namespace mm {
+namespace {
+
+constexpr float kRise = 150;
+constexpr float kFadeSeconds = 0.2f;
+
+}  // namespace
+
+void FloatingText::Build() {
+  SetScale(0);
+  SetSortOrder(kit::Order::Effects + 1);
+  _textToFloat = kit::Label(*this, "", kit::TitleText(85));
+}
+
+void FloatingText::FloatText(const std::string& textToSet, float floatingTime, bool isNumeric) {
+  SetText(textToSet, isNumeric);
+  SetActive(true);
+  Float(floatingTime);
+}
+
+void FloatingText::SetText(const std::string& text, bool isNumeric) {
+  const bool hasPlus = text.starts_with('+');
+  const auto number = isNumeric ? ParseInt(text.substr(hasPlus ? 1 : 0)) : std::nullopt;
+  _textToFloat->SetText(number ? (hasPlus ? "+" : "") + WithThousands(*number) : text);
+}
+
+void FloatingText::Dismiss() {
+  if (_isFloating) Destroy();
+}
+
+Task<> FloatingText::Float(float floatingTime) {
+  _isFloating = true;
+  Animate(*this).ScaleTo(1, 0.2f);
+  co_await WaitSeconds(0.15f);
+  Animate(*this).MoveBy({0, kRise}, 1.4f);
+  co_await WaitSeconds(floatingTime);
+  Animate(*this).FadeTo(0, kFadeSeconds).SetUnscaled();
+  co_await WaitSeconds(kFadeSeconds);
+  Finished.Raise();
+  Destroy();
+}
+
+}  // namespace mm

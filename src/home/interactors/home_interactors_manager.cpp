@@ -1,0 +1,180 @@
+#include "home/interactors/home_interactors_manager.h"
+
+#include <algorithm>
+
+#include "home/interactors/home_interactors_onboarding_manager.h"
+#include "home/interactors/home_interactors_popups_manager.h"
+#include "home/main_scene/main_scene_manager.h"
+#include "home/modes/platform_mode_manager.h"
+#include "home/screen/home_manager.h"
+
+namespace mm {
+namespace {
+
+bool Holds(const std::vector<HomeInteractorComponent*>& list, const HomeInteractorComponent& comp) {
+  return std::ranges::find(list, &comp) != list.end();
+}
+
+}  // namespace
+
+void HomeInteractorsManager::Build() {
+  platformModeManager = Add<PlatformModeManager>();
+  homeInteractorsPopupsManager = Add<HomeInteractorsPopupsManager>();
+  homeInteractorsOnboardingManager = Add<HomeInteractorsOnboardingManager>();
+}
+
+void HomeInteractorsManager::AskShowPopup(const std::string& sceneName, Callback<> action) {
+  homeInteractorsPopupsManager->ShowPopup(sceneName, std::move(action));
+}
+
+bool HomeInteractorsManager::AskShowImmidiatePopup(const std::string& sceneName,
+                                                   Callback<> action) {
+  if (!_pending.empty() || !CanHomeManualUnlock()) return false;
+  AskShowPopup(sceneName, std::move(action));
+  return true;
+}
+
+void HomeInteractorsManager::HidePopup(const std::string& sceneName, Callback<> action) {
+  homeInteractorsPopupsManager->HidePopup(sceneName, std::move(action));
+}
+
+void HomeInteractorsManager::OnOnboardingDone() {
+  homeInteractorsOnboardingManager->OnOnboardingDone();
+}
+
+void HomeInteractorsManager::UpdateManagers() {
+  if (!homeInteractorsOnboardingManager->isOnboardingInProccess()) {
+    homeInteractorsOnboardingManager->UpdateInteractionComponent();
+  }
+  homeInteractorsPopupsManager->UpdateInteractionComponent();
+  platformModeManager->UpdateInteractionComponent();
+}
+
+bool HomeInteractorsManager::IsRegistered(const HomeInteractorComponent& comp) const {
+  return Holds(_registered, comp);
+}
+
+bool HomeInteractorsManager::OwesReport(const HomeInteractorComponent& comp) const {
+  return Holds(_processing, comp);
+}
+
+void HomeInteractorsManager::AddInteractorToList(HomeInteractorComponent& comp) {
+  if (!IsRegistered(comp)) _registered.push_back(&comp);
+}
+
+void HomeInteractorsManager::RemoveInteractorFromList(HomeInteractorComponent& comp) {
+  std::erase(_registered, &comp);
+  std::erase(_initiated, &comp);
+  const bool wasAwaited =
+      std::erase_if(_pending, [&](const auto& entry) { return entry.second.interactor == &comp; }) ||
+      OwesReport(comp);
+  if (OwesReport(comp)) OnInteractorDoneProccessing(comp);
+  if (_turnHolder == &comp) {
+    _turnHolder = nullptr;
+    isResolving = false;
+  }
+  OnRemovedFromInteractorsList.Raise(comp);
+
+  if (!_initiated.empty()) FinishInitWhenAllReady();
+  if (wasAwaited) CheckQueueAndExecuteInteractorsRequests();
+}
+
+void HomeInteractorsManager::InitComponents() {
+  if (isFinishedInit) return;
+  // A copy: an interactor's set-up may register another.
+  for (HomeInteractorComponent* comp : InteractorList(_registered)) comp->InitComponent();
+}
+
+void HomeInteractorsManager::OnCompInitiatedDone(HomeInteractorComponent& comp) {
+  if (isFinishedInit) return;
+  if (IsRegistered(comp) && !Holds(_initiated, comp)) _initiated.push_back(&comp);
+  FinishInitWhenAllReady();
+}
+
+void HomeInteractorsManager::FinishInitWhenAllReady() {
+  if (_initiated.size() != _registered.size()) return;
+  isFinishedInit = true;
+  _initiated.clear();
+  if (_pending.empty()) return UnlockHome();
+  isResolving = true;
+  ExecuteHead();
+}
+
+void HomeInteractorsManager::TransitHomeInteractorsToProcess() {
+  isProccessing = true;
+  for (HomeInteractorComponent* comp : _registered) {
+    if (OwesReport(*comp)) continue;
+    _processing.push_back(comp);
+    comp->currentInteractorStatus = HomeInteractorComponent::InteractorStatus::Processing;
+  }
+}
+
+void HomeInteractorsManager::OnInteractorDoneProccessing(HomeInteractorComponent& comp) {
+  if (!isProccessing) return;
+  std::erase(_processing, &comp);
+  if (!_processing.empty()) return;
+  isResolving = false;
+  isProccessing = false;
+}
+
+void HomeInteractorsManager::OnInteractorDoneWithNoAction(HomeInteractorComponent& comp) {
+  OnInteractorDoneProccessing(comp);
+  if (_processing.empty()) CheckQueueAndExecuteInteractorsRequests();
+}
+
+void HomeInteractorsManager::OnPendingInteractorComponentRequest(HomeInteractorComponent& comp,
+                                                                 bool forceMoveHome) {
+  // A request whose priority is queued already adds nothing, but it is still a report.
+  const bool isNew = _pending.try_emplace(comp.Priority(), &comp, forceMoveHome).second;
+  if (!isNew && !OwesReport(comp)) return;
+  OnInteractorDoneProccessing(comp);
+  if (CanRunHead()) RunHead();
+}
+
+void HomeInteractorsManager::OnPendingInteractorComponentResolved(HomeInteractorComponent& comp) {
+  if (platformModeManager->isSwitchingMode) return;
+  isResolving = false;
+  _turnHolder = nullptr;
+  _pending.erase(comp.Priority());
+  CheckQueueAndExecuteInteractorsRequests();
+}
+
+void HomeInteractorsManager::CheckQueueAndExecuteInteractorsRequests() {
+  if (CanRunHead() && !platformModeManager->isSwitchingMode) {
+    RunHead();
+  } else {
+    CheckIfAllInteractorsResolvedAndUpdate();
+  }
+}
+
+bool HomeInteractorsManager::CanRunHead() const {
+  return !_pending.empty() && CanHomeManualUnlock() && !Find<MainSceneManager>()->IsPlayingMode();
+}
+
+Task<> HomeInteractorsManager::RunHead() {
+  isResolving = true;
+  if (_pending.begin()->second.forceMoveHome && !Find<HomeManager>()->IsScreenVisibilityOn()) {
+    co_await Find<MainSceneManager>()->LockOnHomeForInteraction();
+  }
+  ExecuteHead();
+}
+
+void HomeInteractorsManager::ExecuteHead() {
+  // The requester may have gone while the pager was on its way home.
+  if (_pending.empty()) {
+    isResolving = false;
+    return CheckIfAllInteractorsResolvedAndUpdate();
+  }
+  _turnHolder = _pending.begin()->second.interactor;
+  _turnHolder->ExecuteHomeAction();
+}
+
+void HomeInteractorsManager::CheckIfAllInteractorsResolvedAndUpdate() {
+  if (CanHomeManualUnlock() && !platformModeManager->IsModeToChange()) UnlockHome();
+}
+
+void HomeInteractorsManager::UnlockHome() {
+  Find<HomeManager>()->ManualLock("OnHomeInteractorsUpdateDone", false);
+}
+
+}  // namespace mm

@@ -1,0 +1,56 @@
+#include "home/interactors/updates_service.h"
+
+#include "core/data/data_manager.h"
+#include "core/data/data_storage.h"
+#include "core/settings/app_version_manager.h"
+#include "home/interactors/home_interactors_manager.h"
+#include "home/popups/major_updates.h"
+#include "hosting/records/game.h"
+#include "meta/events/tournaments/reward.h"
+#include "platform/preferences.h"
+
+namespace mm {
+namespace {
+
+constexpr const char* kShownKey = "MajorUpdates";
+constexpr const char* kGamesKey = "user_games";
+
+}  // namespace
+
+void UpdatesService::OnCreate() {
+  _priority = UPDATES_PRIORITY;
+  AddToHomesInteractorsList();
+}
+
+void UpdatesService::InitComponent() {
+  _isVersionUpdated = AppVersionManager::IsVersionUpdated(*this);
+  const bool showsPopup = CheckForMajorUpdateInit();
+  ResetFailCounter();
+  DoneProccessingWithNoAction();
+  HomeInteractorComponent::InitComponent();
+  if (!showsPopup) Destroy();
+}
+
+bool UpdatesService::CheckForMajorUpdateInit() {
+  if (!_isMajorUpdateActive || !_isVersionUpdated || Prefs().GetInt(kShownKey, 0) != 0) return false;
+  Prefs().SetInt(kShownKey, 1);
+  Interactors().AskShowPopup("MajorUpdatesScene", {this, [this] { SetPopupData(); }});
+  auto& data = Get<DataManager>();
+  data.claimGiftBox(data.GetMajorUpdateGift().rewardSource, false);
+  return true;
+}
+
+void UpdatesService::SetPopupData() {
+  Find<MajorUpdates>()->SetMajorUpdatesData({this, [this] { Destroy(); }});
+}
+
+void UpdatesService::ResetFailCounter() {
+  if (!_isVersionUpdated) return;
+  Prefs().SetInt("failed_game_id", -1);
+  auto games = LoadJson<std::vector<Game>>(*this, kGamesKey);
+  if (!games) return;
+  for (Game& game : *games) game.fail_counter = 0;
+  SaveJson(*this, kGamesKey, *games);
+}
+
+}  // namespace mm

@@ -1,0 +1,53 @@
+#include "home/popups/screenshooter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/content/asset_downloader.h"
+#include "core/logging/wexa_logger.h"
+#include "engine/core/waits.h"
+#include "engine/draw/capture.h"
+#include "engine/draw/picture_library.h"
+#include "engine/scene/display.h"
+#include "platform/files.h"
+
+namespace mm {
+namespace {
+
+constexpr float kBandShape = 0.56f;
+/// On a screen of this shape an offset moves the band by just that much; on taller ones, by more.
+constexpr float kReferenceShape = 1.77f;
+
+}  // namespace
+
+Rect Screenshooter::CroppedBand(Vec2 screenSize, float offset) {
+  const float height = std::min(std::floor(screenSize.x * kBandShape), screenSize.y);
+  const float drop = (screenSize.y / screenSize.x - kReferenceShape + 1) * offset;
+  const float bottom = std::clamp(screenSize.y / 2 - drop, 0.f, screenSize.y - height);
+  return {{0, bottom}, {screenSize.x, bottom + height}};
+}
+
+Task<> Screenshooter::TakeCroppedScreenshot(std::string fileName, float offset) {
+  co_await WaitEndOfFrame();
+  const Rect canvas = Display().CanvasRect();
+  const Rect band = CroppedBand(canvas.Size(), offset);
+  Save(fileName + ".png", {canvas.min + band.min, canvas.min + band.max});
+  Destroy();
+}
+
+Task<> Screenshooter::TakeScreenshot(std::string fileName) {
+  co_await WaitFrames();
+  Save(fileName, Display().CanvasRect());
+  Destroy();
+}
+
+void Screenshooter::Save(const std::string& fileName, const Rect& area) {
+  const auto path = Get<AssetDownloader>().GetResourcePath(fileName, false);
+  const auto png = CapturePng(Application(), area);
+  if (!path || !png || !WriteFileAtomically(*path, *png)) {
+    return AppLog::ToFirebase(*this, "Screenshot failed: " + fileName);
+  }
+  Pictures().Forget(path->string());
+}
+
+}  // namespace mm
