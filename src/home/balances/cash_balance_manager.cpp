@@ -35,9 +35,8 @@ void CashBalanceManager::Build() {
   _pill = _button->Face().Add<kit::BalancePill>(kCash);
   _pill->Stretch();
   _pill->Amount().Stretch({.left = 84, .right = 72});
-  auto& plus =
-      kit::Slab(_button->Face(), kit::Green,
-                {.anchor = Anchor::Right, .at = {-26, -2}, .width = 78, .height = 84});
+  auto& plus = kit::Slab(_button->Face(), kit::Green,
+                         {.anchor = Anchor::Right, .at = {-26, -2}, .width = 78, .height = 84});
   kit::Picture(plus, "icons/plus", {.at = {0, 4}, .width = 50});
   _rewardTarget = kit::Group(*this, {.anchor = Anchor::Left, .at = {20, 0}});
 }

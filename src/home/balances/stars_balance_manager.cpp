@@ -53,7 +53,8 @@ void StarsBalanceManager::AnimateStarRewardCollect(int amount) {
     return;
   }
   center.Add<AnimationRewardsMultiplierEffectView>().ShowEffect(
-      RADIUS, _landingPoint, amount, std::min(amount, MAX_REWARDS_INSTANCES), {kStar}, onHit, false);
+      RADIUS, _landingPoint, amount, std::min(amount, MAX_REWARDS_INSTANCES), {kStar}, onHit,
+      false);
 }
 
 void StarsBalanceManager::OnRewardHitsPanel() {

@@ -26,12 +26,9 @@ void RewardsMultiplierEffectView::Build() {
   _multiplierIcon = kit::Picture(*this, {}, {.width = 300, .height = 300, .scale = 0});
 }
 
-Task<> RewardsMultiplierEffectView::ShowEffect(float radius, Ref<Node> target,
-                                               int rewardsAmountValue,
-                                               int singleRewardsInstancesAmount,
-                                               std::vector<Sprite> singleRewards,
-                                               Callback<> onAnimationComplete,
-                                               bool randomizeSprites) {
+Task<> RewardsMultiplierEffectView::ShowEffect(
+    float radius, Ref<Node> target, int rewardsAmountValue, int singleRewardsInstancesAmount,
+    std::vector<Sprite> singleRewards, Callback<> onAnimationComplete, bool randomizeSprites) {
   _radius = radius;
   _singleRewardTarget = target;
   _rewardsAmountValue = rewardsAmountValue;
@@ -83,9 +80,9 @@ int RewardsMultiplierEffectView::GetSingleRewardAmountToSpawn(int group) const {
 }
 
 void RewardsMultiplierEffectView::AnimateFloatingText() {
-  Find<MainSceneManager>()->SetFloatingTextByTransform(
-      "+" + std::to_string(_rewardsAmountValue), kit::Group(*this, {.at = {0, 150}}), 85, 0.75f,
-      true);
+  Find<MainSceneManager>()->SetFloatingTextByTransform("+" + std::to_string(_rewardsAmountValue),
+                                                       kit::Group(*this, {.at = {0, 150}}), 85,
+                                                       0.75f, true);
 }
 
 void RewardsMultiplierEffectView::LaunchCopy(Vec2 startPoint) {

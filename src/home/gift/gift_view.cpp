@@ -1,7 +1,7 @@
 #include "home/gift/gift.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "home/audio/generic_sfx_manager.h"
 #include "home/gift/gift_box_reward.h"
@@ -51,8 +51,7 @@ void Gift::Build() {
   _body = kit::Picture(*_box, {}, {.width = kBoxSize});
   _lid = kit::Picture(*_box, {}, {.width = kBoxSize});
   SetBoxSprites(kDefaultDesign);
-  _tapToText =
-      kit::Label(*this, "Tap to claim", kit::TitleText(68), {.at = {0, -800}, .alpha = 0});
+  _tapToText = kit::Label(*this, "Tap to claim", kit::TitleText(68), {.at = {0, -800}, .alpha = 0});
   kit::Pulse(*_tapToText);
 
   _claimButton = Add<Button>();
@@ -64,8 +63,9 @@ void Gift::Build() {
 }
 
 void Gift::BuildX2Banner() {
-  _x2Panel = kit::Panel(*this, kit::Surface::Dark,
-                        {.at = {0, -590}, .width = 820, .height = 190, .alpha = 0, .active = false});
+  _x2Panel =
+      kit::Panel(*this, kit::Surface::Dark,
+                 {.at = {0, -590}, .width = 820, .height = 190, .alpha = 0, .active = false});
   kit::Picture(*_x2Panel, "icons/cash", {.at = {-305, 0}, .width = 150});
   kit::Label(*_x2Panel, "X2", kit::GoldText(110), {.at = {-130, 0}});
   auto& watch = kit::Button(*_x2Panel, "Watch", kit::Green,

@@ -66,7 +66,8 @@ void HomeInteractorsManager::RemoveInteractorFromList(HomeInteractorComponent& c
   std::erase(_registered, &comp);
   std::erase(_initiated, &comp);
   const bool wasAwaited =
-      std::erase_if(_pending, [&](const auto& entry) { return entry.second.interactor == &comp; }) ||
+      std::erase_if(_pending,
+                    [&](const auto& entry) { return entry.second.interactor == &comp; }) ||
       OwesReport(comp);
   if (OwesReport(comp)) OnInteractorDoneProccessing(comp);
   if (_turnHolder == &comp) {
@@ -82,7 +83,8 @@ void HomeInteractorsManager::RemoveInteractorFromList(HomeInteractorComponent& c
 void HomeInteractorsManager::InitComponents() {
   if (isFinishedInit) return;
   // A copy: an interactor's set-up may register another.
-  for (HomeInteractorComponent* comp : InteractorList(_registered)) comp->InitComponent();
+  for (HomeInteractorComponent* comp : InteractorList(_registered))
+    comp->InitComponent();
 }
 
 void HomeInteractorsManager::OnCompInitiatedDone(HomeInteractorComponent& comp) {

@@ -32,7 +32,8 @@ void UpdatesService::InitComponent() {
 }
 
 bool UpdatesService::CheckForMajorUpdateInit() {
-  if (!_isMajorUpdateActive || !_isVersionUpdated || Prefs().GetInt(kShownKey, 0) != 0) return false;
+  if (!_isMajorUpdateActive || !_isVersionUpdated || Prefs().GetInt(kShownKey, 0) != 0)
+    return false;
   Prefs().SetInt(kShownKey, 1);
   Interactors().AskShowPopup("MajorUpdatesScene", {this, [this] { SetPopupData(); }});
   auto& data = Get<DataManager>();
@@ -49,7 +50,8 @@ void UpdatesService::ResetFailCounter() {
   Prefs().SetInt("failed_game_id", -1);
   auto games = LoadJson<std::vector<Game>>(*this, kGamesKey);
   if (!games) return;
-  for (Game& game : *games) game.fail_counter = 0;
+  for (Game& game : *games)
+    game.fail_counter = 0;
   SaveJson(*this, kGamesKey, *games);
 }
 

@@ -22,9 +22,9 @@ constexpr int kLevelUpDelayMs = 1550;
 }  // namespace
 
 void UserAvatarHomeManager::Build() {
-  auto& button = Placed(Add<kit::Pressable>(), {.name = "AvatarButton",
-                                                .width = UIBadge::kDiameter,
-                                                .height = UIBadge::kDiameter});
+  auto& button =
+      Placed(Add<kit::Pressable>(),
+             {.name = "AvatarButton", .width = UIBadge::kDiameter, .height = UIBadge::kDiameter});
   button.SetClickSound({});
   button.OnClick([this] { OpenRoadToFamePopup(); });
   _roadToFameButton = button;

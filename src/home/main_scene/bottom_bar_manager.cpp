@@ -42,7 +42,8 @@ void BottomBarManager::OnCreate() {
 
 void BottomBarManager::ToggleButtons(bool toLock) {
   _isLocked = toLock;
-  for (const Ref<ToggleType>& tab : _tabs) tab->ChangeState(toLock);
+  for (const Ref<ToggleType>& tab : _tabs)
+    tab->ChangeState(toLock);
 }
 
 void BottomBarManager::OnToggleOn(MainTabs tab) {

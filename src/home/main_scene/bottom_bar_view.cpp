@@ -10,9 +10,7 @@ constexpr float kHiddenY = -340;
 /// The art reaches this far below the bar, to fill the screen's unsafe edge.
 constexpr float kBleed = 100;
 
-Clip Resting(Node& icon) {
-  return Clip(0.1f).Scale(icon, {{0, 1}}).Rotation(icon, {{0, 0}});
-}
+Clip Resting(Node& icon) { return Clip(0.1f).Scale(icon, {{0, 1}}).Rotation(icon, {{0, 0}}); }
 
 Clip Beckoning(Node& icon) {
   return Clip(2)

@@ -67,8 +67,7 @@ Task<> PlatformModeManager::SwitchModes(PlatformMode target) {
 Task<> PlatformModeManager::ExitCurrentMode() {
   static constexpr const char* kNames[] = {"Parties", "VIP", "Stars"};
   isSwitchingMode = true;
-  WexaLogger::Log(*this,
-                  std::string("Exiting ") + kNames[static_cast<int>(currentMode)] + " Mode");
+  WexaLogger::Log(*this, std::string("Exiting ") + kNames[static_cast<int>(currentMode)] + " Mode");
   co_await WaitEndOfFrame();
   if (currentMode == PlatformMode::Parties) Home().partyManager->ExitPartiesMode();
   if (currentMode == PlatformMode::VIP) {

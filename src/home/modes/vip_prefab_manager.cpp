@@ -1,7 +1,7 @@
 #include "home/modes/vip_prefab_manager.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "home/audio/music_manager.h"
 #include "home/audio/sfx_manager.h"

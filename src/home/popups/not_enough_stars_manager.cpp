@@ -16,7 +16,8 @@ void NotEnoughStarsManager::BuildPicture(Node& body) {
   kit::Pulse(kit::Picture(steps, "icons/star", {.at = {220, 0}, .width = 220}));
 
   const HomeManager& home = *Find<HomeManager>();
-  const int partyId = home.vIPHomeManager->IsVipModeState() ? 0 : home.partyManager->CurrentPartyId();
+  const int partyId =
+      home.vIPHomeManager->IsVipModeState() ? 0 : home.partyManager->CurrentPartyId();
   kit::Picture(body, "NamesImages/" + std::to_string(partyId), {.width = 680, .height = 190});
 }
 

@@ -35,9 +35,8 @@ void RateUs::Build() {
 
   Node& slot = kit::Group(popup, {.width = 600, .height = 160});
   _prompt = kit::Paragraph(slot, "Tap a star to rate the game.");
-  _rateUsButton = kit::Button(slot, "Rate us", kit::Green, {.active = false}).OnClick([this] {
-    OpenStore();
-  });
+  _rateUsButton =
+      kit::Button(slot, "Rate us", kit::Green, {.active = false}).OnClick([this] { OpenStore(); });
   _tellUsWhyButton =
       kit::Button(slot, "Tell us why", kit::Blue, {.width = 540, .active = false}).OnClick([this] {
         OpenMail();
@@ -45,9 +44,9 @@ void RateUs::Build() {
 }
 
 void RateUs::BuildStars(Node& body) {
-  auto& slider = Placed(body.Add<TouchArea>(), {.name = "RatingSlider",
-                                                .width = kStarPitch * NUM_OF_STARS,
-                                                .height = kStarPitch});
+  auto& slider =
+      Placed(body.Add<TouchArea>(),
+             {.name = "RatingSlider", .width = kStarPitch * NUM_OF_STARS, .height = kStarPitch});
   for (int index = 0; index < NUM_OF_STARS; ++index) {
     const Vec2 at{(static_cast<float>(index) + 0.5f) * kStarPitch, 0};
     auto& empty = kit::Picture(slider, "home/rating_star", {.anchor = Anchor::Left, .at = at});

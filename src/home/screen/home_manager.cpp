@@ -1,7 +1,7 @@
 #include "home/screen/home_manager.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "cards/level_badge/ui_badge_with_progress.h"
 #include "cards/play_deck/home_play_manager.h"
@@ -52,8 +52,8 @@ void HomeManager::OnCreate() {
   homeInteractorsManager->OnRemovedFromInteractorsList.Subscribe(
       *this, &HomeManager::RemoveDefaultTimedInteractor);
   // Everyone who owes a report after a game and is not updated by name in this class.
-  _timedInteractors = {homePlayManager,     unlockingFeaturesManager, partyManager,
-                       vIPHomeManager,      endOfContentManager,      homeAdsManager,
+  _timedInteractors = {homePlayManager,       unlockingFeaturesManager, partyManager,
+                       vIPHomeManager,        endOfContentManager,      homeAdsManager,
                        Find<UpdatesService>()};
   if (homeInteractorsManager->IsRegistered(*homePromotionsManager)) {
     _timedInteractors.push_back(homePromotionsManager);
@@ -82,7 +82,8 @@ void HomeManager::ToggleHomeInteraction(const std::string& actionName, bool lock
   const char* state = locked ? "Locked" : "Unlocked";
   if (_isHomeInteractionLocked == locked) {
     return WexaLogger::Log(
-        *this, fmt::format("<color=yellow>Home Interaction Already {}</color> {}", state, actionName));
+        *this,
+        fmt::format("<color=yellow>Home Interaction Already {}</color> {}", state, actionName));
   }
   _isHomeInteractionLocked = locked;
   homePlayManager->playButtonEventTrigger->SetInteractable(!locked || isDeckPressed);
@@ -215,7 +216,8 @@ Task<> HomeManager::AdjustHomeAfterEndOfPartyLoop() {
 }
 
 void HomeManager::CustomOnApplicationPause(bool pauseStatus) {
-  if (pauseStatus || Get<PlatformGames>().gamesPortManager || partyManager->EndOfPartyLoop()) return;
+  if (pauseStatus || Get<PlatformGames>().gamesPortManager || partyManager->EndOfPartyLoop())
+    return;
   auto& onboarding = *homeInteractorsManager->homeInteractorsOnboardingManager;
   if (!onboarding.isOnboardingInProccess()) {
     homeInteractorsManager->homeInteractorsPopupsManager->UpdateInteractionComponent();

@@ -87,7 +87,8 @@ void HomeManager::BuildSideColumns(Node& header) {
   HomeVisualManager& visuals = *homeVisualManager;
   const Spot leftColumn{.anchor = Anchor::Left, .at = {kColumnInset - kLeftShownX, 0}};
   visuals.dailyChallengeContainer = kit::Group(header, leftColumn);
-  visuals.tournamentsContainer = kit::Group(kit::Group(header, leftColumn), {.at = {kLeftShownX, 0}});
+  visuals.tournamentsContainer =
+      kit::Group(kit::Group(header, leftColumn), {.at = {kLeftShownX, 0}});
   homeTournamentsManager = visuals.tournamentsContainer->Add<HomeTournamentsManager>();
 
   visuals.promotionsContainer =

@@ -168,7 +168,8 @@ void HomeVisualManager::TweenHeaderHorizontalIcons(bool toShow) {
 bool HomeVisualManager::DoesDailyChallengeIconSlide() const {
   const DailyChallenge* challenge = CurrentDailyChallenge();
   if (!challenge || dailyChallengeContainer->Children().empty()) return false;
-  if (challenge->GetStatus() == DAILY_CHALLENGE_STATUS::FAIL) return challenge->GetIsLostChallenge();
+  if (challenge->GetStatus() == DAILY_CHALLENGE_STATUS::FAIL)
+    return challenge->GetIsLostChallenge();
   return challenge->GetStatus() != DAILY_CHALLENGE_STATUS::ONGOING;
 }
 

@@ -1,8 +1,8 @@
 #include "home/widgets/progression_slider.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "engine/motion/tween.h"
 

@@ -10,7 +10,8 @@ void BaseProfile::SetProfileData(const SocialUser& user) {
   Stretch();
   DestroyChildren();
   Node& window = kit::Fill(*this);
-  auto& popup = kit::Popup(window, {.title = "Profile", .onClose = [this, &window] { Close(window); }});
+  auto& popup =
+      kit::Popup(window, {.title = "Profile", .onClose = [this, &window] { Close(window); }});
   auto& badge = popup.Add<BadgeWithFlag>();
   badge.SetBadgeData(user);
   badge.SetIgnoresInput(true);

@@ -38,6 +38,7 @@ class PartyManager : public HomeInteractorComponent {
   void AdjustEndOfParty();
   void UpdateHomeAfterPartyDone();
 
+  void SetPartyData(bool instantiateNewParty, bool isEndOfParty);
   void ExitPartiesMode();
   Task<> AdjustPartyAfterExitMode(bool isEoc);
 
@@ -51,7 +52,6 @@ class PartyManager : public HomeInteractorComponent {
 
  private:
   void OnCreate() override;
-  void SetPartyData(bool instantiateNewParty, bool isEndOfParty);
   void DestroyPartyView();
   int CurrentPartyStatus() const;
   bool IsNoMorePartiesAvailable() const;

@@ -14,8 +14,9 @@ constexpr float kSlideSeconds = 0.8f;
 void VipWelcomeFirstTransition::Build() {
   Stretch();
   const auto addCurtain = [this](float side) -> Node& {
-    auto& curtain = kit::Picture(*this, "home/vip_curtain",
-                                 {.at = {side * kWidth, 0}, .width = kWidth, .pivot = Anchor::Right});
+    auto& curtain =
+        kit::Picture(*this, "home/vip_curtain",
+                     {.at = {side * kWidth, 0}, .width = kWidth, .pivot = Anchor::Right});
     curtain.SetFit(ImageFit::Stretch);
     curtain.StretchHeight();
     curtain.SetScale({-side, 1});
