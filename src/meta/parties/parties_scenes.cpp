@@ -2,6 +2,10 @@
 
 #include "engine/scene/scene_list.h"
 #include "kit/sort_orders.h"
+#include "meta/parties/badges/badges_popup.h"
+#include "meta/parties/badges/rank_popups.h"
+#include "meta/parties/fans_screen/fans_info.h"
+#include "meta/parties/fans_screen/fans_screen_manager.h"
 #include "meta/parties/chat/onboarding_chat_scene_manager.h"
 #include "meta/parties/ending/end_of_party_one_manager.h"
 #include "meta/parties/ending/end_of_party_rewards_manager.h"
@@ -21,6 +25,11 @@ void AddPartiesScenes(SceneList& scenes) {
   scenes.Add<GenericEndOfPartyManager>("GenericEndOfPartyScene", Popup);
   scenes.Add<StartPartySceneManager>("StartPartyScene", Popup);
   scenes.Add<FinishedParty>("FinishedPartyPopup", Popup);
+  scenes.Add<FansScreenManager>(FansScreenManager::kSceneName, Popup);
+  scenes.Add<FansInfo>("FansInfoScene", Popup);
+  scenes.Add<BadgesPopup>(BadgesPopup::kSceneName, Popup);
+  scenes.Add<RankUpPopup>("RankUpPopup", Popup);
+  scenes.Add<WeekOverPopup>("WeekOverPopup", Popup);
 }
 
 }  // namespace mm

@@ -32,7 +32,7 @@ class FansScreenManager : public Scene {
   // For the panels of the rows.
   std::vector<OpenedParty*> OpenedParties() const;
   void CloseAllPopups();
-  void OnStartPartyClicked();
+  void CloseIntroMessage();
 
   // For the onboarding.
   void LockScreen();
@@ -60,6 +60,8 @@ class FansScreenManager : public Scene {
   Ref<ChangeNameAndPicturePopup> _changeNameAndPicture;
   Ref<FansOnboardingChat> _fansOnboardingChat;
   Task<> _building;
+  // The chat belongs to the visit in which the first leader is picked.
+  bool _hasOnboardingChat = false;
   bool _isClosing = false;
 };
 

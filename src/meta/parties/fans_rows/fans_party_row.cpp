@@ -1,0 +1,146 @@
+#include "meta/parties/fans_rows/fans_party_row.h"
+
+#include <fmt/core.h>
+
+#include <array>
+
+#include "core/content/asset_downloader.h"
+#include "core/data/data_manager.h"
+#include "core/data/data_mode_manager.h"
+#include "core/settings/settings_manager.h"
+#include "home/modes/vip_home_manager.h"
+#include "hosting/records/gift_box.h"
+#include "kit/kit.h"
+#include "meta/events/tournaments/tournament.h"
+#include "meta/parties/ending/finished_party.h"
+#include "meta/parties/fans/fans_texts.h"
+#include "meta/parties/fans_rows/opened_party.h"
+#include "meta/parties/fans_screen/fans_screen_manager.h"
+#include "meta/parties/tasks/party_progression_manager.h"
+#include "meta/parties/view/party.h"
+#include "meta/parties/view/party_manager.h"
+#include "platform/preferences.h"
+
+namespace mm {
+namespace {
+
+constexpr float kRowWidth = 1068;
+constexpr float OPEN_PARTY_HEIGHT = 1000;
+constexpr float CLOSED_PARTY_HEIGHT = 831;
+constexpr int kDefaultGiftId = 3;
+
+// By ImageType.
+constexpr std::array kImagePrefixes = {"party_name_", "full_party_", "empty_party_", "locked_party_"};
+
+}  // namespace
+
+void FansPartyRow::BuildFrame(bool isOpen) {
+  SetName(fmt::format("PartyRow{}", _partyIndex));
+  SetSize({kRowWidth, isOpen ? OPEN_PARTY_HEIGHT : CLOSED_PARTY_HEIGHT});
+  if (_showBg) Add<ColorFill>(kit::kDimmer.WithAlpha(0.3f)).Stretch({.left = -6, .right = -6});
+  if (isOpen) {
+    kit::Picture(*this, "fans/party_bg", {.at = {0, -34}, .width = kRowWidth - 16, .height = 900});
+  } else {
+    kit::Picture(*this, "locked_party_bg", {.at = {0, -55}, .width = kRowWidth - 16, .height = 675});
+  }
+
+  const Spot picture{.at = {0, isOpen ? 106 : -48}, .width = 980, .height = isOpen ? 550.f : 590.f};
+  _openPartyButton = Placed(Add<Button>(), picture);
+  _openPartyButton->SetName(fmt::format("PartyPicture{}", _partyIndex));
+  _openPartyButton->ClipChildren(30);
+  _openPartyButton->SetInteractable(false);
+  _openPartyButton->OnClick([this] { OpenFinishedParty(); });
+  _openPartyButton->Add<ColorFill>(kit::kNightTop, kit::kNightBottom).Stretch();
+  _partyImage = _openPartyButton->Add<Image>();
+  _partyImage->Stretch();
+  _partyImage->SetFit(ImageFit::Cover);
+  kit::Picture(*this, "fans/picture_frame", {.at = picture.at, .width = picture.width + 16, .height = picture.height + 16});
+
+  _nameImage = kit::Picture(*this, GetFansImage(ImageType::Name), {.at = {0, isOpen ? 394 : 276}, .width = 620, .height = 212});
+  _controls = kit::Group(*this, {.at = {0, -326}});
+}
+
+void FansPartyRow::SetPartyFansData(const UserScene& party) {
+  _partyIndex = party.sceneID;
+  BuildFrame(party.status != SCENE_STATUS::LOCKED);
+  if (party.IsFinished()) {
+    ShowPicture(ImageType::FullParty);
+    SetPictureTappable(true);
+    _controls->Add<OpenedParty>(_partyIndex);
+  } else if (party.status == SCENE_STATUS::CURRENT) {
+    ShowPicture(ImageType::EmptyParty);
+    ShowTasksProgress();
+  } else {
+    SetLockedState(ImageType::LockedParty);
+    if (!Get<DataManager>().GetBundleDownloadStatus(_partyIndex)) ShowDownloading();
+  }
+}
+
+void FansPartyRow::SetVipLounge() {
+  _partyIndex = SettingsManager::VIP_BUNDLE;
+  const bool isOpen = Get<DataModeManager>().GetCurrentMode() == PlatformMode::VIP;
+  BuildFrame(isOpen);
+  if (!isOpen) return SetLockedState(ImageType::EmptyParty);
+  ShowPicture(ImageType::FullParty);
+  const auto week = Find<VipHomeManager>()->CurrentVipTournament();
+  if (week && week->rank) SetVIPPlace(*week->rank);
+}
+
+void FansPartyRow::SetVIPPlace(int place) {
+  auto& plate = kit::Panel(*_controls, kit::Surface::Vip, {.width = 700, .height = 170});
+  kit::Picture(plate, "icons/trophy", {.at = {-250, 4}, .height = 130});
+  kit::Label(plate, PlaceText(place), kit::GoldText(80), {.at = {60, 2}, .width = 460});
+}
+
+void FansPartyRow::SetPictureTappable(bool tappable) {
+  _openPartyButton->SetInteractable(tappable);
+}
+
+Sprite FansPartyRow::GetFansImage(ImageType type) const {
+  const auto& downloads = Get<AssetDownloader>();
+  if (type == ImageType::FullParty) {
+    const Sprite screenshot = downloads.GetAssetFromResources(PartyScreenshotName(_partyIndex), false);
+    if (!screenshot.empty()) return screenshot;
+  }
+  const std::string path = kImagePrefixes[static_cast<size_t>(type)] + std::to_string(_partyIndex);
+  const bool isBuiltIn = _partyIndex >= 1 && _partyIndex <= SettingsManager::LAST_PREFAB_ON_CLIENT_ID;
+  return isBuiltIn ? path : downloads.GetAssetFromResources(path, false);
+}
+
+void FansPartyRow::ShowPicture(ImageType type) {
+  _partyImage->SetSprite(GetFansImage(type));
+  if (_partyImage->GetSprite().empty() || _nameImage->GetSprite().empty()) ShowDownloading();
+}
+
+void FansPartyRow::SetLockedState(ImageType type) {
+  _lockImage = kit::Picture(*_openPartyButton, "icons/lock", {.height = 200});
+  ShowPicture(type);
+}
+
+void FansPartyRow::ShowDownloading() {
+  if (_lockImage) _lockImage->SetActive(false);
+  if (_partyImage->GetSprite().empty()) _nameImage->SetActive(false);
+  if (_downloading) return;
+  _downloading = kit::Group(*_openPartyButton, {.name = "downloading"});
+  kit::Bob(kit::Picture(*_downloading, "fans/download", {.at = {0, 50}, .height = 170}));
+  kit::Label(*_downloading, "Downloading...", kit::TitleText(), {.at = {0, -100}});
+}
+
+void FansPartyRow::ShowTasksProgress() {
+  const int percent = static_cast<int>(Find<PartyManager>()->CurrentPartyProgression());
+  kit::Label(*_controls, "Finish the party to invite guests", kit::TitleText(46), {.at = {-40, 66}, .width = 820});
+  auto& bar = Placed(_controls->Add<PartyProgressionManager>(), {.at = {-40, -34}, .width = 820, .height = 80});
+  bar.SetProgressValue(percent, 100);
+  bar.SetCaption(fmt::format("{}%", percent));
+  const GiftBox gift = Get<DataManager>().getGiftBoxById(Prefs().GetInt("default_gift_id", kDefaultGiftId));
+  kit::Sway(kit::Picture(*_controls, fmt::format("gifts/box_{}", gift.id), {.at = {396, -20}, .height = 180}));
+}
+
+void FansPartyRow::OpenFinishedParty() {
+  Scenes().Load("FinishedPartyPopup", {this, [this] {
+                  Find<FansScreenManager>()->CloseAllPopups();
+                  Find<FinishedParty>()->SetParty(_partyIndex);
+                }});
+}
+
+}  // namespace mm

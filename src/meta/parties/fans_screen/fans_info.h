@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+
+namespace mm {
+
+// "FansInfoScene": how fan parties work.
+class FansInfo : public Scene {
+ private:
+  void Build() override;
+  Task<> CloseFans();
+};
+
+}  // namespace mm
