@@ -24,10 +24,12 @@ void BadgePrefab::SetBadgeInfo(int badgeId, bool passedBadge, bool currentBadge)
 
   _details = kit::Group(*this, {.at = {_side * -120, 0}});
   const Sprite title = Get<PartyFansManager>().GetBadgeById(badgeId).value_or(Badge()).name;
-  auto& name = kit::Picture(*_details, title, {.at = {0, 20}, .width = currentBadge ? 560.f : 470.f});
+  auto& name =
+      kit::Picture(*_details, title, {.at = {0, 20}, .width = currentBadge ? 560.f : 470.f});
   if (!passedBadge) name.SetTint(kUnreached);
   if (currentBadge) {
-    auto& fans = Placed(_details->Add<kit::BalancePill>("icons/fans"), {.at = {0, -104}, .width = 320, .height = 76});
+    auto& fans = Placed(_details->Add<kit::BalancePill>("icons/fans"),
+                        {.at = {0, -104}, .width = 320, .height = 76});
     fans.SetAmount(Get<DataManager>().UserData().current_fans);
   }
   DefineClips(emblem);
@@ -40,7 +42,8 @@ void BadgePrefab::BuildEmblem(Node& emblem, bool passedBadge) {
     emblem.Add<UIBadge>().SetBadgeData(_badgeId).SetMyPlayerProfilePic();
   } else {
     kit::Picture(emblem, "kit/circle", {.width = 160}).SetColor(kit::kInk);
-    kit::Picture(emblem, "Badges/locked_badge_" + std::to_string(_badgeId), {.width = UIBadge::kDiameter});
+    kit::Picture(emblem, "Badges/locked_badge_" + std::to_string(_badgeId),
+                 {.width = UIBadge::kDiameter});
     kit::Picture(emblem, "icons/lock", {.height = 90});
   }
   if (_isActive) kit::Sparkles(emblem, {.width = 260, .height = 260});
@@ -48,7 +51,9 @@ void BadgePrefab::BuildEmblem(Node& emblem, bool passedBadge) {
 
 void BadgePrefab::DefineClips(Node& emblem) {
   const auto grow = [&](float size) {
-    return Clip(0.4f).Scale(emblem, {{0, 0}, {0.4f, size, Ease::OutBack}}).Alpha(*_details, kit::FadeInKeys(0.15f));
+    return Clip(0.4f)
+        .Scale(emblem, {{0, 0}, {0.4f, size, Ease::OutBack}})
+        .Alpha(*_details, kit::FadeInKeys(0.15f));
   };
   const auto shrink = [&](float size) { return Clip(0.2f).Scale(emblem, {{0, size}, {0.2f, 0}}); };
   constexpr float kActiveSize = 1.5f;
@@ -61,9 +66,11 @@ void BadgePrefab::DefineClips(Node& emblem) {
 }
 
 void BadgePrefab::SetProgressBar() {
-  const int required = Get<PartyFansManager>().GetBadgeById(_badgeId - 1).value_or(Badge()).fans_requirement;
+  const int required =
+      Get<PartyFansManager>().GetBadgeById(_badgeId - 1).value_or(Badge()).fans_requirement;
   const int fans = Get<DataManager>().UserData().current_fans;
-  auto& bar = Placed(_details->Add<kit::ProgressBar>(kit::Gold), {.at = {0, -84}, .width = 400, .height = 56});
+  auto& bar = Placed(_details->Add<kit::ProgressBar>(kit::Gold),
+                     {.at = {0, -84}, .width = 400, .height = 56});
   bar.SetValue(required > 0 ? std::min(static_cast<float>(fans) / required, 1.f) : 0);
   bar.SetCaption(kit::GroupDigits(required));
 }

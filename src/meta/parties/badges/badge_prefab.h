@@ -17,7 +17,9 @@ class BadgePrefab : public Node {
   void SetBadgeInfo(int badgeId, bool passedBadge, bool currentBadge);
   // For the rank above the player's: how near it is.
   void SetProgressBar();
-  void FadeOutAnimation() { _animator->Play(_isActive ? "badge_hide_active" : "badge_hide_passive"); }
+  void FadeOutAnimation() {
+    _animator->Play(_isActive ? "badge_hide_active" : "badge_hide_passive");
+  }
 
  private:
   void BuildEmblem(Node& emblem, bool passedBadge);

@@ -33,9 +33,12 @@ void BadgesPopup::Build() {
   _badgesVbox = kit::ColumnOf(content, 0, top);
 
   auto& safe = Add<SafeArea>();
-  kit::Panel(safe, kit::Surface::Bar, {.anchor = Anchor::Top, .at = {0, 10}, .width = 1800, .height = 380});
-  kit::TitlePlate(safe, "Fans Ranks", kit::Pink, {.anchor = Anchor::Top, .at = {0, -92}, .width = 600, .height = 130});
-  kit::CloseButton(safe, {.name = "CloseRanks", .anchor = Anchor::TopRight, .at = {-84, -84}}).OnClick([this] { ClosePopup(); });
+  kit::Panel(safe, kit::Surface::Bar,
+             {.anchor = Anchor::Top, .at = {0, 10}, .width = 1800, .height = 380});
+  kit::TitlePlate(safe, "Fans Ranks", kit::Pink,
+                  {.anchor = Anchor::Top, .at = {0, -92}, .width = 600, .height = 130});
+  kit::CloseButton(safe, {.name = "CloseRanks", .anchor = Anchor::TopRight, .at = {-84, -84}})
+      .OnClick([this] { ClosePopup(); });
   SetBackAction([this] { ClosePopup(); });
 
   _animator = Make<Animator>();
@@ -43,9 +46,7 @@ void BadgesPopup::Build() {
       .Define("ranks_hide", Clip(kHideSeconds).Alpha(*this, kit::FadeOutKeys(0, kHideSeconds)));
 }
 
-void BadgesPopup::OnStart() {
-  Get<SFXManager>().PlayBadgesPopup();
-}
+void BadgesPopup::OnStart() { Get<SFXManager>().PlayBadgesPopup(); }
 
 void BadgesPopup::SetData(int rankUpAnim) {
   const int current = Get<DataManager>().UserData().badge_id - rankUpAnim;
@@ -72,7 +73,8 @@ void BadgesPopup::DrawRoad(int currentBadgeID) {
 
 Task<> BadgesPopup::ClosePopup() {
   if (_animator->IsPlaying("ranks_hide")) co_return;
-  for (BadgePrefab* tile : _badgesVbox->FindAll<BadgePrefab>()) tile->FadeOutAnimation();
+  for (BadgePrefab* tile : _badgesVbox->FindAll<BadgePrefab>())
+    tile->FadeOutAnimation();
   _animator->Play("ranks_hide");
   co_await WaitSeconds(kHideSeconds);
   HomeManager& home = *Find<HomeManager>();

@@ -24,7 +24,8 @@ void FansRankPanel::SetNormalRank(int rank, const std::string& name, bool isOpen
 }
 
 void FansRankPanel::SetVip(const std::string& name) {
-  kit::Picture(BuildPanel("fans/rank_panel_vip", name), "fans/crown", {.at = {0, 16}, .height = 190});
+  kit::Picture(BuildPanel("fans/rank_panel_vip", name), "fans/crown",
+               {.at = {0, 16}, .height = 190});
 }
 
 }  // namespace mm

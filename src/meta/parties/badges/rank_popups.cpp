@@ -41,15 +41,16 @@ void RankUpPopup::Build() {
   emblem.SetY(190);
   kit::PopIn(emblem, 0.2f);
   kit::Sparkles(emblem, {.width = 700, .height = 600});
-  kit::PopIn(kit::Label(*this, Announcement(rank.name), kit::TitleText(68), {.at = {0, -160}}), 0.5f);
+  kit::PopIn(kit::Label(*this, Announcement(rank.name), kit::TitleText(68), {.at = {0, -160}}),
+             0.5f);
   kit::PopIn(kit::Picture(*this, rank.name, {.at = {0, -320}, .width = 800}), 0.7f);
   kit::ConfettiRain(*this, 3);
-  kit::PopIn(kit::Button(*this, "Continue", kit::Green, {.at = {0, -620}}).OnClick([this] { OnClick(); }), 1);
+  kit::PopIn(
+      kit::Button(*this, "Continue", kit::Green, {.at = {0, -620}}).OnClick([this] { OnClick(); }),
+      1);
 }
 
-void RankUpPopup::OnStart() {
-  Get<SFXManager>().PlayOneRankUp();
-}
+void RankUpPopup::OnStart() { Get<SFXManager>().PlayOneRankUp(); }
 
 void RankUpPopup::OnClick() {
   const auto decks = Find<DecksScreenManager>();
@@ -71,9 +72,7 @@ void WeekOverPopup::Build() {
   kit::Button(popup, "Let's go!").OnClick([this] { OnClick(); });
 }
 
-void WeekOverPopup::OnStart() {
-  Get<SFXManager>().PlayWeekOver();
-}
+void WeekOverPopup::OnStart() { Get<SFXManager>().PlayWeekOver(); }
 
 Task<> WeekOverPopup::OnClick() {
   co_await kit::PopOut(Root());

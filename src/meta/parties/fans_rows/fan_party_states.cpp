@@ -26,13 +26,12 @@ void AvailableParty::Build() {
   button->SetIcon("envelope_no_shine");
 }
 
-void AvailableParty::OnEnable() {
-  kit::PopIn(*button);
-}
+void AvailableParty::OnEnable() { kit::PopIn(*button); }
 
 void Inviting::Build() {
   _time = kit::Label(*this, "", kit::TitleText(48), {.at = {0, 52}, .width = kInviteBarWidth});
-  _slider = Placed(Add<kit::ProgressBar>(), {.at = {0, -44}, .width = kInviteBarWidth, .height = 68});
+  _slider =
+      Placed(Add<kit::ProgressBar>(), {.at = {0, -44}, .width = kInviteBarWidth, .height = 68});
   _envelope = kit::Picture(*_slider, "envelope_no_shine", {.width = 112});
   kit::Sway(*_envelope, 10, 0.8f);
 }
@@ -51,32 +50,37 @@ void Inviting::SetBoosted(bool boosted) {
 }
 
 void Startparty::Build() {
-  kit::TitlePlate(*this, "The guest list is full!", kit::Gold, {.at = {0, 160}, .width = 640, .height = 100});
-  button = kit::Button(*this, "Start Party", kit::Pink, {.name = "StartParty", .at = {0, -14}, .width = 620, .height = 160});
+  kit::TitlePlate(*this, "The guest list is full!", kit::Gold,
+                  {.at = {0, 160}, .width = 640, .height = 100});
+  button = kit::Button(*this, "Start Party", kit::Pink,
+                       {.name = "StartParty", .at = {0, -14}, .width = 620, .height = 160});
   button->SetIcon("fans/mirror_ball");
   button->SetClickSound({});
   kit::Sparkles(*this, {.width = 800, .height = 200});
 }
 
-void Startparty::OnEnable() {
-  kit::PopIn(*button);
-}
+void Startparty::OnEnable() { kit::PopIn(*button); }
 
 void LiveParty::Build() {
   auto& liveImage = PictureOverlay(*this);
   float x = -360;
   for (const char* colour : {"pink", "blue", "gold", "pink"}) {
-    auto& beam = kit::Picture(liveImage, std::string("parties/props/beam_") + colour, {.at = {x, 290}, .height = 760, .pivot = Anchor::Top});
+    auto& beam = kit::Picture(liveImage, std::string("parties/props/beam_") + colour,
+                              {.at = {x, 290}, .height = 760, .pivot = Anchor::Top});
     kit::Sway(beam, 24, 2.6f + x / 900);
     x += 240;
   }
   kit::Sparkles(liveImage, {.width = 900, .height = 480});
-  kit::Pulse(*kit::TitlePlate(*this, "LIVE", kit::Red, {.at = {0, 160}, .width = 260, .height = 100}).Parent());
+  kit::Pulse(
+      *kit::TitlePlate(*this, "LIVE", kit::Red, {.at = {0, 160}, .width = 260, .height = 100})
+           .Parent());
 
   kit::Label(*this, "The party is on!", kit::TitleText(48), {.at = {-120, 52}});
-  _slider = Placed(Add<kit::ProgressBar>(kit::Pink), {.at = {-120, -44}, .width = 700, .height = 68});
+  _slider =
+      Placed(Add<kit::ProgressBar>(kit::Pink), {.at = {-120, -44}, .width = 700, .height = 68});
   _countdown = _slider->Add<TimerRemainningTime>(TimerLook{.pill = false, .fontSize = 42});
-  auto& reward = kit::Panel(*this, kit::Surface::Dark, {.at = {376, -4}, .width = 220, .height = 200});
+  auto& reward =
+      kit::Panel(*this, kit::Surface::Dark, {.at = {376, -4}, .width = 220, .height = 200});
   kit::Picture(reward, "icons/cash", {.at = {0, 34}, .height = 100});
   _reward = kit::Label(reward, "", kit::TitleText(48), {.at = {0, -52}, .width = 190});
 
@@ -84,14 +88,13 @@ void LiveParty::Build() {
   _animator->Define("liveParty_start", Clip(0.6f).Alpha(liveImage, kit::FadeInKeys(0, 0.6f)));
 }
 
-void LiveParty::OnEnable() {
-  _animator->Play("liveParty_start");
-}
+void LiveParty::OnEnable() { _animator->Play("liveParty_start"); }
 
 void LiveParty::SetLivePartyData(const FansParty& party) {
   _reward->SetText(kit::GroupDigits(party.collectReward));
   _countdown->DisplayTime(party.party_duration);
-  _slider->SetValue(1 - static_cast<float>(party.party_duration) / std::max(party.max_party_duration, 1));
+  _slider->SetValue(1 - static_cast<float>(party.party_duration) /
+                            std::max(party.max_party_duration, 1));
 }
 
 void CollectFansView::Build() {
@@ -101,7 +104,8 @@ void CollectFansView::Build() {
   _crowd = kit::Group(overlay);
   kit::Bob(kit::Picture(*_crowd, "icons/fans", {.at = {0, 40}, .height = 220}));
   _newFans = kit::Label(*_crowd, "", kit::GoldText(84), {.at = {0, -150}, .width = 880});
-  button = kit::Button(*this, "Collect", kit::Green, {.name = "CollectFans", .width = 560, .height = 160});
+  button = kit::Button(*this, "Collect", kit::Green,
+                       {.name = "CollectFans", .width = 560, .height = 160});
   button->SetIcon("icons/cash");
   button->SetClickSound({});
 }

@@ -29,16 +29,21 @@ void FansBoostersManager::Build() {
   _multiplier = AddControl("MultiplierButton", kit::Gold, kControlX);
   _multiplier.picture->SetSprite("fans/speed");
   _multiplier.button->OnClick([this] { BuyMultiBooster(); });
-  _offerName = kit::Label(_multiplier.button->Face(), "", kit::TitleText(62), {.at = {0, 16}, .width = 170});
-  _boughtName = kit::TitlePlate(*this, "", kit::Gold, {.at = {270, 160}, .width = 150, .height = 84});
+  _offerName =
+      kit::Label(_multiplier.button->Face(), "", kit::TitleText(62), {.at = {0, 16}, .width = 170});
+  _boughtName =
+      kit::TitlePlate(*this, "", kit::Gold, {.at = {270, 160}, .width = 150, .height = 84});
   _multiplierBadge = _boughtName->Parent();
 }
 
-FansBoostersManager::Control FansBoostersManager::AddControl(const std::string& name, const kit::Hue& hue, float x) {
-  auto& button = Placed(Add<kit::Pressable>(), {.name = name, .at = {x, -4}, .width = 200, .height = 220});
+FansBoostersManager::Control FansBoostersManager::AddControl(const std::string& name,
+                                                             const kit::Hue& hue, float x) {
+  auto& button =
+      Placed(Add<kit::Pressable>(), {.name = name, .at = {x, -4}, .width = 200, .height = 220});
   kit::Slab(button.Face(), hue, {.at = {0, 14}, .width = 190, .height = 190});
   auto& picture = kit::Picture(button.Face(), {}, {.at = {0, 26}, .width = 150, .height = 150});
-  auto& pill = kit::Panel(button.Face(), kit::Surface::Dark, {.at = {0, -78}, .width = 196, .height = 62});
+  auto& pill =
+      kit::Panel(button.Face(), kit::Surface::Dark, {.at = {0, -78}, .width = 196, .height = 62});
   auto& words = kit::RowOf(pill, 8);
   auto& cashIcon = kit::Picture(words, "icons/cash", {.height = 48});
   return {button, picture, cashIcon, kit::Label(words, "", kit::TitleText(38))};
@@ -59,9 +64,10 @@ void FansBoostersManager::SetPartyLeaderBooster(const FansParty& party) {
   const auto booster = fans.GetFanBoosterByType(_partyId, FAN_BOOSTER_TYPE::PARTY_LEADER);
   // The tour brings the leader in once its first invitation is over.
   const int step = fans.GetFansOnboardingStatus();
-  const bool isHeldBack = _partyId == kFirstPartyId &&
-                          (step < FANS_ONBOARDING::USE_PARTY_LEADER ||
-                           (step == FANS_ONBOARDING::USE_PARTY_LEADER && party.status != FAN_PARTY_STATUS::AVAILABLE));
+  const bool isHeldBack =
+      _partyId == kFirstPartyId &&
+      (step < FANS_ONBOARDING::USE_PARTY_LEADER ||
+       (step == FANS_ONBOARDING::USE_PARTY_LEADER && party.status != FAN_PARTY_STATUS::AVAILABLE));
   _leader.button->SetActive(booster && party.status < FAN_PARTY_STATUS::FULL && !isHeldBack);
   if (!booster) return;
 
@@ -111,9 +117,7 @@ void FansBoostersManager::BuyMultiBooster() {
   kit::PopIn(*_multiplierBadge);
 }
 
-void FansBoostersManager::PlayLeaderHired() {
-  Celebrate(_leader);
-}
+void FansBoostersManager::PlayLeaderHired() { Celebrate(_leader); }
 
 void FansBoostersManager::Celebrate(const Control& control) {
   kit::Bump(*control.button);

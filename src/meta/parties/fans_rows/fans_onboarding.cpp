@@ -12,13 +12,12 @@
 namespace mm {
 namespace {
 
-Node& AddHand(Node& target) {
-  return Placed(target.Add<kit::PointingHand>(), {.active = false});
-}
+Node& AddHand(Node& target) { return Placed(target.Add<kit::PointingHand>(), {.active = false}); }
 
 bool IsGuided(int step) {
   using namespace FANS_ONBOARDING;
-  return step == UNLOCK_FANS || step == USE_PARTY_LEADER || step == START_PARTY || step == COLLECT_GUESTS;
+  return step == UNLOCK_FANS || step == USE_PARTY_LEADER || step == START_PARTY ||
+         step == COLLECT_GUESTS;
 }
 
 }  // namespace
@@ -48,7 +47,8 @@ void FansOnboarding::CheckForOnboarding() {
   }
   ToggleAllOpenedParties(IsGuided(step));
   _inviteHand->SetActive(step == UNLOCK_FANS);
-  for (const auto& sign : {_squadHand, _squadGlow, _applySquadMemberHand}) sign->SetActive(step == USE_PARTY_LEADER);
+  for (const auto& sign : {_squadHand, _squadGlow, _applySquadMemberHand})
+    sign->SetActive(step == USE_PARTY_LEADER);
   _startPartyHand->SetActive(step == START_PARTY);
   _newFansHand->SetActive(step == COLLECT_GUESTS);
   _panel._invite->button->SetInteractable(step != USE_PARTY_LEADER);
@@ -62,7 +62,8 @@ void FansOnboarding::ToggleAllOpenedParties(bool toLock) {
 }
 
 void FansOnboarding::HideAllHands() {
-  for (const auto& sign : {_inviteHand, _squadHand, _applySquadMemberHand, _startPartyHand, _newFansHand, _squadGlow}) {
+  for (const auto& sign : {_inviteHand, _squadHand, _applySquadMemberHand, _startPartyHand,
+                           _newFansHand, _squadGlow}) {
     sign->SetActive(false);
   }
 }
@@ -73,9 +74,12 @@ void FansOnboarding::OnInvited() {
 
 void FansOnboarding::ShowLastState() {
   HideAllHands();
-  _lastState = kit::Panel(_panel, kit::Surface::OutlinedCream, {.at = {0, kPartyPictureY - 20}, .width = 880, .height = 400});
+  _lastState = kit::Panel(_panel, kit::Surface::OutlinedCream,
+                          {.at = {0, kPartyPictureY - 20}, .width = 880, .height = 400});
   _lastState->SetTouchable(true);
-  kit::Paragraph(*_lastState, "Every party you finish can be thrown again and again. Keep the invites going!", {.at = {0, 76}, .width = 780});
+  kit::Paragraph(*_lastState,
+                 "Every party you finish can be thrown again and again. Keep the invites going!",
+                 {.at = {0, 76}, .width = 780});
   kit::Button(*_lastState, "Got it!", kit::Green, {.at = {0, -104}, .width = 360, .height = 120})
       .Clicked.Subscribe(*this, [this] { CloseLastOnboardnigState(); });
   kit::PopIn(*_lastState, 1.2f);

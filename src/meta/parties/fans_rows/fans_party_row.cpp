@@ -30,7 +30,8 @@ constexpr float CLOSED_PARTY_HEIGHT = 831;
 constexpr int kDefaultGiftId = 3;
 
 // By ImageType.
-constexpr std::array kImagePrefixes = {"party_name_", "full_party_", "empty_party_", "locked_party_"};
+constexpr std::array kImagePrefixes = {"party_name_", "full_party_", "empty_party_",
+                                       "locked_party_"};
 
 }  // namespace
 
@@ -41,7 +42,8 @@ void FansPartyRow::BuildFrame(bool isOpen) {
   if (isOpen) {
     kit::Picture(*this, "fans/party_bg", {.at = {0, -34}, .width = kRowWidth - 16, .height = 900});
   } else {
-    kit::Picture(*this, "locked_party_bg", {.at = {0, -55}, .width = kRowWidth - 16, .height = 675});
+    kit::Picture(*this, "locked_party_bg",
+                 {.at = {0, -55}, .width = kRowWidth - 16, .height = 675});
   }
 
   const Spot picture{.at = {0, isOpen ? 106 : -48}, .width = 980, .height = isOpen ? 550.f : 590.f};
@@ -54,9 +56,11 @@ void FansPartyRow::BuildFrame(bool isOpen) {
   _partyImage = _openPartyButton->Add<Image>();
   _partyImage->Stretch();
   _partyImage->SetFit(ImageFit::Cover);
-  kit::Picture(*this, "fans/picture_frame", {.at = picture.at, .width = picture.width + 16, .height = picture.height + 16});
+  kit::Picture(*this, "fans/picture_frame",
+               {.at = picture.at, .width = picture.width + 16, .height = picture.height + 16});
 
-  _nameImage = kit::Picture(*this, GetFansImage(ImageType::Name), {.at = {0, isOpen ? 394 : 276}, .width = 620, .height = 212});
+  _nameImage = kit::Picture(*this, GetFansImage(ImageType::Name),
+                            {.at = {0, isOpen ? 394 : 276}, .width = 620, .height = 212});
   _controls = kit::Group(*this, {.at = {0, -326}});
 }
 
@@ -99,11 +103,13 @@ void FansPartyRow::SetPictureTappable(bool tappable) {
 Sprite FansPartyRow::GetFansImage(ImageType type) const {
   const auto& downloads = Get<AssetDownloader>();
   if (type == ImageType::FullParty) {
-    const Sprite screenshot = downloads.GetAssetFromResources(PartyScreenshotName(_partyIndex), false);
+    const Sprite screenshot =
+        downloads.GetAssetFromResources(PartyScreenshotName(_partyIndex), false);
     if (!screenshot.empty()) return screenshot;
   }
   const std::string path = kImagePrefixes[static_cast<size_t>(type)] + std::to_string(_partyIndex);
-  const bool isBuiltIn = _partyIndex >= 1 && _partyIndex <= SettingsManager::LAST_PREFAB_ON_CLIENT_ID;
+  const bool isBuiltIn =
+      _partyIndex >= 1 && _partyIndex <= SettingsManager::LAST_PREFAB_ON_CLIENT_ID;
   return isBuiltIn ? path : downloads.GetAssetFromResources(path, false);
 }
 
@@ -128,19 +134,23 @@ void FansPartyRow::ShowDownloading() {
 
 void FansPartyRow::ShowTasksProgress() {
   const int percent = static_cast<int>(Find<PartyManager>()->CurrentPartyProgression());
-  kit::Label(*_controls, "Finish the party to invite guests", kit::TitleText(46), {.at = {-40, 66}, .width = 820});
-  auto& bar = Placed(_controls->Add<PartyProgressionManager>(), {.at = {-40, -34}, .width = 820, .height = 80});
+  kit::Label(*_controls, "Finish the party to invite guests", kit::TitleText(46),
+             {.at = {-40, 66}, .width = 820});
+  auto& bar = Placed(_controls->Add<PartyProgressionManager>(),
+                     {.at = {-40, -34}, .width = 820, .height = 80});
   bar.SetProgressValue(percent, 100);
   bar.SetCaption(fmt::format("{}%", percent));
-  const GiftBox gift = Get<DataManager>().getGiftBoxById(Prefs().GetInt("default_gift_id", kDefaultGiftId));
-  kit::Sway(kit::Picture(*_controls, fmt::format("gifts/box_{}", gift.id), {.at = {396, -20}, .height = 180}));
+  const GiftBox gift =
+      Get<DataManager>().getGiftBoxById(Prefs().GetInt("default_gift_id", kDefaultGiftId));
+  kit::Sway(kit::Picture(*_controls, fmt::format("gifts/box_{}", gift.id),
+                         {.at = {396, -20}, .height = 180}));
 }
 
 void FansPartyRow::OpenFinishedParty() {
   Scenes().Load("FinishedPartyPopup", {this, [this] {
-                  Find<FansScreenManager>()->CloseAllPopups();
-                  Find<FinishedParty>()->SetParty(_partyIndex);
-                }});
+                                         Find<FansScreenManager>()->CloseAllPopups();
+                                         Find<FinishedParty>()->SetParty(_partyIndex);
+                                       }});
 }
 
 }  // namespace mm

@@ -36,13 +36,9 @@ void OpenedParty::OnCreate() {
   }
 }
 
-PartyFansManager& OpenedParty::Fans() const {
-  return Get<PartyFansManager>();
-}
+PartyFansManager& OpenedParty::Fans() const { return Get<PartyFansManager>(); }
 
-FansScreenManager& OpenedParty::Screen() const {
-  return *FindAncestor<FansScreenManager>();
-}
+FansScreenManager& OpenedParty::Screen() const { return *FindAncestor<FansScreenManager>(); }
 
 bool OpenedParty::IsTourAt(int step) const {
   return _partyId == kFirstPartyId && Fans().GetFansOnboardingStatus() == step;
@@ -65,7 +61,8 @@ void OpenedParty::SetOpenedPartyState() {
     case FAN_PARTY_STATUS::INVITING:
     case FAN_PARTY_STATUS::AUTO_INVITING:
       ShowStateView(*_inviting);
-      _inviteTime = IsTourAt(FANS_ONBOARDING::USE_PARTY_LEADER) ? ONBOARDING_INVITE_TIME : _fansParty.invite_duration;
+      _inviteTime = IsTourAt(FANS_ONBOARDING::USE_PARTY_LEADER) ? ONBOARDING_INVITE_TIME
+                                                                : _fansParty.invite_duration;
       break;
     case FAN_PARTY_STATUS::FINISHED_INVITE:
       ShowStateView(*_inviting);
@@ -89,7 +86,8 @@ void OpenedParty::SetOpenedPartyState() {
 }
 
 void OpenedParty::ShowStateView(const Node& view) {
-  for (Node* other : _stateViews->Children()) other->SetActive(other == &view);
+  for (Node* other : _stateViews->Children())
+    other->SetActive(other == &view);
 }
 
 void OpenedParty::Update() {
@@ -114,7 +112,8 @@ void OpenedParty::UpdateInviting() {
     SetOpenedPartyState();
     if (!_fansParty.IsInviting()) return;
   }
-  _inviting->SetTime(_inviteTime, isScripted ? ONBOARDING_INVITE_TIME : _fansParty.max_invite_duration);
+  _inviting->SetTime(_inviteTime,
+                     isScripted ? ONBOARDING_INVITE_TIME : _fansParty.max_invite_duration);
   _inviting->SetBoosted(_fansParty.multiplier_id != kNoMultiplier);
 
   if (_inviteTime > 0) {
@@ -153,7 +152,8 @@ Task<> OpenedParty::StartParty() {
 void OpenedParty::UpdateLiveParty() {
   SetOpenedPartyState();
   // Whoever has watched the party end needs no hand to find the collect button.
-  if (_fansParty.status == FAN_PARTY_STATUS::COMPLETED && IsTourAt(FANS_ONBOARDING::COLLECT_GUESTS)) {
+  if (_fansParty.status == FAN_PARTY_STATUS::COMPLETED &&
+      IsTourAt(FANS_ONBOARDING::COLLECT_GUESTS)) {
     Fans().IncrementFansOnboarding();
     SetOpenedPartyState();
     Screen().ScrollToTop();
@@ -181,7 +181,8 @@ Task<> OpenedParty::CollectNewFans() {
 
 void OpenedParty::EndHomeOnboardingStep() {
   const auto interactors = Find<HomeInteractorsManager>();
-  if (interactors->homeInteractorsOnboardingManager->isOnboardingInProccess()) interactors->OnOnboardingDone();
+  if (interactors->homeInteractorsOnboardingManager->isOnboardingInProccess())
+    interactors->OnOnboardingDone();
 }
 
 }  // namespace mm

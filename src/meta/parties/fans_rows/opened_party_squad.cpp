@@ -38,9 +38,7 @@ void OpenedParty::OpenPopbox() {
   _popbox->Open(_fansParty.party_leader_id);
 }
 
-void OpenedParty::ClosePopbox() {
-  _popbox->Close();
-}
+void OpenedParty::ClosePopbox() { _popbox->Close(); }
 
 Task<> OpenedParty::PickSquadMember(int leaderId) {
   if (_fansOnboarding) _fansOnboarding->HideAllHands();
@@ -78,7 +76,8 @@ Task<> OpenedParty::SquadMemberAplied() {
   if (!IsTourAt(FANS_ONBOARDING::ONBOARDING_CHAT)) co_return;
   Fans().IncrementFansOnboarding();
   SetOpenedPartyState();
-  if (Find<PartyManager>()->CurrentPartyId() == kPartyOfOnboardingChat) Screen().StartFansOnboardingChat();
+  if (Find<PartyManager>()->CurrentPartyId() == kPartyOfOnboardingChat)
+    Screen().StartFansOnboardingChat();
 }
 
 }  // namespace mm

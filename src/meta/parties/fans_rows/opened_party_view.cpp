@@ -16,7 +16,8 @@ void OpenedParty::Build() {
   _liveParty = _stateViews->Add<LiveParty>();
   _newFans = _stateViews->Add<CollectFansView>();
   _newFans->button->OnClick([this] { CollectNewFans(); });
-  for (Node* view : _stateViews->Children()) view->SetActive(false);
+  for (Node* view : _stateViews->Children())
+    view->SetActive(false);
   BuildCounter();
 
   _boosters = Add<FansBoostersManager>(_partyId);
@@ -35,13 +36,15 @@ void OpenedParty::BuildCounter() {
 
   auto& envelope = kit::Picture(*this, "envelope", {.scale = 0});
   _animator = Make<Animator>();
-  _animator->Define("fansParty_addGuest",
-                    Clip(1.3f)
-                        .Position(envelope, {{0, {200, 0}}, {0.5f, {120, 400}, Ease::OutCubic}, {1, place, Ease::InCubic}})
-                        .Scale(envelope, {{0, 0.6f}, {0.5f, 1.6f}, {0.95f, 0.7f}, {1, 0}})
-                        .Rotation(envelope, {{0, -20}, {1, 20}})
-                        .Scale(*_counterPanel, kit::PulseKeys(1, 0.3f))
-                        .At(1, [this] { kit::Burst(*this, _counterPanel->GlobalPosition(), kit::Gold.top); }));
+  _animator->Define(
+      "fansParty_addGuest",
+      Clip(1.3f)
+          .Position(envelope,
+                    {{0, {200, 0}}, {0.5f, {120, 400}, Ease::OutCubic}, {1, place, Ease::InCubic}})
+          .Scale(envelope, {{0, 0.6f}, {0.5f, 1.6f}, {0.95f, 0.7f}, {1, 0}})
+          .Rotation(envelope, {{0, -20}, {1, 20}})
+          .Scale(*_counterPanel, kit::PulseKeys(1, 0.3f))
+          .At(1, [this] { kit::Burst(*this, _counterPanel->GlobalPosition(), kit::Gold.top); }));
 }
 
 }  // namespace mm

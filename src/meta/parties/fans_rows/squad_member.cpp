@@ -23,7 +23,9 @@ void SquadMember::Build() {
   kit::Label(box, GetManagerNameById(_leaderId), kit::InkText(40), {.at = {0, -108}, .width = 200});
 
   _animator = Make<Animator>();
-  _animator->Define("manager_idle", Clip().Alpha(box, {{0, 1}}).Scale(box, {{0, 1}}).Rotation(box, {{0, 0}}))
+  _animator
+      ->Define("manager_idle",
+               Clip().Alpha(box, {{0, 1}}).Scale(box, {{0, 1}}).Rotation(box, {{0, 0}}))
       .Define("manager_busy", Clip(0.4f).Rotation(box, kit::ShakeKeys(0, 0.4f, 8)))
       .Define("manager_choose", Clip(0.5f).Scale(box, {{0, 1}, {0.25f, 1.3f}, {0.5f, 1.15f}}))
       .Define("manager_hide", Clip(0.3f).Alpha(box, {{0, 1}, {0.3f, 0.25f}}));

@@ -19,21 +19,27 @@ void FansHeader::Build() {
   _cash->SetAnchor(Anchor::Top);
   _cash->SetPosition({0, -84});
 
-  auto& profile = Placed(Add<kit::Pressable>(), {.name = "ProfileButton", .at = {-400, -68}, .width = 210, .height = 210});
+  auto& profile = Placed(Add<kit::Pressable>(),
+                         {.name = "ProfileButton", .at = {-400, -68}, .width = 210, .height = 210});
   _badge = profile.Face().Add<UIBadge>();
   _badge->SetScale(1.1f);
   profile.OnClick([this] { ProfileClicked.Raise(); });
 
-  auto& rank = Placed(Add<kit::Pressable>(), {.name = "RankButton", .at = {0, -28}, .width = 520, .height = 140});
+  auto& rank = Placed(Add<kit::Pressable>(),
+                      {.name = "RankButton", .at = {0, -28}, .width = 520, .height = 140});
   _badgeName = kit::Picture(rank.Face(), {}, {.width = 520});
   rank.OnClick([this] { RankClicked.Raise(); });
 
   const Spot subtitle{.at = {0, -142}, .width = 560, .height = 84};
   _openedState = kit::Label(*this, "Fill your parties with guests!", kit::LightText(36), subtitle);
-  _lockedState = kit::Label(*this, "Finish your first party to start winning fans", kit::LightText(34), subtitle);
-  _connectButton = kit::Button(*this, "Connect", kit::Blue, {.name = "ConnectButton", .at = {404, -68}, .width = 230, .height = 100})
-                       .OnClick([this] { Get<DataManager>().connectToFacebook(); });
-  Get<DataManager>().handlefacebookLoggedIn.Subscribe(*this, [this](auto...) { UpdateHeaderData(); });
+  _lockedState = kit::Label(*this, "Finish your first party to start winning fans",
+                            kit::LightText(34), subtitle);
+  _connectButton =
+      kit::Button(*this, "Connect", kit::Blue,
+                  {.name = "ConnectButton", .at = {404, -68}, .width = 230, .height = 100})
+          .OnClick([this] { Get<DataManager>().connectToFacebook(); });
+  Get<DataManager>().handlefacebookLoggedIn.Subscribe(*this,
+                                                      [this](auto...) { UpdateHeaderData(); });
 }
 
 void FansHeader::UpdateHeaderData() {
@@ -44,7 +50,8 @@ void FansHeader::UpdateHeaderData() {
   const bool isLocked = Find<PartyManager>()->CurrentPartyId() == kFirstPartyId;
   _lockedState->SetActive(isLocked);
   _openedState->SetActive(!isLocked);
-  _connectButton->SetActive(user.fb_connected != 1 && Get<PartyFansManager>().IsFansOnboardingDone());
+  _connectButton->SetActive(user.fb_connected != 1 &&
+                            Get<PartyFansManager>().IsFansOnboardingDone());
 }
 
 }  // namespace mm

@@ -8,15 +8,18 @@ namespace {
 
 void AddStep(Node& parent, const Sprite& icon, const std::string& text) {
   auto& row = kit::Panel(parent, kit::Surface::White, {.width = 800, .height = 190});
-  auto& well = kit::Panel(row, kit::Surface::Lavender, {.at = {-302, 4}, .width = 146, .height = 146});
+  auto& well =
+      kit::Panel(row, kit::Surface::Lavender, {.at = {-302, 4}, .width = 146, .height = 146});
   kit::Picture(well, icon, {.width = 116, .height = 116});
-  kit::Label(row, text, kit::BodyText(40).Aligned(Align::Start), {.at = {90, 4}, .width = 570, .height = 160});
+  kit::Label(row, text, kit::BodyText(40).Aligned(Align::Start),
+             {.at = {90, 4}, .width = 570, .height = 160});
 }
 
 }  // namespace
 
 void FansInfo::Build() {
-  auto& popup = kit::Popup(Root(), {.title = "Fan Parties", .onClose = [this] { CloseFans(); }, .spacing = 20});
+  auto& popup = kit::Popup(
+      Root(), {.title = "Fan Parties", .onClose = [this] { CloseFans(); }, .spacing = 20});
   AddStep(popup, "envelope_no_shine", "Send invites to fill any party that you have finished.");
   AddStep(popup, "fans/leader", "A party leader keeps the invites going for you.");
   AddStep(popup, "fans/mirror_ball", "Start the party once the guest list is full.");

@@ -28,7 +28,8 @@ constexpr float kDataDelay = 0.1f;
 void FansScreenManager::OnStart() {
   _header->UpdateHeaderData();
   After(kDataDelay, [this] { SetFansData(); });
-  _hasOnboardingChat = Get<PartyFansManager>().GetFansOnboardingStatus() <= FANS_ONBOARDING::USE_PARTY_LEADER;
+  _hasOnboardingChat =
+      Get<PartyFansManager>().GetFansOnboardingStatus() <= FANS_ONBOARDING::USE_PARTY_LEADER;
   if (auto decks = Find<DecksScreenManager>()) {
     decks->AllDecksCollected.Subscribe(*this, [this] { SetScreenActive(true); });
   }
@@ -42,15 +43,14 @@ void FansScreenManager::OnStart() {
 void FansScreenManager::SetFansData() {
   _building.Stop();
   _building = BuildColumn();
-  if (Get<PartyFansManager>().GetNewLeagueStartedIcon() && Find<PartyManager>()->CurrentPartyId() > kFirstPartyId) {
+  if (Get<PartyFansManager>().GetNewLeagueStartedIcon() &&
+      Find<PartyManager>()->CurrentPartyId() > kFirstPartyId) {
     Scenes().Load("WeekOverPopup");
   }
   Get<DataManager>().sendScreenEvent(SCREEN_TYPE::PHOTO, SCREEN_TYPE::HOME, false);
 }
 
-CashBalanceManager& FansScreenManager::GetCashBalance() const {
-  return _header->CashBalance();
-}
+CashBalanceManager& FansScreenManager::GetCashBalance() const { return _header->CashBalance(); }
 
 std::vector<OpenedParty*> FansScreenManager::OpenedParties() const {
   return _partiesVbox->FindAll<OpenedParty>();
@@ -58,7 +58,8 @@ std::vector<OpenedParty*> FansScreenManager::OpenedParties() const {
 
 void FansScreenManager::CloseAllPopups() {
   if (Get<PartyFansManager>().GetFansOnboardingStatus() < FANS_ONBOARDING::ONBOARDING_CHAT) return;
-  for (OpenedParty* panel : OpenedParties()) panel->ClosePopbox();
+  for (OpenedParty* panel : OpenedParties())
+    panel->ClosePopbox();
 }
 
 void FansScreenManager::LockScreen() {
@@ -75,9 +76,7 @@ void FansScreenManager::ReleaseScreen() {
   _infoButton->SetInteractable(true);
 }
 
-void FansScreenManager::LockScroll() {
-  _scrollView->SetScrollable(false);
-}
+void FansScreenManager::LockScroll() { _scrollView->SetScrollable(false); }
 
 void FansScreenManager::ScrollToTop() {
   _scrollView->StopMovement();
@@ -95,7 +94,8 @@ void FansScreenManager::CloseButtonPressed() {
   if (std::exchange(_isClosing, true)) return;
   HomeManager& home = *Find<HomeManager>();
   home.homeFansManager->AdjustNumOfFansNotifications();
-  home.homeInteractorsManager->HidePopup(kSceneName, {&home, [&home] { home.homeFansManager->OnFansClosed(); }});
+  home.homeInteractorsManager->HidePopup(
+      kSceneName, {&home, [&home] { home.homeFansManager->OnFansClosed(); }});
 }
 
 void FansScreenManager::ShowScreen() {
@@ -113,13 +113,20 @@ void FansScreenManager::EditProfile() {
 }
 
 void FansScreenManager::OpenBadgePopup() {
-  Find<MainSceneManager>()->popupsManager->ShowInnerPopup(BadgesPopup::kSceneName, {this, [this] { Find<BadgesPopup>()->SetData(0); }});
+  Find<MainSceneManager>()->popupsManager->ShowInnerPopup(
+      BadgesPopup::kSceneName, {this, [this] { Find<BadgesPopup>()->SetData(0); }});
   CloseAllPopups();
 }
 
 void FansScreenManager::ShowIntroMessage() {
-  auto& message = Placed(_canvas->Add<kit::Pressable>(), {.name = "IntroMessage", .anchor = Anchor::Bottom, .at = {0, 315}, .width = 900, .height = 220});
-  message.Face().Add<kit::SpeechBubble>("Invite enough guests to start parties & collect fans to win rewards!", kit::SpeechBubble::Tail::Up, 900);
+  auto& message = Placed(_canvas->Add<kit::Pressable>(), {.name = "IntroMessage",
+                                                          .anchor = Anchor::Bottom,
+                                                          .at = {0, 315},
+                                                          .width = 900,
+                                                          .height = 220});
+  message.Face().Add<kit::SpeechBubble>(
+      "Invite enough guests to start parties & collect fans to win rewards!",
+      kit::SpeechBubble::Tail::Up, 900);
   message.OnClick([this] { CloseIntroMessage(); });
   _introMessage = message;
 }

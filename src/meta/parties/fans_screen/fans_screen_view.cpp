@@ -25,7 +25,8 @@ void FansScreenManager::Build() {
 
   _scrollView = Placed(_mainObject->Add<ScrollView>(), {.name = "PartiesScroll"});
   _scrollView->Stretch({.top = FansHeader::kHeight - 30});
-  _partiesVbox = _scrollView->SetContent<Column>(LayoutOptions{.padding = {.top = 50, .bottom = 200}});
+  _partiesVbox =
+      _scrollView->SetContent<Column>(LayoutOptions{.padding = {.top = 50, .bottom = 200}});
   _partiesVbox->SetWidth(kColumnWidth);
   _header = Placed(_mainObject->Add<FansHeader>(), {.anchor = Anchor::Top, .pivot = Anchor::Top});
   BuildControls();
@@ -33,19 +34,22 @@ void FansScreenManager::Build() {
   _changeNameAndPicture = _canvas->Add<ChangeNameAndPicturePopup>();
   _changeNameAndPicture->Closed.Subscribe(*this, [this] { ShowScreen(); });
   Make<Animator>()
-      .Define("FansScreenPrefab_open", Clip(0.4f)
-                                           .Alpha(*_canvas, kit::FadeInKeys())
-                                           .Y(*_header, {{0, FansHeader::kHeight}, {0.4f, 0, Ease::OutCubic}}))
+      .Define("FansScreenPrefab_open",
+              Clip(0.4f)
+                  .Alpha(*_canvas, kit::FadeInKeys())
+                  .Y(*_header, {{0, FansHeader::kHeight}, {0.4f, 0, Ease::OutCubic}}))
       .Play("FansScreenPrefab_open");
 }
 
 void FansScreenManager::BuildControls() {
-  _closeButton = kit::CloseButton(*_header, {.name = "CloseFans", .anchor = Anchor::TopRight, .at = {-84, -84}})
+  _closeButton = kit::CloseButton(
+                     *_header, {.name = "CloseFans", .anchor = Anchor::TopRight, .at = {-84, -84}})
                      .OnClick([this] { CloseButtonPressed(); });
   SetBackAction([this] {
     if (_closeButton->IsInteractable() && !_fansOnboardingChat) CloseButtonPressed();
   });
-  _infoButton = kit::IconButton(*_header, "icons/info", kit::Blue, {.name = "InfoButton", .anchor = Anchor::TopLeft, .at = {84, -84}})
+  _infoButton = kit::IconButton(*_header, "icons/info", kit::Blue,
+                                {.name = "InfoButton", .anchor = Anchor::TopLeft, .at = {84, -84}})
                     .OnClick([this] { OpenInfo(); });
   _header->ProfileClicked.Subscribe(*this, [this] { EditProfile(); });
   _header->RankClicked.Subscribe(*this, [this] { OpenBadgePopup(); });
@@ -74,7 +78,8 @@ Task<> FansScreenManager::AddGroup(BadgeGroup group) {
     Animate(row).FadeTo(1, 0.2f);
     co_await WaitFrames();
   }
-  if (isLocked && !group.parties.empty()) kit::Group(*_partiesVbox, {.width = kColumnWidth, .height = SPAN});
+  if (isLocked && !group.parties.empty())
+    kit::Group(*_partiesVbox, {.width = kColumnWidth, .height = SPAN});
 }
 
 }  // namespace mm
