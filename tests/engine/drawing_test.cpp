@@ -1,0 +1,81 @@
+#include "engine/draw/capture.h"
+#include "engine/draw/renderer.h"
+#include "engine/window/window.h"
+#include "tests/engine/bare_app.h"
+
+namespace mm {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
+
+// A base of its own, so that the window outlives the app.
+struct Offscreen {
+  Window window{{.size = Vec2i(540, 960), .offscreen = true}};
+};
+
+class Drawing : private Offscreen, public BareApp {
+ protected:
+  Drawing() {
+    app.Drawing().Attach(window);
+    stage.Add<ColorFill>(kBlack).Stretch();
+  }
+
+  void ExpectColor(Vec2 point, Color expected) {
+    const Bitmap pixel = Bitmap::Decode(CapturePng(app, Rect::Around(point, {4, 4})).value());
+    const Bitmap::Pixel seen = pixel.At(0, 0);
+    const float error = std::max({std::abs(seen.r - 255 * expected.r), std::abs(seen.g - 255 * expected.g), std::abs(seen.b - 255 * expected.b)});
+    EXPECT_LE(error, 3) << "at " << point.x << ", " << point.y;
+  }
+};
+
+TEST_F(Drawing, OrderAlphaAndClipsDecideEachPixelInOneBatch) {
+  Placed(stage.Add<ColorFill>(kRed), {.at = {0, 400}, .width = 100, .height = 100}).SetSortOrder(1);
+  Node& disc = Placed(stage.Add(), {.at = {0, 400}, .width = 400, .height = 400, .alpha = 0.5f});
+  disc.ClipChildren(200);
+  disc.Add<ColorFill>(kGreen).Stretch(Insets::All(-100));
+  ExpectColor({0, 400}, kRed);
+  ExpectColor({180, 400}, kGreen * 0.5f);
+  ExpectColor({180, 580}, kBlack);
+  EXPECT_EQ(app.Drawing().DrawFrame(), 1);
+}
+
+TEST_F(Drawing, FillsShowTheirPartOfAPicture) {
+  Image& image = Placed(stage.Add<Image>("kit/panel_plain"), {.width = 400, .height = 400});
+  image.SetColor(kBlue);
+  image.SetFill(0.25f);
+  ExpectColor({-150, 0}, kBlue);
+  ExpectColor({-50, 0}, kBlack);
+  image.SetFillMode(FillMode::Clockwise);
+  ExpectColor({80, 80}, kBlue);
+  ExpectColor({80, -80}, kBlack);
+}
+
+TEST_F(Drawing, AStreamedTextureShowsItsLatestPixels) {
+  PixelImage& image = Placed(stage.Add<PixelImage>(), {.width = 100, .height = 100});
+  image.SetPixels({1, 1}, {255, 0, 0, 255});
+  ExpectColor({0, 0}, kRed);
+  image.SetPixels({1, 1}, {0, 0, 255, 255});
+  ExpectColor({0, 0}, kBlue);
+}
+
+TEST_F(Drawing, AtlasSpaceIsUsedAgain) {
+  const auto anchor = app.Drawing().Upload(Bitmap({4, 4}));
+  for (int round = 0; round < 50; ++round) {
+    std::vector<std::shared_ptr<Region>> regions;
+    for (int i = 0; i < 12; ++i) {
+      regions.push_back(app.Drawing().Upload(Bitmap({100 + round * 7, 400 - round * 5 - i * 9})));
+      ASSERT_EQ(regions.back()->Texture(), anchor->Texture()) << round;
+    }
+  }
+}
+
+TEST_F(Drawing, AMissingPictureOrSoundIsAFaultButABadDownloadIsNot) {
+  stage.Add<Image>("no/such_picture");
+  stage.Add<Image>((folder.Path() / "gone.png").string());
+  app.Audio().PlayOneShot("no/such_sound");
+  Run();
+  expectedFaults = 2;
+}
+
+}  // namespace
+}  // namespace mm

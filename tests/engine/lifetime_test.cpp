@@ -1,0 +1,147 @@
+#include "tests/engine/bare_app.h"
+
+namespace mm {
+namespace {
+
+/// Keeps every kind of thing running that an object can own, and counts what runs.
+class Busy : public Node {
+ public:
+  enum class Cue { Task, Tween, ClipEvent, Event, Update };
+  Busy(Cue fatal, Event<>& event, int& runsAfterDeath) : _fatal(fatal), _event(event), _runsAfterDeath(runsAfterDeath) {}
+
+ private:
+  void OnCreate() override {
+    for (int twice = 0; twice < 2; ++twice) {
+      Loop();
+      Animate(*this).MoveTo({10, 0}, 0.1f).OnComplete([this] { Hear(Cue::Tween); });
+      _event.Subscribe(*this, [this] { Hear(Cue::Event); });
+    }
+    const auto hear = [this] { Hear(Cue::ClipEvent); };
+    Make<Animator>().Define("beat", Clip(0.1f).At(0.1f, hear).At(0.1f, hear).Loop()).Play("beat");
+  }
+  void Update() override { Hear(Cue::Update); }
+  Task<> Loop() {
+    const std::string heapOwned(100, 'x');
+    while (true) {
+      co_await WaitSeconds(0.1f);
+      Hear(Cue::Task);
+    }
+  }
+  void Hear(Cue cue) {
+    if (!IsAlive()) ++_runsAfterDeath;
+    if (cue == _fatal) Destroy();
+  }
+
+  Cue _fatal;
+  Event<>& _event;
+  int& _runsAfterDeath;
+};
+
+class Witness : public Node {
+ public:
+  Witness(std::string name, Journal& journal) : _journal(journal) { SetName(std::move(name)); }
+
+ private:
+  void Note(const char* what) { _journal.push_back(Name() + " " + what); }
+  void OnCreate() override { Note("create"); }
+  void OnEnable() override { Note("enable"); }
+  void OnStart() override { Note("start"); }
+  void OnDisable() override { Note("disable"); }
+  void OnDestroy() override { Note("destroy"); }
+
+  Journal& _journal;
+};
+
+struct Diary : Object {
+  Journal journal;
+};
+
+class Pair : public Scene {
+  void Build() override {
+    Journal& journal = Get<Diary>().journal;
+    Add<Witness>("a", journal);
+    Add<Witness>("b", journal);
+    journal.push_back("built");
+  }
+};
+
+class Lifetime : public BareApp {
+ protected:
+  Lifetime() : BareApp(List()) {}
+  static SceneList List() {
+    SceneList scenes;
+    scenes.Add<Pair>("Assets/Pair", 0);
+    return scenes;
+  }
+  Journal& journal = stage.Get<Diary>().journal;
+};
+
+TEST_F(Lifetime, AnObjectCanDestroyItselfFromAnythingThatItRuns) {
+  using enum Busy::Cue;
+  for (Busy::Cue cue : {Task, Tween, ClipEvent, Event, Update}) {
+    mm::Event<> event;
+    int runsAfterDeath = 0;
+    const Ref<Busy> busy = stage.Add<Busy>(cue, event, runsAfterDeath);
+    for (int frame = 0; frame < 30; ++frame) {
+      event.Raise();
+      Run();
+    }
+    EXPECT_FALSE(busy) << static_cast<int>(cue);
+    EXPECT_EQ(runsAfterDeath, 0) << static_cast<int>(cue);
+  }
+}
+
+TEST_F(Lifetime, ASceneIsBuiltThenCreatedThenReportedThenStarted) {
+  stage.Scenes().Load("Pair", {&stage, [&] { journal.push_back("loaded"); }});
+  EXPECT_FALSE(stage.Scenes().IsLoaded("Pair"));
+  Run();
+  EXPECT_EQ(std::exchange(journal, {}), (Journal{"built", "a create", "a enable", "b create", "b enable", "loaded", "a start", "b start"}));
+
+  stage.FindByName("b")->SetActive(false);
+  stage.Scenes().Unload(0, {&stage, [&] { journal.push_back("unloaded"); }});
+  Run();
+  EXPECT_EQ(journal, (Journal{"b disable", "a disable", "a destroy", "b destroy", "unloaded"}));
+  EXPECT_FALSE(stage.Find<Pair>());
+}
+
+TEST_F(Lifetime, AReparentedNodeKeepsItsPlaceAndOutlivesItsScene) {
+  stage.Scenes().Load("Pair");
+  Run();
+  const Ref<Node> node = stage.FindByName("a");
+  node->Place({.anchor = Anchor::TopLeft, .at = {40, -60}});
+  Node& world = Placed(stage.Add<Camera>(), {.at = {7, 9}, .scale = 100, .rotation = 30});
+  node->SetParent(world);
+  stage.Scenes().Unload("Pair");
+  Run();
+  ASSERT_TRUE(node);
+  EXPECT_NEAR(glm::distance(node->GlobalPosition(), Vec2(-500, 900)), 0, 0.01f);
+}
+
+TEST_F(Lifetime, HandlersRunInOrderAndMayChangeTheEventUnderWay) {
+  auto event = std::make_unique<Event<>>();
+  Node& leaver = stage.Add();
+  event->Subscribe(stage, [&] {
+    journal.push_back("first");
+    event->Unsubscribe(leaver);
+    event->Subscribe(stage, [&] { journal.push_back("late"); });
+    event.reset();
+  });
+  event->Subscribe(leaver, [&] { journal.push_back("left"); });
+  event->Subscribe(stage, [&] { journal.push_back("last"); });
+  event->Raise();
+  EXPECT_EQ(journal, (Journal{"first", "last"}));
+}
+
+TEST_F(Lifetime, ACallbackAndAHandleGoQuietWithTheirObject) {
+  const Ref<Node> owner = stage.Add();
+  const Callback<> callback{owner.Get(), [&] { journal.push_back("called"); }};
+  owner->Destroy();
+  callback();
+  EXPECT_TRUE(journal.empty());
+  EXPECT_TRUE(owner);
+  Run();
+  EXPECT_THROW(owner->Name(), std::logic_error);
+}
+
+}  // namespace
+}  // namespace mm
