@@ -26,7 +26,8 @@ constexpr char kBackdrop[] = "friends_challenge_bg";
 /// In window pixels.
 Vec2 PlaceOf(int sprite, int frame) {
   const float turn = frame * 0.01f + sprite;
-  return Vec2(kWindow) * (0.5f + 0.45f * Vec2(std::sin(turn * 1.3f), std::cos(turn * 0.7f + sprite)));
+  return Vec2(kWindow) *
+         (0.5f + 0.45f * Vec2(std::sin(turn * 1.3f), std::cos(turn * 0.7f + sprite)));
 }
 
 float AngleOf(int sprite, int frame) { return sprite * 7.f + frame * 2.f; }
@@ -38,7 +39,8 @@ class EngineScene {
     backdrop.Stretch();
     backdrop.SetFit(ImageFit::Cover);
     const float side = kSpritePixels / app.Display().PixelsPerUnit();
-    for (int i = 0; i < kSprites; ++i) _sprites.push_back(&Placed(app.Stage().Add<Image>(kSprite), {.width = side}));
+    for (int i = 0; i < kSprites; ++i)
+      _sprites.push_back(&Placed(app.Stage().Add<Image>(kSprite), {.width = side}));
   }
 
   void Draw(int frame) {
@@ -58,7 +60,9 @@ class EngineScene {
 class BareScene {
  public:
   BareScene(App& app, SDL_Renderer* renderer)
-      : _renderer(renderer), _backdrop(Load(app, kBackdrop, kWindow)), _sprite(Load(app, kSprite, Vec2i(kSpritePixels))) {}
+      : _renderer(renderer),
+        _backdrop(Load(app, kBackdrop, kWindow)),
+        _sprite(Load(app, kSprite, Vec2i(kSpritePixels))) {}
 
   void Draw(int frame) {
     SDL_RenderClear(_renderer);
@@ -66,15 +70,18 @@ class BareScene {
     for (int i = 0; i < kSprites; ++i) {
       const Vec2 corner = PlaceOf(i, frame) - kSpritePixels / 2.f;
       const SDL_FRect place{corner.x, corner.y, kSpritePixels, kSpritePixels};
-      SDL_RenderCopyExF(_renderer, _sprite, nullptr, &place, AngleOf(i, frame), nullptr, SDL_FLIP_NONE);
+      SDL_RenderCopyExF(_renderer, _sprite, nullptr, &place, AngleOf(i, frame), nullptr,
+                        SDL_FLIP_NONE);
     }
   }
 
  private:
   /// The renderer frees its textures.
   SDL_Texture* Load(App& app, const char* path, Vec2i size) const {
-    const Bitmap bitmap = PictureFinder(app.System().assets, app.Typefaces()).Find(path)->Rasterize(1).Resized(size);
-    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+    const Bitmap bitmap =
+        PictureFinder(app.System().assets, app.Typefaces()).Find(path)->Rasterize(1).Resized(size);
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STATIC, size.x, size.y);
     SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), size.x * sizeof(Bitmap::Pixel));
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -94,7 +101,8 @@ double MillisecondsOf(Scene& scene, int frame, SDL_Renderer* renderer) {
   const SDL_Rect corner{0, 0, 1, 1};
   std::uint32_t pixel = 0;
   SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
 }
 
 double Median(std::vector<double> values) {

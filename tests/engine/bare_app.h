@@ -18,10 +18,13 @@ class BareApp : public testing::Test {
   explicit BareApp(SceneList scenes = {}) : app(platform, std::move(scenes), {540, 960}) {
     platform.log.SetSink(nullptr);
   }
-  void TearDown() override { EXPECT_EQ(app.Faults().size(), expectedFaults) << testing::PrintToString(app.Faults()); }
+  void TearDown() override {
+    EXPECT_EQ(app.Faults().size(), expectedFaults) << testing::PrintToString(app.Faults());
+  }
 
   void Run(float seconds = kFrame) {
-    for (long frames = std::lround(seconds / kFrame); frames > 0; --frames) app.Step(kFrame);
+    for (long frames = std::lround(seconds / kFrame); frames > 0; --frames)
+      app.Step(kFrame);
   }
 
   TempFolder folder;

@@ -23,7 +23,9 @@ class Drawing : private Offscreen, public BareApp {
   void ExpectColor(Vec2 point, Color expected) {
     const Bitmap pixel = Bitmap::Decode(CapturePng(app, Rect::Around(point, {4, 4})).value());
     const Bitmap::Pixel seen = pixel.At(0, 0);
-    const float error = std::max({std::abs(seen.r - 255 * expected.r), std::abs(seen.g - 255 * expected.g), std::abs(seen.b - 255 * expected.b)});
+    const float error =
+        std::max({std::abs(seen.r - 255 * expected.r), std::abs(seen.g - 255 * expected.g),
+                  std::abs(seen.b - 255 * expected.b)});
     EXPECT_LE(error, 3) << "at " << point.x << ", " << point.y;
   }
 };

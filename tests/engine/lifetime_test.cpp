@@ -7,7 +7,8 @@ namespace {
 class Busy : public Node {
  public:
   enum class Cue { Task, Tween, ClipEvent, Event, Update };
-  Busy(Cue fatal, Event<>& event, int& runsAfterDeath) : _fatal(fatal), _event(event), _runsAfterDeath(runsAfterDeath) {}
+  Busy(Cue fatal, Event<>& event, int& runsAfterDeath)
+      : _fatal(fatal), _event(event), _runsAfterDeath(runsAfterDeath) {}
 
  private:
   void OnCreate() override {
@@ -95,7 +96,8 @@ TEST_F(Lifetime, ASceneIsBuiltThenCreatedThenReportedThenStarted) {
   stage.Scenes().Load("Pair", {&stage, [&] { journal.push_back("loaded"); }});
   EXPECT_FALSE(stage.Scenes().IsLoaded("Pair"));
   Run();
-  EXPECT_EQ(std::exchange(journal, {}), (Journal{"built", "a create", "a enable", "b create", "b enable", "loaded", "a start", "b start"}));
+  EXPECT_EQ(std::exchange(journal, {}), (Journal{"built", "a create", "a enable", "b create",
+                                                 "b enable", "loaded", "a start", "b start"}));
 
   stage.FindByName("b")->SetActive(false);
   stage.Scenes().Unload(0, {&stage, [&] { journal.push_back("unloaded"); }});

@@ -18,7 +18,11 @@ TEST_F(Motion, LoopsRepeatReturnOrAddUp) {
       {LoopType::Restart, 25}, {LoopType::Yoyo, 75}, {LoopType::Incremental, 125}};
   for (const auto& [type, x] : kAfterOnePassAndAQuarter) {
     node.SetX(0);
-    node.Animate(node).MoveXTo(100, 1).SetEase(Ease::Linear).SetDelay(0.5f).SetLoops(kForever, type);
+    node.Animate(node)
+        .MoveXTo(100, 1)
+        .SetEase(Ease::Linear)
+        .SetDelay(0.5f)
+        .SetLoops(kForever, type);
     Run(1.75f);
     EXPECT_NEAR(node.Position().x, x, 0.1f);
     node.KillTweens();
@@ -27,12 +31,13 @@ TEST_F(Motion, LoopsRepeatReturnOrAddUp) {
 }
 
 TEST_F(Motion, ASequenceKeepsItsOrderWhenCompletedAtOnce) {
-  const Sequence sequence = node.NewSequence()
-                                .Append(node.Animate(node).MoveBy({10, 0}, 1).OnComplete(Note("first")))
-                                .AppendInterval(1)
-                                .AppendCallback(Note("between"))
-                                .Append(node.Animate(node).MoveBy({5, 5}, 1))
-                                .InsertCallback(1.5f, Note("inserted"));
+  const Sequence sequence =
+      node.NewSequence()
+          .Append(node.Animate(node).MoveBy({10, 0}, 1).OnComplete(Note("first")))
+          .AppendInterval(1)
+          .AppendCallback(Note("between"))
+          .Append(node.Animate(node).MoveBy({5, 5}, 1))
+          .InsertCallback(1.5f, Note("inserted"));
   sequence.OnComplete(Note("done"));
   Run(0.5f);
   sequence.Complete();
@@ -42,7 +47,9 @@ TEST_F(Motion, ASequenceKeepsItsOrderWhenCompletedAtOnce) {
 }
 
 TEST_F(Motion, PathsPassTheirPointsAndEndOnTheLast) {
-  node.Animate(node).FollowGlobalPath({{100, 100}, {200, 0}}, 1, PathType::CatmullRom).SetEase(Ease::Linear);
+  node.Animate(node)
+      .FollowGlobalPath({{100, 100}, {200, 0}}, 1, PathType::CatmullRom)
+      .SetEase(Ease::Linear);
   Run(0.5f);
   EXPECT_NEAR(glm::distance(node.Position(), Vec2(100, 100)), 0, 0.1f);
   Run(0.5f);
@@ -61,7 +68,8 @@ TEST_F(Motion, OneLongFrameFiresEveryEventThroughToTheNextState) {
 
 TEST_F(Motion, ScrubbingPosesWithoutEventsAndAnInactiveNodeRests) {
   Animator& animator = node.Make<Animator>();
-  animator.Define("slide", Clip(1).X(node, {{0, 0}, {1, 100, Ease::Linear}}).At(0.2f, Note("event")));
+  animator.Define("slide",
+                  Clip(1).X(node, {{0, 0}, {1, 100, Ease::Linear}}).At(0.2f, Note("event")));
   animator.Scrub("slide", 0.5f);
   Run(1);
   EXPECT_FLOAT_EQ(node.Position().x, 50);

@@ -23,9 +23,11 @@ TEST_F(Texts, MarkupIsTolerantAndPlainTextIsLeftAlone) {
 
 TEST_F(Texts, NoTextOverrunsItsBox) {
   const Vec2 box(300, 120);
-  for (const char* words : {"Short", "A sentence that needs more than a line or two to be told", "Donaudampfschifffahrtsgesellschaftskapitän"}) {
+  for (const char* words : {"Short", "A sentence that needs more than a line or two to be told",
+                            "Donaudampfschifffahrtsgesellschaftskapitän"}) {
     for (bool wrap : {false, true}) {
-      const TextLayout layout = LayOutText(StyleText(words, {}, nullptr), app.Typefaces(), box, wrap);
+      const TextLayout layout =
+          LayOutText(StyleText(words, {}, nullptr), app.Typefaces(), box, wrap);
       EXPECT_LE(layout.size.x, box.x + 0.1f) << words;
       EXPECT_LE(layout.size.y, box.y + 0.1f) << words;
       EXPECT_EQ(layout.scale == 1, words[0] == 'S') << words;

@@ -8,7 +8,9 @@ namespace {
 class Widgets : public BareApp {
  protected:
   Button& AddButton(Node& parent, std::string name) {
-    return Placed(parent.Add<Button>(), {.width = 300, .height = 300}).OnClick([this, name] { clicks.push_back(name); });
+    return Placed(parent.Add<Button>(), {.width = 300, .height = 300}).OnClick([this, name] {
+      clicks.push_back(name);
+    });
   }
   void Drag(Vec2 from, Vec2 to) {
     app.Input().Press(from);
@@ -37,11 +39,14 @@ TEST_F(Widgets, ThePointerFollowsTheDrawingOrderAndTheClips) {
 }
 
 TEST_F(Widgets, ADragGoesToTheScrollViewOfItsAxisAndCancelsTheClick) {
-  ScrollView& pager = Placed(stage.Add<ScrollView>(ScrollAxis::Horizontal), {.width = 600, .height = 600});
-  ScrollView& list = Placed(pager.SetContent<Row>().Add<ScrollView>(), {.width = 600, .height = 600});
+  ScrollView& pager =
+      Placed(stage.Add<ScrollView>(ScrollAxis::Horizontal), {.width = 600, .height = 600});
+  ScrollView& list =
+      Placed(pager.SetContent<Row>().Add<ScrollView>(), {.width = 600, .height = 600});
   pager.Content().Add().SetSize({600, 600});
   Column& rows = list.SetContent<Column>();
-  for (int i = 0; i < 6; ++i) AddButton(rows, std::to_string(i));
+  for (int i = 0; i < 6; ++i)
+    AddButton(rows, std::to_string(i));
 
   Drag({0, -100}, {0, 100});
   const float released = list.Offset();
@@ -79,7 +84,8 @@ TEST_F(Widgets, NestedLayoutsFollowTheirContentAtOnce) {
 
 TEST_F(Widgets, ASliderAndATextFieldTakeTheirInput) {
   Slider& slider = Placed(stage.Add<Slider>(), {.at = {0, 500}, .width = 400, .height = 100});
-  TextField& field = Placed(stage.Add<TextField>(TextStyle{}, "Name", 3), {.width = 400, .height = 100});
+  TextField& field =
+      Placed(stage.Add<TextField>(TextStyle{}, "Name", 3), {.width = 400, .height = 100});
   Drag({0, 500}, {100, 480});
   EXPECT_FLOAT_EQ(slider.Value(), 0.75f);
   app.Input().Type("x");

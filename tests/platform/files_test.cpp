@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 #include "platform/asset_store.h"
-#include "tests/platform/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace mm {
 namespace {

@@ -5,7 +5,7 @@
 #include <csignal>
 #include "platform/files.h"
 #include "platform/platform.h"
-#include "tests/platform/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace mm {
 namespace {

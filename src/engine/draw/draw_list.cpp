@@ -19,6 +19,10 @@ std::vector<Vec2> RoundedOutline(const Rect& rect, float radius) {
     }
     angle += 90;
   }
+  // In a circle the corners' arcs meet, and an edge of next to no length would point anywhere.
+  const auto coincide = [&](Vec2 a, Vec2 b) { return glm::distance(a, b) < radius / 100; };
+  outline.erase(std::unique(outline.begin(), outline.end(), coincide), outline.end());
+  if (coincide(outline.front(), outline.back())) outline.pop_back();
   return outline;
 }
 
