@@ -1,0 +1,97 @@
+#include "tests/support/service_rig.h"
+
+#include "cards/progression/progression_manager.h"
+#include "core/backend/response_data.h"
+#include "platform/transports.h"
+
+namespace mm {
+namespace {
+
+constexpr float kSettleSeconds = 0.5f;
+
+HarnessOptions DeviceOptions(RigBackend& backend, std::shared_ptr<std::string> log) {
+  auto prepare = [&backend, log](Platform& platform) {
+    platform.log.SetSink([log](LogLevel, std::string_view line) { log->append(line) += '\n'; });
+    platform.transport =
+        std::make_unique<InProcessTransport>([&backend, &platform](const HttpRequest& request) {
+          return backend.Handle(request, platform.clock.Now());
+        });
+  };
+  return {.platform = {.seed = backend.NewDeviceSeed()}, .prepare = prepare};
+}
+
+}  // namespace
+
+RigBackend::RigBackend() {
+  _backend.OnEvent(
+      [this](const server::PlayerEvent& event) { _eventInfos[event.type].push_back(event.info); });
+}
+
+HttpResponse RigBackend::Handle(const HttpRequest& request, DateTime now) {
+  _clock = WallClock(now);
+  for (const auto& [pathEnd, intercept] : std::map(_interceptors)) {
+    if (!request.Path().ends_with(pathEnd)) continue;
+    if (const auto response = intercept()) return *response;
+  }
+  return _backend.Handle(request);
+}
+
+void RigBackend::Fail(const std::string& pathEnd) {
+  _interceptors[pathEnd] = [] { return HttpResponse{.status = 500}; };
+}
+
+void RigBackend::Serve(const std::string& pathEnd, std::string body) {
+  _interceptors[pathEnd] = [body] { return HttpResponse{.status = 200, .body = body}; };
+}
+
+void RigBackend::Reply(const std::string& pathEnd, std::string payload) {
+  Serve(pathEnd, ToJson(ResponseData{.successful = "true", .payload = std::move(payload)}));
+}
+
+void RigBackend::Before(const std::string& pathEnd, std::function<void()> action) {
+  _interceptors[pathEnd] = [action] {
+    action();
+    return std::nullopt;
+  };
+}
+
+RigDevice::RigDevice(RigBackend& backend) : RigDevice(backend, std::make_shared<std::string>()) {}
+
+RigDevice::RigDevice(RigBackend& backend, std::shared_ptr<std::string> log)
+    : Harness(DeviceOptions(backend, log)), _log(log) {}
+
+void RigDevice::Start() {
+  StartEmpty();
+  const Task<bool> startUp = Hub().InitManager();
+  if (!WaitFor([&] { return !startUp.IsRunning(); }))
+    throw DriveError("the services never started");
+  Wait(kSettleSeconds);
+}
+
+void RigDevice::StartWithDiscoballs(int discoballs) {
+  Start();
+  Hub().setDiscoballs(discoballs);
+  Hub().progressionManager->LoadNewDataForFeature(&Hub().UserData());
+  Restart();
+}
+
+void RigDevice::Restart(double secondsClosed) {
+  Stop(secondsClosed);
+  Start();
+}
+
+void RigDevice::Away(double seconds) {
+  Harness::Away(seconds);
+  Wait(2);
+}
+
+void RigDevice::Tap(const std::string& target) {
+  Harness::Tap(target);
+  Wait(kSettleSeconds);
+}
+
+void RigDevice::SetReachable(bool reachable) {
+  dynamic_cast<InProcessTransport&>(*System().transport).SetReachable(reachable);
+}
+
+}  // namespace mm
