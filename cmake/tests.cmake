@@ -15,3 +15,11 @@ foreach(folder IN LISTS test_folders)
   gtest_discover_tests(test_${folder} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES LABELS ${folder} TIMEOUT 900)
 endforeach()
+
+# The sound baker is in no library; its tests need all of it but the synthesiser.
+merrymaze_sources(score_sources tools/bake_sounds)
+list(FILTER score_sources EXCLUDE REGEX "(main|synthesizer)\\.cpp")
+target_sources(test_bake_sounds PRIVATE ${score_sources})
+
+# The HTTP client is tested against a real server on loopback.
+target_link_libraries(test_platform PRIVATE PkgConfig::httplib)

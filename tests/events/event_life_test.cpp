@@ -1,0 +1,133 @@
+// Whole events against the stand-in backend.
+
+#include "hosting/records/gift_box.h"
+#include "tests/events/events_fixture.h"
+
+namespace mm {
+namespace {
+
+constexpr int kWelcomeEvent = 1;
+constexpr int kWinsForFirstPlace = 21;
+
+struct Outage {
+  const char* name;
+  const char* lostRequest = "";
+  const char* lostReply = "";
+};
+
+class EventLife : public EventsFixture, public testing::WithParamInterface<Outage> {
+ protected:
+  // Does the step with the outage on, then starts the app again on a sound network.
+  void Despite(const std::function<void()>& step) {
+    lostRequest = GetParam().lostRequest;
+    lostReply = GetParam().lostReply;
+    step();
+    Settle();
+    lostRequest = lostReply = "";
+    Restart();
+  }
+};
+
+TEST_P(EventLife, IsScoredRankedEndedAndPaidExactlyOnce) {
+  ShowAtHome();
+  EXPECT_FALSE(Event(kWelcomeEvent).rank);
+  Hub().endLevel(kDotsGame, true, 1, 1, 5);
+  Settle();
+  EXPECT_TRUE(Event(kWelcomeEvent).rank);
+  Despite([this] {
+    Restart();
+    for (int wins = 1; wins < kWinsForFirstPlace - 1; ++wins) {
+      WinLevel();
+    }
+  });
+  WinLevel();
+  EXPECT_EQ(Event(kWelcomeEvent).score, kWinsForFirstPlace);
+
+  Despite([this] { Restart(4 * kDay); });
+  EXPECT_EQ(Event(kWelcomeEvent).status, TOURNAMENT_STATUS::FINISHED);
+  EXPECT_EQ(Event(kWelcomeEvent).rank, 1);
+  const int prize =
+      Hub().getGiftBoxById(Events().GetRewardData(kWelcomeEvent).value().rewardSource).cash;
+  const int cash = Hub().UserData().cash;
+  Despite([this] { Events().ClaimTournamentReward(kWelcomeEvent); });
+
+  EXPECT_EQ(Events().GetTournamentById(kWelcomeEvent), nullptr);
+  Events().ClaimTournamentReward(kWelcomeEvent);
+  EXPECT_EQ(Hub().UserData().cash, cash + prize);
+  Restart();
+  EXPECT_EQ(RequestsTo("updateTournamentStatus"), 0) << "the backend has the final status by now";
+}
+
+INSTANTIATE_TEST_SUITE_P(Outages, EventLife,
+                         testing::Values(Outage{"None"}, Outage{"Fetch", "getTournaments"},
+                                         Outage{"Upload", "updateTournaments"},
+                                         Outage{"UploadReply", "", "updateTournaments"},
+                                         Outage{"FinalStatus", "updateTournamentStatus"},
+                                         Outage{"FinalStatusReply", "", "updateTournamentStatus"}),
+                         [](const auto& info) { return info.param.name; });
+
+using EventSync = EventsFixture;
+
+TEST_F(EventSync, AnEventThatEndsOfflineWaitsForTheNetwork) {
+  ShowAtHome();
+  WinLevel();
+  SetOnline(false);
+  Restart(4 * kDay);
+  EXPECT_EQ(Event(kWelcomeEvent).status, TOURNAMENT_STATUS::OFFLINE_FINISHED);
+  SetOnline(true);
+  EXPECT_EQ(Event(kWelcomeEvent).status, TOURNAMENT_STATUS::FINISHED);
+}
+
+TEST_F(EventSync, AScoreSurvivesQuittingBeforeTheUploadIsAnswered) {
+  ShowAtHome();
+  Events().UpdateTournamentsOnEndLevel(kDotsGame, 1, 3, 1);
+  Restart();
+  EXPECT_EQ(Event(kWelcomeEvent).score, 1);
+}
+
+TEST_F(EventSync, AnEndedEventIsStoredOnceAfterManyUploads) {
+  ShowAtHome();
+  WinLevel();
+  Restart(4 * kDay);
+  const size_t regularEvents = Events().GetTournamentsByType(TOURNAMENT_TYPE::REGULAR).size();
+  Events().UpdateTournamentsOnVipCards(1);
+  Events().UpdateTournamentsOnVipCards(1);
+  Settle();
+  EXPECT_EQ(Events().GetTournamentsByType(TOURNAMENT_TYPE::REGULAR).size(), regularEvents);
+}
+
+TEST_F(EventSync, ChoosingATeamKeepsTheScoreAndAFailureChangesNothing) {
+  const int id = Events().GetTournamentsByType(TOURNAMENT_TYPE::TEAMS).at(0)->tournament_id;
+  Event(id).score = 500;
+  lostRequest = "selectTeam";
+  Events().SelectTeam(id, 1);
+  Settle();
+  EXPECT_FALSE(Event(id).teams->selectedTeam);
+
+  lostRequest = "";
+  Events().SelectTeam(id, 1);
+  Settle();
+  EXPECT_EQ(Event(id).teams->selectedTeam, 1);
+  EXPECT_EQ(Event(id).score, 500);
+  EXPECT_EQ(Events().GetRewardData(id).value().place, 1);
+  Event(id).rank = 2;
+  EXPECT_FALSE(Events().GetRewardData(id)) << "only the leading team is paid";
+}
+
+TEST_F(EventSync, AVipWeekPaysOnceEvenWhenClaimedOfflineAfterARestart) {
+  const int week = Events().GetVipTournament()->tournament_id;
+  Events().UpdateTournamentsOnVipCards(1000);
+  Settle();
+  SetOnline(false);
+  Restart(8 * kDay);
+  const int before = Hub().UserData().cash;
+  Events().ClaimTournamentReward(week);
+  const int paid = Hub().UserData().cash;
+  EXPECT_GT(paid, before);
+  EXPECT_EQ(Events().GetVipTournament()->status, TOURNAMENT_STATUS::CLAIMED_GIFT);
+  Events().ClaimTournamentReward(week);
+  EXPECT_EQ(Hub().UserData().cash, paid);
+}
+
+}  // namespace
+}  // namespace mm
