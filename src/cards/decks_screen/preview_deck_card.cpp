@@ -24,7 +24,7 @@ constexpr float kNameSize = 62;
 
 void PreviewDeckCard::Build() {
   SetSize({1080, kHeight});
-  auto& stand = kit::Group(*this, {.at = {-240, 0}, .scale = 1.35f});
+  auto& stand = kit::Group(*this, {.at = {-226, 0}, .scale = 1.3f});
   _light = kit::Group(stand);
   kit::Rays(*_light, kit::Gold.top.WithAlpha(0.35f), {.width = 520});
   kit::Glow(*_light, kit::Pink.top.WithAlpha(0.7f), {.width = 520});

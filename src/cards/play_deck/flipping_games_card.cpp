@@ -33,7 +33,6 @@ void FlippingGamesCard::Build() {
   kit::Sparkles(*_effects, {.width = 980, .height = 1300});
   _card = kit::Group(*this, {.name = "FlippingCard"});
   _turner = kit::Group(*_card);
-  kit::Picture(*_turner, "cards/card_glow");
   _back = kit::Picture(*_turner, kDefaultCardBack, {.width = kCardSize.x});
   _face = _turner->Add<GameCardFace>();
   DefineClips();
@@ -65,7 +64,7 @@ void FlippingGamesCard::DefineClips() {
                                  {2.15f, kShownScale + 0.15f},
                                  {2.5f, kShownScale + 0.9f, Ease::InBack}})
                  .Rotation(*_card, {{0, -5}, {kEdgeOnAt, 9}, {0.9f, -3}, {1.6f, 2}, {2.3f, 0}})
-                 .Alpha(*_background, {{0, 0}, {kEdgeOnAt, 0.9f}, {2, 0.9f}, {2.5f, 1}})
+                 .Alpha(*_background, {{0, 0}, {kEdgeOnAt, 1}})
                  .Alpha(*_effects, kit::FadeInKeys(0.4f, 0.35f))
                  .At(0.6f, [this] { kit::Burst(*_effects, kScreenCenter, kit::Gold.top, 620); }));
   _animator->When(kFlipParameter, true, kFlip);

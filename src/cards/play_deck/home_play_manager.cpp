@@ -29,7 +29,7 @@ void HomePlayManager::Build() {
   _view->buyPackButton->OnClick([this] { OnPurchaseCardsPackButtonClicked(); });
   nextCardsPackManager = Placed(_view->emptyPlayCardsContainer->Add<NextCardsPackManager>(*this),
                                 {.at = PlayDeckView::kTimerPosition});
-  _multiplierContainer = Placed(Add<MultiplierHomeManager>(), {.at = {240, 92}});
+  _multiplierContainer = Placed(Add<MultiplierHomeManager>(), {.at = {236, 118}});
   homeRewardsAnimationView = Add<HomeRewardsAnimationView>(*this);
   _startGameAnimController = Placed(Add<FlippingGamesCard>(), {.active = false});
   _startGameAnimController->SetSortOrder(DeckOrder::kFlippingCard);

@@ -20,7 +20,7 @@ constexpr float kLevelsPerScroll = 15;
 void RoadToFamePopupManager::Build() {
   auto& popup = kit::Popup(
       Root(), {.title = "Road to Fame", .onClose = [this] { ClosePopup(); }, .width = 1000});
-  _scrollView = Placed(popup.Add<ScrollView>(), {.width = 860, .height = 1320});
+  _scrollView = Placed(popup.Add<ScrollView>(), {.width = 860, .height = 1380});
   SetData(_scrollView->SetContent<Column>(LayoutOptions{.padding = {.top = 70, .bottom = 10}}));
   _changeNameAndPicture = Add<ChangeNameAndPicturePopup>();
 }
