@@ -30,7 +30,8 @@ class CardEconomy : public testing::Test {
     return tier;
   }
   void LoseUntil(int cards) {
-    while (User().cards > cards) Play(false);
+    while (User().cards > cards)
+      Play(false);
   }
 
   RigBackend backend;
@@ -42,12 +43,9 @@ TEST_F(CardEconomy, APlayIsPaidWithAHeldCardThenCashThenStepsDown) {
     int selected, goldHeld, cash;
     int played, goldLeft, cashLeft, selectedAfter;
   } cases[] = {
-      {3, 2, 0, 3, 1, 0, 3},
-      {3, 1, Cost(2), 3, 0, Cost(2), 2},
-      {4, 0, Cost(3) + 1, 3, 0, 1, 1},
-      {2, 0, Cost(2) - 1, 1, 0, Cost(2) - 1, 1},
-      {9, 0, 5000, 1, 0, 5000, 1},
-      {0, 0, 5000, 1, 0, 5000, 1},
+      {3, 2, 0, 3, 1, 0, 3},           {3, 1, Cost(2), 3, 0, Cost(2), 2},
+      {4, 0, Cost(3) + 1, 3, 0, 1, 1}, {2, 0, Cost(2) - 1, 1, 0, Cost(2) - 1, 1},
+      {9, 0, 5000, 1, 0, 5000, 1},     {0, 0, 5000, 1, 0, 5000, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(&c - cases);

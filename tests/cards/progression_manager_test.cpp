@@ -23,7 +23,8 @@ class Progression : public testing::Test {
   int Threshold(int level) { return Levels().ProgressionTable().at(level - 1).discoballs; }
   std::vector<int> ShownDeckIds() {
     std::vector<int> ids;
-    for (const CustomDeck& deck : Decks().CustomDecks()) ids.push_back(deck.id);
+    for (const CustomDeck& deck : Decks().CustomDecks())
+      ids.push_back(deck.id);
     return ids;
   }
 

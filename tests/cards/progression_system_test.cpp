@@ -21,7 +21,8 @@ ProgressionSystem TableAt(const std::vector<int>& thresholds) {
 
 std::vector<int> Thresholds(const ProgressionSystem& table) {
   std::vector<int> thresholds;
-  for (const ProgressionLevel& row : table.ProgressionTable()) thresholds.push_back(row.discoballs);
+  for (const ProgressionLevel& row : table.ProgressionTable())
+    thresholds.push_back(row.discoballs);
   return thresholds;
 }
 
@@ -38,7 +39,8 @@ TEST(ProgressionSystem, RepeatsTheLastLevelPastTheConfiguredTable) {
 
 TEST(ProgressionSystem, KeepsOnlyTheRowsThePlayerNeedsAndUnlocksThosePassed) {
   std::vector<int> thresholds;
-  for (int i = 0; i < 25; ++i) thresholds.push_back(i * 10);
+  for (int i = 0; i < 25; ++i)
+    thresholds.push_back(i * 10);
   ProgressionSystem beginner = TableAt(thresholds);
   beginner.AdjustTableSize(3, 25);
   EXPECT_EQ(beginner.ProgressionTable().size(), 20u);

@@ -39,7 +39,8 @@ TEST(UserDecks, TheServerRenamesAndAddsButNeitherRemovesNorReorders) {
 }
 
 TEST(UserDecks, OpensWhatTheProfileHasEarned) {
-  const Userdata user{.currentLevel = 8, .current_scene = 3, .scene_progress = 99.9f, .badge_id = 2};
+  const Userdata user{
+      .currentLevel = 8, .current_scene = 3, .scene_progress = 99.9f, .badge_id = 2};
   const struct {
     DECK_TYPE type;
     int source;

@@ -1,6 +1,7 @@
 #include <ostream>
 
 #include "hosting/flow/platform_games.h"
+#include "tools/drive/journey.h"
 #include "tools/drive/level_player.h"
 #include "tools/drive/script.h"
 
@@ -12,6 +13,10 @@ void DefineLevelCommands(Script& script, Harness& harness, std::ostream& out) {
   });
   script.Define("play", [&](const Arguments&) {
     out << (PlayLevel(harness, *harness.System().options.seed) ? "won" : "lost") << '\n';
+  });
+  script.Define("journey", [&](const Arguments& args) {
+    const int lost = PlayJourney(harness, args.Integer(0));
+    out << "won " << args.Integer(0) << " lost " << lost << '\n';
   });
   // "end won" and "end lost" reach the screens after a level without playing it.
   script.Define("end", [&](const Arguments& args) {

@@ -20,7 +20,8 @@ void DeckCard::Build() {
   _cardHighlight = kit::Picture(*_card, "cards/card_glow");
   _cardImage = kit::Picture(*_card, {}, {.width = kCardSize.x, .height = kCardSize.y});
   _lockImage = kit::Picture(*_card, "icons/lock", {.at = {0, -96}, .width = 84});
-  _checkImage = kit::Picture(*_card, "kit/circle", {.name = "InUse", .at = {104, 144}, .width = 84});
+  _checkImage =
+      kit::Picture(*_card, "kit/circle", {.name = "InUse", .at = {104, 144}, .width = 84});
   kit::Picture(*_checkImage, "icons/check", {.width = 58});
   _deckAnimation = Make<Animator>();
   _deckAnimation->Define(kIdle, Clip(0.1f).Rotation(*_card, {{0, 0}}));

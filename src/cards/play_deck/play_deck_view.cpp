@@ -35,7 +35,8 @@ Vec2 PlayDeckView::GetDeckMassImagePosition(int count) {
 void PlayDeckView::Build() {
   _beams[0] = kit::Rays(*this, kBlueRays, {.width = 640});
   _beams[1] = kit::Rays(*this, kBlueRays, {.width = 780, .rotation = 12});
-  for (const auto& beam : _beams) beam->SetAdditive(true);
+  for (const auto& beam : _beams)
+    beam->SetAdditive(true);
   _pack = kit::Group(*this);
   BuildStack();
   BuildOffer();
@@ -68,7 +69,8 @@ void PlayDeckView::BuildStack() {
   _playLabel = kit::Label(*_stack, "PLAY", kit::TitleText(70), {.at = {0, -88}});
   difficultyImage = kit::Picture(*_stack, {}, {.at = {0, 112}, .active = false});
   numOfCardsGlow = kit::Picture(*playCardsContainer, {}, {.at = kCountCorner, .scale = 0.9f});
-  _count = kit::Label(*numOfCardsGlow, "", kit::TitleText(), {.name = "CardCount", .at = {0, 4}, .scale = 0.74f});
+  _count = kit::Label(*numOfCardsGlow, "", kit::TitleText(),
+                      {.name = "CardCount", .at = {0, 4}, .scale = 0.74f});
   playButton = Placed(playCardsContainer->Add<Button>(),
                       {.name = "PlayDeck", .width = kCardSize.x, .height = kCardSize.y});
 }

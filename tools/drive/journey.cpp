@@ -1,0 +1,159 @@
+#include "tools/drive/journey.h"
+
+#include <fmt/format.h>
+
+#include "cards/play_deck/home_play_manager.h"
+#include "core/data/data_manager.h"
+#include "engine/input/input_router.h"
+#include "engine/ui/button.h"
+#include "home/interactors/home_interactors_manager.h"
+#include "home/screen/home_manager.h"
+#include "hosting/flow/platform_games.h"
+#include "meta/parties/tasks/home_tasks_manager.h"
+#include "meta/parties/tasks/task_button.h"
+#include "platform/strings.h"
+#include "tools/drive/level_player.h"
+#include "tools/drive/targets.h"
+
+namespace mm {
+namespace {
+
+/// The player looks at the screen this often. The counts below are of looks.
+constexpr float kLookSeconds = 0.25f;
+/// A popup or a quiet home is given time to show a hand before anything is done to it.
+constexpr int kLooksToSettle = 8;
+constexpr int kLooksBeforeBlindTap = 24;
+constexpr int kMaxLooksBetweenLevels = 2400;
+constexpr int kMaxLossesInARow = 30;
+
+/// Buttons by a part of their name, the preferred first.
+constexpr const char* kForward[] = {"Claim",   "Collect", "Skip",  "Continue",
+                                    "Confirm", "Invite",  "Start", "NextButton"};
+constexpr const char* kBack[] = {"Decline", "GiveUp", "QuitLevel", "Close"};
+
+class Journey {
+ public:
+  Journey(Harness& harness, int levelsToWin) : _harness(harness), _levelsToWin(levelsToWin) {}
+
+  int Run() {
+    while (_won < _levelsToWin || !IsHomeAtRest()) {
+      if (++_looksSinceLevel > kMaxLooksBetweenLevels) Fail("finds no way on");
+      _quietLooks = Act() ? 0 : _quietLooks + 1;
+      _harness.Wait(kLookSeconds);
+      _freeHomeLooks = IsHomeFree() ? _freeHomeLooks + 1 : 0;
+    }
+    return _lost;
+  }
+
+ private:
+  bool Act() {
+    if (_harness.Get<PlatformGames>().IsGameRunning) return PlayRunningLevel();
+    if (FollowHand()) return true;
+    if (IsHomeFree()) return IsHomeAtRest() && UseHome();
+    if (_quietLooks < kLooksToSettle) return false;
+    if (BuyTask() || TapFirstOf(kForward) || TapFirstOf(kBack)) return true;
+    // Some screens go on at a tap anywhere.
+    return _quietLooks >= kLooksBeforeBlindTap && TapAt({0, 0});
+  }
+
+  bool PlayRunningLevel() {
+    const bool isWon = PlayLevel(_harness, *_harness.System().options.seed + _won + _lost);
+    ++(isWon ? _won : _lost);
+    _lossesInARow = isWon ? 0 : _lossesInARow + 1;
+    if (_lossesInARow > kMaxLossesInARow) Fail("keeps losing");
+    _looksSinceLevel = 0;
+    return true;
+  }
+
+  bool FollowHand() {
+    for (const Node* hand : VisibleTargets(_harness.Stage(), "Hand")) {
+      const Vec2 tip = hand->GlobalPosition();
+      // A hand on the deck would start one level more than was asked for.
+      if (_won >= _levelsToWin && PointsAtDeck(tip)) continue;
+      if (TapAt(tip)) return true;
+    }
+    return false;
+  }
+
+  bool PointsAtDeck(Vec2 point) const {
+    const Ref<HomePlayManager> deck = _harness.Find<HomePlayManager>();
+    return deck &&
+           _harness.Application().Input().NodeAt(point) == deck->playButtonEventTrigger.Get();
+  }
+
+  bool UseHome() {
+    const HomeManager& home = *_harness.Find<HomeManager>();
+    if (home.homeTasksManager->GetNumOfAvailableTasks() > 0 && TapNamed("TasksButton")) return true;
+    if (!home.homePlayManager->IsEmptyState()) return TapNamed("PlayDeck");
+    _harness.Away(_harness.Get<DataManager>().getRestoreDuration());
+    _freeHomeLooks = 0;
+    return true;
+  }
+
+  bool BuyTask() {
+    const int stars = _harness.Get<DataManager>().UserData().stars;
+    for (TaskButton* row : _harness.Stage().FindAll<TaskButton>()) {
+      if (row->Offer().Cost <= stars && Tap(row->UpgradeButton())) return true;
+    }
+    return false;
+  }
+
+  template <size_t N>
+  bool TapFirstOf(const char* const (&names)[N]) {
+    for (const char* name : names) {
+      if (TapNamed(name)) return true;
+    }
+    return false;
+  }
+
+  bool TapNamed(const std::string& partOfName) {
+    for (Button* button : _harness.Stage().FindAll<Button>()) {
+      if (Contains(button->Name(), partOfName) && Tap(*button)) return true;
+    }
+    return false;
+  }
+
+  bool Tap(Button& button) {
+    const std::optional<Vec2> point = button.IsVisible() ? TapPointOf(button) : std::nullopt;
+    return point && TapAt(*point);
+  }
+
+  bool TapAt(Vec2 point) {
+    const Node* hit = _harness.Application().Input().NodeAt(point);
+    const auto* button = dynamic_cast<const Button*>(hit);
+    if (!hit || (button && !button->IsInteractable())) return false;
+    _harness.Tap(point);
+    return true;
+  }
+
+  /// Nothing covers the deck or holds the home, except to ask for a level.
+  bool IsHomeFree() const {
+    const Ref<HomeManager> home = _harness.Find<HomeManager>();
+    if (!home) return false;
+    for (const Node* hand : VisibleTargets(_harness.Stage(), "Hand")) {
+      if (PointsAtDeck(hand->GlobalPosition())) return true;
+    }
+    const Node* top =
+        _harness.Application().Input().NodeAt(home->homePlayManager->GlobalPosition());
+    return top && top->IsInside(*home->homePlayManager) && home->CanShowPopupOnHome() &&
+           !home->IsHomeInteractionLocked() && home->homeInteractorsManager->CanHomeManualUnlock();
+  }
+
+  bool IsHomeAtRest() const { return _freeHomeLooks >= kLooksToSettle; }
+
+  [[noreturn]] void Fail(const std::string& reason) const {
+    throw DriveError(
+        fmt::format("after {} wins the player {}:\n{}", _won, reason, _harness.Tree()));
+  }
+
+  Harness& _harness;
+  int _levelsToWin;
+  int _won = 0, _lost = 0, _lossesInARow = 0;
+  int _quietLooks = 0, _freeHomeLooks = 0, _looksSinceLevel = 0;
+};
+
+}  // namespace
+
+int PlayJourney(Harness& harness, int levelsToWin) { return Journey(harness, levelsToWin).Run(); }
+
+}  // namespace mm
