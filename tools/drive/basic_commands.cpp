@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "engine/scene/scene_manager.h"
 #include "platform/strings.h"
 #include "tools/drive/frame_stats.h"
 #include "tools/drive/script.h"
@@ -78,6 +79,9 @@ void DefineBasicCommands(Script& script, Harness& harness, std::ostream& out) {
   script.Define("set", [&](const Arguments& args) { SetPreference(harness.Prefs(), args); });
   script.Define("start", [&](const Arguments&) { harness.Start(); });
   script.Define("restart", [&](const Arguments&) { harness.Restart(); });
+  // For the gallery: screens that only a rare event opens.
+  script.Define("scene",
+                [&](const Arguments& args) { harness.Application().Scenes().Load(args.Word(0)); });
   script.Define("away", [&](const Arguments& args) { harness.Away(args.Number(0)); });
   script.Define("wait", [&](const Arguments& args) { harness.Wait(args.Number(0)); });
   script.Define("until",

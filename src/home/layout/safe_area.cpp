@@ -21,10 +21,6 @@ constexpr float kBarsBottomShare = 0.4f;
 
 bool SafeAreaChecker::IsBannerActive() { return std::string_view(kCompanyName) != "Wexa"; }
 
-bool IsTablet(Vec2 screenSize) {
-  return screenSize.y / screenSize.x <= TABLET_ASPECT_RATIO_THRESHOLD;
-}
-
 Rect SafeAnchors(SafeAreaRule rule, const ScreenFacts& screen) {
   const Insets& unsafe = screen.unsafe;
   if (screen.hasBanner && (rule == SafeAreaRule::Plain || rule == SafeAreaRule::Home)) {
@@ -56,5 +52,7 @@ void SafeArea::adjustSafeArea() {
   const Vec2 after = (1.f - anchors.max) * size;
   Stretch({.left = before.x, .top = after.y, .right = after.x, .bottom = before.y});
 }
+
+float BottomAlignSafeArea::GetBottomSafeArea() const { return Display().SafeInsets().top; }
 
 }  // namespace mm

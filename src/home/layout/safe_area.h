@@ -4,18 +4,12 @@
 
 namespace mm {
 
-class DisplayInfo;
-
 namespace SafeAreaChecker {
 
 /// Whether this build shows an ad banner, for which the top of the screen is kept free.
 bool IsBannerActive();
 
 }  // namespace SafeAreaChecker
-
-/// A screen no more than 1.6 times as high as it is wide.
-inline constexpr float TABLET_ASPECT_RATIO_THRESHOLD = 1.6f;
-bool IsTablet(Vec2 screenSize);
 
 enum class SafeAreaRule {
   /// Inside the safe area, or below the banner.
@@ -51,6 +45,16 @@ class SafeArea : public Node {
   void adjustSafeArea();
 
   SafeAreaRule _rule;
+};
+
+/// A group for a game's bottom bar, which rises by half the strip that the screen loses at its top.
+class BottomAlignSafeArea : public Node {
+ public:
+  float GetBottomSafeArea() const;
+  void adjustSafeArea() { SetPosition({0, GetBottomSafeArea() / 2}); }
+
+ private:
+  void OnStart() override { adjustSafeArea(); }
 };
 
 }  // namespace mm

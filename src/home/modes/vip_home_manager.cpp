@@ -1,6 +1,5 @@
 #include "home/modes/vip_home_manager.h"
 
-#include "core/content/injected_asset_loader.h"
 #include "engine/core/waits.h"
 #include "home/interactors/home_interactors_manager.h"
 #include "home/main_scene/main_scene_manager.h"
@@ -21,7 +20,6 @@
 namespace mm {
 namespace {
 
-constexpr int kLoungePartyId = 0;
 constexpr float kSlideOutSeconds = 0.5f;
 constexpr float kExitCheckSeconds = 1;
 /// Long enough for the curtains, or the next party, to have covered what is removed.
@@ -144,7 +142,6 @@ Task<> VipHomeManager::SetOnboardingState() {
 }
 
 void VipHomeManager::LoadBundle() {
-  InjectedAssetLoader::loadPartyAssetsById(*this, kLoungePartyId);
   currentVIPPrefabManager = vipPrefabContainer->Add<VIPPrefabManager>(IsVipOnboarding());
 }
 

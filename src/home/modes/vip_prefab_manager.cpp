@@ -7,11 +7,13 @@
 #include "home/audio/sfx_manager.h"
 #include "home/main_scene/main_scene_manager.h"
 #include "kit/kit.h"
+#include "meta/parties/view/party.h"
 #include "meta/vip_board/home/vip_welcome_first_transition.h"
 
 namespace mm {
 namespace {
 
+constexpr int kLoungePartyId = 0;
 constexpr float kMusicDelay = 0.85f;
 constexpr float kCurtainsGoneAfterMusic = 0.5f;
 
@@ -25,9 +27,7 @@ void VIPPrefabManager::Build() {
   Stretch();
   Node& stage = kit::Fill(*this, "VipStage");
   stage.SetAlpha(0);
-  auto& backdrop = kit::Picture(stage, GamesBg(0));
-  backdrop.SetFit(ImageFit::Cover);
-  backdrop.Stretch();
+  stage.Add<Party>(kLoungePartyId).ActivateAllTasks();
   _onboardingContainer = kit::Fill(*this);
 
   _vipAnimator = Make<Animator>();
