@@ -69,7 +69,7 @@ void RigDevice::Start() {
 }
 
 void RigDevice::StartWithDiscoballs(int discoballs) {
-  Start();
+  if (!IsRunning()) Start();
   Hub().setDiscoballs(discoballs);
   Hub().progressionManager->LoadNewDataForFeature(&Hub().UserData());
   Restart();

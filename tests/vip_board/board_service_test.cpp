@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/content/asset_downloader.h"
 #include "core/settings/settings_manager.h"
 #include "meta/vip_board/board_roll_event.h"
 #include "meta/vip_board/board_rules.h"
+#include "platform/files.h"
+#include "platform/zip_archive.h"
 #include "tests/support/service_rig.h"
 
 namespace mm {
@@ -127,6 +130,29 @@ TEST_F(BoardServiceTest, TheShippedAndServedBoardsArePlayableAndOnSale) {
   MakeBoard();
   device.Wait(1);
   EXPECT_EQ(device.Prefs().GetString("board_settings"), ToJson(settings.GetBoardSettings()));
+}
+
+TEST_F(BoardServiceTest, InVipModeTheBoardsOfferBuysDiceAndDoublesTheWeeksRewards) {
+  device.StartWithDiscoballs(160);
+  // The mode needs the VIP lounge's bundle, whatever is in it.
+  WriteFileAtomically(device.Get<AssetDownloader>().GetBundlePath(SettingsManager::VIP_BUNDLE),
+                      WriteZip({{"lounge.json", "{}"}}));
+  device.Prefs().SetInt("platform_mode_status", PLATFORM_MODE::VIP);
+  device.Restart();
+  ASSERT_TRUE(device.Hub().boardService);
+  IBoardService& board = *device.Hub().boardService;
+  auto rollAOne = [&] {
+    const int before = User().vip_cards;
+    board.SetNextRollNumber(1);
+    board.RollDice();
+    return User().vip_cards - before;
+  };
+  const int plain = rollAOne();
+  ASSERT_GT(plain, 0);
+  device.Hub().BuyStoreItem(board.StoreItem()->store_key);
+  device.Tap("TestBuy");
+  EXPECT_EQ(User().currentDiceAmount, 2 + board.StoreItem()->diceAmount);
+  EXPECT_EQ(rollAOne(), 2 * plain);
 }
 
 TEST(BoardRulesTest, FindsEachKindOfUnplayableBoard) {

@@ -41,6 +41,7 @@ std::string Arguments::Rest(size_t index) const {
 Script::Script(Harness& harness, std::ostream& out) {
   DefineBasicCommands(*this, harness, out);
   DefineLevelCommands(*this, harness, out);
+  DefineSheetCommands(*this, harness);
 }
 
 void Script::Run(std::istream& lines, const std::string& sourceName) {

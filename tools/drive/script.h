@@ -50,5 +50,6 @@ class Script {
 // The groups of commands.
 void DefineBasicCommands(Script& script, Harness& harness, std::ostream& out);
 void DefineLevelCommands(Script& script, Harness& harness, std::ostream& out);
+void DefineSheetCommands(Script& script, Harness& harness);
 
 }  // namespace mm
