@@ -1,8 +1,10 @@
 // bake_content ART_DIR OUT_DIR: makes the stand-in content server's files from ART_DIR/content.
-// Pictures become PNG files, each folder "x.bundle" becomes x.zip, and the rest is copied.
+// Pictures become PNG files, each folder "x.bundle" becomes x.zip, and the rest is copied. A
+// party's bundle also yields the pictures of that party for the fans screen.
 
 #include <fmt/format.h>
 
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <stdexcept>
@@ -13,6 +15,7 @@
 #include "platform/digest.h"
 #include "platform/files.h"
 #include "platform/zip_archive.h"
+#include "tools/bake_content/party_picture.h"
 
 namespace mm {
 namespace {
@@ -20,6 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kContentRoot[] = "content/";
+constexpr char kPartyBundlePrefix[] = "party_";
 
 class ContentBaker {
  public:
@@ -83,6 +87,31 @@ class ContentBaker {
     for (const auto& [path, bytes] : files)
       recipe += path + bytes;
     Produce(name, recipe, [&] { return WriteZip(files); });
+    if (const std::string stem = name.stem(); stem.starts_with(kPartyBundlePrefix)) {
+      _assets.Mount(kPartyBundlePrefix, std::move(files));
+      BakeFanPictures(stem.substr(std::strlen(kPartyBundlePrefix)));
+      _assets.Unmount(kPartyBundlePrefix);
+    }
+  }
+
+  void BakeFanPictures(const std::string& partyId) {
+    const std::string file = fmt::format("data/PartiesPrefabs/Party_{}.json", partyId);
+    const auto layout = FromJson<PartyLayout>(_assets.Read(file).value_or(""));
+    if (!layout) throw std::runtime_error(file + " is no party layout");
+    const auto served = [&](std::string_view picture) {
+      return fmt::format("quarbles/assets/fans/party_{0}/{1}_{0}.png", partyId, picture);
+    };
+    const std::string recipe = PartyRecipe(_finder, *layout);
+    for (const auto& [picture, state] :
+         {std::pair("locked_party", PartyState::Locked),
+          std::pair("empty_party", PartyState::Empty), std::pair("full_party", PartyState::Full)}) {
+      Produce(served(picture), recipe,
+              [&] { return PaintParty(_finder, *layout, state).EncodePng(); });
+    }
+    const auto title = _finder.Find(layout->title);
+    if (!title) throw std::runtime_error(layout->title + " is no picture");
+    Produce(served("party_name"), _finder.Describe(layout->title, "pictures/"),
+            [&] { return title->Rasterize(1).EncodePng(); });
   }
 
   /// Makes a file, unless it was last made from the same recipe.

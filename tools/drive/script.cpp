@@ -42,6 +42,7 @@ Script::Script(Harness& harness, std::ostream& out) {
   DefineBasicCommands(*this, harness, out);
   DefineLevelCommands(*this, harness, out);
   DefineSheetCommands(*this, harness);
+  DefinePartyCommands(*this, harness);
 }
 
 void Script::Run(std::istream& lines, const std::string& sourceName) {

@@ -49,6 +49,7 @@ class Script {
 
 // The groups of commands.
 void DefineBasicCommands(Script& script, Harness& harness, std::ostream& out);
+void DefinePartyCommands(Script& script, Harness& harness);
 void DefineLevelCommands(Script& script, Harness& harness, std::ostream& out);
 void DefineSheetCommands(Script& script, Harness& harness);
 

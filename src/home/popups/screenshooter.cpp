@@ -42,7 +42,7 @@ Task<> Screenshooter::TakeScreenshot(std::string fileName) {
 }
 
 void Screenshooter::Save(const std::string& fileName, const Rect& area) {
-  const auto path = Get<AssetDownloader>().GetResourcePath(fileName, false);
+  const auto path = Get<AssetDownloader>().GetResourcePath(fileName);
   const auto png = CapturePng(Application(), area);
   if (!path || !png || !WriteFileAtomically(*path, *png)) {
     return AppLog::ToFirebase(*this, "Screenshot failed: " + fileName);

@@ -15,7 +15,9 @@ constexpr float kHintSeconds = 1.5f;
 
 void ChatPanel::Build() {
   Stretch();
-  Add<ColorFill>(kit::kDimmer.WithAlpha(0), kit::kDimmer.WithAlpha(0.9f)).Stretch();
+  auto& shade = Add<ColorFill>(kit::kNightTop.WithAlpha(0), kit::kNightBottom);
+  shade.Place({.anchor = Anchor::Bottom, .height = 1000, .pivot = Anchor::Bottom});
+  shade.StretchWidth();
   auto& next = Placed(Add<Button>(), {.name = "NextButton"});
   next.Stretch();
   next.OnClick([this] { _clicked = true; });

@@ -32,6 +32,11 @@ constexpr int kDefaultGiftId = 3;
 // By ImageType.
 constexpr std::array kImagePrefixes = {"party_name_", "full_party_", "empty_party_",
                                        "locked_party_"};
+constexpr Color kLockedTint{0.42f, 0.36f, 0.62f, 1};
+
+bool IsBuiltIn(int partyId) {
+  return partyId >= 1 && partyId <= SettingsManager::LAST_PREFAB_ON_CLIENT_ID;
+}
 
 }  // namespace
 
@@ -108,14 +113,24 @@ Sprite FansPartyRow::GetFansImage(ImageType type) const {
     if (!screenshot.empty()) return screenshot;
   }
   const std::string path = kImagePrefixes[static_cast<size_t>(type)] + std::to_string(_partyIndex);
-  const bool isBuiltIn =
-      _partyIndex >= 1 && _partyIndex <= SettingsManager::LAST_PREFAB_ON_CLIENT_ID;
-  return isBuiltIn ? path : downloads.GetAssetFromResources(path, false);
+  if (!IsBuiltIn(_partyIndex)) return downloads.GetAssetFromResources(path, false);
+  return type == ImageType::Name ? path : Sprite();
 }
 
 void FansPartyRow::ShowPicture(ImageType type) {
   _partyImage->SetSprite(GetFansImage(type));
-  if (_partyImage->GetSprite().empty() || _nameImage->GetSprite().empty()) ShowDownloading();
+  if (!_partyImage->GetSprite().empty()) return;
+  if (IsBuiltIn(_partyIndex)) return ShowMiniature(type);
+  _nameImage->SetActive(false);
+  ShowDownloading();
+}
+
+// A party that ships with the app needs no picture of itself.
+void FansPartyRow::ShowMiniature(ImageType type) {
+  auto& party = _partyImage->Add<Party>(_partyIndex);
+  if (type == ImageType::FullParty) party.ActivateAllTasks();
+  if (type == ImageType::LockedParty) party.SetTint(kLockedTint);
+  party.SetScale(_partyImage->Size().x / kPartyBandWidth);
 }
 
 void FansPartyRow::SetLockedState(ImageType type) {
@@ -125,7 +140,6 @@ void FansPartyRow::SetLockedState(ImageType type) {
 
 void FansPartyRow::ShowDownloading() {
   if (_lockImage) _lockImage->SetActive(false);
-  if (_partyImage->GetSprite().empty()) _nameImage->SetActive(false);
   if (_downloading) return;
   _downloading = kit::Group(*_openPartyButton, {.name = "downloading"});
   kit::Bob(kit::Picture(*_downloading, "fans/download", {.at = {0, 50}, .height = 170}));

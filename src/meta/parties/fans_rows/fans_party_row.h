@@ -23,6 +23,7 @@ class FansPartyRow : public Node {
 
   void BuildFrame(bool isOpen);
   void ShowPicture(ImageType type);
+  void ShowMiniature(ImageType type);
   void SetLockedState(ImageType type);
   void ShowDownloading();
   void ShowTasksProgress();

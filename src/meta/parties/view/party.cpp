@@ -103,9 +103,9 @@ void Party::AdjustPartyTasks() {
   }
 }
 
-void Party::ActivateAllTasks() {
+void Party::ActivateAllTasks(std::optional<int> look) {
   for (int order = 1; order <= std::ssize(tasksList); ++order) {
-    TaskAt(order)->ActivateTask(ChosenLook(order));
+    TaskAt(order)->ActivateTask(look ? *look : ChosenLook(order));
   }
 }
 

@@ -29,8 +29,8 @@ class Party : public Node {
 
   // Shows the tasks that the player has built.
   void AdjustPartyTasks();
-  // Shows every task, built or not.
-  void ActivateAllTasks();
+  // Shows every task, built or not, in one look or else in those that the player chose.
+  void ActivateAllTasks(std::optional<int> look = {});
   // Plays the build of one task.
   Task<> BuildTask(int taskOrder);
   // Plays the build of every task in turn.

@@ -1,0 +1,44 @@
+#include "core/data/data_manager.h"
+#include "home/screen/home_manager.h"
+#include "kit/sort_orders.h"
+#include "meta/parties/tasks/home_tasks_manager.h"
+#include "meta/parties/view/party.h"
+#include "tools/drive/script.h"
+
+namespace mm {
+namespace {
+
+constexpr char kPreviewName[] = "PartyPreview";
+
+// Shows a party over everything else, in place of the one shown before.
+void PreviewParty(Harness& harness, const Arguments& arguments) {
+  if (Node* previous = harness.Stage().FindByName(kPreviewName)) previous->Destroy();
+  auto& party = harness.Stage().Add<Party>(arguments.Integer(0));
+  if (party.PartyGamesPortBg().empty()) throw DriveError("that party is not on the device");
+  party.SetName(kPreviewName);
+  party.SetSortOrder(kit::Order::System);
+  if (arguments.Count() > 1) party.ActivateAllTasks(arguments.Integer(1));
+  harness.Step();
+}
+
+void GiveStars(Harness& harness, int stars) {
+  harness.Get<DataManager>().addStars(stars);
+  if (const auto home = harness.Find<HomeManager>()) {
+    home->RefreshAllBalances();
+    home->homeTasksManager->AdjustNumOfAvailableTasks();
+  }
+}
+
+}  // namespace
+
+void DefinePartyCommands(Script& script, Harness& harness) {
+  // party ID [LOOK]: empty, or with every task built in that look (0 to 2).
+  script.Define("party",
+                [&harness](const Arguments& arguments) { PreviewParty(harness, arguments); });
+  // stars AMOUNT: as if they had been won.
+  script.Define("stars", [&harness](const Arguments& arguments) {
+    GiveStars(harness, arguments.Integer(0));
+  });
+}
+
+}  // namespace mm
