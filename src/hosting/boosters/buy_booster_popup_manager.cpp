@@ -12,6 +12,11 @@
 #include "meta/events/home/home_promotions_manager.h"
 
 namespace mm {
+namespace {
+
+constexpr float kCashY = -340;
+
+}  // namespace
 
 void BuyBoosterPopupManager::Build() {
   GameInteractionsManager& bar = Port().Interactions();
@@ -30,7 +35,7 @@ void BuyBoosterPopupManager::Build() {
   buy.SetIcon("icons/cash");
   buy.OnClick([this] { OnPurchaseBoosterClicked(); });
   Placed(Add<CashBalanceManager>(),
-         {.anchor = Anchor::Top, .at = {0, -110 - Display().SafeInsets().top}});
+         {.anchor = Anchor::Top, .at = {0, kCashY - Display().SafeInsets().top}});
 }
 
 void BuyBoosterPopupManager::OnPurchaseBoosterClicked() {

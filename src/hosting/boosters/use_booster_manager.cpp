@@ -54,7 +54,7 @@ void UseBoosterManager::OnUseBoosterClicked() {
     return;
   }
   Get<PlatformGames>().OnBoosterUsed(boosterId);
-  SetBottomComponentsData(boosterId);
+  Port().Interactions().ToggleBoostersButtonsVisibility(true, GameInteractionsManager::kAllSlots);
   if (!IsAnimated(boosterId)) {
     Game().ApplyBooster(boosterId);
     CloseUseBoosterPopup();

@@ -101,6 +101,7 @@ Clip UseBoosterManager::ActivateClip(int boosterId) {
   const auto frame = [this](float seconds) {
     return Clip(seconds)
         .Y(*_header, {{0, kHeaderY}, {0.35f, kHeaderAwayY, Ease::InBack}})
+        .Alpha(*boosterPanel, kit::FadeOutKeys())
         .Alpha(*_dim, {{0, 1}, {0.4f, 0.45f}, {seconds - 0.3f, 0.45f}, {seconds, 0}})
         .At(seconds, [this] { CloseUseBoosterPopup(); });
   };

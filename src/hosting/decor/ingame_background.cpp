@@ -13,6 +13,8 @@ void IngameBackground::Build() {
   _picture = Add<Image>();
   _picture->Stretch();
   _picture->SetFit(ImageFit::Cover);
+  // A party's daylight would compete with the pieces.
+  Add<ColorFill>(kit::kNightTop.WithAlpha(0.8f), kit::kNightBottom.WithAlpha(0.88f)).Stretch();
 }
 
 void IngameBackground::OnStart() {

@@ -24,7 +24,8 @@ namespace mm {
 namespace {
 
 constexpr float kCashUpY = 150;
-constexpr float kCashDownY = -110;
+// Under the HUD, whose goals stay in view.
+constexpr float kCashDownY = -340;
 // Above the fail banner's scene.
 constexpr int kCashOrder = kit::Order::LevelEnd + 200;
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Vec2 kMainRewardSpot{0, 110};
 constexpr std::array<Vec2, 3> kBonusSpots{{{-395, 270}, {395, 270}, {-395, 30}}};
-constexpr float kDockedBonusScale = 0.85f;
+constexpr float kDockedBonusScale = 0.9f;
 constexpr int kEventSlots = 4;
 constexpr float kMaxTilesWidth = 1020;
 constexpr float kFirstTileTime = 0.8f;

@@ -1,0 +1,121 @@
+#include "cards/reward_timers/reward_timers.h"
+#include "tests/hosting/hosting_test.h"
+
+namespace mm {
+namespace {
+
+class BoosterBar : public HostingTest {
+ protected:
+  static constexpr int kRotate = PlatformGames::Rotate;
+
+  void StartWith(int amount, int status = BOOSTER_STATUS::OPEN) {
+    for (const int id : script.boosters) {
+      BoosterRow(id).status = id == kRotate ? status : BOOSTER_STATUS::OPEN;
+      BoosterRow(id).amount = amount;
+    }
+    Launch();
+    ASSERT_TRUE(app.WaitFor([&] { return Host().IsGameRunning; }));
+  }
+
+  void Use(int id) {
+    app.Tap("Booster" + std::to_string(id));
+    app.Tap("UseBooster");
+    ASSERT_TRUE(app.WaitFor([&] { return !app.Sees("UseBooster"); }));
+  }
+};
+
+TEST_F(BoosterBar, EveryBoosterIsSpentAppliedOnceAndCloses) {
+  script.boosters = {0, 1, 2, 3};
+  StartWith(1);
+  for (const int id : script.boosters) {
+    Use(id);
+    EXPECT_EQ(BoosterRow(id).amount, 0);
+    EXPECT_FALSE(Host().IsGamePaused());
+  }
+  EXPECT_EQ(script.applied, script.boosters);
+  EXPECT_EQ(script.overlayCloses, 4);
+}
+
+TEST_F(BoosterBar, CancellingOrARefusalClosesOnceAndSpendsNothing) {
+  StartWith(1);
+  for (const char* button : {"Booster0", "Booster5"}) {
+    app.Tap(button);
+    app.Tap("CancelBooster");
+    app.Wait(1);
+  }
+  script.canUseBooster = false;
+  Use(PlatformGames::Remove);
+  EXPECT_EQ(script.overlayCloses, 3);
+  EXPECT_TRUE(script.applied.empty());
+  EXPECT_EQ(BoosterRow(PlatformGames::Remove).amount, 1);
+  EXPECT_FALSE(Host().IsGamePaused());
+}
+
+TEST_F(BoosterBar, AnEmptyBoosterIsBoughtForExactlyItsPrice) {
+  Hub().setCash(BoosterRow(kRotate).cost - 1);
+  StartWith(0);
+  app.Tap("Booster5");
+  app.Tap("BuyBooster");
+  app.Tap("ShopPopupScene/CloseButton");
+  Hub().addCash(1);
+  app.Tap("BuyBooster");
+  EXPECT_EQ(User().cash, 0);
+  app.Wait(1);
+  Use(kRotate);
+  EXPECT_EQ(script.applied, std::vector{kRotate});
+  EXPECT_EQ(BoosterRow(kRotate).amount, 0);
+}
+
+TEST_F(BoosterBar, AnUnlimitedBoosterKeepsItsCount) {
+  Hub().rewardTimersManager->AddUnlimitedBooster(kRotate, 600);
+  StartWith(100);
+  app.Until("Booster0/\"99+\"");
+  Use(kRotate);
+  EXPECT_EQ(BoosterRow(kRotate).amount, 100);
+}
+
+TEST_F(BoosterBar, ALockedBoosterTellsItsLevelAndResumes) {
+  StartWith(1, BOOSTER_STATUS::LOCKED);
+  app.Tap("Booster5");
+  app.Until("\"complete player level\"");
+  EXPECT_TRUE(Host().IsGamePaused());
+  app.Tap("LockedBoosterPopup/CloseButton");
+  app.Wait(1);
+  EXPECT_FALSE(Host().IsGamePaused());
+}
+
+TEST_F(BoosterBar, ANewBoosterIsIntroducedAndFreeAndLeavesTheGearWorking) {
+  StartWith(0, BOOSTER_STATUS::ON_BOARDING);
+  app.Until("\"ROTATE lets you turn your shapes!\"");
+  EXPECT_TRUE(Host().IsGamePaused());
+  EXPECT_EQ(BoosterRow(kRotate).status, BOOSTER_STATUS::OPEN);
+  app.Tap("TryBooster");
+  app.Tap("UseBooster");
+  EXPECT_EQ(script.applied, std::vector{kRotate});
+
+  Host().UpdateOnPurchase();
+  Leave();
+  ExpectHome();
+}
+
+TEST_F(BoosterBar, ClosingTheIntroductionAtOnceLeavesTheLevelUnpaused) {
+  BoosterRow(kRotate).status = BOOSTER_STATUS::ON_BOARDING;
+  Launch();
+  ASSERT_TRUE(app.WaitFor([&] { return static_cast<bool>(Host().boosterOnboardingManager); }));
+  app.Step();
+  app.PressKey(Key::Escape);
+  app.Wait(1);
+  EXPECT_TRUE(Host().IsGameRunning);
+  EXPECT_FALSE(Host().IsGamePaused());
+}
+
+TEST_F(BoosterBar, AGameThatIsReadyBeforeTheOverlayStillStarts) {
+  Launch();
+  Host().GameReadyToInteract();
+  app.Wait(1);
+  EXPECT_TRUE(Host().IsGameRunning);
+  EXPECT_FALSE(Host().IsGamePaused());
+}
+
+}  // namespace
+}  // namespace mm

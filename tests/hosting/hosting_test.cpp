@@ -1,0 +1,76 @@
+#include "tests/hosting/hosting_test.h"
+
+#include "engine/scene/scene_manager.h"
+#include "home/main_scene/main_scene_manager.h"
+#include "home/screen/home_manager.h"
+#include "kit/sort_orders.h"
+#include "platform/strings.h"
+
+namespace mm {
+namespace {
+
+constexpr int kOnboardingDone = 9;
+
+}  // namespace
+
+HostingTest::HostingTest(bool offline)
+    : app({.platform = {.offline = offline}, .prepare = [this](Platform& platform) {
+             platform.log.SetSink([this](LogLevel, std::string_view line) { log += line; });
+           }}) {
+  app.Prefs().SetInt("onboarding_state", kOnboardingDone);
+}
+
+void HostingTest::Boot() {
+  app.IsRunning() ? app.Restart() : app.Start();
+  for (const SceneEntry& scene : app.Application().Scenes().BuildList()) {
+    if (!scene.path.starts_with("Assets/Games/")) continue;
+    // The app offers no way to swap a scene, since only this test wants one.
+    auto& game = const_cast<SceneEntry&>(scene);
+    game.sortKey.order = kit::Order::Game;
+    game.make = [this] { return std::make_unique<StubGame>(script); };
+  }
+  ExpectHome();
+  app.Wait(1);
+}
+
+void HostingTest::Launch(int gameId) {
+  Games().OnTournamentIntroClicked({gameId});
+  Hub().addCards(1);
+  app.Find<MainSceneManager>()->ToggleGameMode(true);
+  app.Find<HomeManager>()->OnPlaySession();
+  Host().PlayGame(Hub().StartGameCard().value());
+}
+
+void HostingTest::StartLevel(int gameId) {
+  Launch(gameId);
+  WaitUntilLevelRuns(app);
+}
+
+void HostingTest::Win() { Host().EndLevel(true, 2, script.gldLevel, FailMode::OutOfMoves); }
+
+void HostingTest::Lose(FailMode failMode) { Host().EndLevel(false, 0, script.gldLevel, failMode); }
+
+void HostingTest::Claim() {
+  app.Tap("ClaimRewards");
+  ASSERT_TRUE(app.WaitFor([&] { return !app.Sees("LevelSuccess"); }));
+}
+
+void HostingTest::Leave() {
+  app.Tap("LevelSettings");
+  app.Wait(1);
+  app.Tap("LeaveButton");
+  app.Tap("QuitLevelButton");
+}
+
+void HostingTest::ExpectHome() {
+  const auto isUnlocked = [&] {
+    const auto home = app.Find<HomeManager>();
+    return home && !Host().gamesPortManager && !app.Sees("SplashScene") &&
+           home->IsHomeShownAndInteractable();
+  };
+  EXPECT_TRUE(app.WaitFor(isUnlocked)) << app.Tree();
+}
+
+bool HostingTest::Logged(const std::string& piece) const { return Contains(log, piece); }
+
+}  // namespace mm
