@@ -1,6 +1,10 @@
 // Whole events against the stand-in backend.
 
+#include "core/content/asset_downloader.h"
+#include "core/settings/settings_manager.h"
 #include "hosting/records/gift_box.h"
+#include "meta/vip_board/i_board_service.h"
+#include "platform/files.h"
 #include "tests/events/events_fixture.h"
 
 namespace mm {
@@ -11,19 +15,19 @@ constexpr int kWinsForFirstPlace = 21;
 
 struct Outage {
   const char* name;
-  const char* lostRequest = "";
-  const char* lostReply = "";
+  const char* lostRequest = nullptr;
+  const char* lostReply = nullptr;
 };
 
 class EventLife : public EventsFixture, public testing::WithParamInterface<Outage> {
  protected:
   // Does the step with the outage on, then starts the app again on a sound network.
   void Despite(const std::function<void()>& step) {
-    lostRequest = GetParam().lostRequest;
-    lostReply = GetParam().lostReply;
+    if (GetParam().lostRequest) backend.Fail(GetParam().lostRequest);
+    if (GetParam().lostReply) backend.LoseReply(GetParam().lostReply);
     step();
     Settle();
-    lostRequest = lostReply = "";
+    backend.AnswerNormally();
     Restart();
   }
 };
@@ -61,9 +65,10 @@ TEST_P(EventLife, IsScoredRankedEndedAndPaidExactlyOnce) {
 INSTANTIATE_TEST_SUITE_P(Outages, EventLife,
                          testing::Values(Outage{"None"}, Outage{"Fetch", "getTournaments"},
                                          Outage{"Upload", "updateTournaments"},
-                                         Outage{"UploadReply", "", "updateTournaments"},
+                                         Outage{"UploadReply", nullptr, "updateTournaments"},
                                          Outage{"FinalStatus", "updateTournamentStatus"},
-                                         Outage{"FinalStatusReply", "", "updateTournamentStatus"}),
+                                         Outage{"FinalStatusReply", nullptr,
+                                                "updateTournamentStatus"}),
                          [](const auto& info) { return info.param.name; });
 
 using EventSync = EventsFixture;
@@ -71,10 +76,9 @@ using EventSync = EventsFixture;
 TEST_F(EventSync, AnEventThatEndsOfflineWaitsForTheNetwork) {
   ShowAtHome();
   WinLevel();
-  SetOnline(false);
-  Restart(4 * kDay);
+  RestartOffline(4 * kDay);
   EXPECT_EQ(Event(kWelcomeEvent).status, TOURNAMENT_STATUS::OFFLINE_FINISHED);
-  SetOnline(true);
+  device.SetReachable(true);
   EXPECT_EQ(Event(kWelcomeEvent).status, TOURNAMENT_STATUS::FINISHED);
 }
 
@@ -99,12 +103,12 @@ TEST_F(EventSync, AnEndedEventIsStoredOnceAfterManyUploads) {
 TEST_F(EventSync, ChoosingATeamKeepsTheScoreAndAFailureChangesNothing) {
   const int id = Events().GetTournamentsByType(TOURNAMENT_TYPE::TEAMS).at(0)->tournament_id;
   Event(id).score = 500;
-  lostRequest = "selectTeam";
+  backend.Fail("selectTeam");
   Events().SelectTeam(id, 1);
   Settle();
   EXPECT_FALSE(Event(id).teams->selectedTeam);
 
-  lostRequest = "";
+  backend.AnswerNormally();
   Events().SelectTeam(id, 1);
   Settle();
   EXPECT_EQ(Event(id).teams->selectedTeam, 1);
@@ -118,8 +122,7 @@ TEST_F(EventSync, AVipWeekPaysOnceEvenWhenClaimedOfflineAfterARestart) {
   const int week = Events().GetVipTournament()->tournament_id;
   Events().UpdateTournamentsOnVipCards(1000);
   Settle();
-  SetOnline(false);
-  Restart(8 * kDay);
+  RestartOffline(8 * kDay);
   const int before = Hub().UserData().cash;
   Events().ClaimTournamentReward(week);
   const int paid = Hub().UserData().cash;
@@ -127,6 +130,31 @@ TEST_F(EventSync, AVipWeekPaysOnceEvenWhenClaimedOfflineAfterARestart) {
   EXPECT_EQ(Events().GetVipTournament()->status, TOURNAMENT_STATUS::CLAIMED_GIFT);
   Events().ClaimTournamentReward(week);
   EXPECT_EQ(Hub().UserData().cash, paid);
+}
+
+TEST_F(EventSync, ATopVipWeekLeadsToTheNextLounge) {
+  WriteFileAtomically(Get<AssetDownloader>().GetBundlePath(SettingsManager::VIP_BUNDLE),
+                      WriteZip({{"lounge", ""}}));
+  device.Prefs().SetInt("platform_mode_status", PLATFORM_MODE::VIP);
+  Restart();
+  ASSERT_TRUE(Events().IsVipActive());
+  EXPECT_FALSE(Events().GetVipTournament()->players.empty());
+
+  const int dice = Hub().UserData().currentDiceAmount;
+  Events().UpdateTournamentsOnEndLevel(kDotsGame, 1, 3, 6);
+  EXPECT_EQ(Hub().UserData().currentDiceAmount, dice + 6);
+  Hub().boardService->HandleVipCardsAdded.Raise(1000);
+  Settle();
+
+  Clock().Advance(8 * kDay);
+  const int week = Events().GetVipTournament()->tournament_id;
+  Events().ClaimTournamentReward(week);
+  Events().SetNextVipTournament(1);
+  Restart();
+  EXPECT_EQ(Events().GetPreviousVipTournament()->tournament_id, week);
+  EXPECT_EQ(Events().GetVipTournament()->boardId, 2);
+  EXPECT_GT(Events().GetVipTournament()->duration_left, 0);
+  EXPECT_EQ(Hub().UserData().currentBoardId, 2);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ class LeaderboardTest : public EventsFixture {
       lists.globalList.push_back(
           {{.userId = index, .discoballs = discoballs[index]}, index + 1, {}, index == ownIndex});
     }
-    scripted["leaderboard"] = Json::From(lists);
+    backend.Reply("leaderboard", ToJson(lists));
     Restart();
   }
 
@@ -29,8 +29,7 @@ class LeaderboardTest : public EventsFixture {
 };
 
 TEST_F(LeaderboardTest, KeepsTheStandInsListsForOfflineUse) {
-  SetOnline(false);
-  Restart();
+  RestartOffline();
   const std::vector<PlayerRank> world = Hub().getLeaderboardByGlobal();
   ASSERT_EQ(world.size(), 51u);
   EXPECT_TRUE(world.back().highlight);

@@ -51,7 +51,7 @@ TEST_F(PromotionsTest, PurchasesAreCountedAcrossRestartsAndABadRecordIsSkipped) 
   Promotion broken = offer;
   broken.promotionId = 6;
   broken.storeItem.reset();
-  scripted["getActivePromotions"] = Json::From(std::vector{broken, offer});
+  backend.Reply("getActivePromotions", ToJson(std::vector{broken, offer}));
   Restart();
   EXPECT_EQ(Promotions().GetRegularPromotions().size(), 2u) << "the one no longer listed stays";
 

@@ -56,7 +56,7 @@ TEST_F(TournamentRules, TheHomeShowsThreePlayableEventsInOrder) {
   events[7].games = {99, kDotsGame};
   events[8].participants = TOURNAMENT_PARTICIPANTS::FRIENDS;
   events[9].assets.PackBanner += "/..";
-  scripted["getTournaments"] = Json::From(events);
+  backend.Reply("getTournaments", ToJson(events));
   Restart();
   Events().SetShownTournamentInHome(103);
   EXPECT_EQ(HomeIds(), (std::vector{112, 103, 101}));
@@ -102,7 +102,7 @@ TEST_F(TournamentRules, AnUnansweredUploadUndoesOnlyAnUnrankedScore) {
   std::vector events = {EventOf(11), EventOf(12)};
   events[1].rank = 5;
   Serve(events);
-  SetOnline(false);
+  device.SetReachable(false);
   WinLevel();
   EXPECT_EQ(Event(11).score, 0);
   EXPECT_EQ(Event(12).score, 1);

@@ -33,7 +33,9 @@ HttpResponse RigBackend::Handle(const HttpRequest& request, DateTime now) {
     if (!request.Path().ends_with(pathEnd)) continue;
     if (const auto response = intercept()) return *response;
   }
-  return _backend.Handle(request);
+  const HttpResponse response = _backend.Handle(request);
+  const bool isLost = _lostReply && request.Path().ends_with(*_lostReply);
+  return isLost ? HttpResponse::ConnectionError("the reply was lost") : response;
 }
 
 void RigBackend::Fail(const std::string& pathEnd) {
@@ -60,8 +62,9 @@ RigDevice::RigDevice(RigBackend& backend) : RigDevice(backend, std::make_shared<
 RigDevice::RigDevice(RigBackend& backend, std::shared_ptr<std::string> log)
     : Harness(DeviceOptions(backend, log)), _log(log) {}
 
-void RigDevice::Start() {
+void RigDevice::Start(bool reachable) {
   StartEmpty();
+  SetReachable(reachable);
   const Task<bool> startUp = Hub().InitManager();
   if (!WaitFor([&] { return !startUp.IsRunning(); }))
     throw DriveError("the services never started");
@@ -75,9 +78,9 @@ void RigDevice::StartWithDiscoballs(int discoballs) {
   Restart();
 }
 
-void RigDevice::Restart(double secondsClosed) {
+void RigDevice::Restart(double secondsClosed, bool reachable) {
   Stop(secondsClosed);
-  Start();
+  Start(reachable);
 }
 
 void RigDevice::Away(double seconds) {

@@ -21,12 +21,17 @@ class RigBackend {
   HttpResponse Handle(const HttpRequest& request, DateTime now);
 
   void Fail(const std::string& pathEnd);
+  // The request is carried out, but its answer never arrives.
+  void LoseReply(const std::string& pathEnd) { _lostReply = pathEnd; }
   void Serve(const std::string& pathEnd, std::string body);
   // Answers with the payload in a successful envelope.
   void Reply(const std::string& pathEnd, std::string payload);
   // Runs the action while the request is on its way.
   void Before(const std::string& pathEnd, std::function<void()> action);
-  void AnswerNormally() { _interceptors.clear(); }
+  void AnswerNormally() {
+    _interceptors.clear();
+    _lostReply.reset();
+  }
 
   // What the analytics events of one EVENT_TYPE have carried so far.
   const std::vector<std::string>& EventInfos(int type) { return _eventInfos[type]; }
@@ -47,6 +52,7 @@ class RigBackend {
   Random _random{1};
   server::Backend _backend{":memory:", _assets, _clock, _random};
   std::map<std::string, std::function<std::optional<HttpResponse>()>> _interceptors;
+  std::optional<std::string> _lostReply;
   std::map<int, std::vector<std::string>> _eventInfos;
 };
 
@@ -58,16 +64,17 @@ class RigDevice : private Harness {
 
   using Harness::Get;
   using Harness::Prefs;
+  using Harness::System;
   using Harness::Wait;
   using Harness::WaitFor;
 
   DataManager& Hub() const { return Get<DataManager>(); }
   const std::string& Log() const { return *_log; }
 
-  void Start();
+  void Start(bool reachable = true);
   // As a player who already has the features that so many disco balls unlock.
   void StartWithDiscoballs(int discoballs);
-  void Restart(double secondsClosed = 0);
+  void Restart(double secondsClosed = 0, bool reachable = true);
   void Away(double seconds);
   void Tap(const std::string& target);
   void SetReachable(bool reachable);
