@@ -52,6 +52,8 @@ void DefineInput(Script& script, Harness& harness) {
                              : harness.Tap(args.Word(0), Patience(args));
   });
   script.Define("drag", [&](const Arguments& args) { harness.Drag(Points(args)); });
+  script.Define("hold", [&](const Arguments& args) { harness.Hold(Points(args)); });
+  script.Define("release", [&](const Arguments&) { harness.Release(); });
   script.Define("type", [&](const Arguments& args) { harness.Type(args.Rest(0)); });
   script.Define("key", [&](const Arguments& args) { harness.PressKey(KeyNamed(args.Word(0))); });
 }

@@ -146,6 +146,11 @@ void Harness::Tap(const std::string& target, float seconds) {
 void Harness::Tap(Vec2 point) { Drag({point}); }
 
 void Harness::Drag(const std::vector<Vec2>& points) {
+  Hold(points);
+  Release();
+}
+
+void Harness::Hold(const std::vector<Vec2>& points) {
   InputRouter& input = Application().Input();
   input.Press(points.front());
   Step();
@@ -157,7 +162,11 @@ void Harness::Drag(const std::vector<Vec2>& points) {
       Step();
     }
   }
-  input.Release(points.back());
+}
+
+void Harness::Release() {
+  InputRouter& input = Application().Input();
+  input.Release(input.PointerPosition());
   Step();
 }
 

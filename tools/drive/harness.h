@@ -78,6 +78,9 @@ class Harness {
   void Tap(const std::string& target, float seconds = kPatience);
   void Tap(Vec2 point);
   void Drag(const std::vector<Vec2>& points);
+  /// A drag that leaves the finger down, and its end.
+  void Hold(const std::vector<Vec2>& points);
+  void Release();
   void Type(const std::string& text);
   void PressKey(Key key);
 

@@ -49,8 +49,8 @@ constexpr std::array<PartLook, 20> kParts{{
     {kCorner, {78, -78}, 180},
     {kExternalCorner, {66, -102}, 180},
     {kExternalCorner, {-66, 102}, 0},
-    {kExternalCorner, {66, 102}, 270},
-    {kExternalCorner, {-66, -102}, 90},
+    {kExternalCorner, {66, 102}, 90},
+    {kExternalCorner, {-66, -102}, 270},
 }};
 
 Vec2 CenterOf(Cell cell) { return Vec2(cell.x, cell.y) * kArtCell; }

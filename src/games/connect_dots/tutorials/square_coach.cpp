@@ -11,6 +11,7 @@
 #include "games/connect_dots/views/board_view.h"
 #include "games/connect_dots/views/tile_art.h"
 #include "hosting/decor/game_label_text.h"
+#include "kit/basics.h"
 #include "kit/motions.h"
 
 namespace mm::connect_dots {
@@ -18,19 +19,18 @@ namespace {
 
 constexpr int kLastCoachedLevel = 5;
 constexpr float kLabelDrop = 1.5f * kWorldUnit;
-constexpr float kLabelFontSize = 50;
-constexpr float kLabelWidth = 1000;
-// From the label's middle to the lower edge of the board's area.
-constexpr float kLabelClearance = 50;
+constexpr float kLabelFontSize = 46;
+constexpr Vec2 kLabelSize{1000, 96};
 
 }  // namespace
 
 void SquareCoach::OnCreate() {
   _hints = Make<ZadiviDaHint>(_level);
-  tutorialLabel = Placed(
-      _level.view->Parent()->Add<GameLabelText>(GameLabelText::Colors::Yellow, kLabelFontSize),
-      {.width = kLabelWidth, .active = false});
-  tutorialLabel->SetLabel("Squares remove the color completely!");
+  tutorialLabel = kit::Panel(*_level.view->Parent(), kit::Surface::Dark,
+                             {.width = kLabelSize.x, .height = kLabelSize.y, .active = false});
+  Placed(tutorialLabel->Add<GameLabelText>(GameLabelText::Colors::Yellow, kLabelFontSize),
+         {.width = kLabelSize.x - kLabelSize.y})
+      .SetLabel("Squares remove the color completely!");
 }
 
 void SquareCoach::Start(int gameLevel) {
@@ -71,7 +71,7 @@ void SquareCoach::ShowLabel() {
   const BoardView& view = *_level.view;
   const float belowBoard = view.ToGlobal(view.PositionOf({0, 0}) - Vec2(0, kLabelDrop)).y;
   tutorialLabel->SetGlobalPosition(
-      {0, std::max(belowBoard, _level.root.BoardArea().min.y + kLabelClearance)});
+      {0, std::max(belowBoard, _level.root.BoardArea().min.y + kLabelSize.y / 2)});
   kit::PopIn(*tutorialLabel);
 }
 

@@ -2,10 +2,6 @@
 
 #include "games/connect_dots/level_master.h"
 
-namespace mm {
-class GameLabelText;
-}
-
 namespace mm::connect_dots {
 
 class ZadiviDaHint;
@@ -35,7 +31,7 @@ class SquareCoach : public Mechanic {
 
   int _gameLevel = 1;
   Ref<ZadiviDaHint> _hints;
-  Ref<GameLabelText> tutorialLabel;
+  Ref<Node> tutorialLabel;
   Ref<Node> squareTutorialEffect;
 };
 

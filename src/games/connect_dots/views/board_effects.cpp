@@ -93,7 +93,8 @@ void BoardEffects::Rocket(Vec2 from, Cell step, Color color, float delay, float 
 Node& BoardEffects::PreviewLine(Vec2 from, Vec2 to, Color color) {
   constexpr float kDotRadius = DISTANCE_BW_DOTS / 2;
   const float length = glm::distance(from, to);
-  Node& line = kit::Group(*this, {.at = from, .rotation = AngleOf(to - from)});
+  Node& line =
+      kit::Group(*this, {.name = "PreviewLine", .at = from, .rotation = AngleOf(to - from)});
   line.SetTint(Lerp(color, kWhite, 0.55f));
 
   Image& beam = kit::Picture(

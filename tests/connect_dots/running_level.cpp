@@ -1,0 +1,95 @@
+#include "tests/connect_dots/running_level.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/data/data_manager.h"
+#include "engine/input/input_router.h"
+#include "games/connect_dots/levels/level_table.h"
+#include "games/connect_dots/views/board_view.h"
+#include "games/connect_dots/views/dot_view.h"
+#include "tools/bots/connect_dots_trial.h"
+
+namespace mm::connect_dots {
+
+constexpr int kPocketMoney = 10000;
+
+void RunningLevel::Open(int level) {
+  StartAtLevel(app, level);
+  ASSERT_TRUE(app.WaitFor([this] { return Level().AcceptsChains(); }));
+}
+
+void RunningLevel::Open(const Setup& setup) {
+  const std::string json = fmt::format(
+      R"({{"colorsToUse": ["Pink", "Green"], "gldTilemap": {{"board": {}}}, "levelGoals": {},
+           "levelMoves": {}, "ChargeList": {}}})",
+      ToJson(setup.board), setup.goals, setup.moves, setup.charges);
+  app.System().assets.Mount("level", {{DuvireDizo_GLD::PathOf(setup.level), json}});
+  Open(setup.level);
+}
+
+void RunningLevel::Hold(const Cells& cells) {
+  InputRouter& input = app.Application().Input();
+  for (const Cell cell : cells) {
+    const Vec2 point = Level().view->GlobalPositionOf(cell);
+    input.IsPointerDown() ? input.Move(point) : input.Press(point);
+    app.Step();
+  }
+}
+
+void RunningLevel::Release() {
+  InputRouter& input = app.Application().Input();
+  input.Release(input.PointerPosition());
+  app.Step();
+}
+
+void RunningLevel::Drag(const Cells& cells) {
+  Hold(cells);
+  Release();
+}
+
+void RunningLevel::Play(const Cells& cells) {
+  Drag(cells);
+  Settle();
+}
+
+void RunningLevel::Settle() {
+  ASSERT_TRUE(app.WaitFor([this] { return Level().IsSettled(); }));
+  app.Wait(0.1f);
+}
+
+void RunningLevel::UseBooster(int id) {
+  ASSERT_TRUE(app.WaitFor([this] { return Game().CanInteractBooster(); }));
+  app.Tap(fmt::format("Booster{}", id));
+  app.Wait(0.6f);
+  app.Tap(Level().view->GlobalPosition());
+  ASSERT_TRUE(app.WaitFor([this] { return Game().AcceptsInput() || Level().levelEnd; }));
+  Settle();
+}
+
+void RunningLevel::PlayOn() {
+  app.Get<DataManager>().addCash(kPocketMoney);
+  app.Tap("PlayOn");
+  ASSERT_TRUE(app.WaitFor([this] { return Level().AcceptsChains(); }));
+}
+
+int RunningLevel::Count(bool (*test)(const Dot& dot)) const {
+  return static_cast<int>(
+      std::ranges::count_if(Level().board.AllDots(), [&](const Dot* dot) { return test(*dot); }));
+}
+
+testing::AssertionResult RunningLevel::IsWhole() const {
+  const Board& board = Level().board;
+  for (const Cell cell : board.AllCells()) {
+    const Dot* tile = board.TileAt(cell);
+    if (!tile && board.At(cell).excluded) continue;
+    if (!tile || !tile->view->IsActiveSelf() || tile->view->Body().Scale().x < 0.4f ||
+        glm::distance(tile->view->Position(), Level().view->PositionOf(cell)) > 1) {
+      return testing::AssertionFailure() << "no dot shows at " << cell.x << ", " << cell.y;
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+}  // namespace mm::connect_dots

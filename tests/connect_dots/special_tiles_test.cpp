@@ -1,0 +1,129 @@
+#include "games/connect_dots/specials/charges.h"
+#include "games/connect_dots/specials/multicolor_dots.h"
+#include "games/connect_dots/views/charge_view.h"
+#include "tests/connect_dots/running_level.h"
+
+namespace mm::connect_dots {
+namespace {
+
+using enum EnumTileType;
+using enum RocketDirection;
+using SpecialTilesTest = RunningLevel;
+
+bool IsMulticolor(const Dot& dot) { return dot.isMulticolor; }
+
+TEST_F(SpecialTilesTest, FirecrackersArePreviewedAndSetEachOtherOff) {
+  Open({.board = {"B B B B", "Y Y Y B", "R R Y B"}, .goals = R"([{"tile": "Blue", "count": 9}])"});
+  At({1, 0}).rocketDirection = Vertical;
+  At({1, 2}).rocketDirection = Horizontal;
+  const auto lines = [this] {
+    return Level().Collect([](Node& node) { return node.Name() == "PreviewLine"; }).size();
+  };
+  Hold({{0, 0}, {1, 0}});
+  EXPECT_EQ(lines(), 3u);
+  Hold({{0, 0}});
+  EXPECT_EQ(lines(), 0u);
+
+  Play({{1, 0}});
+  EXPECT_EQ(Left(Blue), 5);
+  EXPECT_EQ(lines(), 0u);
+  EXPECT_EQ(Count([](const Dot& dot) { return dot.isRocket(); }), 0);
+  EXPECT_TRUE(IsWhole());
+}
+
+TEST_F(SpecialTilesTest, PhotosOfTheLastMoveStillWin) {
+  Open({.board = {"R R R B", "R # R Y", "R R R B"},
+        .goals = R"([{"tile": "Camera", "count": 6}])",
+        .moves = 1});
+  Drag({{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}});
+  EXPECT_EQ(Left(Camera), 6) << "a photo counts when it arrives";
+  ASSERT_TRUE(app.WaitFor([this] { return Level().levelEnd; }));
+  EXPECT_TRUE(HasWon());
+}
+
+TEST_F(SpecialTilesTest, AGiftBoxOpensMakesMulticolorDotsAndMoves) {
+  Open({.board = {"Y B Y B Y", "R R R Y B", "R $ R B Y", "R R R Y B"}});
+  At({1, 1}).giftSteps = 3;
+  Play({{0, 0}, {1, 0}});
+  EXPECT_EQ(At({1, 1}).giftSteps, 4);
+
+  At({0, 0}).match_index = At({0, 1}).match_index = Red;
+  Play({{0, 0}, {0, 1}});
+  app.Wait(0.5f);
+  ASSERT_EQ(Level().board.GiftList.size(), 1u);
+  EXPECT_EQ(Level().board.GiftList[0]->giftSteps, 1);
+  EXPECT_NE(Level().board.DotAt({1, 1}), nullptr);
+  EXPECT_EQ(Count(IsMulticolor), 3);
+  EXPECT_TRUE(IsWhole());
+}
+
+TEST_F(SpecialTilesTest, AMulticolorDotCanBeChainedAndCountsTwice) {
+  Open({.board = {"B Y B Y", "R @ R B"},
+        .goals = R"([{"tile": "Red", "count": 9}, {"tile": "Multicolor", "count": 9}])"});
+  Hold({{0, 0}, {1, 0}, {2, 0}});
+  app.Step();
+  Release();
+  EXPECT_EQ(Left(Red), 6);
+  EXPECT_EQ(Left(Multicolor), 8);
+}
+
+TEST_F(SpecialTilesTest, EveryShortfallOfBottlesIsMadeUpFor) {
+  Open({.board = {"R R"}});
+  for (int run = 0; run < 2; ++run) {
+    At({0, 0}).Reuse(Red);
+    At({1, 0}).Reuse(Red);
+    Level().multicolor->ForgetPicks();
+    Level().multicolor->PickRandomTilesForColorful();
+    Level().multicolor->MulticolorLeftOvers();
+    Settle();
+    EXPECT_EQ(Count(IsMulticolor), 1) << "run " << run;
+  }
+}
+
+TEST_F(SpecialTilesTest, PinatasBurstAtTheBottomOneAfterAnother) {
+  Open({.board = {"* B Y", "* * B", "R R Y"},
+        .goals = R"([{"tile": "Pinata", "count": 3}])",
+        .moves = 1});
+  Drag({{0, 0}, {1, 0}});
+  ASSERT_TRUE(app.WaitFor([this] { return Left(Pinata) < 3; }));
+  EXPECT_EQ(Left(Pinata), 1);
+  ASSERT_TRUE(app.WaitFor([this] { return Level().levelEnd; }));
+  EXPECT_TRUE(HasWon());
+}
+
+TEST_F(SpecialTilesTest, ChargesExplodeTogetherAndTheLossWaitsForThem) {
+  Open({.board = {"B B B B B B", "B B B B B B", "B R R R B B", "B B B B B B"},
+        .goals = R"([{"tile": "Blue", "count": 99}])",
+        .moves = 1,
+        .charges = R"([{"x": 1, "y": 1}, {"x": 3, "y": 1}])"});
+  Level().charges->AlmostFillAll();
+  Drag({{1, 1}, {3, 1}});
+  ASSERT_TRUE(app.WaitFor([this] { return Level().levelEnd; }));
+
+  EXPECT_EQ(Left(Blue), 99 - 15);
+  ASSERT_EQ(Level().charges->All().size(), 2u);
+  EXPECT_EQ(Level().charges->All()[0]->State, 0);
+  EXPECT_TRUE(IsWhole());
+}
+
+TEST_F(SpecialTilesTest, AChargeGainsOneLevelAMoveAndStaysPutWithoutRoom) {
+  Open({.board = {"# Y $", "R R B"},
+        .goals = R"([{"tile": "Camera", "count": 9}])",
+        .charges = R"([{"x": 1, "y": 0}])"});
+  At({0, 0}).rocketDirection = Horizontal;
+  Play({{0, 0}, {1, 0}});
+  EXPECT_EQ(Level().charges->All()[0]->State, 1);
+
+  Level().charges->AlmostFillAll();
+  At({1, 0}).match_index = At({1, 1}).match_index = Red;
+  const int photos = Left(Camera);
+  const int step = At({2, 1}).giftSteps;
+  Play({{1, 0}, {1, 1}});
+  EXPECT_EQ(Left(Camera), photos - 2) << "one for the chain and one for the blast";
+  EXPECT_EQ(At({2, 1}).giftSteps, step + 2);
+  EXPECT_EQ(Level().charges->Positions(), (Cells{{1, 0}}));
+  EXPECT_TRUE(Level().AcceptsChains());
+}
+
+}  // namespace
+}  // namespace mm::connect_dots

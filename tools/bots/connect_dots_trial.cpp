@@ -1,0 +1,39 @@
+#include "tools/bots/connect_dots_trial.h"
+
+#include "games/connect_dots/global_script.h"
+#include "games/connect_dots/level_master.h"
+#include "hosting/records/game_id.h"
+#include "tools/drive/level_player.h"
+
+namespace mm::connect_dots {
+namespace {
+
+constexpr int kOnboardingOver = 9;
+
+}  // namespace
+
+void StartAtLevel(Harness& harness, int level) {
+  harness.Prefs().SetInt("onboarding_state", kOnboardingOver);
+  harness.Start();
+  OpenLevel(harness, game_id::kConnectDots, level);
+}
+
+TrialResult PlayTrial(const Trial& trial) {
+  Harness harness({.platform = {.shippedDir = trial.shippedDir}});
+  StartAtLevel(harness, trial.level);
+  DuvireDizo_LevelMaster& level = *harness.Find<DuvireDizo_LevelMaster>();
+  level.rng = Random(trial.seed);
+  harness.Find<GlobalScript>()->PlayLevel(trial.level);
+  if (trial.moves) level.set_moves_remaining(*trial.moves);
+
+  TrialResult result;
+  for (const GameGoal& goal : level.goalsRemaining) {
+    result.goalSum += goal.GoalCount;
+  }
+  const int moves = level.movesRemaining;
+  result.won = PlayLevel(harness, trial.seed);
+  result.movesUsed = moves - level.movesRemaining;
+  return result;
+}
+
+}  // namespace mm::connect_dots

@@ -1,0 +1,132 @@
+// Lets the bot play the connect-the-dots levels through the real app, prints how often it wins
+// and, with --write, first sets each level's moves from what it needed. Run it in the repository.
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <CLI/CLI.hpp>
+#include <regex>
+
+#include "games/connect_dots/levels/level_builder.h"
+#include "games/connect_dots/levels/level_table.h"
+#include "platform/files.h"
+#include "tools/bots/connect_dots_trial.h"
+#include "tools/levels/tune_connect_dots/difficulty.h"
+
+namespace mm::connect_dots {
+namespace {
+
+constexpr int kAmpleMoves = 99;
+// The games that set the moves are not the ones that check them.
+constexpr uint64_t kFirstTuningSeed = 1001;
+constexpr double kRandomBoardWinRate = 0.8;
+constexpr char kSeedFolder[] = "tests/connect_dots/winning_seeds";
+
+struct Options {
+  int first = 1;
+  int last = 80;
+  int games = 20;
+  bool write = false;
+  bool randomBoards = false;
+};
+
+std::string Read(const std::string& path) {
+  if (std::optional<std::string> text = ReadFile(path)) return *text;
+  throw std::runtime_error("cannot read " + path);
+}
+
+void Write(const std::string& path, const std::string& text) {
+  if (!WriteFileAtomically(path, text)) throw std::runtime_error("cannot write " + path);
+}
+
+bool IsRandomBoard(int level) {
+  return FromJson<gldLevelData>(Read(DuvireDizo_GLD::PathOf(level))).value().useBoardPool;
+}
+
+std::vector<TrialResult> Play(int level, int games, uint64_t firstSeed, std::optional<int> moves) {
+  std::vector<TrialResult> results;
+  for (int game = 0; game < games; ++game) {
+    results.push_back(PlayTrial({level, firstSeed + game, moves, "data"}));
+  }
+  return results;
+}
+
+// Only the number is replaced, so that the file keeps its layout.
+void SetMoves(int level, int games) {
+  std::vector<int> needed;
+  for (const TrialResult& result : Play(level, games, kFirstTuningSeed, kAmpleMoves)) {
+    needed.push_back(result.movesUsed);
+  }
+  const std::string path = DuvireDizo_GLD::PathOf(level);
+  const std::regex member(R"re("(levelMoves|movesCount)": \d+)re");
+  const int moves = MovesFor(needed, WantedWinRate(level));
+  Write(path, std::regex_replace(Read(path), member, fmt::format(R"("$1": {})", moves)));
+}
+
+void SetMoveTable(const Options& options) {
+  std::vector<std::vector<int>> needed(RandomBoards::kMoveRows);
+  for (int level = options.first; level <= options.last; ++level) {
+    if (!IsRandomBoard(level)) continue;
+    const uint64_t firstSeed = kFirstTuningSeed * level;
+    for (const TrialResult& result : Play(level, options.games, firstSeed, kAmpleMoves)) {
+      needed[MoveTableRow(result.goalSum)].push_back(result.movesUsed);
+    }
+  }
+
+  std::vector<std::string> rows;
+  int moves = 0;
+  for (const std::vector<int>& row : needed) {
+    if (!row.empty()) moves = std::max(moves, MovesFor(row, kRandomBoardWinRate));
+    rows.push_back(
+        fmt::format(R"(    {{"moveAddition": [{}, {}, {}]}})", moves, moves + 1, moves + 2));
+  }
+  const std::string text = Read(DuvireDizo_GLD::kRandomBoardsPath);
+  Write(DuvireDizo_GLD::kRandomBoardsPath,
+        fmt::format("{}\"movesList\": [\n{}\n  ]\n}}\n", text.substr(0, text.find("\"movesList\"")),
+                    fmt::join(rows, ",\n")));
+}
+
+void Report(int level, const Options& options) {
+  int wins = 0;
+  int movesUsed = 0;
+  uint64_t seed = 1;
+  for (const TrialResult& result : Play(level, options.games, seed, std::nullopt)) {
+    if (result.won && ++wins == 1 && options.write) {
+      Write(fmt::format("{}/{:03}", kSeedFolder, level), fmt::format("{}\n", seed));
+    }
+    movesUsed += result.movesUsed;
+    ++seed;
+  }
+  fmt::print("level {:2}: won {:2} of {}, in {:.1f} moves on average\n", level, wins, options.games,
+             static_cast<double>(movesUsed) / options.games);
+  std::fflush(stdout);
+}
+
+void Run(const Options& options) {
+  if (options.randomBoards) return SetMoveTable(options);
+  for (int level = options.first; level <= options.last; ++level) {
+    if (options.write && !IsRandomBoard(level)) SetMoves(level, options.games);
+    Report(level, options);
+  }
+}
+
+}  // namespace
+}  // namespace mm::connect_dots
+
+int main(int argc, char** argv) {
+  mm::connect_dots::Options options;
+  CLI::App parser("Measures and sets the moves of the connect-the-dots levels.");
+  parser.add_option("--first", options.first, "The first level");
+  parser.add_option("--last", options.last, "The last level");
+  parser.add_option("--games", options.games, "Games per level")->check(CLI::PositiveNumber);
+  parser.add_flag("--write", options.write, "Set the moves, and record a winning seed");
+  parser.add_flag("--random-boards", options.randomBoards, "Set the random boards' move table");
+  CLI11_PARSE(parser, argc, argv);
+
+  try {
+    mm::connect_dots::Run(options);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "tune_connect_dots: {}\n", error.what());
+    return 1;
+  }
+}
