@@ -42,8 +42,8 @@ void SplashView::Build() {
 void SplashView::BuildParty() {
   kit::Picture(*this, "splash/dance_floor",
                {.anchor = Anchor::Bottom, .height = kFloorHeight, .pivot = Anchor::Bottom});
-  AddProp(*this, "splash/balloon", {-455, 590}, 220, 0.5f);
-  AddProp(*this, "splash/balloon", {465, 610}, 190, 0.55f);
+  AddProp(*this, "splash/balloon", {-435, 590}, 220, 0.5f);
+  AddProp(*this, "splash/balloon", {440, 610}, 190, 0.55f);
   AddProp(*this, "splash/cake", {-350, 470}, 170, 0.45f);
   AddProp(*this, "splash/popper", {350, 470}, 170, 0.5f);
   AddProp(*this, "splash/dancer", {-115, 400}, 270, 0.35f);
@@ -58,8 +58,8 @@ void SplashView::BuildLogo() {
   kit::Pulse(kit::Picture(emblem, "icons/disco_ball", {.width = 250}));
   kit::PopIn(emblem);
 
-  AddWord(logo, "splash/logo_merry", {0, 20}, 930, 0.12f);
-  AddWord(logo, "splash/logo_maze", {20, -220}, 850, 0.24f);
+  AddWord(logo, "splash/logo_maze", {-25, -240}, 830, 0.24f);
+  AddWord(logo, "splash/logo_merry", {0, 20}, 950, 0.12f);
   kit::Sparkles(logo, {.at = {0, 100}, .width = 980, .height = 900});
 }
 

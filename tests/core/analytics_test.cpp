@@ -1,0 +1,137 @@
+#include <algorithm>
+
+#include "core/analytics/event_records.h"
+#include "core/analytics/wexa_analytics.h"
+#include "core/settings/experiment_service.h"
+#include "tests/core/core_test.h"
+
+namespace mm {
+namespace {
+
+class Analytics : public CoreTest {
+ protected:
+  void StartWithAccount() {
+    StartHub();
+    Wait(3);
+    Add(true);
+    Wait(1);
+    requests.clear();
+  }
+
+  void Add(bool toSend, const char* info = "") {
+    Get<IWexaAnalytics>().AddEventToStack(EVENT_TYPE::TRANSACTION, info, toSend);
+  }
+
+  std::vector<Events> Queue() {
+    return *FromJson<std::vector<Events>>(Prefs().GetString("events"));
+  }
+
+  static std::vector<Events> Carried(const HttpRequest& request) {
+    return *FromJson<std::vector<Events>>(FromJson<EventsBody>(request.body)->events);
+  }
+};
+
+TEST_F(Analytics, OnlyTheFirstEventTravelsUntilTheAccountExists) {
+  options.offline = true;
+  StartHub();
+  Add(true, "made offline");
+  options.offline = false;
+  StartHub();
+  Wait(3);
+  Add(true);
+  Wait(1);
+
+  const auto posts = RequestsTo("/events");
+  ASSERT_GE(posts.size(), 2u);
+  ASSERT_EQ(Carried(posts[0]).size(), 1u);
+  EXPECT_EQ(Carried(posts[0])[0].key, EVENT_TYPE::NEW_USER);
+  EXPECT_FALSE(posts[0].Header("wexa-token-v2"));
+  EXPECT_EQ(posts[1].Header("wexa-token-v2"), Hub().UserData().token);
+  EXPECT_TRUE(Contains(posts[1].body, "made offline"));
+  for (const Events& event : Carried(posts[1])) {
+    EXPECT_EQ(event.value.basic_info.user_id, Hub().UserData().user_id);
+  }
+  EXPECT_TRUE(Queue().empty());
+}
+
+TEST_F(Analytics, AnAnswerWithoutAnAccountIsNotAdopted) {
+  Answer("/events", Envelope(R"([{"event_type": 0, "user": {"name": "Nobody"}}])"));
+  StartHub();
+  Wait(1);
+  EXPECT_FALSE(Prefs().HasKey("user_id"));
+  EXPECT_EQ(Queue().at(0).key, EVENT_TYPE::NEW_USER);
+}
+
+TEST_F(Analytics, EventsOutliveAFailedSendAndOneUnderWay) {
+  StartWithAccount();
+  Answer("/events", {.status = 500});
+  Add(true);
+  Wait(1);
+  ASSERT_EQ(Queue().size(), 1u);
+  EXPECT_TRUE(Queue()[0].value.basic_info.is_offline);
+
+  answers.clear();
+  Get<IWexaAnalytics>().tokenToSend("push");
+  Add(true);
+  Add(true, "late");
+  Wait(1);
+  ASSERT_EQ(RequestsTo("/events").size(), 2u);
+  EXPECT_EQ(Carried(RequestsTo("/events")[1]).back().key, EVENT_TYPE::PUSH_TOKEN);
+  ASSERT_EQ(Queue().size(), 1u);
+  EXPECT_EQ(Queue()[0].value.event_info, "late");
+}
+
+TEST_F(Analytics, AnAccountSwitchDropsOldEventsAndTheOldToken) {
+  StartWithAccount();
+  Add(true, "old");
+  Add(false, "old");
+  Prefs().SetString("token", "the-new-token");
+  Get<IWexaAnalytics>().DeleteData();
+  Add(false, "new");
+  Wait(1);
+  Add(true, "new");
+
+  const HttpRequest post = RequestsTo("/events").back();
+  EXPECT_EQ(post.Header("wexa-token-v2"), "the-new-token");
+  ASSERT_EQ(Carried(post).size(), 2u);
+  EXPECT_EQ(Carried(post)[0].value.event_info, "new");
+}
+
+TEST_F(Analytics, TenMinutesAwayStartANewSession) {
+  StartWithAccount();
+  const auto sessionsAfter = [&](double minutes) {
+    Application().EnterBackground();
+    Application().EnterForeground(minutes * 60);
+    Wait(1);
+    int sessions = 0;
+    for (const HttpRequest& post : RequestsTo("/events")) {
+      sessions += std::ranges::count(Carried(post), EVENT_TYPE::AUTH, &Events::key);
+    }
+    return sessions;
+  };
+  EXPECT_EQ(sessionsAfter(5), 0);
+  EXPECT_EQ(sessionsAfter(70), 1);
+}
+
+TEST_F(Analytics, AWellFormedExperimentIsAssignedOnce) {
+  Answer("/experiments", Envelope(R"([
+    {"id": 4, "description": "remove intro chat", "default_group": -1, "group_percentages": [0, 100]},
+    {"id": 5, "description": "fail level do over", "group_percentages": [100]}])"));
+  StartHub();
+  Wait(1);
+  EXPECT_EQ(Prefs().GetInt("intro_chat_settings"), 1);
+  EXPECT_EQ(Prefs().GetInt("onboarding_state"), 1);
+  EXPECT_FALSE(Prefs().HasKey("fail_level_do_over"));
+
+  answers.clear();
+  StartHub();
+  Wait(1);
+  EXPECT_EQ(Prefs().GetInt("intro_chat_settings"), 1);
+  EXPECT_EQ(Prefs().GetInt("fail_level_do_over", -1), 0);
+
+  Hub().ExperimentService->ClearActiveExperiments();
+  EXPECT_FALSE(Prefs().HasKey("intro_chat_settings") || Prefs().HasKey("fail_level_do_over"));
+}
+
+}  // namespace
+}  // namespace mm

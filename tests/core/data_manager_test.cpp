@@ -1,0 +1,107 @@
+#include "cards/decks/deck_manager.h"
+#include "cards/reward_timers/reward_timers.h"
+#include "cards/tiers/card.h"
+#include "core/data/data_mode_manager.h"
+#include "core/settings/platform_settings.h"
+#include "core/settings/settings_manager.h"
+#include "hosting/records/game_card.h"
+#include "tests/core/core_test.h"
+
+namespace mm {
+namespace {
+
+using DataHub = CoreTest;
+
+TEST_F(DataHub, TheProfileAndThePreferencesStayInStep) {
+  StartHub();
+  Hub().setCash(30);
+  std::vector<int> seen;
+  Hub().OnCashUpdate.Subscribe(
+      Hub(), [&](int before, int after) { seen = {before, after, Prefs().GetInt("cash")}; });
+  Hub().addCash(-50);
+  EXPECT_EQ(seen, (std::vector{30, -20, 30}));
+
+  Hub().addStars(10);
+  Hub().addStars(-4);
+  Hub().addDiscoballs(2);
+  Hub().AddDice(3);
+  Hub().UseRollDice();
+  Hub().setWeeklyStreak(5);
+  Hub().setWeeklyStreak(3);
+  Hub().toggleSfxSetting();
+  Hub().setUserName("Ann");
+  Hub().SetCurrentSpot(4);
+
+  Userdata stored = Userdata::get(Hub());
+  EXPECT_EQ(stored.stars, 6);
+  EXPECT_EQ(stored.total_stars, 10);
+  EXPECT_EQ(stored.weekly_streak, 5);
+  EXPECT_EQ(stored.settings, (std::vector{1, 1, 0, 1}));
+  stored.next_card_at = Hub().UserData().next_card_at;
+  stored.platform_mode = Hub().UserData().platform_mode;
+  EXPECT_EQ(ToJson(stored), ToJson(Hub().UserData()));
+}
+
+TEST_F(DataHub, ALevelNeedsACardOrUnlimitedTime) {
+  StartHub();
+  Hub().setCards(1);
+  EXPECT_TRUE(Hub().StartGameCard());
+  EXPECT_FALSE(Hub().StartGameCard());
+  Hub().rewardTimersManager->AddUnlimitedCards(60);
+  EXPECT_TRUE(Hub().StartGameCard());
+  EXPECT_EQ(Hub().UserData().cards, 0);
+  EXPECT_EQ(Hub().UserData().total_cards, 2);
+}
+
+TEST_F(DataHub, APurchaseIsCreditedBeforeItIsAnnounced) {
+  StartHub();
+  const Userdata before = Hub().UserData();
+  const int giftCash = Hub().getGiftBoxById(1).cash;
+  StoreItem bundle;
+  bundle.coins = 500;
+  bundle.packs = {{.packId = 2, .amount = 3}};
+  bundle.gifts = {{.giftId = 1, .amount = 2}};
+  bundle.diceAmount = 4;
+  bundle.unlimitedCards = 60;
+  std::vector<int> announcedCash;
+  Hub().handlePurchaseComplete.Subscribe(
+      Hub(), [&](bool, const StoreItem*) { announcedCash.push_back(Hub().UserData().cash); });
+
+  Hub().OnItemPurchaseComplete(false, &bundle, -1);
+  EXPECT_EQ(Hub().UserData().is_payer, 0);
+  Hub().OnItemPurchaseComplete(true, &bundle, -1);
+
+  EXPECT_EQ(announcedCash, (std::vector{before.cash, before.cash + 500}));
+  EXPECT_EQ(Prefs().GetInt("is_payer"), 1);
+  EXPECT_EQ(Hub().UserData().cards, before.cards + 3 * Hub().GetDefaultPackSize());
+  EXPECT_EQ(Hub().GetCardByType(2)->amount, 3 * Hub().GetDefaultPackSize());
+  EXPECT_EQ(Hub().UserData().currentDiceAmount, 4);
+  EXPECT_TRUE(Hub().rewardTimersManager->IsCardsUnlimited());
+
+  // The gift boxes' cash waits in the bank until the next start.
+  StartHub();
+  EXPECT_EQ(Hub().UserData().cash, before.cash + 500 + 2 * giftCash);
+  EXPECT_EQ(Hub().UserData().bankedCash, 0);
+}
+
+TEST_F(DataHub, WithoutPartiesLeftTheModeIsVipWhenAvailableAndStarsOtherwise) {
+  options.offline = true;
+  StartHub();
+  Hub().setCurrentScene(2);
+  Hub().setSceneProgress(100);
+  Get<DataModeManager>().CompleteMode();
+  EXPECT_EQ(Prefs().GetInt("platform_mode_status"), PLATFORM_MODE::LEGACY_STARS);
+
+  Prefs().SetInt("platform_mode_status", PLATFORM_MODE::VIP);
+  Prefs().SetInt("onboarding_vip", 1);
+  Get<DataModeManager>().Load();
+  EXPECT_EQ(Get<DataModeManager>().GetCurrentMode(), PlatformMode::Stars);
+  EXPECT_FALSE(Prefs().HasKey("onboarding_vip"));
+
+  Hub().setSceneProgress(0);
+  Get<DataModeManager>().CompleteMode();
+  EXPECT_EQ(Get<DataModeManager>().GetCurrentMode(), PlatformMode::Parties);
+}
+
+}  // namespace
+}  // namespace mm

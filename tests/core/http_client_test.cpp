@@ -1,0 +1,107 @@
+#include "core/backend/async_http_client.h"
+#include "core/backend/rest_client.h"
+#include "core/content/asset_downloader.h"
+#include "platform/digest.h"
+#include "platform/files.h"
+#include "tests/core/core_test.h"
+
+namespace mm {
+namespace {
+
+using HttpClient = CoreTest;
+using Downloader = CoreTest;
+
+const HttpResponse kPicture{.status = 200, .body = "\x89PNG\r\n\x1a\n..."};
+
+TEST_F(HttpClient, OnlyASuccessfulEnvelopeYieldsAnAnswer) {
+  StartHub();
+  const std::pair<HttpResponse, std::optional<int>> cases[] = {
+      {Envelope("7"), 7},
+      {Envelope("[7]"), std::nullopt},
+      {{.status = 200, .body = R"({"successful": "True", "payload": "7"})"}, std::nullopt},
+      {{.status = 500, .body = Envelope("7").body}, std::nullopt},
+      {{.status = 200, .body = "7"}, std::nullopt},
+  };
+  for (const auto& [response, expected] : cases) {
+    Answer("/probe", response);
+    EXPECT_EQ(Await(Get<AsyncHttpClient>().Get<int>(ApiUrl("/probe"))), expected) << response.body;
+  }
+}
+
+TEST_F(HttpClient, FailuresAreLoggedWithoutTokens) {
+  StartHub();
+  const std::string body = Envelope(R"({"user": {"token": "SECRET"}})").body;
+  for (const HttpResponse& response :
+       {HttpResponse{.status = 500, .body = body}, Envelope(R"({"token": "SECRET)"),
+        HttpResponse{.status = 200, .body = body.substr(0, body.size() - 3)}}) {
+    Answer("/probe", response);
+    Await(Get<AsyncHttpClient>().Get<int>(ApiUrl("/probe?access_token=SECRET")));
+  }
+  EXPECT_TRUE(Contains(log, "Failed request url: "));
+  EXPECT_TRUE(Contains(log, "Could not parse response  "));
+  EXPECT_FALSE(Contains(log, "SECRET")) << log;
+}
+
+TEST_F(HttpClient, AFormPostCallsBackExactlyOnce) {
+  StartHub();
+  const std::pair<HttpResponse, std::string> cases[] = {
+      {Envelope("address"), "address"},
+      {{.status = 200}, "0"},
+      {{.status = 200, .body = "<html>"}, "0"},
+      {{.status = 404, .body = "<html>"}, "-1"},
+      {HttpResponse::ConnectionError("down"), "0"},
+  };
+  for (const auto& [response, expected] : cases) {
+    Answer("/probe", response);
+    std::vector<std::string> results;
+    Await(Get<RestClient>().PostForm(ApiUrl("/probe"), {{"a", "b"}},
+                                     {&Hub(), [&](std::string text) { results.push_back(text); }},
+                                     {}));
+    EXPECT_EQ(results, std::vector{expected}) << response.body;
+  }
+}
+
+TEST(ImageName, IsADigestWithASafeExtension) {
+  const auto name = AssetDownloader::getImageName;
+  EXPECT_EQ(name("http://x/a.jpeg"), Md5("http://x/a.jpeg") + ".jpeg");
+  EXPECT_EQ(name("http://x.io/p?access_token=1"), Md5("http://x.io/p?") + ".jpg");
+  EXPECT_EQ(name("http://x.io/a"), Md5("http://x.io/a") + ".jpg");
+}
+
+TEST_F(Downloader, AResourceIsFetchedOnce) {
+  StartHub();
+  Answer("/probe", kPicture);
+  auto& downloader = Get<AssetDownloader>();
+  EXPECT_TRUE(Await(downloader.DownloadResource("http://x/probe/a.png")));
+  EXPECT_TRUE(Await(downloader.DownloadResource("http://x/probe/a.png")));
+  EXPECT_EQ(RequestsTo("/probe").size(), 1u);
+  EXPECT_EQ(ReadFile(downloader.GetAssetFromResources("a", false)), kPicture.body);
+}
+
+TEST_F(Downloader, AddressesCannotReachOutsideTheCache) {
+  StartHub();
+  Answer("/probe", kPicture);
+  auto& downloader = Get<AssetDownloader>();
+  for (const char* url : {"http://x/probe/..", "http://x/probe/", "file:///probe/a.png"}) {
+    EXPECT_FALSE(Await(downloader.DownloadResource(url))) << url;
+    EXPECT_FALSE(downloader.CheckForAsset(url)) << url;
+  }
+  EXPECT_TRUE(RequestsTo("/probe").empty());
+  WriteFileAtomically(options.dataDir / "outside.png", "x");
+  EXPECT_EQ(downloader.GetAssetFromResources("../outside", false), "");
+}
+
+TEST_F(Downloader, AnErrorPageOrAFailedWriteIsAFailure) {
+  StartHub();
+  auto& downloader = Get<AssetDownloader>();
+  Answer("/probe", {.status = 200, .body = "<html>"});
+  EXPECT_FALSE(Await(downloader.DownloadResource("http://x/probe/a.png")));
+
+  Answer("/probe", kPicture);
+  std::filesystem::remove_all(options.dataDir / "Resources");
+  WriteFileAtomically(options.dataDir / "Resources", "a file in place of the folder");
+  EXPECT_FALSE(Await(downloader.DownloadResource("http://x/probe/a.png")));
+}
+
+}  // namespace
+}  // namespace mm

@@ -1,0 +1,130 @@
+#include "core/content/asset_downloader.h"
+#include "core/content/injected_asset_loader.h"
+#include "core/settings/settings_manager.h"
+#include "meta/parties/scenes/user_scene.h"
+#include "platform/files.h"
+#include "tests/core/core_test.h"
+
+namespace mm {
+namespace {
+
+class PartyBundles : public CoreTest {
+ protected:
+  PartyBundles() { Publish("v1"); }
+
+  // Lists parties 3 and 4 in that version, each a bundle with one file that names it.
+  void Publish(const std::string& version) {
+    const std::string url = "http://x/bundles/" + version;
+    const std::vector<PartyBundle> list = {{.party_id = 3, .platform = "iOS", .url = url + "/ios"},
+                                           {.party_id = 3, .platform = "Android", .url = url},
+                                           {.party_id = 4, .platform = "Android", .url = url}};
+    Answer("bundle_list", {.status = 200, .body = ToJson(list)});
+    Answer(url, {.status = 200, .body = WriteZip({{"data/version", version}})});
+  }
+
+  void ReachParty3() {
+    StartHub();
+    Wait(2);
+    Hub().setCurrentScene(3);
+  }
+
+  SettingsManager& Settings() { return Get<SettingsManager>(); }
+  std::string MountedVersion() {
+    return harness->System().assets.Read("data/version").value_or("none");
+  }
+};
+
+TEST_F(PartyBundles, APartyNeedsItsBundleAndItsMetadata) {
+  held = "sceneMeta";
+  StartHub();
+  Wait(2);
+  EXPECT_TRUE(Settings().GetBundleDownloadStatus(2));
+  EXPECT_FALSE(Settings().GetBundleDownloadStatus(3));
+  EXPECT_EQ(Settings().GetLastAvailableScene(), 2);
+
+  held.reset();
+  Wait(1);
+  EXPECT_EQ(Settings().GetLastAvailableScene(), 4);
+  EXPECT_TRUE(RequestsTo("/ios").empty());
+}
+
+TEST_F(PartyBundles, TheCurrentPartyChangesItsArtOnlyWithAnAppUpdate) {
+  ReachParty3();
+  Publish("v2");
+  StartHub();
+  Wait(2);
+  EXPECT_EQ(MountedVersion(), "v1");
+  EXPECT_EQ(RequestsTo("bundles/v2").size(), 1u) << "party 4 alone";
+
+  options.appVersion = "9.9";
+  StartHub();
+  EXPECT_EQ(MountedVersion(), "v2");
+}
+
+TEST_F(PartyBundles, AnUpdateWithoutAServerKeepsTheStoredBundleAndRetries) {
+  ReachParty3();
+  options.appVersion = "9.9";
+  Answer("", HttpResponse::ConnectionError("down"));
+  StartHub();
+  EXPECT_TRUE(Settings().GetBundleDownloadStatus(3));
+  EXPECT_EQ(MountedVersion(), "v1");
+
+  answers.erase(answers.begin());
+  requests.clear();
+  Wait(30);
+  EXPECT_EQ(RequestsTo("bundles/v1").size(), 1u);
+}
+
+TEST_F(PartyBundles, ABundleThatIsRubbishOrCannotBeWrittenIsNotMarked) {
+  Answer("bundles/", {.status = 200, .body = "<html>"});
+  StartHub();
+  Wait(2);
+  EXPECT_FALSE(Settings().GetPartyBundles().at(0).bundle_downloaded);
+
+  Publish("v1");
+  WriteFileAtomically(options.dataDir / "Bundles", "a file in place of the folder");
+  Await(Settings().DownloadAssetBundles());
+  EXPECT_FALSE(Settings().GetPartyBundles().at(0).bundle_downloaded);
+}
+
+TEST_F(PartyBundles, AFailedLoadCanBeRepeatedAfterTheDownload) {
+  held = "bundles/";
+  StartHub();
+  int loads = 0;
+  Get<InjectedAssetLoader>().handleLoadComplete.Subscribe(Hub(), [&] { ++loads; });
+  Settings().LoadLocalAssetBundleById(3);
+  EXPECT_TRUE(Contains(log, "Failed to load AssetBundle party_3!"));
+
+  held.reset();
+  Wait(2);
+  Settings().LoadLocalAssetBundleById(3);
+  Settings().LoadLocalAssetBundleById(3);
+  EXPECT_EQ(MountedVersion(), "v1");
+  EXPECT_EQ(loads, 1);
+}
+
+TEST_F(PartyBundles, ADeletedBundleIsFetchedAgainBeforeTheHomeOpens) {
+  ReachParty3();
+  RemoveFile(Get<AssetDownloader>().GetBundlePath(3));
+  StartHub();
+  EXPECT_EQ(MountedVersion(), "v1");
+}
+
+TEST_F(PartyBundles, TasksBuiltDuringAMetadataRequestSurviveIt) {
+  ReachParty3();
+  Hub().addStars(100);
+  int order = 0;
+  for (const HttpResponse& answer :
+       {Envelope("rubbish"), Envelope(R"([{"scene_id": 3, "scene_name": "Renamed", "tasks": [
+          {"task_order": 1}, {"task_order": 2}, {"task_order": 3}]}])")}) {
+    Answer("sceneMeta", answer);
+    const Task<> request = Settings().UpdateAllMetadata();
+    Hub().BuildTask(3, ++order);
+    Await(request);
+    EXPECT_EQ(Hub().getTasksProgressBySceneId(3).built, order);
+  }
+  EXPECT_EQ(Hub().getSceneById(3)->sceneName, "Renamed");
+}
+
+}  // namespace
+}  // namespace mm

@@ -1,0 +1,187 @@
+#include <map>
+
+#include "core/boot/screens_service.h"
+#include "core/settings/settings_manager.h"
+#include "engine/scene/scene_manager.h"
+#include "meta/parties/scenes/user_scene.h"
+#include "tests/core/core_test.h"
+
+namespace mm {
+namespace {
+
+constexpr int kEnoughForEveryService = 160;
+
+class StartUp : public CoreTest {
+ protected:
+  using Stored = std::map<std::string, Preferences::Value>;
+
+  // A player with an account and some progress, past the first chat.
+  void MakeVeteran() {
+    StartHub();
+    Wait(3);
+    Hub().addCash(777);
+    Hub().addStars(5);
+    Hub().BuildTask(1, 1);
+    Hub().setDiscoballs(kEnoughForEveryService);
+    for (FEATURES feature : {FEATURES::FRIENDZONE, FEATURES::DAILY_CHALLENGE, FEATURES::TOURNAMENTS,
+                             FEATURES::LEADERBOARD}) {
+      Hub().OnFeatureUnlocked(feature);
+    }
+    Prefs().SetInt("onboarding_state", 4);
+    StartHub();
+    Wait(15);
+    Quit();
+  }
+
+  Stored Snapshot() {
+    Stored stored;
+    for (const std::string& key : Prefs().Keys()) {
+      stored[key] = *Prefs().Find(key);
+    }
+    return stored;
+  }
+
+  void Restore(const Stored& stored) {
+    Prefs().DeleteAll();
+    for (const auto& [key, value] : stored) {
+      if (const auto* number = std::get_if<int>(&value)) Prefs().SetInt(key, *number);
+      if (const auto* real = std::get_if<float>(&value)) Prefs().SetFloat(key, *real);
+      if (const auto* text = std::get_if<std::string>(&value)) Prefs().SetString(key, *text);
+    }
+  }
+
+  static void SetPackSize(Json& settings, int size) {
+    settings.Find("user_settings")->Set("default_pack", size);
+  }
+};
+
+TEST_F(StartUp, ANewPlayerGetsTheDefaultsAnAccountAndTheChatThatLeadsHome) {
+  ASSERT_TRUE(Boot());
+  EXPECT_TRUE(Application().Scenes().IsLoaded("OnboardingChatScene"));
+  EXPECT_FALSE(Application().Scenes().IsLoaded("MainScene"));
+  EXPECT_EQ(Hub().UserData().cash, Get<SettingsManager>().GetUserSettings().default_cash);
+  EXPECT_EQ(Prefs().GetString("settings"), "[1,1,1,1]");
+  EXPECT_EQ(Prefs().GetString("available_games"), "[8]");
+  EXPECT_TRUE(Prefs().HasKey("deck_settings"));
+  EXPECT_TRUE(backend->players.FindByToken(Hub().UserData().token));
+
+  Hub().nextOnboarding();
+  Await(Get<ScreensService>().SwitchAsync(ScreensIds::MainScreen));
+  Wait(0.1f);
+  EXPECT_TRUE(Application().Scenes().IsLoaded("MainScene"));
+  EXPECT_FALSE(Application().Scenes().IsLoaded("OnboardingChatScene"));
+}
+
+TEST_F(StartUp, ANewPlayerCanStartOffline) {
+  options.offline = true;
+  EXPECT_TRUE(Boot());
+  EXPECT_FALSE(Prefs().HasKey("token"));
+}
+
+TEST_F(StartUp, ABrokenServerNeitherHoldsTheSplashNorChangesAStoredValue) {
+  MakeVeteran();
+  ASSERT_TRUE(Boot());
+  Wait(3);
+  Stored before = Snapshot();
+  // By design: a start queues an event and counts a deal, and ads need their server's say-so.
+  for (const char* key : {"events", "user_games", "current_ads_segment_data"}) {
+    before.erase(key);
+  }
+
+  const HttpResponse brokenAnswers[] = {
+      HttpResponse::ConnectionError("timed out"),
+      {.status = 500, .body = Envelope("[]").body},
+      {.status = 200, .body = "<html>\xff\xfe"},
+      {.status = 200},
+      Envelope("rubbish"),
+      Envelope("17"),
+  };
+  for (const HttpResponse& broken : brokenAnswers) {
+    SCOPED_TRACE(broken.body);
+    Answer("", broken);
+    ASSERT_TRUE(Boot());
+    Wait(3);
+    for (const auto& [key, value] : before) {
+      EXPECT_TRUE(Prefs().Find(key) == value) << key;
+    }
+  }
+}
+
+TEST_F(StartUp, AnyOneStoredValueMayBeRubbish) {
+  MakeVeteran();
+  const Stored sound = Snapshot();
+  const char* precious[] = {"cash", "stars", "cards", "token", "user_id", "current_scene"};
+
+  for (const auto& [damaged, unused] : sound) {
+    SCOPED_TRACE(damaged);
+    Restore(sound);
+    Prefs().SetString(damaged, "{rubbish");
+    ASSERT_TRUE(Boot());
+    // Another version text passes for an update, which comes with a gift.
+    const std::string gifted = damaged == "app_version" ? "cash" : "";
+    for (const char* key : precious) {
+      if (key != damaged && key != gifted) EXPECT_EQ(Prefs().Find(key), sound.at(key)) << key;
+    }
+    EXPECT_EQ(Hub().UserData().current_scene, 1);
+    if (damaged != "user_scenes") EXPECT_EQ(Hub().getTasksProgressBySceneId(1).built, 1);
+    Quit();
+  }
+}
+
+TEST_F(StartUp, TheSettingsFileIsReadAgainOnlyAfterAnUpdate) {
+  MakeVeteran();
+  ShipSettings([](Json& settings) { SetPackSize(settings, 99); });
+  Prefs().SetInt("onboarding_state", 3);
+  Quit();
+  StartHub();
+  EXPECT_NE(Hub().GetDefaultPackSize(), 99);
+  const int cash = Hub().UserData().cash;
+
+  options.appVersion = "9.9";
+  StartHub();
+  EXPECT_EQ(Hub().GetDefaultPackSize(), 99);
+  EXPECT_EQ(Hub().UserData().cash, cash);
+  EXPECT_EQ(Hub().getTasksProgressBySceneId(1).built, 1);
+  EXPECT_EQ(Hub().getOnboardingState(), 4);
+}
+
+TEST_F(StartUp, AnUnreadableSettingsFileFallsBackToTheCache) {
+  MakeVeteran();
+  ShipSettings([](Json& settings) { settings = "rubbish"; });
+  options.appVersion = "9.9";
+  StartHub();
+  EXPECT_GT(Hub().GetDefaultPackSize(), 0);
+}
+
+TEST_F(StartUp, WithoutSettingsTheAppExitsWithAnError) {
+  ShipSettings([](Json& settings) { settings.Remove("cards_progression"); });
+  EXPECT_FALSE(Boot());
+  EXPECT_NE(Application().ExitCode(), 0);
+  EXPECT_TRUE(Contains(log, "Error While Sending: "));
+  EXPECT_FALSE(Prefs().HasKey("initSettings"));
+}
+
+TEST_F(StartUp, RetentionIsFlaggedOnTheSecondAndSeventhDay) {
+  const DateTime installed = *options.now;
+  for (int days : {0, 1, 5, 6}) {
+    options.now = installed.AddDays(days);
+    StartHub();
+    EXPECT_EQ(Prefs().GetInt("retention_day2"), days >= 1) << days;
+    EXPECT_EQ(Prefs().GetInt("retention_day7"), days >= 6) << days;
+  }
+}
+
+TEST_F(StartUp, ABarredPlayerIsWipedForGood) {
+  MakeVeteran();
+  held = "/whitelist/auth";
+  StartHub();
+  backend->db.Run("UPDATE players SET barred = 1");
+  held.reset();
+  ASSERT_TRUE(WaitFor([&] { return Application().IsQuitting(); }));
+  Hub().addCash(1);
+  Quit();
+  EXPECT_EQ(Prefs().Keys(), std::vector<std::string>());
+}
+
+}  // namespace
+}  // namespace mm
