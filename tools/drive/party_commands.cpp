@@ -29,12 +29,24 @@ void GiveStars(Harness& harness, int stars) {
   }
 }
 
+void ReachParty(DataManager& data, int partyId) {
+  for (int id = data.UserData().current_scene; id < partyId; ++id) {
+    data.ForceBuildAll(id);
+    data.unlockNextScene();
+    if (data.UserData().current_scene == id) throw DriveError("the next party is not open");
+  }
+}
+
 }  // namespace
 
 void DefinePartyCommands(Script& script, Harness& harness) {
   // party ID [LOOK]: empty, or with every task built in that look (0 to 2).
   script.Define("party",
                 [&harness](const Arguments& arguments) { PreviewParty(harness, arguments); });
+  // reach-party ID: finishes the parties before it, in the saved game only; restart to see it.
+  script.Define("reach-party", [&harness](const Arguments& arguments) {
+    ReachParty(harness.Get<DataManager>(), arguments.Integer(0));
+  });
   // stars AMOUNT: as if they had been won.
   script.Define("stars", [&harness](const Arguments& arguments) {
     GiveStars(harness, arguments.Integer(0));

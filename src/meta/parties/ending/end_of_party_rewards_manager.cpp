@@ -16,7 +16,7 @@ constexpr float kCelebrationSeconds = 3.6f;
 constexpr float kHideHomeSeconds = 0.5f;
 constexpr float kPhotoWidth = 860;
 
-// A tilted snapshot of the party, captioned with its title.
+// A snapshot of the party, captioned with its title.
 Node& AddPhoto(Node& parent, const Party& party) {
   auto& photo = kit::Panel(parent, kit::Surface::Cream,
                            {.at = {0, -60}, .width = kPhotoWidth + 60, .height = 900});
@@ -45,16 +45,15 @@ void EndOfPartyRewardsManager::Build() {
   kit::ConfettiRain(*_celebration);
 
   _animator = Make<Animator>();
-  _animator->Define(
-      "celebrate",
-      Clip(kCelebrationSeconds)
-          .Alpha(rays, kit::FadeInKeys(0.2f, 0.5f))
-          .Scale(photo, kit::PopKeys(0.2f, 0.6f))
-          .Rotation(photo, {{0.2f, 25}, {0.8f, -4, Ease::OutBack}, {kCelebrationSeconds, -1}})
-          .Scale(ribbon, kit::PopKeys(0.7f, 0.45f))
-          .At(0.8f, [this] { kit::ConfettiBurst(*_celebration, {-320, 300}); })
-          .At(1.3f, [this] { kit::ConfettiBurst(*_celebration, {320, 300}); })
-          .Alpha(*_celebration, kit::FadeOutKeys(kCelebrationSeconds - 0.3f, 0.3f)));
+  _animator->Define("celebrate",
+                    Clip(kCelebrationSeconds)
+                        .Alpha(rays, kit::FadeInKeys(0.2f, 0.5f))
+                        .Scale(photo, kit::PopKeys(0.2f, 0.6f))
+                        .Rotation(photo, {{0.2f, 25}, {0.8f, 0, Ease::OutBack}})
+                        .Scale(ribbon, kit::PopKeys(0.7f, 0.45f))
+                        .At(0.8f, [this] { kit::ConfettiBurst(*_celebration, {-320, 300}); })
+                        .At(1.3f, [this] { kit::ConfettiBurst(*_celebration, {320, 300}); })
+                        .Alpha(*_celebration, kit::FadeOutKeys(kCelebrationSeconds - 0.3f, 0.3f)));
 }
 
 void EndOfPartyRewardsManager::StartRewardsAnimation() {

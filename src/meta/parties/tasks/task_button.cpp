@@ -31,8 +31,7 @@ void TaskButton::Build() {
   _button->SetIcon("icons/star");
   _button->OnClick([this] { UpgradeTask(); });
   if (_state == TaskState::NotUpgradeable) _button->SetClickSound({});
-  _check = kit::Disc(*_panel, kit::Green, {.at = {274, 2}, .width = 130, .scale = 0});
-  kit::Picture(*_check, "icons/check", {.at = {0, 4}, .width = 80});
+  _check = kit::Picture(*_panel, "icons/check", {.at = {274, 2}, .width = 130, .scale = 0});
 
   DefineClips();
   if (_offer.ShowAnimation && _state != TaskState::Built) _animator->Play("wait_for_show");
@@ -56,17 +55,19 @@ void TaskButton::BuildDescription() {
 
 void TaskButton::DefineClips() {
   Node& panel = *_panel;
+  // An unseen row takes no room, so that the popup grows and shrinks with what it shows.
+  const auto height = [this](float value) { SetHeight(std::max(value, 1.f)); };
   _animator = Make<Animator>();
-  _animator->Define("wait_for_show", Clip().Scale(panel, {{0, 0}}))
-      .Define("show", Clip(0.35f).Scale(panel, kit::PopKeys()))
+  _animator->Define("wait_for_show", Clip().Scale(panel, {{0, 0}}).Value(height, {{0, 0}}))
+      .Define("show",
+              Clip(0.35f).Scale(panel, kit::PopKeys()).Value(height, {{0, 0}, {0.2f, kRowSize.y}}))
       .Define("panel_hit", Clip(0.15f).Scale(*_button, kit::PulseKeys(0, 0.15f)))
       .Define("End", Clip(0.3f).Scale(panel, kit::PulseKeys(0, 0.3f, 0.05f)))
       .Define("TaskPanel_idle_empty", Clip(0.1f).Alpha(panel, kit::FadeOutKeys(0, 0.1f)))
       .Define("TaskPanel_Done", Clip(kDoneSeconds)
                                     .Scale(*_check, kit::PopKeys())
                                     .Scale(panel, kit::ShrinkKeys(0.45f, 0.2f))
-                                    .Value([this](float height) { SetHeight(height); },
-                                           {{0.55f, kRowSize.y}, {kDoneSeconds, 1}}));
+                                    .Value(height, {{0.55f, kRowSize.y}, {kDoneSeconds, 0}}));
 }
 
 void TaskButton::UpgradeTask() {
