@@ -29,7 +29,7 @@ constexpr int kMaxLossesInARow = 30;
 /// Buttons by a part of their name, the preferred first.
 constexpr const char* kForward[] = {"Claim",   "Collect", "Skip",  "Continue",
                                     "Confirm", "Invite",  "Start", "NextButton"};
-constexpr const char* kBack[] = {"Decline", "GiveUp", "QuitLevel", "Close"};
+constexpr const char* kBack[] = {"Decline", "GiveUp", "QuitLevel", "Close", "Cancel", "HomeTab"};
 
 class Journey {
  public:
@@ -47,7 +47,8 @@ class Journey {
 
  private:
   bool Act() {
-    if (_harness.Get<PlatformGames>().IsGameRunning) return PlayRunningLevel();
+    const PlatformGames& host = _harness.Get<PlatformGames>();
+    if (host.IsGameRunning && !host.IsGamePaused()) return PlayRunningLevel();
     if (FollowHand()) return true;
     if (IsHomeFree()) return IsHomeAtRest() && UseHome();
     if (_quietLooks < kLooksToSettle) return false;

@@ -3,6 +3,7 @@
 #include "hosting/flow/platform_games.h"
 #include "tools/drive/journey.h"
 #include "tools/drive/level_player.h"
+#include "tools/drive/monkey.h"
 #include "tools/drive/script.h"
 
 namespace mm {
@@ -18,6 +19,7 @@ void DefineLevelCommands(Script& script, Harness& harness, std::ostream& out) {
     const int lost = PlayJourney(harness, args.Integer(0));
     out << "won " << args.Integer(0) << " lost " << lost << '\n';
   });
+  script.Define("monkey", [&](const Arguments& args) { RunMonkey(harness, args.Number(0)); });
   // "end won" and "end lost" reach the screens after a level without playing it.
   script.Define("end", [&](const Arguments& args) {
     WaitUntilLevelRuns(harness);

@@ -12,7 +12,7 @@ namespace mm {
 namespace {
 
 /// How long a level may go without taking a move, and how many moves it may take.
-constexpr int kMaxIdleFrames = static_cast<int>(60 / Harness::kFrameSeconds);
+constexpr float kMaxIdleSeconds = 60;
 constexpr int kMaxGestures = 2000;
 
 bool IsLoaded(Harness& harness, const char* scene) {
@@ -55,8 +55,7 @@ void WaitUntilLevelRuns(Harness& harness) {
   CloseBoosterIntroduction(harness);
 }
 
-bool PlayLevel(Harness& harness, uint64_t botSeed) {
-  WaitUntilLevelRuns(harness);
+bool TryToFinishLevel(Harness& harness, uint64_t botSeed, float patience) {
   auto& host = harness.Get<PlatformGames>();
   auto& game = dynamic_cast<GameRoot&>(*host.GetCurrentGlobal());
   const std::unique_ptr<Bot> bot = MakeBot(host.GameId());
@@ -68,14 +67,20 @@ bool PlayLevel(Harness& harness, uint64_t botSeed) {
   while (host.IsGameRunning) {
     const auto move = game.AcceptsInput() ? bot->NextMove(game, random) : std::nullopt;
     if (move) {
-      if (++gestures > kMaxGestures) throw DriveError("the level does not end");
+      if (++gestures > kMaxGestures) return false;
       idleFrames = 0;
       Perform(harness, *move);
     } else {
-      if (++idleFrames > kMaxIdleFrames) throw DriveError("the level takes no more moves");
+      if (++idleFrames * Harness::kFrameSeconds > patience) return false;
       harness.Step();
     }
   }
+  return true;
+}
+
+bool PlayLevel(Harness& harness, uint64_t botSeed) {
+  WaitUntilLevelRuns(harness);
+  if (!TryToFinishLevel(harness, botSeed, kMaxIdleSeconds)) throw DriveError("the level does not end:\n" + harness.Tree());
   harness.Step();
   return !IsLoaded(harness, level_scenes::kFailBanner);
 }

@@ -12,6 +12,9 @@ void OpenLevel(Harness& harness, int gameId, int level);
 /// Steps through a launch under way and the intro, until the level takes input. Whatever the
 /// level explains first is closed.
 void WaitUntilLevelRuns(Harness& harness);
+/// Lets the running game's bot play, and says whether the level ended before it had gone `patience`
+/// seconds without taking a move.
+bool TryToFinishLevel(Harness& harness, uint64_t botSeed, float patience);
 /// Lets the running game's bot play until the level ends, and says whether it won. The screen
 /// that follows is left open. Throws when the level stops taking moves without ending.
 bool PlayLevel(Harness& harness, uint64_t botSeed = 1);
