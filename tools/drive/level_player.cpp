@@ -80,7 +80,8 @@ bool TryToFinishLevel(Harness& harness, uint64_t botSeed, float patience) {
 
 bool PlayLevel(Harness& harness, uint64_t botSeed) {
   WaitUntilLevelRuns(harness);
-  if (!TryToFinishLevel(harness, botSeed, kMaxIdleSeconds)) throw DriveError("the level does not end:\n" + harness.Tree());
+  if (!TryToFinishLevel(harness, botSeed, kMaxIdleSeconds))
+    throw DriveError("the level does not end:\n" + harness.Tree());
   harness.Step();
   return !IsLoaded(harness, level_scenes::kFailBanner);
 }

@@ -29,7 +29,8 @@ class Monkey {
         {&Monkey::Scribble, 80},   {&Monkey::Swipe, 12},      {&Monkey::GoBack, 8},
         {&Monkey::LoseTouch, 8},   {&Monkey::FinishLevel, 2}, {&Monkey::Leave, 1}};
     int total = 0;
-    for (const auto& [deed, weight] : kDeeds) total += weight;
+    for (const auto& [deed, weight] : kDeeds)
+      total += weight;
     int draw = _random.Range(0, total);
     for (const auto& [deed, weight] : kDeeds) {
       if ((draw -= weight) < 0) return (this->*deed)();
@@ -37,7 +38,9 @@ class Monkey {
   }
 
  private:
-  Vec2 Anywhere() { return _harness.Application().Display().CanvasRect().At({_random.Value(), _random.Value()}); }
+  Vec2 Anywhere() {
+    return _harness.Application().Display().CanvasRect().At({_random.Value(), _random.Value()});
+  }
 
   void TapButton() {
     std::vector<Button*> buttons = _harness.Stage().FindAll<Button>();
@@ -65,7 +68,8 @@ class Monkey {
   /// Left alone a monkey wins nothing, and would never see what lies behind a win.
   void FinishLevel() {
     const PlatformGames& host = _harness.Get<PlatformGames>();
-    if (host.IsGameRunning && !host.IsGamePaused()) TryToFinishLevel(_harness, _random.Next(), kBotPatience);
+    if (host.IsGameRunning && !host.IsGamePaused())
+      TryToFinishLevel(_harness, _random.Next(), kBotPatience);
   }
 
   void TapAnywhere() { _harness.Tap(Anywhere()); }
@@ -83,7 +87,8 @@ class Monkey {
 void RunMonkey(Harness& harness, float seconds) {
   Monkey monkey(harness);
   const FrameTime& time = harness.Application().Time();
-  for (const double end = time.unscaledNow + seconds; time.unscaledNow < end;) monkey.Act();
+  for (const double end = time.unscaledNow + seconds; time.unscaledNow < end;)
+    monkey.Act();
   PlayJourney(harness, 1);
 }
 
