@@ -1,0 +1,114 @@
+#include "cards/next_game/next_game_slider_manager.h"
+#include "cards/progression/progression_manager.h"
+#include "cards/tiers/card_manager.h"
+#include "core/settings/settings_manager.h"
+#include "home/widgets/progression_slider.h"
+#include "hosting/flow/platform_games.h"
+#include "hosting/records/game_card.h"
+#include "tests/cards/home_fixture.h"
+#include "tools/drive/level_player.h"
+
+namespace mm {
+namespace {
+
+class Unlocks : public HomeFixture {
+ protected:
+  // One disco ball short of completing that level.
+  void StartAtEndOf(int level) {
+    StartWith(5);
+    Hub().setDiscoballs(Hub().progressionManager->ProgressionTable().at(level).discoballs - 1);
+    Hub().progressionManager->LoadNewDataForFeature(&User());
+    app.Restart();
+  }
+  void StartWithSecondGameAt(int discoballs) {
+    StartWith(5);
+    app.Prefs().SetString("cards_progression",
+                          R"([{"completed_amount": 0, "games": [8]}, {"completed_amount": )" +
+                              std::to_string(discoballs) + R"(, "games": [4]}])");
+    app.Restart();
+    app.Until("NextGameButton");
+  }
+  void WinALevel() {
+    app.Tap("PlayDeck");
+    WaitUntilLevelRuns(app);
+    app.Get<PlatformGames>().EndLevel(true, 0, 1, FailMode::OutOfMoves);
+    app.Tap("ClaimRewards");
+  }
+  ProgressionSlider& NextGameBar() const { return *app.Find<ProgressionSlider>(); }
+};
+
+TEST_F(Unlocks, ACashLevelPaysItsPrizeOnce) {
+  StartAtEndOf(3);
+  WinALevel();
+  const int cash = User().cash;
+  app.Tap("ClaimLevelUp");
+  EXPECT_TRUE(Settles());
+  EXPECT_EQ(User().cash, cash + 1000);
+  EXPECT_TRUE(app.Sees("PlayerLevel/\"4\""));
+}
+
+TEST_F(Unlocks, TheSilverLevelGivesACardAndIntroducesTheTierButton) {
+  StartAtEndOf(5);
+  app.Until("PlayDeck");
+  EXPECT_FALSE(app.Sees("TierButton"));
+  WinALevel();
+  app.Tap("ClaimLevelUp");
+  app.Until("Hand");
+  app.Tap("TierButton");
+  app.Tap("Tier3");
+  app.Tap("ConfirmTier");
+  EXPECT_TRUE(Settles());
+  EXPECT_EQ(User().currentCardId, 2);
+
+  const int discoballs = User().discoballs;
+  const int cash = User().cash;
+  app.Tap("PlayDeck");
+  EXPECT_EQ(User().cash, cash);
+  EXPECT_EQ(app.Get<CardManager>().GetCardByType(2)->amount, 0);
+  WaitUntilLevelRuns(app);
+  app.Get<PlatformGames>().EndLevel(true, 0, 1, FailMode::OutOfMoves);
+  EXPECT_EQ(User().discoballs, discoballs + 2);
+}
+
+TEST_F(Unlocks, ATierThatCannotBePaidForOpensTheShop) {
+  StartAtEndOf(6);
+  app.Until("TierButton");
+  ASSERT_TRUE(Settles());
+  Hub().setCash(0);
+  app.Tap("TierButton");
+  app.Tap("Tier2");
+  app.Tap("ConfirmTier");
+  app.Until("ShopPopupScene");
+  EXPECT_EQ(User().currentCardId, 1);
+}
+
+TEST_F(Unlocks, AFullBarUnlocksTheNextGameAndDealsIt) {
+  StartWithSecondGameAt(1);
+  WinALevel();
+  app.Until("\"New Game!\"");
+  EXPECT_TRUE(Settles());
+  app.Wait(1);
+  EXPECT_EQ(app.Get<SettingsManager>().GetUserAvailableGames(), (std::vector{8, 4}));
+  EXPECT_EQ(Hub().GetGameCardForHome().game.game_id, 4);
+  EXPECT_FALSE(app.Sees("NextGameButton"));
+}
+
+TEST_F(Unlocks, TheBarCanFallAndAnUnlockWithoutAGameShowsNothing) {
+  StartWithSecondGameAt(10);
+  app.Wait(1);
+  NextGameSliderManager& slider = *Home().nextGameSliderManager;
+  slider.SetValues(4, 10);
+  slider.UpdateNextGameSlider();
+  app.Wait(0.8f);
+  EXPECT_GT(NextGameBar().CurrentProgressValue(), 0);
+  app.Wait(0.7f);
+  EXPECT_EQ(NextGameBar().CurrentProgressValue(), 0);
+
+  slider.UnlockNewGame();
+  app.Wait(4);
+  EXPECT_FALSE(app.Sees("\"New Game!\""));
+  EXPECT_FALSE(slider.IsOpen());
+}
+
+}  // namespace
+}  // namespace mm
