@@ -1,5 +1,6 @@
 #include "home/home_scenes.h"
 
+#include "account/settings/fb_popup.h"
 #include "account/settings/settings_popup.h"
 #include "engine/scene/scene_list.h"
 #include "home/gift/gift_scene.h"
@@ -35,6 +36,7 @@ void AddHomeScenes(SceneList& scenes) {
   // Other features' popups that the home opens.
   scenes.Add<SettingsPopup>("SettingsPopupScene", kit::Order::Popup);
   scenes.Add<ShopPopupScene>("ShopPopupScene", kInnerPopup);
+  scenes.Add<FbPopup>("FbPopupScene", kInnerPopup);
   scenes.Add<RefillPopup>("RefillPopupScene", kit::Order::Popup);
   scenes.Add<VIPLeagueEntrancePopup>("VIPLeagueEntrancePopup", kit::Order::Popup);
   scenes.Add<VipWeekEnded>("VipWeekEnded", kit::Order::Popup);

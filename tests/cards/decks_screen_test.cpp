@@ -20,6 +20,15 @@ TEST_F(DecksScreen, ALockedDeckCannotBeChosen) {
   EXPECT_EQ(User().currentDeckId, 1);
 }
 
+TEST_F(DecksScreen, TheFacebookDeckOffersToConnect) {
+  StartWith(5);
+  app.Tap("DecksTab");
+  app.Tap("Deck6");
+  app.Tap("ConnectFacebook");
+  app.Tap("FbPopupScene/CloseButton");
+  EXPECT_TRUE(app.WaitFor([&] { return !app.Sees("FbPopupScene"); }));
+}
+
 TEST_F(DecksScreen, OnlyTheLastNewDeckIsPresentedAndItsNewSlotTakesTaps) {
   StartWith(5);
   int collected = 0;

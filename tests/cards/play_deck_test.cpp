@@ -18,7 +18,8 @@ class PlayDeck : public HomeFixture {
  protected:
   bool IsInGame() const { return static_cast<bool>(app.Get<PlatformGames>().gamesPortManager); }
   void FlyCards(int amount, bool isPackManagerAction = false) {
-    Home().Make<ClaimNewCardsFlow>(TierCardSprite(kRegularTier), amount, false, isPackManagerAction);
+    Home().Make<ClaimNewCardsFlow>(TierCardSprite(kRegularTier), amount, false,
+                                   isPackManagerAction);
   }
   // The first start has no ad offers yet; the second has.
   void StartEmptyWithAdOffer() {
@@ -98,6 +99,30 @@ TEST_F(PlayDeck, TheTimerFliesItsCardIntoAnEmptyDeckAndAPartOne) {
   EXPECT_TRUE(Settles());
   app.Away(Hub().getRestoreDuration());
   WaitForCount(2);
+}
+
+TEST_F(PlayDeck, AnEmptyDeckWaitsForACountdownThatLagsBehindTheCalendar) {
+  StartWith(1);
+  app.Away(Hub().getRestoreDuration() - 30);
+  app.System().clock.Advance(20);
+  Hub().setCards(0);
+  Deck().CheckCardsAndAdjustStatus();
+  app.Wait(25);
+  WaitForCount(1);
+}
+
+TEST_F(PlayDeck, ACardThatFallsDueDuringALevelIsOnTheDeckAfterIt) {
+  StartWith(3);
+  app.Tap("PlayDeck");
+  WaitUntilLevelRuns(app);
+  app.Away(Hub().getRestoreDuration());
+  app.Wait(0.6f);
+  EXPECT_FALSE(app.Sees("AnimationFlyingEffectView/Image"));
+  app.Wait(4);
+  app.Get<PlatformGames>().EndLevel(true, 0, 1, FailMode::OutOfMoves);
+  app.Tap("ClaimRewards");
+  WaitForCount(4);
+  EXPECT_TRUE(Settles());
 }
 
 TEST_F(PlayDeck, ADeckThatHasFilledUpIsFlownNoCard) {

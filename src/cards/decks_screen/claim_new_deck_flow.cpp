@@ -13,6 +13,12 @@ constexpr float kCloseSeconds = 0.5f;
 
 }  // namespace
 
+class NewDeckSfxManager : public GenericSfxManager {
+ public:
+  void PlayOpenNewDeckSfx() { PlayEffect("cards/new_deck_open"); }
+  void PlayCloseNewDeckSfx() { PlayEffect("cards/new_deck_close"); }
+};
+
 void ClaimNewDeckPrefab::Build() {
   const DeckManager& decks = *Get<DataManager>().deckManagerInstance;
   CustomDeck deck = decks.GetDeckById(_deckId).value_or(decks.GetCurrentDeck());
@@ -43,14 +49,14 @@ void ClaimNewDeckPrefab::Build() {
                                  .Scale(card, kit::ShrinkKeys(0, 0.35f))
                                  .Alpha(*this, kit::FadeOutKeys(0.2f, 0.3f)));
   _animator->Play("open");
-  _newDeckSfxManager = Make<GenericSfxManager>();
-  _newDeckSfxManager->PlayEffect("cards/new_deck_open");
+  _newDeckSfxManager = Make<NewDeckSfxManager>();
+  _newDeckSfxManager->PlayOpenNewDeckSfx();
 }
 
 Task<> ClaimNewDeckPrefab::ClaimDeck() {
   if (_isClaimed) co_return;
   _isClaimed = true;
-  _newDeckSfxManager->PlayEffect("cards/new_deck_close");
+  _newDeckSfxManager->PlayCloseNewDeckSfx();
   _animator->SetTrigger("close");
   co_await WaitSeconds(kCloseSeconds);
   DeckClaimed.Raise();

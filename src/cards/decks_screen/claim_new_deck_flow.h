@@ -5,7 +5,7 @@
 namespace mm {
 
 class Animator;
-class GenericSfxManager;
+class NewDeckSfxManager;
 
 // The popup that presents a new deck, over all of its parent. It removes itself.
 class ClaimNewDeckPrefab : public Node {
@@ -22,7 +22,7 @@ class ClaimNewDeckPrefab : public Node {
  private:
   int _deckId;
   Ref<Animator> _animator;
-  Ref<GenericSfxManager> _newDeckSfxManager;
+  Ref<NewDeckSfxManager> _newDeckSfxManager;
   bool _isClaimed = false;
 };
 

@@ -30,8 +30,7 @@ void LevelUpBadge::Build() {
   SetSortOrder(DeckOrder::kLevelUp);
   SetTouchable(true);
   _backdrop = kit::Fill(*this);
-  _backdrop->Add<ColorFill>(kit::kNightTop.WithAlpha(0.96f), kit::kNightBottom.WithAlpha(0.96f))
-      .Stretch();
+  _backdrop->Add<ColorFill>(kit::kNightTop, kit::kNightBottom).Stretch();
   kit::Rays(*_backdrop, kWhite.WithAlpha(0.12f), {.at = {0, -120}, .width = 2600});
   kit::ConfettiRain(*_backdrop);
   _title = kit::Ribbon(*this, "Level Up!", kit::Pink, {.at = {0, 730}}).Parent();

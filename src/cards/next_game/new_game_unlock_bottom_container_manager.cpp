@@ -22,7 +22,7 @@ constexpr float kDealSeconds = 0.45f;
 void NewGameUnlockBottomContainerManager::Build() {
   _stage = kit::Group(*this, {.active = false});
   _stage->SetSortOrder(DeckOrder::kNewGame);
-  _backdrop = _stage->Add<ColorFill>(kit::kDimmer);
+  _backdrop = _stage->Add<ColorFill>(kit::kNightTop, kit::kNightBottom);
   _backdrop->SetTouchable(true);
   _banner = kit::Group(*_stage);
   kit::Rays(*_banner, kit::Gold.top.WithAlpha(0.35f), {.width = 1700});

@@ -1,8 +1,12 @@
 #include "cards/play_deck/next_cards_pack_manager.h"
 
+#include <algorithm>
+
 #include "cards/play_deck/home_play_manager.h"
+#include "cards/tiers/card_manager.h"
 #include "core/data/data_manager.h"
 #include "home/screen/home_manager.h"
+#include "home/timers/count_down_timer.h"
 #include "home/timers/timer_remainning_time.h"
 
 namespace mm {
@@ -24,13 +28,21 @@ void NextCardsPackManager::OnEnable() {
 
 void NextCardsPackManager::SetAndInitTimer() {
   if (_isPackWaiting) return;
-  const float seconds = Get<DataManager>().getNextPackTimeEpoch();
+  const float seconds = SecondsToNextCard();
   if (seconds <= 0) {
     OnReachedTime();
     return;
   }
   _nextPackTimer->OnTimerEnded.Subscribe(*this, &NextCardsPackManager::OnReachedTime);
   _nextPackTimer->StartTimer(seconds);
+}
+
+// The countdown that credits the card runs on frame time and may lag behind the calendar. Ending
+// ahead of it would fly in a card that the player does not have yet.
+float NextCardsPackManager::SecondsToNextCard() const {
+  const CardsCountDownTimer& countdown = Get<CardManager>().NextCardTimer();
+  const int counted = countdown.IsRunning() ? countdown.CurrentTime() : 0;
+  return std::max(Get<DataManager>().getNextPackTimeEpoch(), static_cast<float>(counted));
 }
 
 void NextCardsPackManager::OnReachedTime() {
@@ -54,7 +66,7 @@ void NextCardsPackManager::ClaimNewPackOfCards(bool updateData, bool onboardingP
   _homePlayManager.OnNewPackAchieved(updateData, /*isOnboarding=*/false);
   _nextPackTimer->SetActive(true);
   // In place of the "Finished" that it stopped at, while the cards settle.
-  _nextPackTimer->DisplayTime(static_cast<int>(Get<DataManager>().getNextPackTimeEpoch()));
+  _nextPackTimer->DisplayTime(static_cast<int>(SecondsToNextCard()));
 }
 
 }  // namespace mm

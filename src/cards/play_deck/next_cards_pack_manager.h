@@ -24,6 +24,7 @@ class NextCardsPackManager : public Node {
 
  private:
   void SetAndInitTimer();
+  float SecondsToNextCard() const;
   void OnReachedTime();
   void StopTimer();
 

@@ -85,7 +85,7 @@ void PlayDeckView::BuildOffer() {
   kit::Glow(*_offer, kit::Pink.top.WithAlpha(0.7f), {.at = {0, 60}, .width = 260});
   _offerIcon = kit::Picture(*_offer, {}, {.at = {0, 66}, .width = 176, .height = 146});
   _offerAmount = kit::Label(*_offer, "", kit::GoldText(58), {.at = {0, -10}, .width = 210});
-  auto& tag = kit::Slab(*_offer, kit::Green, {.at = {0, -94}, .width = 222, .height = 92});
+  auto& tag = kit::Slab(*_offer, kit::Gold, {.at = {0, -94}, .width = 222, .height = 92});
   auto& row = kit::RowOf(tag, 8, {.at = {0, 5}});
   _priceIcon = kit::Picture(row, {}, {.width = 56, .height = 56});
   _price = kit::Label(row, "", kit::TitleText(44));

@@ -41,8 +41,9 @@ void CountDownTimer::OnPause(bool paused) {
 }
 
 Task<> CountDownTimer::RunTimer(CancellationSource run) {
-  while (_currentTime > 0 && !run.IsCancelled()) {
-    co_await WaitSeconds(1, run);
+  // Waits end on a frame; counted from the start, what they overshoot does not add up.
+  for (double due = Time().now + 1; _currentTime > 0 && !run.IsCancelled(); ++due) {
+    co_await WaitSeconds(static_cast<float>(due - Time().now), run);
     if (IsPaused() || _currentTime <= 0) continue;
     --_currentTime;
     NotifyOnTimerTick();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/scene_manager.h"
+#include "home/popups/notice_popup.h"
+
+namespace mm {
+
+/// "FbPopupScene", the offer to connect to Facebook; so far it only opens and closes.
+class FbPopup : public NoticePopup {
+ public:
+  FbPopup() : NoticePopup({.title = "Connect", .picture = "icons/fans"}) {}
+
+ private:
+  void Hide() override { Scenes().Unload(Name()); }
+};
+
+}  // namespace mm
