@@ -10,10 +10,10 @@ namespace mm {
 
 void MajorUpdates::Build() {
   _mainObject = kit::Fill(Root());
-  kit::Dimmer(*_mainObject);
+  kit::NightBackdrop(*_mainObject);
   kit::ConfettiRain(*_mainObject);
   kit::PopIn(*kit::Ribbon(*_mainObject, "New Update!", kit::Pink, {.at = {0, 600}}).Parent());
-  kit::Label(*_mainObject, "Thanks for updating Merrymaze. Here is a gift for your next party!",
+  kit::Label(*_mainObject, "Thanks for updating Merrymaze.\nHere is a gift for you!",
              kit::LightText(52), {.at = {0, 390}, .width = 860});
   _claimEventReward = Add<ClaimEventReward>();
 }

@@ -70,8 +70,8 @@ void HomeManager::BuildTopBar(Node& header) {
   userAvatarHomeManager =
       Placed(header.Add<UserAvatarHomeManager>(), {.anchor = Anchor::Left, .at = {118, -112}});
   badgeManager = userAvatarHomeManager->BadgeView();
-  cashBalanceManager = Placed(header.Add<CashBalanceManager>(), {.at = {-105, kRowY}});
-  starsBalanceManager = Placed(header.Add<StarsBalanceManager>(), {.at = {240, kRowY}});
+  cashBalanceManager = Placed(header.Add<CashBalanceManager>(), {.at = {-112, kRowY}});
+  starsBalanceManager = Placed(header.Add<StarsBalanceManager>(), {.at = {250, kRowY}});
   auto& settings = kit::IconButton(
       header, "icons/gear", kit::Blue,
       {.name = "SettingsButton", .anchor = Anchor::Right, .at = {-92, kRowY}, .width = 108});

@@ -1,0 +1,134 @@
+#include "core/content/asset_downloader.h"
+#include "core/data/data_mode_manager.h"
+#include "home/interactors/home_interactor_component.h"
+#include "home/modes/platform_mode_manager.h"
+#include "home/modes/vip_home_manager.h"
+#include "home/modes/vip_prefab_manager.h"
+#include "meta/events/tournaments/tournament_manager.h"
+#include "meta/parties/view/party_manager.h"
+#include "tests/home/home_fixture.h"
+
+namespace mm {
+namespace {
+
+/// Online, since VIP mode needs the server's week and the lounge's bundle.
+class Modes : public HomeFixture {
+ protected:
+  Modes() : HomeFixture(false) {}
+
+  PlatformModeManager& Shown() { return *Queue().platformModeManager; }
+
+  void SwitchTo(PlatformMode mode) {
+    game.Prefs().SetInt("platform_mode_status", static_cast<int>(mode));
+    game.Get<DataModeManager>().Load();
+    ASSERT_EQ(Shown().DataCurrentMode(), mode);
+    Shown().ChangeCurrentModeAndAdjustPlatform(PlatformModeManager::kDataMode);
+  }
+
+  void EnterVip() {
+    Start();
+    ProvideVipWeek();
+    SwitchTo(PlatformMode::VIP);
+    game.Tap("\"Enter\"");
+    game.Wait(4);
+    if (game.Sees("Hand")) game.Tap("Hand");
+    ASSERT_TRUE(UntilHomeIsFree(game));
+  }
+
+  void ProvideVipWeek() {
+    auto& tournaments = game.Get<TournamentManager>();
+    tournaments.LoadTournamentsForTutorial();
+    game.Wait(2);
+    tournaments.StartNewVipAfterPartyComplete();
+    ASSERT_TRUE(game.WaitFor([&] { return game.Get<DataModeManager>().VipAvailable(); }));
+  }
+
+  void ComeBackFromAGame() {
+    Home().OnPlaySession();
+    Home().OnGameQuit();
+  }
+};
+
+TEST_F(Modes, TwentyStarsBuyOneGiftInStarsMode) {
+  Start();
+  SwitchTo(PlatformMode::Stars);
+  ASSERT_TRUE(UntilHomeIsFree(game));
+  const int cash = Data().UserData().cash;
+  Data().setStars(45);
+  ComeBackFromAGame();
+  game.Tap("ClaimGiftButton");
+  EXPECT_TRUE(UntilHomeIsFree(game));
+  EXPECT_EQ(Data().UserData().stars, 25);
+  EXPECT_EQ(Data().UserData().cash,
+            cash + Data().getGiftBoxById(game.Prefs().GetInt("default_gift_id")).cash);
+}
+
+TEST_F(Modes, TheGiftSceneTakesAndGivesNothingInOtherModes) {
+  Start();
+  Data().setStars(45);
+  const int cash = Data().UserData().cash;
+  game.Stage().Scenes().Load("GiftScene");
+  game.Tap("ClaimGiftButton");
+  EXPECT_TRUE(game.WaitFor([&] { return !IsLoaded("GiftScene"); }));
+  EXPECT_EQ(Data().UserData().stars, 45);
+  EXPECT_EQ(Data().UserData().cash, cash);
+}
+
+TEST_F(Modes, AFinishedSwitchLeavesTheNextTurnAlone) {
+  Start();
+  SwitchTo(PlatformMode::Stars);
+  Queue().AskShowPopup("RateUsScene");
+  game.Wait(4);
+  EXPECT_TRUE(IsLoaded("RateUsScene"));
+  EXPECT_EQ(Shown().currentInteractorStatus, HomeInteractorComponent::InteractorStatus::Resolved);
+  EXPECT_TRUE(Queue().isResolving);
+}
+
+TEST_F(Modes, TheLoungeTakesThePartysPlaceAndSurvivesARestart) {
+  EnterVip();
+  for (int run = 0; run < 2; ++run) {
+    EXPECT_EQ(Shown().CurrentMode(), PlatformMode::VIP);
+    EXPECT_TRUE(game.Sees("VipStage") && game.Sees("VipButton"));
+    EXPECT_FALSE(game.Sees("TasksButton") || Home().partyManager->CurrentParty());
+    ComeBackFromAGame();
+    EXPECT_TRUE(UntilHomeIsFree(game));
+    game.Restart();
+    ASSERT_TRUE(UntilHomeIsFree(game));
+  }
+}
+
+TEST_F(Modes, LeavingVipFollowsTheDataModeToStars) {
+  EnterVip();
+  game.Prefs().SetInt("platform_mode_status", static_cast<int>(PlatformMode::Stars));
+  game.Get<DataModeManager>().Load();
+  Home().vIPHomeManager->OnVIPRewardClaimed();
+  ASSERT_TRUE(UntilHomeIsFree(game));
+  game.Wait(2);
+  EXPECT_EQ(Shown().CurrentMode(), PlatformMode::Stars);
+  EXPECT_TRUE(Home().partyManager->CurrentParty());
+  EXPECT_FALSE(game.Sees("VipStage"));
+  EXPECT_FALSE(game.Prefs().HasKey("onboarding_vip"));
+}
+
+TEST_F(Modes, AFinishedWeekWithoutARewardStillReports) {
+  EnterVip();
+  const TournamentPtr week = Home().vIPHomeManager->CurrentVipTournament();
+  week->status = TOURNAMENT_STATUS::FINISHED;
+  week->rewards.clear();
+  ComeBackFromAGame();
+  game.Wait(3);
+  EXPECT_FALSE(Queue().isProccessing);
+}
+
+TEST_F(Modes, AMissingWeekStillReports) {
+  Start();
+  game.Prefs().SetInt("onboarding_vip", 1);
+  ASSERT_FALSE(Home().vIPHomeManager->CurrentVipTournament());
+  Shown().currentMode = PlatformMode::VIP;
+  Home().OnPlaySession();
+  Home().vIPHomeManager->UpdateInteractionComponent();
+  EXPECT_FALSE(Queue().OwesReport(*Home().vIPHomeManager));
+}
+
+}  // namespace
+}  // namespace mm

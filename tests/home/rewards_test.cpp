@@ -1,0 +1,149 @@
+#include "engine/text/text.h"
+#include "home/balances/cash_balance_manager.h"
+#include "home/balances/stars_balance_manager.h"
+#include "home/effects/rewards_multiplier_effect_view.h"
+#include "home/gift/gift.h"
+#include "kit/widgets.h"
+#include "platform/strings.h"
+#include "tests/home/home_fixture.h"
+
+namespace mm {
+namespace {
+
+class Rewards : public HomeFixture {
+ protected:
+  static std::string Shown(Node& panel) {
+    return panel.FindAll<kit::BalancePill>().at(0)->Amount().GetText();
+  }
+};
+
+TEST(BalanceText, ShortensLargeAmounts) {
+  EXPECT_EQ(CashBalanceManager::BalanceText(999'999), "999,999");
+  EXPECT_EQ(CashBalanceManager::BalanceText(12'345'678), "12M+");
+  EXPECT_EQ(StarsBalanceManager::BalanceText(999), "999");
+  EXPECT_EQ(StarsBalanceManager::BalanceText(25'999), "25K");
+}
+
+TEST_F(Rewards, CashClimbsCoinByCoinToTheStoredBalance) {
+  Start();
+  const struct {
+    int amount;
+    size_t steps;
+  } cases[] = {{3, 1}, {50, 7}, {51, 15}, {501, 25}};
+  CashBalanceManager& panel = *Home().cashBalanceManager;
+  for (const auto& each : cases) {
+    Data().setCash(100);
+    panel.UpdateBalance();
+    Data().addCash(each.amount);
+    panel.PlayCollectAnimation(each.amount);
+    std::vector<int> seen{100};
+    game.WaitFor(
+        [&] {
+          if (const int now = *ParseInt(Shown(panel)); now != seen.back()) seen.push_back(now);
+          return false;
+        },
+        5);
+    EXPECT_TRUE(std::ranges::is_sorted(seen)) << each.amount;
+    EXPECT_EQ(seen.back(), 100 + each.amount);
+    EXPECT_EQ(seen.size(), each.steps + 1);
+  }
+}
+
+TEST_F(Rewards, StarsShowOnlyOnceTheyLand) {
+  Start();
+  for (int amount : {1, 9}) {
+    const std::string before = Shown(*Home().starsBalanceManager);
+    Data().addStars(amount);
+    Home().starsBalanceManager->AnimateStarRewardCollect(amount);
+    game.Wait(0.5f);
+    EXPECT_EQ(Shown(*Home().starsBalanceManager), before);
+    game.Wait(3);
+    EXPECT_EQ(Shown(*Home().starsBalanceManager), std::to_string(Data().UserData().stars));
+  }
+}
+
+TEST_F(Rewards, ABurstRoundsUpToItsGroupAndRemovesItself) {
+  Start();
+  for (auto [asked, flown] : {std::pair{0, 0}, {3, 3}, {7, 7}, {10, 15}, {40, 25}}) {
+    int landings = 0;
+    Ref<RewardsMultiplierEffectView> burst = Home().Add<AnimationRewardsMultiplierEffectView>();
+    burst->ShowEffect(7, Home().cashBalanceManager, asked, asked, {"icons/star"},
+                      {&Home(), [&] { ++landings; }}, false);
+    game.Wait(5);
+    EXPECT_EQ(landings, flown);
+    EXPECT_FALSE(burst);
+  }
+}
+
+TEST_F(Rewards, AFlightCutShortStillCompletesOnce) {
+  Start();
+  int completions = 0;
+  auto& flight = Home().Add<AnimationFlyingEffectView>();
+  flight.ShowEffect(Vec2(300, 0), {"icons/star"}, false, {&Home(), [&] { ++completions; }}, true);
+  flight.DestroyAfter(0.2f);
+  game.Wait(2);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Rewards, DiscoBallsFillTheRingExactlyOnce) {
+  // Deep in a long level, so that none of these amounts completes it.
+  game.Prefs().SetInt("discoballs", 401);
+  Start();
+  for (int amount : {1, 3, 10}) {
+    const int hits = TimesHeard("rewards/badge_hit");
+    int heard = 0;
+    Home().OnPlaySession();
+    Data().addDiscoballs(amount);
+    Home().OnLevelSuccessAnimDone(1);
+    game.WaitFor([&] { return (heard = std::max(heard, TimesHeard("rewards/badge_hit") - hits)) > 1; }, 5);
+    EXPECT_EQ(heard, 1) << amount;
+    EXPECT_TRUE(UntilHomeIsFree(game)) << amount;
+  }
+}
+
+TEST_F(Rewards, AChangedBalanceWithNothingToFlyStillResolves) {
+  Start();
+  ASSERT_EQ(Data().LastDiscoballsRewardAmount(), 0);
+  Home().OnPlaySession();
+  Data().UserData().discoballs += 1;
+  Home().OnLevelSuccessAnimDone(1);
+  EXPECT_TRUE(UntilHomeIsFree(game));
+}
+
+TEST_F(Rewards, AGiftWaitsForItsOpeningAndCreditsNothingItself) {
+  Start();
+  const int cash = Data().UserData().cash;
+  int claims = 0;
+  auto& gift = Hub().Add<Gift>();
+  gift.GiftClaimed.Subscribe(Home(), [&] { ++claims; });
+  gift.SetGiftData(3);
+  game.Wait(4);
+  game.Tap(Vec2(0, 0));
+  game.Wait(5);
+  EXPECT_EQ(claims, 0);
+  game.Tap(Vec2(0, 0));
+  game.Tap(Vec2(0, 0));
+  game.Wait(3.8f);
+  EXPECT_EQ(claims, 0);
+  game.Wait(0.7f);
+  EXPECT_EQ(claims, 1);
+  EXPECT_EQ(Data().UserData().cash, cash);
+}
+
+TEST_F(Rewards, AnUpdateIsGreetedWithOneGiftEver) {
+  Start();
+  const int cash = Data().UserData().cash;
+  const int giftCash = Data().getGiftBoxById(game.Prefs().GetInt("default_gift_id")).cash;
+  game.Prefs().SetString("app_version", "0.001");
+  game.Restart();
+  game.Tap("\"Claim\"");
+  game.Tap("ClaimGiftButton");
+  EXPECT_TRUE(UntilHomeIsFree(game));
+  game.Prefs().SetString("app_version", "0.002");
+  game.Restart();
+  EXPECT_TRUE(UntilHomeIsFree(game));
+  EXPECT_EQ(Data().UserData().cash, cash + giftCash);
+}
+
+}  // namespace
+}  // namespace mm

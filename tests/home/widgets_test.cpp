@@ -1,0 +1,124 @@
+#include "core/content/asset_downloader.h"
+#include "engine/draw/image.h"
+#include "engine/text/text.h"
+#include "home/layout/safe_area.h"
+#include "home/layout/tablet_adapters.h"
+#include "home/popups/screenshooter.h"
+#include "home/widgets/badge_with_flag.h"
+#include "home/widgets/progression_slider.h"
+#include "platform/files.h"
+#include "platform/sdk/url_opener.h"
+#include "social/friends/social_user.h"
+#include "tests/home/home_fixture.h"
+
+namespace mm {
+namespace {
+
+class Widgets : public HomeFixture {};
+
+TEST(SafeAnchors, FollowEachRule) {
+  const ScreenFacts notched{.size = {1000, 2000}, .unsafe = {.top = 100, .bottom = 100}};
+  const ScreenFacts banner{.size = {1080, 2400}, .dpi = 480, .hasBanner = true};
+  const struct {
+    SafeAreaRule rule;
+    ScreenFacts screen;
+    float bottom, top;
+  } cases[] = {
+      {SafeAreaRule::Home, {.size = {1000, 2000}}, 0, 1},
+      {SafeAreaRule::Plain, notched, 0.05f, 0.95f},
+      {SafeAreaRule::Home, notched, 0.05f, 0.95f / 0.99f},
+      {SafeAreaRule::NoBottom, notched, -0.01f, 0.95f / 0.99f},
+      {SafeAreaRule::Bars, notched, 0.02f, 0.95f},
+      {SafeAreaRule::Plain, banner, 0, 1 - 0.0625f},
+  };
+  for (const auto& each : cases) {
+    const Rect anchors = SafeAnchors(each.rule, each.screen);
+    EXPECT_FLOAT_EQ(anchors.min.y, each.bottom);
+    EXPECT_FLOAT_EQ(anchors.max.y, each.top);
+  }
+  EXPECT_TRUE(IsTablet({1000, 1600}));
+  EXPECT_FALSE(IsTablet({1080, 1920}));
+}
+
+TEST(CroppedBand, MovesWithItsOffsetButStaysOnTheScreen) {
+  const Vec2 screen{1080, 2340};
+  EXPECT_EQ(Screenshooter::CroppedBand(screen, 0).min, Vec2(0, 1170));
+  EXPECT_EQ(Screenshooter::CroppedBand(screen, 0).Size(), Vec2(1080, 604));
+  EXPECT_NEAR(Screenshooter::CroppedBand(screen, 100).min.y, 1170 - 139.7f, 0.1f);
+  EXPECT_EQ(Screenshooter::CroppedBand(screen, 5000).min.y, 0);
+  EXPECT_EQ(Screenshooter::CroppedBand(screen, -5000).max.y, 2340);
+}
+
+TEST_F(Widgets, AScreenshotMakesItsFolder) {
+  game.EnableDrawing();
+  Start();
+  const auto file = *game.Get<AssetDownloader>().GetResourcePath("party.png", false);
+  std::filesystem::remove_all(file.parent_path());
+  Hub().Make<Screenshooter>().TakeCroppedScreenshot("party", 0);
+  game.Wait(0.1f);
+  EXPECT_TRUE(ReadFile(file).value_or("").starts_with("\x89PNG"));
+}
+
+TEST_F(Widgets, ABadgeSurvivesWhateverTheServerSends) {
+  Start();
+  auto& badge = Hub().Add<BadgeWithFlag>();
+  const struct {
+    int badgeId;
+    const char* country;
+    int shownId;
+    const char* flag;
+  } cases[] = {{4, "br", 4, "Flags/BR"},
+               {0, "../icons/star", 1, "Flags/unknown"},
+               {99, "ZZ", 10, "Flags/unknown"},
+               {-3, "", 1, "Flags/unknown"}};
+  for (const auto& each : cases) {
+    SocialUser user;
+    user.badgeId = each.badgeId;
+    user.countryIso = each.country;
+    badge.SetBadgeData(user);
+    game.Step();
+    EXPECT_EQ(badge.BadgeId(), each.shownId);
+    EXPECT_EQ(badge.FindAll<Image>().back()->GetSprite(), each.flag);
+  }
+  game.Tap("BadgeWithFlag");
+  game.Tap("NonFriendProfile/CloseButton");
+  EXPECT_TRUE(game.WaitFor([&] { return !Hub().FrontCanvasTransform().IsActiveSelf(); }));
+}
+
+TEST_F(Widgets, AProgressSliderFillsAQuarterSecondAUnit) {
+  game.StartEmpty();
+  auto& slider = game.Stage().Add<ProgressionSlider>();
+  int fulls = 0;
+  slider.OnProgressionFull.Subscribe(slider, [&] { ++fulls; });
+  slider.SetData(6.5f, 20);
+  EXPECT_EQ(slider.Caption().GetText(), "6/20");
+  slider.SetData(16, ProgressionSlider::kUnset);
+  slider.AddProgression(4);
+  game.Wait(0.9f);
+  EXPECT_EQ(fulls, 0);
+  game.Wait(0.2f);
+  EXPECT_EQ(fulls, 1);
+  EXPECT_EQ(slider.Caption().GetText(), "20/20");
+}
+
+TEST_F(Widgets, ALowRatingLeadsToSupportAndAHighOneToTheStore) {
+  struct Opener : UrlOpener {
+    void Open(const std::string& address) override { url = address; }
+    std::string url;
+  };
+  Start();
+  const auto opener = std::make_shared<Opener>();
+  game.Application().Provide<UrlOpener>(opener);
+  Queue().AskShowPopup("RateUsScene");
+  game.Wait(1);
+  const Rect stars = game.Until("RatingSlider").GlobalBounds();
+  game.Tap(stars.At({0.7f, 0.5f}));
+  game.Until("\"Rate us\"");
+  game.Tap(stars.At({0.5f, 0.5f}));
+  game.Tap("\"Tell us why\"");
+  EXPECT_TRUE(opener->url.starts_with("mailto:"));
+  EXPECT_TRUE(UntilHomeIsFree(game));
+}
+
+}  // namespace
+}  // namespace mm
