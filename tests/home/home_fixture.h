@@ -16,8 +16,6 @@ namespace mm {
 /// The whole app, with short ways to the home's parts. Tests call `Start`.
 class HomeFixture : public testing::Test {
  protected:
-  explicit HomeFixture(bool offline = true) : game({.platform = {.offline = offline}}) {}
-
   void Start() { StartOnHome(game); }
   HomeManager& Home() { return *game.Find<HomeManager>(); }
   HomeInteractorsManager& Queue() { return *Home().homeInteractorsManager; }

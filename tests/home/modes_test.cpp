@@ -4,18 +4,18 @@
 #include "home/modes/platform_mode_manager.h"
 #include "home/modes/vip_home_manager.h"
 #include "home/modes/vip_prefab_manager.h"
+#include "hosting/records/gift_box.h"
 #include "meta/events/tournaments/tournament_manager.h"
 #include "meta/parties/view/party_manager.h"
+#include "platform/files.h"
+#include "platform/zip_archive.h"
 #include "tests/home/home_fixture.h"
 
 namespace mm {
 namespace {
 
-/// Online, since VIP mode needs the server's week and the lounge's bundle.
 class Modes : public HomeFixture {
  protected:
-  Modes() : HomeFixture(false) {}
-
   PlatformModeManager& Shown() { return *Queue().platformModeManager; }
 
   void SwitchTo(PlatformMode mode) {
@@ -36,6 +36,9 @@ class Modes : public HomeFixture {
   }
 
   void ProvideVipWeek() {
+    // An empty lounge will do.
+    WriteFileAtomically(game.Get<AssetDownloader>().GetBundlePath(0),
+                        WriteZip({{"data/PartiesPrefabs/Party_0.json", "{}"}}));
     auto& tournaments = game.Get<TournamentManager>();
     tournaments.LoadTournamentsForTutorial();
     game.Wait(2);
@@ -121,13 +124,15 @@ TEST_F(Modes, AFinishedWeekWithoutARewardStillReports) {
 }
 
 TEST_F(Modes, AMissingWeekStillReports) {
-  Start();
-  game.Prefs().SetInt("onboarding_vip", 1);
-  ASSERT_FALSE(Home().vIPHomeManager->CurrentVipTournament());
-  Shown().currentMode = PlatformMode::VIP;
-  Home().OnPlaySession();
-  Home().vIPHomeManager->UpdateInteractionComponent();
-  EXPECT_FALSE(Queue().OwesReport(*Home().vIPHomeManager));
+  Harness offline({.platform = {.offline = true}});
+  StartOnHome(offline);
+  HomeManager& home = *offline.Find<HomeManager>();
+  offline.Prefs().SetInt("onboarding_vip", 1);
+  ASSERT_FALSE(home.vIPHomeManager->CurrentVipTournament());
+  home.homeInteractorsManager->platformModeManager->currentMode = PlatformMode::VIP;
+  home.OnPlaySession();
+  home.vIPHomeManager->UpdateInteractionComponent();
+  EXPECT_FALSE(home.homeInteractorsManager->OwesReport(*home.vIPHomeManager));
 }
 
 }  // namespace

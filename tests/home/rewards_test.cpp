@@ -86,9 +86,9 @@ TEST_F(Rewards, AFlightCutShortStillCompletesOnce) {
 }
 
 TEST_F(Rewards, DiscoBallsFillTheRingExactlyOnce) {
-  // Deep in a long level, so that none of these amounts completes it.
-  game.Prefs().SetInt("discoballs", 401);
   Start();
+  // Keeps the progression from turning these into level-ups.
+  Data().OnDiscoballsAdded.Clear();
   for (int amount : {1, 3, 10}) {
     const int hits = TimesHeard("rewards/badge_hit");
     int heard = 0;

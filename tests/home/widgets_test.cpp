@@ -50,9 +50,9 @@ TEST(CroppedBand, MovesWithItsOffsetButStaysOnTheScreen) {
 }
 
 TEST_F(Widgets, AScreenshotMakesItsFolder) {
-  game.EnableDrawing();
   Start();
-  const auto file = *game.Get<AssetDownloader>().GetResourcePath("party.png", false);
+  game.EnableDrawing();
+  const auto file = *game.Get<AssetDownloader>().GetResourcePath("party.png");
   std::filesystem::remove_all(file.parent_path());
   Hub().Make<Screenshooter>().TakeCroppedScreenshot("party", 0);
   game.Wait(0.1f);
