@@ -1,7 +1,7 @@
 #pragma once
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "core/data/data_manager.h"
 #include "engine/audio/audio_mixer.h"

@@ -28,7 +28,8 @@ class InteractorQueue : public HomeFixture {
 TEST_F(InteractorQueue, GivesOneTurnAtATimeLowestNumberFirst) {
   Probe &busy = AddProbe(50), &late = AddProbe(81), &early = AddProbe(6);
   Home().ManualLock("test", true);
-  for (Probe* probe : {&busy, &late, &late, &early}) probe->RequestHomeAction(true);
+  for (Probe* probe : {&busy, &late, &late, &early})
+    probe->RequestHomeAction(true);
   EXPECT_EQ(turns, std::vector{50});
   busy.HomeActionResolved();
   early.HomeActionResolved();
@@ -81,7 +82,8 @@ TEST_F(InteractorQueue, DoesNotWaitForAnInteractorThatIsGone) {
 TEST_F(InteractorQueue, ADroppedPopupLeavesTabsAndDeckAlive) {
   Probe& busy = AddProbe(50);
   busy.RequestHomeAction(true);
-  for (const char* button : {"SettingsButton", "AvatarButton", "StarsButton"}) game.Tap(button);
+  for (const char* button : {"SettingsButton", "AvatarButton", "StarsButton"})
+    game.Tap(button);
   busy.HomeActionResolved();
   EXPECT_TRUE(UntilHomeIsFree(game));
   EXPECT_FALSE(IsLoaded("SettingsPopupScene"));

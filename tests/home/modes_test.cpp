@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/zip_archive.h"
 #include "tests/home/home_fixture.h"
+#include "tools/drive/home_modes.h"
 
 namespace mm {
 namespace {
@@ -18,32 +19,16 @@ class Modes : public HomeFixture {
  protected:
   PlatformModeManager& Shown() { return *Queue().platformModeManager; }
 
-  void SwitchTo(PlatformMode mode) {
-    game.Prefs().SetInt("platform_mode_status", static_cast<int>(mode));
-    game.Get<DataModeManager>().Load();
-    ASSERT_EQ(Shown().DataCurrentMode(), mode);
-    Shown().ChangeCurrentModeAndAdjustPlatform(PlatformModeManager::kDataMode);
-  }
-
   void EnterVip() {
     Start();
-    ProvideVipWeek();
-    SwitchTo(PlatformMode::VIP);
+    // An empty lounge will do.
+    WriteFileAtomically(game.Get<AssetDownloader>().GetBundlePath(0),
+                        WriteZip({{"data/PartiesPrefabs/Party_0.json", "{}"}}));
+    SwitchHomeMode(game, PlatformMode::VIP);
     game.Tap("\"Enter\"");
     game.Wait(4);
     if (game.Sees("Hand")) game.Tap("Hand");
     ASSERT_TRUE(UntilHomeIsFree(game));
-  }
-
-  void ProvideVipWeek() {
-    // An empty lounge will do.
-    WriteFileAtomically(game.Get<AssetDownloader>().GetBundlePath(0),
-                        WriteZip({{"data/PartiesPrefabs/Party_0.json", "{}"}}));
-    auto& tournaments = game.Get<TournamentManager>();
-    tournaments.LoadTournamentsForTutorial();
-    game.Wait(2);
-    tournaments.StartNewVipAfterPartyComplete();
-    ASSERT_TRUE(game.WaitFor([&] { return game.Get<DataModeManager>().VipAvailable(); }));
   }
 
   void ComeBackFromAGame() {
@@ -54,7 +39,7 @@ class Modes : public HomeFixture {
 
 TEST_F(Modes, TwentyStarsBuyOneGiftInStarsMode) {
   Start();
-  SwitchTo(PlatformMode::Stars);
+  SwitchHomeMode(game, PlatformMode::Stars);
   ASSERT_TRUE(UntilHomeIsFree(game));
   const int cash = Data().UserData().cash;
   Data().setStars(45);
@@ -79,7 +64,7 @@ TEST_F(Modes, TheGiftSceneTakesAndGivesNothingInOtherModes) {
 
 TEST_F(Modes, AFinishedSwitchLeavesTheNextTurnAlone) {
   Start();
-  SwitchTo(PlatformMode::Stars);
+  SwitchHomeMode(game, PlatformMode::Stars);
   Queue().AskShowPopup("RateUsScene");
   game.Wait(4);
   EXPECT_TRUE(IsLoaded("RateUsScene"));
@@ -111,6 +96,14 @@ TEST_F(Modes, LeavingVipFollowsTheDataModeToStars) {
   EXPECT_TRUE(Home().partyManager->CurrentParty());
   EXPECT_FALSE(game.Sees("VipStage"));
   EXPECT_FALSE(game.Prefs().HasKey("onboarding_vip"));
+}
+
+TEST_F(Modes, LeavingVipForPartiesBringsAPartyBack) {
+  EnterVip();
+  SwitchHomeMode(game, PlatformMode::Parties);
+  EXPECT_TRUE(UntilHomeIsFree(game));
+  EXPECT_TRUE(game.Sees("Party") && game.Sees("TasksButton"));
+  EXPECT_FALSE(game.Sees("VipStage") || game.Sees("VipButton"));
 }
 
 TEST_F(Modes, AFinishedWeekWithoutARewardStillReports) {

@@ -89,7 +89,8 @@ TEST_F(Navigation, ControlsFitEveryScreenShapeWithoutOverlapping) {
       const Rect bounds = game.Until(name).GlobalBounds().Grown(-1);
       EXPECT_TRUE(display.CanvasRect().Contains(bounds.min)) << name;
       EXPECT_TRUE(display.CanvasRect().Contains(bounds.max)) << name;
-      for (const Rect& other : placed) EXPECT_FALSE(bounds.Overlaps(other)) << name;
+      for (const Rect& other : placed)
+        EXPECT_FALSE(bounds.Overlaps(other)) << name;
       placed.push_back(bounds);
     }
   }

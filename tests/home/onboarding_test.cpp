@@ -9,7 +9,9 @@ namespace {
 
 class Onboarding : public HomeFixture {
  protected:
-  bool IsStepRunning() { return Queue().homeInteractorsOnboardingManager->isOnboardingInProccess(); }
+  bool IsStepRunning() {
+    return Queue().homeInteractorsOnboardingManager->isOnboardingInProccess();
+  }
 };
 
 TEST_F(Onboarding, TheFirstPlayComesBackWhenItsGameIsLeft) {

@@ -95,7 +95,8 @@ TEST_F(Rewards, DiscoBallsFillTheRingExactlyOnce) {
     Home().OnPlaySession();
     Data().addDiscoballs(amount);
     Home().OnLevelSuccessAnimDone(1);
-    game.WaitFor([&] { return (heard = std::max(heard, TimesHeard("rewards/badge_hit") - hits)) > 1; }, 5);
+    game.WaitFor(
+        [&] { return (heard = std::max(heard, TimesHeard("rewards/badge_hit") - hits)) > 1; }, 5);
     EXPECT_EQ(heard, 1) << amount;
     EXPECT_TRUE(UntilHomeIsFree(game)) << amount;
   }

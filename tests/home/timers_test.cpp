@@ -105,9 +105,9 @@ TEST(TimeText, ShowsTheTwoLargestUnits) {
     int seconds;
     const char *withUnits, *without;
   } cases[] = {
-      {0, "0m 0s", "00:00"},      {605, "10m 5s", "10:05"},    {3600, "59m 0s", "59:00"},
-      {3660, "1h 1m", "01:01"},   {86399, "23h 59m", "23:59"}, {86400, "0d 24h", "00:24"},
-      {90000, "1d 1h", "01:01"},  {172800, "1d 24h", "01:24"},
+      {0, "0m 0s", "00:00"},     {605, "10m 5s", "10:05"},    {3600, "59m 0s", "59:00"},
+      {3660, "1h 1m", "01:01"},  {86399, "23h 59m", "23:59"}, {86400, "0d 24h", "00:24"},
+      {90000, "1d 1h", "01:01"}, {172800, "1d 24h", "01:24"},
   };
   for (const auto& each : cases) {
     EXPECT_EQ(TimeToStringConvertor::GetTimeInString(each.seconds, true), each.withUnits);

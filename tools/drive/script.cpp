@@ -5,6 +5,7 @@
 #include <istream>
 
 #include "platform/strings.h"
+#include "tools/drive/home_modes.h"
 
 namespace mm {
 
@@ -43,6 +44,7 @@ Script::Script(Harness& harness, std::ostream& out) {
   DefineLevelCommands(*this, harness, out);
   DefineSheetCommands(*this, harness);
   DefinePartyCommands(*this, harness);
+  DefineModeCommand(*this, harness);
 }
 
 void Script::Run(std::istream& lines, const std::string& sourceName) {

@@ -42,7 +42,8 @@ void Gift::Build() {
   _animator = Make<Animator>();
   _backdrop = kit::Fill(*this);
   kit::Dimmer(*_backdrop)
-.Add<ColorFill>(kit::kNightTop.WithAlpha(0.6f), kit::kNightBottom.WithAlpha(0.9f)).Stretch();
+      .Add<ColorFill>(kit::kNightTop.WithAlpha(0.6f), kit::kNightBottom.WithAlpha(0.9f))
+      .Stretch();
   _light = kit::Group(*this, {.at = kBoxAt + Vec2(0, 120), .scale = 0});
   kit::Rays(*_light, kit::Gold.top.WithAlpha(0.5f), {.width = 1500});
   kit::Glow(*_light, kit::Gold.top.WithAlpha(0.7f), {.width = 900});

@@ -1,0 +1,44 @@
+#include "tools/drive/home_modes.h"
+#include "core/data/data_mode_manager.h"
+#include "home/modes/platform_mode_manager.h"
+#include "meta/events/tournaments/tournament_manager.h"
+#include "tools/drive/harness.h"
+#include "tools/drive/script.h"
+
+namespace mm {
+namespace {
+
+void FetchVipWeek(Harness& harness) {
+  auto& tournaments = harness.Get<TournamentManager>();
+  tournaments.LoadTournamentsForTutorial();
+  harness.Wait(2);
+  tournaments.StartNewVipAfterPartyComplete();
+  if (!harness.WaitFor([&] { return harness.Get<DataModeManager>().VipAvailable(); })) {
+    throw DriveError("there is no VIP week, or no lounge");
+  }
+}
+
+PlatformMode ModeNamed(const std::string& name) {
+  if (name == "parties") return PlatformMode::Parties;
+  if (name == "vip") return PlatformMode::VIP;
+  if (name == "stars") return PlatformMode::Stars;
+  throw DriveError("no such mode: " + name);
+}
+
+}  // namespace
+
+void SwitchHomeMode(Harness& harness, PlatformMode mode) {
+  if (mode == PlatformMode::VIP) FetchVipWeek(harness);
+  harness.Prefs().SetInt("platform_mode_status", static_cast<int>(mode));
+  harness.Get<DataModeManager>().Load();
+  harness.Find<PlatformModeManager>()->ChangeCurrentModeAndAdjustPlatform(
+      PlatformModeManager::kDataMode);
+}
+
+void DefineModeCommand(Script& script, Harness& harness) {
+  script.Define("mode", [&harness](const Arguments& arguments) {
+    SwitchHomeMode(harness, ModeNamed(arguments.Word(0)));
+  });
+}
+
+}  // namespace mm
