@@ -9,14 +9,15 @@
 #include "games/connect_dots/levels/level_table.h"
 #include "games/connect_dots/views/board_view.h"
 #include "games/connect_dots/views/dot_view.h"
-#include "tools/bots/connect_dots_trial.h"
+#include "hosting/records/game_id.h"
+#include "tools/drive/level_player.h"
 
 namespace mm::connect_dots {
 
 constexpr int kPocketMoney = 10000;
 
 void RunningLevel::Open(int level) {
-  StartAtLevel(app, level);
+  StartAtLevel(app, game_id::kConnectDots, level);
   ASSERT_TRUE(app.WaitFor([this] { return Level().AcceptsChains(); }));
 }
 

@@ -6,21 +6,10 @@
 #include "tools/drive/level_player.h"
 
 namespace mm::connect_dots {
-namespace {
-
-constexpr int kOnboardingOver = 9;
-
-}  // namespace
-
-void StartAtLevel(Harness& harness, int level) {
-  harness.Prefs().SetInt("onboarding_state", kOnboardingOver);
-  harness.Start();
-  OpenLevel(harness, game_id::kConnectDots, level);
-}
 
 TrialResult PlayTrial(const Trial& trial) {
   Harness harness({.platform = {.shippedDir = trial.shippedDir}});
-  StartAtLevel(harness, trial.level);
+  StartAtLevel(harness, game_id::kConnectDots, trial.level);
   DuvireDizo_LevelMaster& level = *harness.Find<DuvireDizo_LevelMaster>();
   level.rng = Random(trial.seed);
   harness.Find<GlobalScript>()->PlayLevel(trial.level);

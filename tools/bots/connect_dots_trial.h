@@ -4,10 +4,6 @@
 #include <filesystem>
 #include <optional>
 
-namespace mm {
-class Harness;
-}
-
 namespace mm::connect_dots {
 
 struct Trial {
@@ -26,9 +22,6 @@ struct TrialResult {
   // What all goals added up to at the start.
   int goalSum = 0;
 };
-
-// Starts the app as a player who is past the first chat, and opens a level.
-void StartAtLevel(Harness& harness, int level);
 
 // The bot plays one level in an app of its own.
 TrialResult PlayTrial(const Trial& trial);

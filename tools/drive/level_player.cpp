@@ -15,6 +15,8 @@ namespace {
 constexpr float kMaxIdleSeconds = 60;
 constexpr int kMaxGestures = 2000;
 
+constexpr int kOnboardingOver = 9;
+
 bool IsLoaded(Harness& harness, const char* scene) {
   return harness.Application().Scenes().IsLoaded(scene);
 }
@@ -47,6 +49,12 @@ void OpenLevel(Harness& harness, int gameId, int level) {
   if (!harness.WaitFor([&] { return static_cast<bool>(host.gamesPortManager); })) {
     throw DriveError("the game did not load");
   }
+}
+
+void StartAtLevel(Harness& harness, int gameId, int level) {
+  harness.Prefs().SetInt("onboarding_state", kOnboardingOver);
+  harness.Start();
+  OpenLevel(harness, gameId, level);
 }
 
 void WaitUntilLevelRuns(Harness& harness) {

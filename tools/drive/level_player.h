@@ -9,6 +9,8 @@ namespace mm {
 /// Launches a level from the home screen as the debug list does: no card is spent, and boosters
 /// are free. Returns once the game and its overlay are loaded.
 void OpenLevel(Harness& harness, int gameId, int level);
+/// Starts the app as a player who is past the first chat, and opens a level.
+void StartAtLevel(Harness& harness, int gameId, int level);
 /// Steps through a launch under way and the intro, until the level takes input. Whatever the
 /// level explains first is closed.
 void WaitUntilLevelRuns(Harness& harness);

@@ -7,7 +7,8 @@
 
 namespace mm {
 class GameRoot;
-}
+class SwipeHandler;
+}  // namespace mm
 
 namespace mm::connect_dots {
 
@@ -26,7 +27,6 @@ class MulticolorDots;
 class Pinatas;
 class Shuffler;
 class SquareCoach;
-class SwipeHandler;
 class TopBar;
 class Tutorials;
 struct gldLevelData;

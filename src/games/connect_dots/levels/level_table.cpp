@@ -1,38 +1,27 @@
 #include "games/connect_dots/levels/level_table.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 
+#include "games/common/level_list.h"
 #include "games/connect_dots/rules/lists.h"
-#include "platform/asset_store.h"
 
 namespace mm::connect_dots {
 namespace {
 
-constexpr int kLevelsOutsideCycle = 10;
-constexpr std::array kSkippedRemainders{1, 24, 44, 59};
+constexpr LevelList kLevels{"data/levels/connect_dots"};
+constexpr std::array kIntroductions{12, 35, 55, 70};
 
 }  // namespace
 
-DuvireDizo_GLD::DuvireDizo_GLD(const AssetStore& assets) {
-  while (assets.Exists(PathOf(_count + 1))) {
-    ++_count;
-  }
-}
+DuvireDizo_GLD::DuvireDizo_GLD(const AssetStore& assets) : _count(kLevels.Count(assets)) {}
 
-std::string DuvireDizo_GLD::PathOf(int level) {
-  return fmt::format("data/levels/connect_dots/{:03}.json", level);
-}
+std::string DuvireDizo_GLD::PathOf(int level) { return kLevels.PathOf(level); }
 
 int GetNextOverflowLevel(int currentLevel, int maxLevel) {
   if (currentLevel <= maxLevel) return currentLevel;
-  if (maxLevel <= kLevelsOutsideCycle) return maxLevel;
-
-  const int remainder = (currentLevel - maxLevel - 1) % (maxLevel - kLevelsOutsideCycle);
-  const int skip = Has(kSkippedRemainders, remainder) ? 1 : 0;
-  return std::min(maxLevel, kLevelsOutsideCycle + 1 + remainder + skip);
+  const int level = CycledLevel(currentLevel, maxLevel);
+  return std::min(maxLevel, Has(kIntroductions, level) ? level + 1 : level);
 }
 
 }  // namespace mm::connect_dots

@@ -1,10 +1,10 @@
 #include "games/connect_dots/play/chain_input.h"
 
+#include "games/common/swipe_handler.h"
 #include "games/connect_dots/play/move_resolution.h"
 #include "games/connect_dots/sound_manager.h"
 #include "games/connect_dots/specials/combos.h"
 #include "games/connect_dots/specials/firecracker_previews.h"
-#include "games/connect_dots/swipe_handler.h"
 #include "games/connect_dots/tutorials/square_coach.h"
 #include "games/connect_dots/tutorials/tutorials.h"
 #include "games/connect_dots/views/board_effects.h"

@@ -1,13 +1,13 @@
-#include "games/connect_dots/swipe_handler.h"
+#include "games/common/swipe_handler.h"
 
 #include <cmath>
 
 #include "engine/input/input_router.h"
 
-namespace mm::connect_dots {
+namespace mm {
 namespace {
 
-// Well below the size of a dot, so that a stroke cannot pass over one unseen.
+// Well below the size of a cell, so that a stroke cannot pass over one unseen.
 constexpr float kStrokeStep = 48;
 
 }  // namespace
@@ -39,4 +39,4 @@ void SwipeHandler::StrokeTo(Vec2 position) {
   OnSwipe.Raise(position);
 }
 
-}  // namespace mm::connect_dots
+}  // namespace mm

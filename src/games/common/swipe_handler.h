@@ -2,7 +2,7 @@
 
 #include "engine/ui/touch_area.h"
 
-namespace mm::connect_dots {
+namespace mm {
 
 // Reports the pointer to the board, in global points, except where a button or a popup covers it.
 class SwipeHandler : public TouchArea {
@@ -22,4 +22,4 @@ class SwipeHandler : public TouchArea {
   bool isTouch = false;
 };
 
-}  // namespace mm::connect_dots
+}  // namespace mm

@@ -1,0 +1,32 @@
+#include "games/common/level_list.h"
+
+#include <fmt/format.h>
+
+#include "platform/asset_store.h"
+
+namespace mm {
+namespace {
+
+constexpr int kLevelsOutsideCycle = 10;
+
+}  // namespace
+
+std::string LevelList::PathOf(int level) const {
+  return fmt::format("{}/{:03}.json", folder, level);
+}
+
+int LevelList::Count(const AssetStore& assets) const {
+  int count = 0;
+  while (assets.Exists(PathOf(count + 1))) {
+    ++count;
+  }
+  return count;
+}
+
+int CycledLevel(int playerLevel, int count) {
+  if (playerLevel <= count) return playerLevel;
+  if (count <= kLevelsOutsideCycle) return count;
+  return kLevelsOutsideCycle + 1 + (playerLevel - count - 1) % (count - kLevelsOutsideCycle);
+}
+
+}  // namespace mm

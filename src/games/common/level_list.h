@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace mm {
+
+class AssetStore;
+
+// A game's shipped levels: the files 001.json, 002.json... of a folder, up to the first missing
+// number. Levels count from 1.
+struct LevelList {
+  std::string_view folder;
+
+  std::string PathOf(int level) const;
+  int Count(const AssetStore& assets) const;
+};
+
+// The level of a list of `count` that a player's level plays. Past its end the list repeats without
+// its first ten levels; a list with no more than those repeats its last.
+int CycledLevel(int playerLevel, int count);
+
+}  // namespace mm
