@@ -25,15 +25,19 @@ class BoosterBar : public HostingTest {
 };
 
 TEST_F(BoosterBar, EveryBoosterIsSpentAppliedOnceAndCloses) {
-  script.boosters = {0, 1, 2, 3};
-  StartWith(1);
-  for (const int id : script.boosters) {
-    Use(id);
-    EXPECT_EQ(BoosterRow(id).amount, 0);
-    EXPECT_FALSE(Host().IsGamePaused());
+  for (const std::vector<int>& offered : {std::vector{0, 1, 2}, std::vector{3, 4, 5}}) {
+    script = {.boosters = offered};
+    StartWith(1);
+    for (const int id : offered) {
+      Use(id);
+      EXPECT_EQ(BoosterRow(id).amount, 0);
+      EXPECT_FALSE(Host().IsGamePaused());
+    }
+    EXPECT_EQ(script.applied, offered);
+    EXPECT_EQ(script.overlayCloses, 3);
+    Leave();
+    ExpectHome();
   }
-  EXPECT_EQ(script.applied, script.boosters);
-  EXPECT_EQ(script.overlayCloses, 4);
 }
 
 TEST_F(BoosterBar, CancellingOrARefusalClosesOnceAndSpendsNothing) {

@@ -18,13 +18,17 @@ void BoosterOnboardingManager::SetBoosterOnboardingData(int boosterId) {
   auto& popup = OpenCallout(boosterId, "New Booster!", [this] { CloseBoosterOnboardingPopup(); });
   AddShowcase(popup, boosterId);
   kit::Paragraph(popup, ToUpper(booster.name) + " " + ToLower(booster.description));
-  kit::Button(popup, "Try it free!", kit::Green, {.name = "TryBooster"}).OnClick([this, boosterId] {
+  auto& use = kit::Button(popup, "Try it free!", kit::Green, {.name = "TryBooster"});
+  use.OnClick([this, &use, boosterId] {
+    use.SetInteractable(false);
     OnUseBoosterClicked(boosterId);
   });
   Audio().PlayOneShot("boosters/unlocked");
 }
 
 Task<> BoosterOnboardingManager::OnUseBoosterClicked(int boosterId) {
+  // The popup is up a moment before the level runs, and until then the bar would refuse.
+  co_await WaitUntil([this] { return Get<PlatformGames>().IsGameRunning; });
   co_await CloseBoosterOnboardingPopup();
   GameInteractionsManager& bar = Port().Interactions();
   if (Booster* button = bar.FindBooster(boosterId)) bar.OnBoosterButtonClicked(*button);

@@ -14,7 +14,7 @@
 namespace mm {
 namespace {
 
-constexpr float kCashY = -340;
+constexpr float kCashY = -420;
 
 }  // namespace
 
@@ -25,7 +25,9 @@ void BuyBoosterPopupManager::Build() {
   bar.buyBoosterPopupManager = this;
   Get<DataManager>().sendScreenEvent(SCREEN_TYPE::BUY_BOOSTER, SCREEN_TYPE::PLAY_GAME);
 
-  auto& popup = OpenCallout(booster.id, "", [this] { CloseBuyBoosterPopup(); });
+  auto& popup = OpenCallout(booster.id, booster.name, [this] { CloseBuyBoosterPopup(); });
+  // The plate carries the booster's own lettering.
+  popup.Title().SetActive(false);
   kit::Picture(*popup.Title().Parent(), "RoruziZeriz/names/" + booster.name,
                {.at = {0, 6}, .height = 110});
   AddShowcase(popup, booster.id);

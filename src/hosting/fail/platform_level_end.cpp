@@ -24,8 +24,9 @@ namespace mm {
 namespace {
 
 constexpr float kCashUpY = 150;
-// Under the HUD, whose goals stay in view.
-constexpr float kCashDownY = -340;
+// Under the HUD, whose goals stay in view; the second screen makes room for it.
+constexpr float kCashDownY = -420;
+constexpr float kSecondScreenY = -140;
 // Above the fail banner's scene.
 constexpr int kCashOrder = kit::Order::LevelEnd + 200;
 
@@ -155,6 +156,7 @@ void PlatformLevelEnd::SetGameModeFailScreen() {
   const auto giveUp = [this] { ExitHome(); };
   auto& popup = kit::Popup(kit::Fill(*secondFailScreen, "SecondFail"),
                            {.title = "Keep Playing?", .onClose = giveUp});
+  popup.Frame().SetY(kSecondScreenY);
   if (const int moves = OfferedAdMoves(); moves >= 1) {
     popup.Add<RewardAdFailScreen>(*this, moves);
   } else {

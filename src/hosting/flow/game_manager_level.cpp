@@ -125,8 +125,9 @@ GameManager::Credited GameManager::CreditWin(int gameID, int cardType, int gldLe
   HandleBoosterOnboarding();
   ResetFailedGameId();
   hub.getLeaderboardData();
-  Get<TournamentManager>().UpdateTournamentsOnEndLevel(
-      gameID, cardType, credited.discoballs, reward.difficultyMultiplier * reward.cardFactor);
+  // The VIP dice, which stand in for the stars, are paid from the last number.
+  Get<TournamentManager>().UpdateTournamentsOnEndLevel(gameID, cardType, credited.discoballs,
+                                                       reward.Amount());
   CreateNextGameData();
   return credited;
 }

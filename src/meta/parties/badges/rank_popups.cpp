@@ -45,9 +45,9 @@ void RankUpPopup::Build() {
              0.5f);
   kit::PopIn(kit::Picture(*this, rank.name, {.at = {0, -320}, .width = 800}), 0.7f);
   kit::ConfettiRain(*this, 3);
-  kit::PopIn(
-      kit::Button(*this, "Continue", kit::Green, {.at = {0, -620}}).OnClick([this] { OnClick(); }),
-      1);
+  kit::PopIn(kit::Button(*this, "Continue", kit::Green, {.name = "ContinueButton", .at = {0, -620}})
+                 .OnClick([this] { OnClick(); }),
+             1);
 }
 
 void RankUpPopup::OnStart() { Get<SFXManager>().PlayOneRankUp(); }

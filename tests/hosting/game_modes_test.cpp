@@ -1,0 +1,95 @@
+#include "cards/progression/progression_manager.h"
+#include "cards/reward_timers/reward_timers.h"
+#include "core/content/asset_downloader.h"
+#include "core/data/data_mode_manager.h"
+#include "core/settings/settings_manager.h"
+#include "meta/daily_challenge/daily_challenge_manager.h"
+#include "platform/files.h"
+#include "platform/zip_archive.h"
+#include "social/battles/battle_manager.h"
+#include "social/friends/friends_manager.h"
+#include "tests/hosting/hosting_test.h"
+
+namespace mm {
+namespace {
+
+class GameModes : public HostingTest {
+ protected:
+  void SetUp() override {
+    constexpr int kEnoughForFriends = 160;
+    Boot();
+    Hub().setDiscoballs(kEnoughForFriends);
+    Hub().progressionManager->LoadNewDataForFeature(&User());
+    for (const ProgressionLevel& row : std::vector(Hub().progressionManager->ProgressionTable())) {
+      if (row.HasFeature()) {
+        Hub().progressionManager->SetOnBoardingComplete(static_cast<FEATURES>(row.unlockFeatureId));
+      }
+    }
+    Boot();
+  }
+};
+
+TEST_F(GameModes, ALostRoundCanBePlayedOnAndAQuitRoundIsReportedAsFailed) {
+  const SocialUser opponent = Hub().friendsManager->requestsList().at(0);
+  Hub().friendsManager->AcceptFriendRequest(opponent.userId);
+  std::vector<bool> roundsFailed;
+  Host().ChallengeRoundEnded.Subscribe(
+      app.Stage(), [&](auto /*battle*/, bool hasFailed) { roundsFailed.push_back(hasFailed); });
+  const auto battle = Hub().battleManager->StartGameBattle(opponent.userId, game_id::kConnectDots);
+  Host().PlayFriendChallengeGame(battle->game, User(), opponent, battle);
+  WaitUntilLevelRuns(app);
+  EXPECT_EQ(Host().GetPlatformBackground(), "friends_challenge_bg");
+
+  const int cash = User().cash;
+  Lose(FailMode::OutOfSpace);
+  app.Tap("DeclinePlayOn");
+  app.Until("BattleFailPanel");
+  app.Tap("SecondPlayOn");
+  EXPECT_EQ(User().cash, cash - 200);
+  EXPECT_TRUE(roundsFailed.empty());
+
+  Leave();
+  ExpectHome();
+  EXPECT_EQ(roundsFailed, std::vector{true});
+  EXPECT_FALSE(Host().RunningBattle);
+}
+
+TEST_F(GameModes, TheDailyChallengeShowsItsTimeItsRewardAndItsStakes) {
+  Hub().dailyChallengeManager->StartNewDailyChallenge();
+  StartLevel();
+  EXPECT_EQ(Host().GameMode, GAME_MODE::DC);
+  EXPECT_TRUE(app.Sees("DailyChallengeGamesHudView"));
+  Win();
+  app.Until("DailyChallengeReward");
+  Claim();
+
+  StartLevel();
+  Lose(FailMode::Bomb);
+  app.Tap("DeclinePlayOn");
+  app.Until("DailyChallengeFailObject/\"to go!\"");
+}
+
+TEST_F(GameModes, AVipLevelPaysDiceInPlaceOfStars) {
+  // The mode needs the lounge's bundle; any party will do for a lounge.
+  const std::string lounge = app.System().assets.Read("data/PartiesPrefabs/Party_1.json").value();
+  WriteFileAtomically(app.Get<AssetDownloader>().GetBundlePath(SettingsManager::VIP_BUNDLE),
+                      WriteZip({{"data/PartiesPrefabs/Party_0.json", lounge}}));
+  app.Prefs().SetInt("platform_mode_status", static_cast<int>(PlatformMode::VIP));
+  app.Prefs().SetInt("onboarding_vip", 1);
+  Boot();
+  ASSERT_EQ(app.Get<DataModeManager>().GetCurrentMode(), PlatformMode::VIP);
+  const Userdata before = User();
+  Hub().rewardTimersManager->AddRewardsMultiplier(600);
+  StartLevel();
+  Win();
+  app.Until("ClaimRewards");
+  EXPECT_EQ(TextOf("StarsWon"), "+2");
+  Claim();
+  app.Wait(5);
+  EXPECT_EQ(User().stars, before.stars);
+  EXPECT_EQ(User().discoballs, before.discoballs + 2);
+  EXPECT_EQ(User().currentDiceAmount, before.currentDiceAmount + 2);
+}
+
+}  // namespace
+}  // namespace mm
