@@ -152,6 +152,8 @@ TEST_F(PlayDeck, AnAbandonedAdCanBeTriedAgainAndAWatchedOnePays) {
   app.Wait(1);
   EXPECT_EQ(User().cards, 0);
   EXPECT_FALSE(Hub().AdsManager->RewardAdCompleted.HasSubscribers());
+  // Another screen asking about its own offer must not change what the deck's ad pays.
+  Hub().AdsManager->GetRewardedAdResponse(REWARDED_AD_SUBTYPE::REVIVE);
   app.Tap("BuyPackButton");
   app.Tap("\"Watch to the end\"");
   WaitForCount(2);

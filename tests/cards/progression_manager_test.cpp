@@ -59,6 +59,18 @@ TEST_F(Progression, AFeatureWithoutARowStaysLocked) {
   EXPECT_GT(Levels().GetFeatureUnlockLevel(unknown), 1'000'000);
 }
 
+TEST_F(Progression, AnUpdateFromBeforeTheTableKeepsTheOldUnlocks) {
+  device.Prefs().SetInt("discoballs", Threshold(3));
+  device.Prefs().SetInt("is_leaderboard_unlocked", 1);
+  device.Prefs().DeleteKey("current_progression_system");
+  device.Prefs().SetString("app_version", "0.1");
+  device.Restart();
+  EXPECT_EQ(Hub().UserData().currentLevel, 3);
+  EXPECT_TRUE(Levels().IsFeatureUnlocked(FEATURES::LEADERBOARD));
+  EXPECT_TRUE(Levels().IsOnBoardingComplete(FEATURES::LEADERBOARD));
+  EXPECT_FALSE(Levels().IsFeatureUnlocked(FEATURES::TOURNAMENTS));
+}
+
 TEST_F(Progression, ARewardPaysCashAndUnlimitedTimeOnly) {
   const int cash = Hub().UserData().cash;
   Levels().ClaimLevelUpReward(
