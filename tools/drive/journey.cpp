@@ -49,7 +49,8 @@ class Journey {
   bool Act() {
     const PlatformGames& host = _harness.Get<PlatformGames>();
     if (host.IsGameRunning && !host.IsGamePaused()) return PlayRunningLevel();
-    if (FollowHand()) return true;
+    // The hands of a paused level lie under its popup.
+    if (!host.IsGameRunning && FollowHand()) return true;
     if (IsHomeFree()) return IsHomeAtRest() && UseHome();
     if (_quietLooks < kLooksToSettle) return false;
     if (BuyTask() || TapFirstOf(kForward) || TapFirstOf(kBack)) return true;
