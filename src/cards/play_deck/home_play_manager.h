@@ -85,7 +85,6 @@ class HomePlayManager : public HomeInteractorComponent {
   void SetData();
   void ShowPlayableDeck(bool onPlay, bool showsUnlimited);
   void ShowEmptyDeck();
-
   void ShowTimer(bool showsUnlimited);
   void ShowEmptyOffer();
 
