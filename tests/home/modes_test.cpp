@@ -51,6 +51,18 @@ TEST_F(Modes, TwentyStarsBuyOneGiftInStarsMode) {
             cash + Data().getGiftBoxById(game.Prefs().GetInt("default_gift_id")).cash);
 }
 
+TEST_F(Modes, TheLastGiftCompletesStarsMode) {
+  Start();
+  SwitchHomeMode(game, PlatformMode::Stars);
+  ASSERT_TRUE(UntilHomeIsFree(game));
+  Data().setStars(25);
+  ComeBackFromAGame();
+  game.Tap("ClaimGiftButton");
+  EXPECT_TRUE(UntilHomeIsFree(game, 40));
+  EXPECT_EQ(Data().UserData().stars, 5);
+  EXPECT_EQ(Shown().CurrentMode(), PlatformMode::Parties);
+}
+
 TEST_F(Modes, TheGiftSceneTakesAndGivesNothingInOtherModes) {
   Start();
   Data().setStars(45);
@@ -114,6 +126,20 @@ TEST_F(Modes, AFinishedWeekWithoutARewardStillReports) {
   ComeBackFromAGame();
   game.Wait(3);
   EXPECT_FALSE(Queue().isProccessing);
+}
+
+TEST_F(Modes, AWonWeekShowsItsPopupAndThenMovesOn) {
+  EnterVip();
+  const TournamentPtr week = Home().vIPHomeManager->CurrentVipTournament();
+  week->status = TOURNAMENT_STATUS::FINISHED;
+  week->score = 1'000'000;
+  week->rank = 1;
+  ComeBackFromAGame();
+  game.Tap("VipWeekEnded/CloseButton");
+  EXPECT_EQ(week->status, TOURNAMENT_STATUS::CLAIMED_GIFT);
+  game.Wait(2);
+  EXPECT_TRUE(UntilHomeIsFree(game));
+  EXPECT_EQ(Shown().CurrentMode(), PlatformMode::Parties);
 }
 
 TEST_F(Modes, AMissingWeekStillReports) {

@@ -31,7 +31,7 @@ void VIPPrefabManager::Build() {
   _onboardingContainer = kit::Fill(*this);
 
   _vipAnimator = Make<Animator>();
-  _vipAnimator->Define("vip_start", Clip(1).Alpha(stage, kit::FadeInKeys(0.8f)))
+  _vipAnimator->Define("vip_start", Clip(1.2f).Alpha(stage, kit::FadeInKeys(1)))
       .Define("vip_open_idle", Clip(0.1f).Alpha(stage, {{0, 1}}))
       .When("open", true, "vip_open_idle");
 }

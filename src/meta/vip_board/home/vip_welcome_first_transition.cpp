@@ -7,7 +7,7 @@ namespace {
 
 /// Each curtain covers half of the widest screen.
 constexpr float kWidth = 720;
-constexpr float kSlideSeconds = 0.8f;
+constexpr float kSlideSeconds = 1;
 
 }  // namespace
 
