@@ -10,8 +10,7 @@ void NoticePopup::Build() {
                                     .onClose = [this] { OnCloseButtonPressed(); },
                                     .vip = _content.vip});
   BuildPicture(popup);
-  kit::Label(popup, _content.text, kit::BodyText(50),
-             {.width = popup.InnerWidth()});
+  kit::Label(popup, _content.text, kit::BodyText(50), {.width = popup.InnerWidth()});
   kit::Button(popup, _content.button, _content.vip ? kit::Gold : kit::Green).OnClick([this] {
     OnCloseButtonPressed();
   });
