@@ -1,10 +1,11 @@
-#include "cards/decks/deck_manager.h"
 #include "cards/reward_timers/reward_timers.h"
 #include "cards/tiers/card.h"
+#include "core/content/asset_downloader.h"
 #include "core/data/data_mode_manager.h"
 #include "core/settings/platform_settings.h"
 #include "core/settings/settings_manager.h"
 #include "hosting/records/game_card.h"
+#include "platform/files.h"
 #include "tests/core/core_test.h"
 
 namespace mm {
@@ -84,7 +85,7 @@ TEST_F(DataHub, APurchaseIsCreditedBeforeItIsAnnounced) {
   EXPECT_EQ(Hub().UserData().bankedCash, 0);
 }
 
-TEST_F(DataHub, WithoutPartiesLeftTheModeIsVipWhenAvailableAndStarsOtherwise) {
+TEST_F(DataHub, WithoutPartiesOrVipTheModeIsStars) {
   options.offline = true;
   StartHub();
   Hub().setCurrentScene(2);
@@ -101,6 +102,27 @@ TEST_F(DataHub, WithoutPartiesLeftTheModeIsVipWhenAvailableAndStarsOtherwise) {
   Hub().setSceneProgress(0);
   Get<DataModeManager>().CompleteMode();
   EXPECT_EQ(Get<DataModeManager>().GetCurrentMode(), PlatformMode::Parties);
+}
+
+TEST_F(DataHub, WithoutPartiesLeftTheVipBoardStartsAndOutlivesARestart) {
+  StartHub();
+  Hub().setDiscoballs(160);
+  Hub().OnFeatureUnlocked(FEATURES::TOURNAMENTS);
+  StartHub();
+  Wait(5);
+  WriteFileAtomically(Get<AssetDownloader>().GetBundlePath(SettingsManager::VIP_BUNDLE),
+                      WriteZip({{"data/lounge", ""}}));
+  Hub().setCurrentScene(Hub().GetLastAvailableScene());
+  Hub().setSceneProgress(100);
+  EXPECT_FALSE(Hub().boardService);
+
+  Get<DataModeManager>().CompleteMode();
+  EXPECT_EQ(Get<DataModeManager>().GetCurrentMode(), PlatformMode::VIP);
+  EXPECT_TRUE(Hub().boardService);
+  EXPECT_EQ(Hub().UserData().currentBoardId, 1);
+
+  StartHub();
+  EXPECT_TRUE(Hub().boardService);
 }
 
 }  // namespace

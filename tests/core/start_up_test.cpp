@@ -72,6 +72,19 @@ TEST_F(StartUp, ANewPlayerGetsTheDefaultsAnAccountAndTheChatThatLeadsHome) {
   EXPECT_FALSE(Application().Scenes().IsLoaded("OnboardingChatScene"));
 }
 
+TEST_F(StartUp, ALateSkipOfTheChatDoesNotSkipTheFirstPlay) {
+  held = "/api/";
+  ASSERT_TRUE(Boot());
+  Answer("/experiments", Envelope(R"([{"description": "remove intro chat", "default_group": 1,
+                                       "group_percentages": [50, 50]}])"));
+  held.reset();
+  ASSERT_TRUE(WaitFor([&] { return Hub().getOnboardingState() == 1; }));
+
+  harness->Tap("SkipButton");
+  harness->Until("MainScene");
+  EXPECT_EQ(Hub().getOnboardingState(), 1);
+}
+
 TEST_F(StartUp, ANewPlayerCanStartOffline) {
   options.offline = true;
   EXPECT_TRUE(Boot());
@@ -126,6 +139,12 @@ TEST_F(StartUp, AnyOneStoredValueMayBeRubbish) {
     if (damaged != "user_scenes") EXPECT_EQ(Hub().getTasksProgressBySceneId(1).built, 1);
     Quit();
   }
+}
+
+TEST_F(StartUp, AnImpossibleLevelDoesNotHangTheStart) {
+  Prefs().SetInt("current_level", 2'000'000'000);
+  StartHub();
+  EXPECT_EQ(Hub().UserData().currentLevel, 1);
 }
 
 TEST_F(StartUp, TheSettingsFileIsReadAgainOnlyAfterAnUpdate) {

@@ -3,9 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <set>
+#include <utility>
 
 #include "core/backend/async_http_client.h"
+#include "core/data/data_storage.h"
 #include "core/logging/wexa_logger.h"
 #include "platform/platform.h"
 
@@ -17,24 +18,19 @@ constexpr const char* kSnapshotKeys[] = {
     "available_games", "downloaded_parties", "game_boosters", "user_games", "user_scenes",
     "vip_tournament",  "progression_level",  "fan_parties",   "fan_timers"};
 
-void RemoveCarried(std::vector<Events>& queue, const std::vector<Events>& carried) {
-  // By id rather than by count: an account switch may have emptied the queue in the meantime.
-  std::set<std::string_view> ids;
-  for (const Events& event : carried) {
-    ids.insert(event.event_id);
-  }
-  std::erase_if(queue, [&](const Events& event) { return ids.contains(event.event_id); });
-}
+constexpr char kQueueKey[] = "events";
 
 }  // namespace
 
 void WexaAnalyticsEventsManager::OnCreate() {
-  _eventsStack = _storage.Load().value_or(std::vector<Events>());
-  _storage.Save(_eventsStack);
+  for (Events& event : LoadJsonOr<std::vector<Events>>(*this, kQueueKey)) {
+ _eventsStack.Add(std::move(event));
+ }
+  Save();
 }
 
 void WexaAnalyticsEventsManager::AddAuthEventToStack(const PartyPrefabData& partyPrefabData) {
-  const bool isKnown = HasAccount() || !_eventsStack.empty();
+  const bool isKnown = HasAccount() || !_eventsStack.IsEmpty();
   const std::string snapshot = PreferenceSnapshot(partyPrefabData);
   Userdata::ResetAdsMetrics(*this);
   _sessionId = Rng().Uuid();
@@ -44,14 +40,14 @@ void WexaAnalyticsEventsManager::AddAuthEventToStack(const PartyPrefabData& part
 void WexaAnalyticsEventsManager::AddEventToStack(int eventType,
                                                  std::optional<std::string> eventInfo,
                                                  bool toSend) {
-  _eventsStack.push_back(MakeEvent(eventType, std::move(eventInfo)));
-  _storage.Save(_eventsStack);
+  _eventsStack.Add(MakeEvent(eventType, std::move(eventInfo)));
+  Save();
   if (toSend && !_pauseFlag) Send();
 }
 
 void WexaAnalyticsEventsManager::DeleteData() {
-  _eventsStack.clear();
-  _storage.DeleteData();
+  _eventsStack.Clear();
+  Prefs().DeleteKey(kQueueKey);
 }
 
 Events WexaAnalyticsEventsManager::MakeEvent(int eventType,
@@ -85,7 +81,7 @@ bool WexaAnalyticsEventsManager::HasAccount() const { return Prefs().HasKey("use
 
 Task<> WexaAnalyticsEventsManager::Send() {
   if (!Http().IsReachable()) {
-    MarkOffline();
+    _eventsStack.MarkOffline();
     co_return;
   }
   if (_tokenToSend) AddEventToStack(EVENT_TYPE::PUSH_TOKEN, std::exchange(_tokenToSend, {}), false);
@@ -96,20 +92,23 @@ Task<> WexaAnalyticsEventsManager::Send() {
       ApiUrl("/events"), ToJson(EventsBody{ToJson(carried)}), {UserToken::Get(*this)});
 
   if (!answers) {
-    MarkOffline();
+    _eventsStack.MarkOffline();
   } else if (HandleAnswers(*answers)) {
-    RemoveCarried(_eventsStack, carried);
+    _eventsStack.Remove(carried);
   }
   _pauseFlag = false;
-  _storage.Save(_eventsStack);
+  Save();
 }
 
 // Until the account exists only the event that creates it is sent.
 std::vector<Events> WexaAnalyticsEventsManager::EventsToCarry() {
-  if (HasAccount()) return _eventsStack;
-  const auto first = std::ranges::find(_eventsStack, EVENT_TYPE::NEW_USER, &Events::key);
-  if (first != _eventsStack.end()) return {*first};
-  return {_eventsStack.emplace_back(MakeEvent(EVENT_TYPE::NEW_USER, PreferenceSnapshot({})))};
+  std::vector<Events> queued = _eventsStack.All();
+  if (HasAccount()) return queued;
+  const auto first = std::ranges::find(queued, EVENT_TYPE::NEW_USER, &Events::key);
+  if (first != queued.end()) return {*first};
+  const Events newUser = MakeEvent(EVENT_TYPE::NEW_USER, PreferenceSnapshot({}));
+  _eventsStack.Add(newUser);
+  return {newUser};
 }
 
 bool WexaAnalyticsEventsManager::HandleAnswers(const std::vector<EventResponse>& answers) {
@@ -131,17 +130,11 @@ void WexaAnalyticsEventsManager::AdoptAccount(const Userdata& user) {
     throw std::runtime_error("the new account has no id or no token");
   }
   UserDataUpdated.Raise(user);
-  for (Events& event : _eventsStack) {
-    event.value.basic_info.user_id = user.user_id;
-    event.value.user.user_id = user.user_id;
-    event.value.user.token = user.token;
-  }
+  _eventsStack.AssignTo(user);
 }
 
-void WexaAnalyticsEventsManager::MarkOffline() {
-  for (Events& event : _eventsStack) {
-    event.value.basic_info.is_offline = true;
-  }
+void WexaAnalyticsEventsManager::Save() const {
+ Prefs().SetString(kQueueKey, _eventsStack.ToJsonArray());
 }
 
 }  // namespace mm

@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/analytics/event_records.h"
+#include "core/analytics/event_queue.h"
 #include "core/analytics/wexa_analytics.h"
-#include "core/data/data_storage.h"
 
 namespace mm {
 
@@ -31,10 +30,9 @@ class WexaAnalyticsEventsManager : public IWexaAnalytics {
   std::vector<Events> EventsToCarry();
   bool HandleAnswers(const std::vector<EventResponse>& answers);
   void AdoptAccount(const Userdata& user);
-  void MarkOffline();
+  void Save() const;
 
-  IDataStorage<std::vector<Events>> _storage{*this, "events"};
-  std::vector<Events> _eventsStack;
+  EventQueue _eventsStack;
   std::optional<std::string> _tokenToSend;
   std::optional<std::string> _sessionId;
   bool _pauseFlag = false;  // A request is under way.

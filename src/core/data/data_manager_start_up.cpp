@@ -28,6 +28,7 @@
 #include "meta/parties/scenes/scene_data_manager.h"
 #include "meta/vip_board/board_service.h"
 #include "platform/clock.h"
+#include "platform/preferences.h"
 #include "shop/ads/ads_manager.h"
 #include "shop/store/store_service.h"
 #include "social/battles/battle_manager.h"

@@ -27,6 +27,15 @@ void SeedInt(Preferences& prefs, const char* key, int value) {
   if (!Holds<int>(prefs, key)) prefs.SetInt(key, value);
 }
 
+// The progression table grows a row at a time to reach the player, so start-up would never end
+// with a number far beyond what play can earn.
+void DropImpossibleProgress(Preferences& prefs) {
+  constexpr int kHighestLevel = 50'000;
+  constexpr int kMostDiscoballs = 1'000'000;
+  if (prefs.GetInt("current_level") > kHighestLevel) prefs.DeleteKey("current_level");
+  if (prefs.GetInt("discoballs") > kMostDiscoballs) prefs.SetInt("discoballs", kMostDiscoballs);
+}
+
 // A player whose party number is lost goes on in the latest party that has been started.
 int FurthestParty(const PlatformSettings& settings) {
   int furthest = settings.user_settings.current_scene;
@@ -100,6 +109,7 @@ void SettingsManager::UpdateCurrentSettings() {
 void SettingsManager::SeedPlayer() {
   Preferences& prefs = Prefs();
   const UserSettings& defaults = _settings->user_settings;
+  DropImpossibleProgress(prefs);
   SeedInt(prefs, "stars", defaults.default_stars);
   SeedInt(prefs, "cash", defaults.default_cash);
   SeedInt(prefs, "cards", defaults.default_pack);
