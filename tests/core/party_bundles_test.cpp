@@ -11,8 +11,9 @@ namespace {
 class PartyBundles : public CoreTest {
  protected:
   PartyBundles() {
- ShipSettings([](Json& settings) { settings.Set("party_bundles", Json::Array()); });
- Publish("v1"); }
+    ShipSettings([](Json& settings) { settings.Set("party_bundles", Json::Array()); });
+    Publish("v1");
+  }
 
   // Lists parties 3 and 4 in that version, each a bundle with one file that names it.
   void Publish(const std::string& version) {

@@ -24,8 +24,8 @@ constexpr char kQueueKey[] = "events";
 
 void WexaAnalyticsEventsManager::OnCreate() {
   for (Events& event : LoadJsonOr<std::vector<Events>>(*this, kQueueKey)) {
- _eventsStack.Add(std::move(event));
- }
+    _eventsStack.Add(std::move(event));
+  }
   Save();
 }
 
@@ -134,7 +134,7 @@ void WexaAnalyticsEventsManager::AdoptAccount(const Userdata& user) {
 }
 
 void WexaAnalyticsEventsManager::Save() const {
- Prefs().SetString(kQueueKey, _eventsStack.ToJsonArray());
+  Prefs().SetString(kQueueKey, _eventsStack.ToJsonArray());
 }
 
 }  // namespace mm
