@@ -26,7 +26,7 @@ void FansBoostersManager::Build() {
   _addLeaderSign = kit::Disc(_leader.button->Face(), kit::Green, {.at = {78, 90}, .width = 66});
   kit::Picture(*_addLeaderSign, "icons/plus", {.at = {0, 2}, .width = 38});
 
-  _multiplier = AddControl("MultiplierButton", kit::Gold, kControlX);
+  _multiplier = AddControl("MultiplierButton", kit::Pink, kControlX);
   _multiplier.picture->SetSprite("fans/speed");
   _multiplier.button->OnClick([this] { BuyMultiBooster(); });
   _offerName =

@@ -4,8 +4,6 @@
 #include "home/audio/haptics_manager.h"
 #include "home/audio/sfx_manager.h"
 #include "home/balances/cash_balance_manager.h"
-#include "home/interactors/home_interactors_manager.h"
-#include "home/interactors/home_interactors_onboarding_manager.h"
 #include "kit/kit.h"
 #include "meta/parties/fans/fans_texts.h"
 #include "meta/parties/fans/party_fans_manager.h"
@@ -14,6 +12,7 @@
 #include "meta/parties/fans_rows/fans_onboarding.h"
 #include "meta/parties/fans_screen/fans_header.h"
 #include "meta/parties/fans_screen/fans_screen_manager.h"
+#include "meta/parties/fans_screen/home_fans_manager.h"
 #include "meta/parties/scenes/scene_data_manager.h"
 
 namespace mm {
@@ -137,10 +136,7 @@ Task<> OpenedParty::StartEnvelopeAnimation() {
 
 Task<> OpenedParty::StartParty() {
   Get<SFXManager>().PlayStarParty();
-  if (IsTourAt(FANS_ONBOARDING::START_PARTY)) {
-    Fans().IncrementFansOnboarding();
-    EndHomeOnboardingStep();
-  }
+  if (IsTourAt(FANS_ONBOARDING::START_PARTY)) AdvanceTour();
   Fans().StartParty(_partyId);
   Screen().CloseIntroMessage();
   co_await WaitSeconds(kLiveDelay);
@@ -154,7 +150,7 @@ void OpenedParty::UpdateLiveParty() {
   // Whoever has watched the party end needs no hand to find the collect button.
   if (_fansParty.status == FAN_PARTY_STATUS::COMPLETED &&
       IsTourAt(FANS_ONBOARDING::COLLECT_GUESTS)) {
-    Fans().IncrementFansOnboarding();
+    AdvanceTour();
     SetOpenedPartyState();
     Screen().ScrollToTop();
   }
@@ -166,8 +162,7 @@ Task<> OpenedParty::CollectNewFans() {
   const bool isOnboardingCollect = IsTourAt(FANS_ONBOARDING::COLLECT_GUESTS) && _fansOnboarding;
   if (isOnboardingCollect) {
     _fansOnboarding->ShowLastState();
-    Fans().IncrementFansOnboarding();
-    EndHomeOnboardingStep();
+    AdvanceTour();
   }
   Fans().CollectFans(_partyId);
   Make<ClaimCashFlow>(_fansParty.collectReward, Screen().GetCashBalance(), *this).StartAnimation();
@@ -179,10 +174,9 @@ Task<> OpenedParty::CollectNewFans() {
   if (isOnboardingCollect && _fansOnboarding) Screen().LockScroll();
 }
 
-void OpenedParty::EndHomeOnboardingStep() {
-  const auto interactors = Find<HomeInteractorsManager>();
-  if (interactors->homeInteractorsOnboardingManager->isOnboardingInProccess())
-    interactors->OnOnboardingDone();
+void OpenedParty::AdvanceTour() {
+  Fans().IncrementFansOnboarding();
+  Find<HomeFansManager>()->EndOnboardingStep();
 }
 
 }  // namespace mm

@@ -50,7 +50,7 @@ class OpenedParty : public Node {
   Task<> StartParty();
   void UpdateLiveParty();
   Task<> CollectNewFans();
-  void EndHomeOnboardingStep();
+  void AdvanceTour();
 
   // The squad of party leaders.
   void OpenPopbox();

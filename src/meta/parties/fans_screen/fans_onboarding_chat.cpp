@@ -1,6 +1,5 @@
 #include "meta/parties/fans_screen/fans_onboarding_chat.h"
 
-#include "home/interactors/home_interactors_manager.h"
 #include "home/screen/home_manager.h"
 #include "home/screen/home_visual_manager.h"
 #include "meta/parties/chat/chat_panel.h"
@@ -8,6 +7,7 @@
 #include "meta/parties/fans/fans_party.h"
 #include "meta/parties/fans/fans_texts.h"
 #include "meta/parties/fans_screen/fans_screen_manager.h"
+#include "meta/parties/fans_screen/home_fans_manager.h"
 #include "platform/random.h"
 
 namespace mm {
@@ -41,7 +41,7 @@ Task<> FansOnboardingChat::ContinueToNextParty() {
   home.homeVisualManager->ToggleHomeComponents(true);
   home.partyContainer->SetScale(1);
   co_await WaitSeconds(1);
-  home.homeInteractorsManager->OnOnboardingDone();
+  home.homeFansManager->EndOnboardingStep();
   Find<FansScreenManager>()->CloseButtonPressed();
 }
 

@@ -75,19 +75,33 @@ bool HomeFansManager::IsFansOnboardingStep() const {
 }
 
 void HomeFansManager::SetFansOnboarding() {
+  _holdsOnboardingStep = true;
+  // The tour may have moved on while this step waited for its turn.
+  if (!IsFansOnboardingStep()) {
+    After(0, [this] { EndOnboardingStep(); });
+    return;
+  }
   if (_fansOnboardingHandAnim) return;
   _fansOnboardingHandAnim = Find<MainSceneManager>()->InstantiateHandAnimAndLockHome(
       HandAnimationTransform(), HomeMainPopupType::Fans);
 }
 
+void HomeFansManager::EndOnboardingStep() {
+  if (!std::exchange(_holdsOnboardingStep, false)) return;
+  Find<MainSceneManager>()->DestroyHandAnim(std::exchange(_fansOnboardingHandAnim, nullptr));
+  const auto onboarding = Home().homeInteractorsManager->homeInteractorsOnboardingManager;
+  if (onboarding->isOnboardingInProccess()) onboarding->OnOnboardingDone();
+}
+
 Task<> HomeFansManager::OnFansClosed() {
   Home().IsHomePopupsOpen = false;
   Home().homeTournamentsManager->UpdateTournamentsData(true, false);
-  const auto onboarding = Home().homeInteractorsManager->homeInteractorsOnboardingManager;
-  if (!onboarding->isOnboardingInProccess()) co_return;
-  if (Home().partyManager->CurrentPartyId() > kLastPartyOfOnboarding) co_return;
-  co_await WaitSeconds(kOnboardingEndDelay);
-  onboarding->OnOnboardingDone();
+  if (!_holdsOnboardingStep) co_return;
+  if (Home().partyManager->CurrentPartyId() <= kLastPartyOfOnboarding) {
+    co_await WaitSeconds(kOnboardingEndDelay);
+  }
+  // A new hand, or a new visit, belongs to the next step of the tour.
+  if (!_fansOnboardingHandAnim && !Find<FansScreenManager>()) EndOnboardingStep();
 }
 
 }  // namespace mm

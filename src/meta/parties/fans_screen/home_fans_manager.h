@@ -23,6 +23,8 @@ class HomeFansManager : public Node {
   // The tour waits for the player to open the fans screen.
   bool IsFansOnboardingStep() const;
   void SetFansOnboarding();
+  // Gives the home back, if the onboarding step that holds it is the tour's.
+  void EndOnboardingStep();
   Node& HandAnimationTransform() const { return *fansButton; }
 
   Ref<PartyHomeButton> fansButton;
@@ -33,6 +35,7 @@ class HomeFansManager : public Node {
 
   Ref<Animator> _fansIntroAnimation;
   Ref<Node> _fansOnboardingHandAnim;
+  bool _holdsOnboardingStep = false;
 };
 
 }  // namespace mm

@@ -1,0 +1,131 @@
+// The rules of docs/PARTIES.md, checked on what the app downloads and shows.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "core/content/asset_downloader.h"
+#include "core/data/data_manager.h"
+#include "core/settings/settings_manager.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/draw/picture_library.h"
+#include "meta/parties/badges/badge.h"
+#include "meta/parties/chat/chat_config.h"
+#include "meta/parties/chat/chat_line.h"
+#include "meta/parties/chat/chat_text.h"
+#include "meta/parties/view/party_layout.h"
+#include "platform/strings.h"
+#include "tests/support/home_player.h"
+
+namespace mm {
+namespace {
+
+class PartyContentTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    StartOnHome(game);
+    game.Wait(3);
+    parties = game.Get<DataManager>().getSceneOrder();
+    ASSERT_EQ(parties.size(), 14u);
+    // Those that the content server lists.
+    parties.resize(game.Get<DataManager>().GetLastAvailableScene());
+    ASSERT_GE(parties.size(), 3u);
+  }
+
+  void ExpectPicture(const Sprite& path) {
+    EXPECT_TRUE(game.Stage().Pictures().Exists(path)) << path;
+  }
+  void ExpectProps(const std::vector<PartyProp>& props) {
+    const std::set<std::string> entrances = {"", "pop", "fade", "lower"};
+    const std::set<std::string> motions = {"",      "dance", "bob",     "sway", "breeze",
+                                           "float", "pulse", "twinkle", "glow", "drift",
+                                           "spin",  "swing", "sweep"};
+    for (const PartyProp& prop : props) {
+      ExpectPicture(prop.picture);
+      EXPECT_GT(prop.height, 0) << prop.picture;
+      EXPECT_TRUE(entrances.contains(prop.enter)) << prop.enter;
+      EXPECT_TRUE(motions.contains(prop.motion)) << prop.motion;
+    }
+  }
+
+  Harness game;
+  std::vector<UserScene> parties;
+};
+
+TEST_F(PartyContentTest, EveryPartyCanBeBuiltToTheEnd) {
+  std::set<int> taskIds;
+  int expectedId = 0;
+  for (UserScene& party : parties) {
+    SCOPED_TRACE(party.sceneName);
+    EXPECT_EQ(party.sceneID, ++expectedId);
+    EXPECT_LE(std::ranges::count_if(party.tasks, &PartyTask::upgradeable), 3);
+    EXPECT_GT(party.inviteCount, 0);
+    int expectedOrder = 0;
+    for (const PartyTask& task : party.tasks) {
+      EXPECT_EQ(task.task_order, ++expectedOrder);
+      EXPECT_TRUE(taskIds.insert(task.task_id).second) << task.task_id;
+      EXPECT_EQ(task.upgrades.size(), task.upgradeable ? 2u : 0u) << task.description;
+    }
+    while (!party.Progress().IsComplete()) {
+      const std::vector<PartyTask> open = party.AvailableTasks(0).available;
+      ASSERT_FALSE(open.empty());
+      party.FindTask(open.front().task_order)->status = TASK_STATUS::BUILT;
+    }
+  }
+}
+
+TEST_F(PartyContentTest, EveryTaskHasItsLooksPicturesAndSound) {
+  for (const UserScene& party : parties) {
+    SCOPED_TRACE(party.sceneName);
+    const PartyLayout layout = LoadPartyLayout(game.Stage(), party.sceneID);
+    ExpectPicture(layout.backdrop);
+    ExpectPicture(layout.title);
+    ExpectProps(layout.scenery);
+    ASSERT_EQ(layout.tasks.size(), party.tasks.size());
+    for (size_t i = 0; i < layout.tasks.size(); ++i) {
+      EXPECT_TRUE(game.Stage().Audio().Exists(layout.tasks[i].sound)) << layout.tasks[i].sound;
+      EXPECT_EQ(layout.tasks[i].looks.size(), party.tasks[i].upgradeable ? 3u : 1u);
+      for (const TaskLook& look : layout.tasks[i].looks) {
+        ExpectPicture(look.icon);
+        ExpectProps(look.props);
+      }
+    }
+    if (party.sceneID <= SettingsManager::LAST_PREFAB_ON_CLIENT_ID) continue;
+    for (const char* picture : {"party_name_", "full_party_", "empty_party_", "locked_party_"}) {
+      ExpectPicture(game.Get<AssetDownloader>().GetAssetFromResources(
+          picture + std::to_string(party.sceneID), false));
+    }
+  }
+}
+
+TEST_F(PartyContentTest, EveryPartyWithASuccessorHasAChatThatFitsTheBubble) {
+  const std::set<std::string> squad = {"Noah", "Lucas", "Diane", "Jordan"};
+  const std::vector<ChatConfig> chats = LoadChatsFile(game.Stage());
+  for (int partyId = 2; partyId < std::ssize(parties); ++partyId) {
+    const auto chat = std::ranges::find(chats, partyId, &ChatConfig::party_id);
+    ASSERT_NE(chat, chats.end()) << partyId;
+    for (const ChatLine& line : LinesOf(*chat)) {
+      const std::string shown = chat_text::Printable(chat_text::LayOut(line.text.value()));
+      EXPECT_TRUE(squad.contains(line.speaker)) << line.speaker;
+      EXPECT_LE(Split(shown, '\n').size(), 3u) << shown;
+      EXPECT_FALSE(Contains(shown, "<sprite")) << shown;
+    }
+  }
+}
+
+TEST_F(PartyContentTest, TenRanksShareAllThePartiesAndHaveTheirPictures) {
+  const std::vector<Badge>& ranks = game.Get<SettingsManager>().GetBadgeSettings();
+  ASSERT_EQ(ranks.size(), 10u);
+  int lastParty = 0;
+  for (const Badge& rank : ranks) {
+    ExpectPicture(rank.name);
+    ExpectPicture("Badges/locked_badge_" + std::to_string(rank.id));
+    for (int partyId : rank.partyIds)
+      EXPECT_EQ(partyId, ++lastParty);
+  }
+  EXPECT_EQ(lastParty, 14);
+}
+
+}  // namespace
+}  // namespace mm

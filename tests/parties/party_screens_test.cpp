@@ -1,0 +1,179 @@
+#include "engine/input/input_router.h"
+#include "home/interactors/home_interactors_manager.h"
+#include "home/modes/platform_mode_manager.h"
+#include "home/screen/home_manager.h"
+#include "meta/parties/chat/ui_text_type_writer.h"
+#include "meta/parties/tasks/home_tasks_manager.h"
+#include "tests/support/party_game.h"
+
+namespace mm {
+namespace {
+
+constexpr int kLoungersTask = 2;
+
+class PartyScreensTest : public testing::Test {
+ protected:
+  void ReplaceFile(const std::string& path, const std::string& text) {
+    game.System().assets.Mount("replacement", {{path, text}});
+  }
+
+  PartyGame game;
+};
+
+TEST_F(PartyScreensTest, TheFirstChatTakesOneTapForAWholeLineAndTwoForOneStillTyping) {
+  game.Start();
+  game.Until("NextButton");
+  const auto isOnSecondLine = [&] {
+    return game.Find<UITextTypeWriter>()->GetText().starts_with("Me too!");
+  };
+  game.Wait(2);
+  game.Tap("NextButton");
+  ASSERT_TRUE(game.WaitFor(isOnSecondLine, 0.5f));
+  game.Tap("NextButton");
+  game.Wait(2);
+  EXPECT_TRUE(isOnSecondLine());
+  EXPECT_EQ(game.Hub().getOnboardingState(), 0);
+  ASSERT_TRUE(game.GoOnUntil([&] { return game.Sees("MainScene"); }));
+  EXPECT_EQ(game.Hub().getOnboardingState(), 1);
+}
+
+TEST_F(PartyScreensTest, ATaskThatCostsTooMuchIsNotBuilt) {
+  game.StartInParty(1);
+  game.Tap("TasksButton");
+  game.Wait(1);
+  game.Tap("Build1");
+  game.Until("NotEnoughStarsPopup");
+  EXPECT_EQ(game.User().scene_progress, 0);
+}
+
+TEST_F(PartyScreensTest, AVariantThatCostsTooMuchOpensTheShopAndTheDefaultIsAlwaysFree) {
+  game.StartInParty(1);
+  game.Hub().setCash(0);
+  game.BuyTask(kLoungersTask);
+  game.Until("ConfirmButton");
+  game.Wait(1);
+  game.Tap("Variant1");
+  game.Tap("ConfirmButton");
+  game.Until("ShopPopupScene");
+  game.Wait(1);
+  game.PressKey(Key::Escape);
+  game.Tap("Variant0");
+  game.Tap("ConfirmButton");
+  ASSERT_TRUE(UntilHomeIsFree(game));
+  EXPECT_EQ(game.Rules().GetTaskConfigById(1, kLoungersTask), 0);
+}
+
+TEST_F(PartyScreensTest, AnAdVariantIsGrantedForAWholeAdOnlyAndCostsNothing) {
+  game.StartInParty(1);
+  game.Restart();
+  ASSERT_TRUE(UntilHomeIsFree(game));
+  game.BuyTask(kLoungersTask);
+  game.Until("ConfirmButton");
+  game.Wait(1);
+  const int cash = game.User().cash;
+  game.Tap("Variant2");
+  game.Tap("AdButton");
+  game.Tap("TestCancel");
+  game.Wait(5);
+  EXPECT_EQ(game.Rules().GetTaskConfigById(1, kLoungersTask), 0);
+
+  game.Tap("AdButton");
+  game.Tap("TestWatch");
+  ASSERT_TRUE(UntilHomeIsFree(game));
+  EXPECT_EQ(game.Rules().GetTaskConfigById(1, kLoungersTask), 2);
+  EXPECT_EQ(game.User().cash, cash);
+}
+
+TEST_F(PartyScreensTest, AFourthUpgradeableTaskAndOneWithoutPropsAreBuiltPlainly) {
+  game.StartInParty(1);
+  game.EditParty(1, [](UserScene& party) {
+    party.FindTask(1)->upgradeable = true;
+    party.tasks.push_back({.task_id = 901, .task_order = 9, .price = 1});
+    party.tasks.push_back({.task_id = 902, .task_order = 10, .price = 1});
+  });
+  for (int taskOrder : {6, 9}) {
+    game.BuyTask(taskOrder);
+    EXPECT_TRUE(UntilHomeIsFree(game)) << taskOrder;
+  }
+}
+
+TEST_F(PartyScreensTest, AFullyBuiltPartyIsNotOfferedAgain) {
+  game.StartInParty(1);
+  game.Hub().setStars(50);
+  const auto tasks = game.Find<HomeTasksManager>();
+  EXPECT_TRUE(tasks->CheckIfCanCompleteParty());
+  game.Hub().ForceBuildAll(1);
+  EXPECT_FALSE(tasks->CheckIfCanCompleteParty());
+}
+
+TEST_F(PartyScreensTest, AnUnreadableChatFileStillLeadsToTheNextParty) {
+  game.StartInParty(2);
+  ReplaceFile("data/ChatsDefFiles/chats.json", "[{");
+  game.BuyLastTask();
+  ASSERT_TRUE(game.GoOnUntilHomeRests());
+  EXPECT_EQ(game.User().current_scene, 3);
+}
+
+TEST_F(PartyScreensTest, ThePlayerWhoIsPastTheTourGoesStraightOnToTheSecondParty) {
+  game.Prefs().SetInt("fans_onboarding", FANS_ONBOARDING::CLEAR_FANS_ONBOARDING);
+  game.StartInParty(1);
+  game.BuyLastTask();
+  ASSERT_TRUE(game.GoOnUntilHomeRests());
+  EXPECT_FALSE(game.Sees("EndOfParty_1"));
+  EXPECT_EQ(game.Find<HomeManager>()->partyContainer->Scale().x, 1);
+}
+
+TEST_F(PartyScreensTest, ABreakBeforeTheNextPartySwitchesTheHomeWithoutAChat) {
+  game.StartInParty(2);
+  game.BuyLastTask();
+  game.Until("Gift", 30);
+  game.EditParty(3, [](UserScene& party) { party.vipBreak = 2; });
+  ASSERT_TRUE(game.GoOnUntil([&] {
+    EXPECT_FALSE(game.Sees("EndOfParty_1") || game.Sees("GenericEndOfPartyScene"));
+    return game.Find<PlatformModeManager>()->CurrentMode() != PlatformMode::Parties;
+  }));
+  EXPECT_EQ(game.User().current_scene, 2);
+}
+
+TEST_F(PartyScreensTest, AFansTapThatTheBusyHomeRefusesBlocksNothing) {
+  game.StartInParty(2);
+  const auto home = game.Find<HomeManager>();
+  home->homeInteractorsManager->isResolving = true;
+  game.Tap("FansButton");
+  home->homeInteractorsManager->isResolving = false;
+  game.Tap("FansButton");
+  game.Until("FansScene");
+}
+
+TEST_F(PartyScreensTest, ALeaderPickedOnALaterVisitKeepsTheRunningInvitation) {
+  game.StartInParty(2);
+  game.Tap("FansButton");
+  game.Tap("InviteGuests");
+  const auto start = game.Fans().GetTimerBySceneId(1)->inviteStartDate;
+  game.Tap("CloseFans");
+  game.Tap("FansButton");
+  game.Tap("LeaderButton");
+  game.Tap("SquadMember3");
+  game.Wait(3);
+  EXPECT_EQ(game.Fans().GetFansPartyBySceneId(1)->party_leader_id, 3);
+  EXPECT_EQ(game.Fans().GetTimerBySceneId(1)->inviteStartDate, start);
+}
+
+TEST_F(PartyScreensTest, TwoRoundsCanBeCollectedInOneVisit) {
+  game.StartInParty(2);
+  game.Tap("FansButton");
+  for (int round = 0; round < 2; ++round) {
+    for (int batch = 0; batch < 3; ++batch) {
+      game.Tap("InviteGuests");
+      game.Away(3600);
+    }
+    game.Tap("StartParty");
+    game.Away(3600);
+    const int cash = game.User().cash;
+    game.Tap("CollectFans");
+    EXPECT_EQ(game.User().cash, cash + game.Fans().GetFansPartyBySceneId(1)->collectReward);
+  }
+}
+
+}  // namespace
+}  // namespace mm
