@@ -51,7 +51,9 @@ TEST(PartyRoad, ARestartDuringTheFirstChatTheFirstBuildOrTheSecondEndingLosesNot
   game.Start();
   restartAt([&] { return game.Sees("Envelope"); });
   ASSERT_TRUE(game.GoOnUntil([&] { return game.Sees("MainScene"); }));
-  ASSERT_TRUE(game.GoOnUntil([&] { return game.Sees("GamesPort"); }));
+  game.Until("Hand");
+  game.Tap("PlayDeck");
+  game.Until("GamesPort");
   PlayLevel(game, 1);
   game.Tap("ClaimRewards");
   restartAt([&] { return game.Sees("TasksPopup"); });
@@ -68,6 +70,18 @@ TEST(PartyRoad, ARestartDuringTheFirstChatTheFirstBuildOrTheSecondEndingLosesNot
   EXPECT_EQ(game.User().current_scene, 3);
   game.BuyTask(1);
   ASSERT_TRUE(game.GoOnUntil([&] { return game.User().scene_progress > 0; }));
+}
+
+TEST(PartyRoad, BuyingTheWholeFirstPartyLeadsThroughTheTourToo) {
+  PartyGame game;
+  game.StartInParty(1);
+  game.Hub().setStars(13);
+  game.Away(1);
+  ASSERT_TRUE(game.GoOnUntil([&] { return game.Sees("FansScene"); }));
+  EXPECT_EQ(game.User().stars, 1);
+  ASSERT_TRUE(game.GoOnUntilHomeRests());
+  EXPECT_EQ(game.User().current_scene, 2);
+  EXPECT_GE(game.Fans().GetFansOnboardingStatus(), FANS_ONBOARDING::WAIT_FOR_PARTY_TO_START);
 }
 
 // The parameter is the number of taps, after the last task of party 1, at which the app is closed.

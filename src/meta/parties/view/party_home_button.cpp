@@ -16,9 +16,8 @@ void PartyHomeButton::Build() {
   SetSize(kSize);
   _slab = kit::Group(Face());
   SetHue(_hue);
-  _inner = kit::Group(Face());
-  kit::Picture(*_inner, _icon, {.at = {0, 56}, .height = 128});
-  kit::Label(*_inner, _caption, kit::TitleText(60), {.at = {0, -42}, .width = 220});
+  kit::Picture(Face(), _icon, {.at = {0, 56}, .height = 128});
+  kit::Label(Face(), _caption, kit::TitleText(60), {.at = {0, -42}, .width = 220});
   _badge = Placed(Face().Add<kit::CountBadge>(kit::Red, 72), {.at = {114, 92}, .active = false});
 }
 

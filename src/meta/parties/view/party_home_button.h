@@ -11,8 +11,6 @@ class PartyHomeButton : public kit::Pressable {
   PartyHomeButton(std::string caption, Sprite icon, const kit::Hue& hue)
       : _caption(std::move(caption)), _icon(std::move(icon)), _hue(hue) {}
 
-  // The icon and the caption.
-  Node& Inner() const { return *_inner; }
   void SetHue(const kit::Hue& hue);
   void ShowCount(int count);
   void ShowAlert();
@@ -24,7 +22,7 @@ class PartyHomeButton : public kit::Pressable {
   std::string _caption;
   Sprite _icon;
   kit::Hue _hue;
-  Ref<Node> _slab, _inner;
+  Ref<Node> _slab;
   Ref<kit::CountBadge> _badge;
 };
 

@@ -42,11 +42,11 @@ void StartPartyPanel::BuildEnvelope() {
   auto& flap = kit::Picture(front, "parties/invitation/envelope_flap", hinge);
   auto& seal = kit::Picture(front, "parties/invitation/seal", {.at = {0, -50}});
 
-  const Clip::Keys<float> drop = {{1.3f, 0}, {1.8f, -1700, Ease::InBack}};
+  const Clip::Keys<float> drop = {{1.3f, 0}, {1.8f, -2100, Ease::InBack}};
   _animator = Make<Animator>();
   _animator->Define("open",
                     Clip(1.9f)
-                        .Y(letter, {{0, -1500}, {0.45f, 0, Ease::OutBack}})
+                        .Y(letter, {{0, -1700}, {0.45f, 0, Ease::OutBack}})
                         .Rotation(letter, {{0, -18}, {0.45f, 3, Ease::OutQuad}, {0.6f, 0}})
                         .Scale(seal, kit::ShrinkKeys(0.5f, 0.2f))
                         .ScaleXY(flap, {{0.65f, {1, 1}}, {0.78f, {1, 0}, Ease::InSine}})
