@@ -65,7 +65,10 @@ void DefineReports(Script& script, Harness& harness, std::ostream& out) {
   script.Define("tree", [&](const Arguments&) { out << harness.Tree(); });
   script.Define("shot", [&](const Arguments& args) { harness.Shot(args.Word(0)); });
   script.Define("stats", [&](const Arguments& args) {
-    out << MeasureFrames(harness, args.Integer(0)).Line() << '\n';
+    MeasureFrames(harness, out, [&] { harness.Wait(args.Integer(0) * Harness::kFrameSeconds); });
+  });
+  script.Define("measure", [&](const Arguments& args) {
+    MeasureFrames(harness, out, [&] { script.RunLine(args.Rest(0)); });
   });
   script.Define("requests", [&](const Arguments&) {
     for (const HttpExchange& request : harness.System().transport->History()) {

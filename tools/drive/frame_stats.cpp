@@ -6,14 +6,19 @@
 #include <algorithm>
 #include <ctime>
 #include <fstream>
+#include <ostream>
 
 #include "engine/core/scheduler.h"
 #include "engine/draw/renderer.h"
+#include "engine/scene/scene.h"
 #include "engine/window/window.h"
 #include "tools/drive/harness.h"
 
 namespace mm {
 namespace {
+
+constexpr double kLongFrameMs = 33;
+constexpr float kProbeSide = 8;
 
 /// This thread's own time, which a busy machine does not stretch.
 double CpuMilliseconds() {
@@ -28,36 +33,59 @@ double ResidentMegabytes() {
   return residentPages * sysconf(_SC_PAGESIZE) / (1 << 20);
 }
 
-}  // namespace
-
-std::string FrameStats::Line() const {
-  return fmt::format(
-      "cpu_p50_ms={:.3f} cpu_p99_ms={:.3f} draw_calls={} nodes={} tasks={} rss_mb={:.1f} "
-      "cpu_max_ms={:.1f}",
-      cpuMedianMs, cpuP99Ms, drawCalls, nodes, tasks, residentMb, cpuWorstMs);
+std::string LoadedScenes(App& app) {
+  std::string names;
+  for (Node* child : app.Stage().Children()) {
+    if (dynamic_cast<Scene*>(child)) names += " " + child->Name();
+  }
+  return names;
 }
 
-FrameStats MeasureFrames(Harness& harness, int frames) {
-  if (frames < 1) throw DriveError("there must be a frame to measure");
-  Window& window = harness.EnableDrawing();
-  App& app = harness.Application();
-  FrameStats stats;
-  std::vector<double> times;
-  for (int i = 0; i < frames; ++i) {
-    const double start = CpuMilliseconds();
-    harness.Step();
-    stats.drawCalls = std::max(stats.drawCalls, app.Drawing().DrawFrame());
-    times.push_back(CpuMilliseconds() - start);
-    window.Present();
+class FrameMeter {
+ public:
+  FrameMeter(Harness& harness, std::ostream& out) : _harness(harness), _out(out) {
+    harness.WrapFrames([this](const std::function<void()>& frame) { Measure(frame); });
   }
-  std::ranges::sort(times);
-  stats.cpuMedianMs = times[times.size() / 2];
-  stats.cpuP99Ms = times[(times.size() - 1) * 99 / 100];
-  stats.cpuWorstMs = times.back();
-  stats.nodes = app.Stage().Collect([](Node&) { return true; }).size();
-  stats.tasks = app.Tasks().WaitingCount();
-  stats.residentMb = ResidentMegabytes();
-  return stats;
+  ~FrameMeter() { _harness.WrapFrames(nullptr); }
+
+  void Report() {
+    if (_times.empty()) throw DriveError("there was no frame to measure");
+    std::ranges::sort(_times);
+    const auto percentile = [&](size_t percent) { return _times[(_times.size() - 1) * percent / 100]; };
+    App& app = _harness.Application();
+    _out << fmt::format("cpu_p50_ms={:.3f} cpu_p99_ms={:.3f} draw_calls={} nodes={} tasks={} rss_mb={:.1f} cpu_max_ms={:.1f}\n",
+                        percentile(50), percentile(99), _drawCalls, app.Stage().FindAll<Node>().size(),
+                        app.Tasks().WaitingCount(), ResidentMegabytes(), percentile(100));
+  }
+
+ private:
+  void Measure(const std::function<void()>& frame) {
+    Window& window = _harness.EnableDrawing();
+    App& app = _harness.Application();
+    const double start = CpuMilliseconds();
+    frame();
+    const double stepped = CpuMilliseconds() - start;
+    _drawCalls = std::max(_drawCalls, app.Drawing().DrawFrame());
+    _times.push_back(CpuMilliseconds() - start);
+    // Offscreen, nothing else makes the rasteriser finish a frame before the next is queued.
+    app.Drawing().ReadPixels(Rect::Around({0, 0}, {kProbeSide, kProbeSide}));
+    window.Present();
+    if (_times.back() < kLongFrameMs) return;
+    _out << fmt::format("long frame: {:.0f} ms ({:.0f} updating) in{}\n", _times.back(), stepped, LoadedScenes(app));
+  }
+
+  Harness& _harness;
+  std::ostream& _out;
+  std::vector<double> _times;
+  int _drawCalls = 0;
+};
+
+}  // namespace
+
+void MeasureFrames(Harness& harness, std::ostream& out, const std::function<void()>& run) {
+  FrameMeter meter(harness, out);
+  run();
+  meter.Report();
 }
 
 }  // namespace mm

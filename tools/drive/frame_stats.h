@@ -1,23 +1,15 @@
 #pragma once
 
-#include <string>
+#include <functional>
+#include <iosfwd>
 
 namespace mm {
 
 class Harness;
 
-struct FrameStats {
-  /// Update and batching, without the rasteriser.
-  double cpuMedianMs = 0, cpuP99Ms = 0, cpuWorstMs = 0;
-  /// The most that any frame took.
-  int drawCalls = 0;
-  size_t nodes = 0, tasks = 0;
-  double residentMb = 0;
-
-  std::string Line() const;
-};
-
-/// Runs and draws that many frames.
-FrameStats MeasureFrames(Harness& harness, int frames);
+/// Draws every frame that `run` steps, and prints what they cost: the processor's time for update
+/// and batching (without the rasteriser), the most draw calls, and the app's size afterwards. A
+/// frame long enough to be felt gets a line of its own.
+void MeasureFrames(Harness& harness, std::ostream& out, const std::function<void()>& run);
 
 }  // namespace mm

@@ -92,7 +92,8 @@ void Harness::Away(double seconds) {
 }
 
 void Harness::Step() {
-  Application().Step(kFrameSeconds);
+  const auto frame = [this] { Application().Step(kFrameSeconds); };
+  _frameWrapper ? _frameWrapper(frame) : frame();
   ThrowOnFault();
 }
 

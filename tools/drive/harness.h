@@ -66,6 +66,9 @@ class Harness {
   bool IsRunning() const { return _app != nullptr; }
 
   void Step();
+  /// Wraps every frame from now on, to measure it; the wrapper calls what it is given. Null ends that.
+  using FrameWrapper = std::function<void(const std::function<void()>& frame)>;
+  void WrapFrames(FrameWrapper wrapper) { _frameWrapper = std::move(wrapper); }
   void Wait(float seconds);
   /// Steps until the condition holds; false when time runs out first.
   bool WaitFor(const std::function<bool()>& condition, float seconds = kPatience);
@@ -98,6 +101,7 @@ class Harness {
   std::unique_ptr<Window> _window;
   std::unique_ptr<Platform> _platform;
   std::unique_ptr<App> _app;
+  FrameWrapper _frameWrapper;
 };
 
 }  // namespace mm
