@@ -66,7 +66,7 @@ TEST_F(Drawing, AtlasSpaceIsUsedAgain) {
     std::vector<std::shared_ptr<Region>> regions;
     for (int i = 0; i < 12; ++i) {
       regions.push_back(app.Drawing().Upload(Bitmap({100 + round * 7, 400 - round * 5 - i * 9})));
-      ASSERT_EQ(regions.back()->Texture(), anchor->Texture()) << round;
+      ASSERT_EQ(regions.back()->Page(), anchor->Page()) << round;
     }
   }
 }

@@ -52,7 +52,7 @@ class Region {
   ~Region();
 
   void Write(const Bitmap& bitmap);
-  SDL_Texture* Texture() const { return _page->Texture(); }
+  const std::shared_ptr<AtlasPage>& Page() const { return _page; }
   Vec2i Size() const { return _size; }
   /// The texture coordinates of the picture's bottom left and top right corners.
   const Rect& Coordinates() const { return _coordinates; }

@@ -19,7 +19,6 @@ void Painter::BeginFrame(const DisplayInfo& display, const DrawList& list) {
   _pixelsPerCanvasUnit = display.PixelsPerUnit();
   _toWindow = {
       {_pixelsPerCanvasUnit, 0}, {0, -_pixelsPerCanvasUnit}, display.CanvasToScreen({0, 0})};
-  _drawCalls = 0;
 }
 
 void Painter::BeginItem(const DrawItem& item) {
@@ -28,9 +27,16 @@ void Painter::BeginItem(const DrawItem& item) {
   _additive = false;
 }
 
+// Nothing is submitted earlier: a picture that is uploaded in the middle of a frame would make the
+// renderer stop and draw all that it had been given.
 int Painter::EndFrame() {
-  Flush();
-  return _drawCalls;
+  const int drawCalls = _batches.size();
+  _batches.push_back({nullptr, _vertices.size(), _indices.size()});
+  for (int i = 0; i < drawCalls; ++i) Submit(_batches[i], _batches[i + 1]);
+  _batches.clear();
+  _vertices.clear();
+  _indices.clear();
+  return drawCalls;
 }
 
 float Painter::PixelsPerUnit() const {
@@ -99,9 +105,10 @@ void Painter::CutAlong(Vec2 from, Vec2 to) {
 }
 
 void Painter::Append(const Region& picture) {
-  if (picture.Texture() != _texture) Flush();
-  _texture = picture.Texture();
-  const int first = _vertices.size();
+  if (_batches.empty() || _batches.back().page != picture.Page()) {
+    _batches.push_back({picture.Page(), _vertices.size(), _indices.size()});
+  }
+  const int first = _vertices.size() - _batches.back().firstVertex;
   for (const Vertex& corner : _shape) {
     const Color color = corner.color * _item->tint;
     const float alpha = std::min(color.a, 1.f);
@@ -110,21 +117,17 @@ void Painter::Append(const Region& picture) {
                          {Byte(color.r * alpha), Byte(color.g * alpha), Byte(color.b * alpha),
                           Byte(_additive ? 0 : alpha)}});
   }
-  for (int i = first + 2; i < std::ssize(_vertices); ++i)
+  for (int i = first + 2; i < first + std::ssize(_shape); ++i)
     _indices.insert(_indices.end(), {first, i - 1, i});
 }
 
-void Painter::Flush() {
-  if (_indices.empty()) return;
+void Painter::Submit(const Batch& batch, const Batch& next) const {
   constexpr int kStride = sizeof(PackedVertex);
-  const PackedVertex& first = _vertices.front();
-  SDL_RenderGeometryRaw(_renderer, _texture, &first.position.x, kStride,
-                        reinterpret_cast<const SDL_Color*>(first.color.data()), kStride,
-                        &first.uv.x, kStride, _vertices.size(), _indices.data(), _indices.size(),
-                        sizeof(int));
-  ++_drawCalls;
-  _vertices.clear();
-  _indices.clear();
+  const PackedVertex& first = _vertices[batch.firstVertex];
+  SDL_RenderGeometryRaw(_renderer, batch.page->Texture(), &first.position.x, kStride,
+                        reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
+                        next.firstVertex - batch.firstVertex, &_indices[batch.firstIndex],
+                        next.firstIndex - batch.firstIndex, sizeof(int));
 }
 
 }  // namespace mm

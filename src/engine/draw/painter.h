@@ -55,11 +55,15 @@ class Painter {
     Vec2 position, uv;
     std::array<std::uint8_t, 4> color;
   };
+  struct Batch {
+    std::shared_ptr<AtlasPage> page;
+    size_t firstVertex, firstIndex;
+  };
 
   void CutToClips();
   void CutAlong(Vec2 from, Vec2 to);
   void Append(const Region& picture);
-  void Flush();
+  void Submit(const Batch& batch, const Batch& next) const;
 
   SDL_Renderer* _renderer;
   const Region& _white;
@@ -72,10 +76,9 @@ class Painter {
   bool _additive = false;
 
   std::vector<Vertex> _shape, _cutShape;
-  SDL_Texture* _texture = nullptr;
+  std::vector<Batch> _batches;
   std::vector<PackedVertex> _vertices;
   std::vector<int> _indices;
-  int _drawCalls = 0;
 };
 
 }  // namespace mm

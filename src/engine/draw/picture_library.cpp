@@ -12,6 +12,7 @@ namespace mm {
 namespace {
 
 constexpr float kLevelsPerOctave = 4;
+constexpr int kSpareLevels = 1;
 constexpr float kLargestRasterSide = 3072;
 /// Pictures up to this many pixels get more than they need: they rarely lie on the pixel grid, and
 /// would blur.
@@ -55,11 +56,13 @@ std::shared_ptr<PictureAsset> PictureLibrary::Require(const Sprite& path) {
 }
 
 std::shared_ptr<Region> PictureLibrary::Raster(PictureAsset& asset, float pixelsPerUnit) {
-  const int level = LevelFor(asset.naturalSize, pixelsPerUnit);
-  std::shared_ptr<Region>& raster = asset.rasters[level];
-  if (!raster)
-    raster = _app.Drawing().Upload(asset.source->Rasterize(std::exp2(level / kLevelsPerOctave)));
-  return raster;
+  int level = LevelFor(asset.naturalSize, pixelsPerUnit);
+  if (asset.source->isSoft) level = std::min(level, 0);
+  // One that is a little too large looks the same, and is there already.
+  const auto larger = asset.rasters.lower_bound(level);
+  if (larger != asset.rasters.end() && larger->first <= level + kSpareLevels) return larger->second;
+  const Bitmap bitmap = asset.source->Rasterize(std::exp2(level / kLevelsPerOctave));
+  return asset.rasters[level] = _app.Drawing().Upload(bitmap);
 }
 
 void PictureLibrary::ReleaseUnused() {

@@ -15,11 +15,12 @@ class PictureSource {
  public:
   virtual ~PictureSource() = default;
 
-  /// May return fewer pixels than were asked for, when it has no more detail to give.
   virtual Bitmap Rasterize(float pixelsPerUnit) const = 0;
 
   Vec2 naturalSize{0};
   std::optional<Insets> slices;
+  /// Whether more pixels than its natural size would add nothing, as for a glow or a photo.
+  bool isSoft = false;
 };
 
 // Each returns null when what it is given is no picture.

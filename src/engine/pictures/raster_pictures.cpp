@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <functional>
 
 #include "engine/pictures/picture_source.h"
@@ -12,10 +11,11 @@ class RasterSource : public PictureSource {
  public:
   RasterSource(Vec2 size, std::function<Bitmap()> decode) : _decode(std::move(decode)) {
     naturalSize = size;
+    isSoft = true;
   }
 
   Bitmap Rasterize(float pixelsPerUnit) const override {
-    return _decode().Resized(Vec2i(glm::round(naturalSize * std::min(pixelsPerUnit, 1.f))));
+    return _decode().Resized(Vec2i(glm::round(naturalSize * pixelsPerUnit)));
   }
 
  private:

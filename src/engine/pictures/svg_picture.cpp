@@ -98,6 +98,7 @@ std::shared_ptr<PictureSource> SvgPicture(std::string document, Fonts& fonts) {
   auto source = std::make_shared<SvgSource>(std::move(document), fonts);
   source->naturalSize = size;
   source->slices = ReadSlices(root);
+  source->isSoft = Attribute(root, "data-soft") == "true";
   return source;
 }
 
