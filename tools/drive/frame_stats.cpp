@@ -51,11 +51,15 @@ class FrameMeter {
   void Report() {
     if (_times.empty()) throw DriveError("there was no frame to measure");
     std::ranges::sort(_times);
-    const auto percentile = [&](size_t percent) { return _times[(_times.size() - 1) * percent / 100]; };
+    const auto percentile = [&](size_t percent) {
+      return _times[(_times.size() - 1) * percent / 100];
+    };
     App& app = _harness.Application();
-    _out << fmt::format("cpu_p50_ms={:.3f} cpu_p99_ms={:.3f} draw_calls={} nodes={} tasks={} rss_mb={:.1f} cpu_max_ms={:.1f}\n",
-                        percentile(50), percentile(99), _drawCalls, app.Stage().FindAll<Node>().size(),
-                        app.Tasks().WaitingCount(), ResidentMegabytes(), percentile(100));
+    _out << fmt::format(
+        "cpu_p50_ms={:.3f} cpu_p99_ms={:.3f} draw_calls={} nodes={} tasks={} rss_mb={:.1f} "
+        "cpu_max_ms={:.1f}\n",
+        percentile(50), percentile(99), _drawCalls, app.Stage().FindAll<Node>().size(),
+        app.Tasks().WaitingCount(), ResidentMegabytes(), percentile(100));
   }
 
  private:
@@ -71,7 +75,8 @@ class FrameMeter {
     app.Drawing().ReadPixels(Rect::Around({0, 0}, {kProbeSide, kProbeSide}));
     window.Present();
     if (_times.back() < kLongFrameMs) return;
-    _out << fmt::format("long frame: {:.0f} ms ({:.0f} updating) in{}\n", _times.back(), stepped, LoadedScenes(app));
+    _out << fmt::format("long frame: {:.0f} ms ({:.0f} updating) in{}\n", _times.back(), stepped,
+                        LoadedScenes(app));
   }
 
   Harness& _harness;

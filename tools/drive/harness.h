@@ -66,7 +66,8 @@ class Harness {
   bool IsRunning() const { return _app != nullptr; }
 
   void Step();
-  /// Wraps every frame from now on, to measure it; the wrapper calls what it is given. Null ends that.
+  /// Wraps every frame from now on, to measure it; the wrapper calls what it is given. Null ends
+  /// that.
   using FrameWrapper = std::function<void(const std::function<void()>& frame)>;
   void WrapFrames(FrameWrapper wrapper) { _frameWrapper = std::move(wrapper); }
   void Wait(float seconds);

@@ -32,7 +32,8 @@ void Painter::BeginItem(const DrawItem& item) {
 int Painter::EndFrame() {
   const int drawCalls = _batches.size();
   _batches.push_back({nullptr, _vertices.size(), _indices.size()});
-  for (int i = 0; i < drawCalls; ++i) Submit(_batches[i], _batches[i + 1]);
+  for (int i = 0; i < drawCalls; ++i)
+    Submit(_batches[i], _batches[i + 1]);
   _batches.clear();
   _vertices.clear();
   _indices.clear();
@@ -125,9 +126,10 @@ void Painter::Submit(const Batch& batch, const Batch& next) const {
   constexpr int kStride = sizeof(PackedVertex);
   const PackedVertex& first = _vertices[batch.firstVertex];
   SDL_RenderGeometryRaw(_renderer, batch.page->Texture(), &first.position.x, kStride,
-                        reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
-                        next.firstVertex - batch.firstVertex, &_indices[batch.firstIndex],
-                        next.firstIndex - batch.firstIndex, sizeof(int));
+                        reinterpret_cast<const SDL_Color*>(first.color.data()), kStride,
+                        &first.uv.x, kStride, next.firstVertex - batch.firstVertex,
+                        &_indices[batch.firstIndex], next.firstIndex - batch.firstIndex,
+                        sizeof(int));
 }
 
 }  // namespace mm
