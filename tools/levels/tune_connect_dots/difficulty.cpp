@@ -10,12 +10,13 @@ namespace {
 
 constexpr int kLastEasyLevel = 10;
 constexpr int kLastLevel = 80;
-constexpr double kFirstRate = 0.95;
+constexpr double kFirstRate = 0.92;
 constexpr double kLastRate = 0.65;
 constexpr int kHardLevelEvery = 5;
 constexpr double kHardLevelDip = 0.1;
-// Where nobody should lose, there are this many moves beyond the worst measured game.
-constexpr int kSpareMoves = 4;
+// Where nobody should lose, a beginner gets this many moves more than the bot nearly always needs.
+constexpr int kSpareMoves = 9;
+constexpr double kNearlyAlways = 0.92;
 
 }  // namespace
 
@@ -28,8 +29,8 @@ double WantedWinRate(int level) {
 }
 
 int MovesFor(std::vector<int> movesNeeded, double winRate) {
+  if (winRate >= 1) return MovesFor(movesNeeded, kNearlyAlways) + kSpareMoves;
   std::ranges::sort(movesNeeded);
-  if (winRate >= 1) return movesNeeded.back() + kSpareMoves;
   const auto wins =
       static_cast<size_t>(std::ceil(winRate * static_cast<double>(movesNeeded.size())));
   return movesNeeded[wins - 1];

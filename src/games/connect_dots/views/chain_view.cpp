@@ -7,8 +7,8 @@ namespace mm::connect_dots {
 void ChainView::Build() {
   _band = Add<Line>(24);
   _glow = Add<Line>(76);
-  _link = Add<Line>(44);
-  _shine = Add<Line>(14, kWhite.WithAlpha(0.6f));
+  _link = Add<Line>(50);
+  _shine = Add<Line>(20, kWhite.WithAlpha(0.85f));
 }
 
 void ChainView::Show(const std::vector<Vec2>& links, std::optional<Vec2> finger, Color color) {

@@ -57,7 +57,7 @@ void DotView::setSprites() {
   GiftBoxAppearance = nullptr;
   PinataAppearance = nullptr;
   MulticolorAppearance = nullptr;
-  Glow->SetColor(get_color_from_id(look.type));
+  Glow->SetColor(Lerp(get_color_from_id(look.type), kWhite, 0.35f));
   BuildFace(look.type);
   if (look.rocket) BuildFirecracker(*look.rocket);
 }

@@ -6,7 +6,7 @@
 namespace mm::connect_dots {
 namespace {
 
-constexpr float kSelectedScale = 1.06f;
+constexpr float kSelectedScale = 0.96f;
 
 // Stretched on the way down, squashed on landing.
 Clip Landing(Node& body) {
