@@ -3,6 +3,7 @@
 #include "cards/cards_scenes.h"
 #include "core/core_scenes.h"
 #include "games/connect_dots/global_script.h"
+#include "games/pipe_connect/global_script.h"
 #include "home/home_scenes.h"
 #include "hosting/hosting_scenes.h"
 #include "kit/sort_orders.h"
@@ -16,7 +17,7 @@ void AddGameScenes(SceneList& scenes) {
   scenes.Reserve("Assets/Games/TileMatch");
   scenes.Reserve("Assets/Games/MergeShooter");
   scenes.Reserve("Assets/Games/BlockPlacement");
-  scenes.Reserve("Assets/Games/PipeConnect");
+  scenes.Add<pipe_connect::GlobalScript>("Assets/Games/PipeConnect", kit::Order::Game);
   scenes.Reserve("Assets/Games/ColumnDrop");
   scenes.Reserve("Assets/Games/Flood");
   scenes.Reserve("Assets/Games/CardSolitaire");

@@ -11,23 +11,6 @@ constexpr char kNoCell = '.';
 
 std::string WithoutPadding(const std::string& row) { return ReplaceAll(row, " ", ""); }
 
-std::string FindDrawingProblem(const GridDrawing& drawing, Cell size, const std::string& symbols) {
-  if (std::ssize(drawing) != size.y) {
-    return fmt::format("has {} rows where {} are expected", drawing.size(), size.y);
-  }
-  for (const std::string& row : drawing) {
-    if (std::ssize(WithoutPadding(row)) != size.x) {
-      return fmt::format("has a row \"{}\" that is not {} cells wide", row, size.x);
-    }
-  }
-  for (const auto& [cell, symbol] : ReadGridDrawing(drawing)) {
-    if (symbols.find(symbol) == std::string::npos) {
-      return fmt::format("has the unknown tile '{}' at ({}, {})", symbol, cell.x, cell.y);
-    }
-  }
-  return {};
-}
-
 }  // namespace
 
 TileGrid<char> ReadGridDrawing(const GridDrawing& drawing) {
@@ -48,6 +31,23 @@ Cell GridDrawingSize(const GridDrawing& drawing) {
   if (drawing.empty()) return {};
   return {static_cast<int>(WithoutPadding(drawing.front()).size()),
           static_cast<int>(drawing.size())};
+}
+
+std::string FindDrawingProblem(const GridDrawing& drawing, Cell size, const std::string& symbols) {
+  if (std::ssize(drawing) != size.y) {
+    return fmt::format("has {} rows where {} are expected", drawing.size(), size.y);
+  }
+  for (const std::string& row : drawing) {
+    if (std::ssize(WithoutPadding(row)) != size.x) {
+      return fmt::format("has a row \"{}\" that is not {} cells wide", row, size.x);
+    }
+  }
+  for (const auto& [cell, symbol] : ReadGridDrawing(drawing)) {
+    if (symbols.find(symbol) == std::string::npos) {
+      return fmt::format("has the unknown tile '{}' at ({}, {})", symbol, cell.x, cell.y);
+    }
+  }
+  return {};
 }
 
 std::string FindLayoutProblem(const GridDrawing& board, const std::vector<GridDrawing>& features,

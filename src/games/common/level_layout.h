@@ -16,6 +16,9 @@ using GridDrawing = std::vector<std::string>;
 TileGrid<char> ReadGridDrawing(const GridDrawing& drawing);
 // The columns and rows that the drawing spans, blanks included.
 Cell GridDrawingSize(const GridDrawing& drawing);
+// How a drawing differs from that size and those symbols, as in "has 3 rows..."; empty when it
+// fits.
+std::string FindDrawingProblem(const GridDrawing& drawing, Cell size, const std::string& symbols);
 // What is wrong with a board and its feature layers; empty when nothing is.
 std::string FindLayoutProblem(const GridDrawing& board, const std::vector<GridDrawing>& features,
                               const std::vector<BombData>& bombs, const std::string& symbols);

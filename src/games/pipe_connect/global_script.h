@@ -1,0 +1,26 @@
+#pragma once
+
+#include "games/common/game_root.h"
+
+namespace mm::pipe_connect {
+
+class PipeConnect_LevelManager;
+
+// The scene of the pipe-connect game, and its side of the contract with the host.
+class GlobalScript : public GameRoot {
+ public:
+  std::vector<int> GetBoosters() const override;
+  bool ApplyBooster(int booster_id) override;
+  void PlayOn(FailMode failMode) override;
+
+ private:
+  void BuildGame() override;
+  void OnStart() override;
+  void OnBoosterOverlayShown(int boosterId) override;
+  void OnBoosterOverlayHidden() override;
+
+  // Empty until the level is built, and for good when its file is bad.
+  Ref<PipeConnect_LevelManager> levelManager;
+};
+
+}  // namespace mm::pipe_connect

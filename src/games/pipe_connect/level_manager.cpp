@@ -1,0 +1,120 @@
+#include "games/pipe_connect/level_manager.h"
+
+#include "engine/scene/display.h"
+#include "games/common/game_root.h"
+#include "games/common/spotlight.h"
+#include "games/common/swipe_handler.h"
+#include "games/pipe_connect/rules/route_search.h"
+#include "games/pipe_connect/sound_manager.h"
+#include "games/pipe_connect/touch_manager.h"
+#include "games/pipe_connect/views/board_view.h"
+#include "games/pipe_connect/views/hand_tutorial.h"
+#include "games/pipe_connect/views/pipe_tile.h"
+#include "hosting/flow/platform_games.h"
+#include "hosting/hud/games_hud_manager.h"
+#include "hosting/records/game_id.h"
+#include "hosting/sound/top_bar_sound_manager.h"
+
+namespace mm::pipe_connect {
+namespace {
+
+using Misc = PipeConnect_SoundManager::Misc;
+
+constexpr int kTaughtPairs = 3;
+
+}  // namespace
+
+void PipeConnect_LevelManager::Build() {
+  Stretch();
+  view = Add<BoardView>(board);
+  handPointer = view->Add<PipeConnect_HandTutorial>();
+  _spotlight = Add<Spotlight>();
+  touchManager = Make<PipeConnect_TouchManager>(*this, Add<SwipeHandler>());
+}
+
+void PipeConnect_LevelManager::OnCreate() {
+  GamesHUDManager& hud = root.Hud();
+  hud.OnFailCompleted.Subscribe(*this, &PipeConnect_LevelManager::failLevel);
+  hud.SetData({}, _moveCount, game_id::kPipeConnect, levelNumber);
+  hud.DisableStreakBar();
+
+  Align();
+  Display().Resized.Subscribe(*this, [this] { Align(); });
+  activateHandPointer();
+  root.Host().SetTutorialLevel(IsTutorialLevel());
+}
+
+void PipeConnect_LevelManager::Align() { view->Align(root.BoardArea()); }
+
+void PipeConnect_LevelManager::setMoveCountdown() { root.Hud().UpdateMoves(-1, false, true); }
+
+bool PipeConnect_LevelManager::checkIfMovesCanBePerformed() const {
+  return root.Hud().GetMovesData() > 0;
+}
+
+void PipeConnect_LevelManager::checkForWin() {
+  if (!pipes.AreAllComplete()) return;
+  if (pipes.EmptySpots().empty()) {
+    finishLevel(true);
+  } else {
+    playFillTextAnim();
+  }
+}
+
+void PipeConnect_LevelManager::playFillTextAnim() {
+  Get<PipeConnect_SoundManager>().PlayMiscSFX(Misc::FillHint);
+  for (const Cell cell : pipes.EmptySpots()) {
+    view->TileAt(cell).setFillText();
+  }
+}
+
+void PipeConnect_LevelManager::stopFillTextAnim() {
+  for (const Cell cell : pipes.EmptySpots()) {
+    view->TileAt(cell).stopBlinking();
+  }
+}
+
+Task<> PipeConnect_LevelManager::failLevel() {
+  // The move that emptied the counter may yet win the level.
+  co_await WaitFrames();
+  finishLevel(false);
+}
+
+Task<> PipeConnect_LevelManager::finishLevel(bool success) {
+  if (std::exchange(levelEnd, true)) co_return;
+  if (!success) Get<TopBar_SoundManager>().PlaySound("levelFail");
+  handPointer->disableHand();
+  co_await WaitFrames();
+  root.Host().EndLevel(success, root.Hud().GetMovesData(), levelNumber + 1, FailMode::OutOfMoves);
+}
+
+void PipeConnect_LevelManager::revivePlayer() {
+  levelEnd = false;
+  Get<PipeConnect_SoundManager>().PlayMiscSFX(Misc::PlayOn);
+  root.Hud().UpdateMoves(root.Host().ExtraMoves, false, true);
+}
+
+void PipeConnect_LevelManager::activateHandPointer() {
+  if (!IsTutorialLevel() || handPointer->IsShown()) return;
+  const std::optional<int> pair = pipes.findNextUnconnected();
+  if (!pair) return;
+  currentTutorialIndex = *pair < kTaughtPairs ? pair : std::nullopt;
+  if (!currentTutorialIndex) return;
+
+  std::vector<Vec2> route;
+  for (const Cell cell : FindPath_BFS(board, *pair)) {
+    route.push_back(view->PositionOf(cell));
+  }
+  if (route.size() > 1) handPointer->setTileMatch(std::move(route));
+}
+
+void PipeConnect_LevelManager::activateBoosterOverlay(bool visible) {
+  touchManager->boosterOverlayLock = visible;
+  if (visible) {
+    _spotlight->Lift(*view);
+  } else {
+    _spotlight->Clear();
+  }
+}
+
+}  // namespace mm::pipe_connect

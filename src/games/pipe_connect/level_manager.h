@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/node.h"
+#include "games/pipe_connect/rules/pipes.h"
+
+namespace mm {
+class GameRoot;
+class Spotlight;
+}  // namespace mm
+
+namespace mm::pipe_connect {
+
+class BoardView;
+class PipeConnect_HandTutorial;
+class PipeConnect_TouchManager;
+
+// One level of the game: its board, its moves, its tutorial and its outcome.
+class PipeConnect_LevelManager : public Node {
+ public:
+  PipeConnect_LevelManager(GameRoot& gameRoot, int levelIndex, const spawnLevel& level)
+      : root(gameRoot), levelNumber(levelIndex), board(level), _moveCount(level.moveCount) {}
+
+  // Spends a move.
+  void setMoveCountdown();
+  bool checkIfMovesCanBePerformed() const;
+  // Wins a full board, or points at the empty cells once every pair is joined.
+  void checkForWin();
+  void stopFillTextAnim();
+  void revivePlayer();
+
+  // On the first level, shows the route of the next pair to join.
+  void activateHandPointer();
+  // Whether the tutorial lets the player take up that pair.
+  bool isTutorialMatch(int pair) const { return currentTutorialIndex.value_or(pair) == pair; }
+  void activateBoosterOverlay(bool visible);
+
+  GameRoot& root;
+  // The place in the list of levels, from 0.
+  const int levelNumber;
+  const Board board;
+  Pipes pipes{board};
+  bool levelEnd = false;
+
+  Ref<BoardView> view;
+  Ref<PipeConnect_TouchManager> touchManager;
+  Ref<PipeConnect_HandTutorial> handPointer;
+
+ private:
+  void Build() override;
+  void OnCreate() override;
+  bool IsTutorialLevel() const { return levelNumber == 0; }
+  void Align();
+  void playFillTextAnim();
+  Task<> failLevel();
+  Task<> finishLevel(bool success);
+
+  const int _moveCount;
+  std::optional<int> currentTutorialIndex;
+  Ref<Spotlight> _spotlight;
+};
+
+}  // namespace mm::pipe_connect

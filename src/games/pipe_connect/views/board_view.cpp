@@ -1,0 +1,66 @@
+#include "games/pipe_connect/views/board_view.h"
+
+#include "games/common/board_fit.h"
+#include "games/common/board_frame.h"
+#include "games/pipe_connect/views/pipe_tile.h"
+#include "kit/basics.h"
+
+namespace mm::pipe_connect {
+namespace {
+
+constexpr float kMaxScale = 1.3f;
+constexpr float kEntryDelayPerCell = 0.03f;
+
+}  // namespace
+
+void BoardView::Build() {
+  Add<BoardFrame>(_board.Tiles(), kCellSize).SetPosition(PositionOf({0, 0}));
+  Node& tileParent = kit::Group(*this);
+  Node& glowLayer = kit::Group(*this);
+  for (const Cell cell : _board.Tiles()) {
+    auto& tile =
+        Placed(tileParent.Add<PipeConnect_PipeTileScript>(glowLayer), {.at = PositionOf(cell)});
+    if (const std::optional<int> pair = _board.HoleAt(cell)) {
+      tile.setHoleTile(_board.ColorOf(*pair));
+      tile.Enter(kEntryDelayPerCell * static_cast<float>(cell.x + cell.y));
+    }
+    _tiles[cell] = tile;
+  }
+}
+
+void BoardView::Align(const Rect& area) {
+  const Rect framed = Rect::Around({0, 0}, GridSize()).Grown(BoardFrame::kMargin * kCellSize);
+  FitBoard(*this, framed, area, kMaxScale);
+}
+
+void BoardView::Show(const Pipes& pipes) {
+  for (const auto& [cell, tile] : _tiles) {
+    const std::optional<int> pair = pipes.checkIfContains(cell);
+    if (!pair || pipes.PipeOf(*pair).size() == 1) tile->ClearPipe();
+  }
+  for (int pair = 0; pair < _board.getHolesLength(); ++pair) {
+    if (pipes.PipeOf(pair).size() > 1) ShowPipe(pipes.PipeOf(pair), _board.ColorOf(pair));
+  }
+}
+
+void BoardView::ShowPipe(const Cells& pipe, int color) {
+  for (size_t k = 0; k < pipe.size(); ++k) {
+    const Cell ahead = k + 1 < pipe.size() ? pipe[k + 1] - pipe[k] : Cell{};
+    const Cell behind = k > 0 ? pipe[k] - pipe[k - 1] : Cell{};
+    TileAt(pipe[k]).rotateSprite(ahead, behind, color);
+  }
+}
+
+Vec2 BoardView::GridSize() const { return Vec2(_board.Size().x, _board.Size().y) * kCellSize; }
+
+Vec2 BoardView::PositionOf(Cell cell) const {
+  return (Vec2(cell.x, cell.y) + 0.5f) * kCellSize - GridSize() / 2.f;
+}
+
+std::optional<Cell> BoardView::CellAt(Vec2 point) const {
+  const Vec2 nearest = glm::round((ToLocal(point) - PositionOf({0, 0})) / kCellSize);
+  const Cell cell{static_cast<int>(nearest.x), static_cast<int>(nearest.y)};
+  return _board.HasTile(cell) ? std::optional(cell) : std::nullopt;
+}
+
+}  // namespace mm::pipe_connect
