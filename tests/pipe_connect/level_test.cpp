@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include "core/data/data_manager.h"
+#include "engine/input/input_router.h"
+#include "games/pipe_connect/global_script.h"
+#include "games/pipe_connect/level_manager.h"
+#include "games/pipe_connect/touch_manager.h"
+#include "games/pipe_connect/views/board_view.h"
+#include "games/pipe_connect/views/hand_tutorial.h"
+#include "hosting/flow/platform_games.h"
+#include "hosting/hud/games_hud_manager.h"
+#include "hosting/records/game_id.h"
+#include "hosting/scene_names.h"
+#include "tests/pipe_connect/drawn_levels.h"
+#include "tools/drive/level_player.h"
+
+namespace mm::pipe_connect {
+namespace {
+
+const Cells kStraightRed{{0, 0}, {0, 1}, {0, 2}};
+const Cells kStraightBlue{{1, 0}, {1, 1}, {1, 2}};
+
+// The real app with a level open, played through the pointer.
+class PipeLevel : public testing::Test {
+ protected:
+  static constexpr int kPlainLevel = 2;
+
+  explicit PipeLevel(HarnessOptions options = {}) : app(std::move(options)) {}
+
+  void Launch(const spawnLevel& level) {
+    app.System().assets.Mount("level", {{kLevels.PathOf(kPlainLevel), ToJson(level)}});
+    StartAtLevel(app, game_id::kPipeConnect, kPlainLevel);
+  }
+
+  void Open(const spawnLevel& level) {
+    Launch(level);
+    UntilInput();
+  }
+
+  void Open(int level) {
+    StartAtLevel(app, game_id::kPipeConnect, level);
+    UntilInput();
+  }
+
+  void UntilInput() {
+    ASSERT_TRUE(app.WaitFor([this] { return Level().touchManager->AcceptsInput(); }));
+  }
+
+  void Hold(const Cells& cells) {
+    std::vector<Vec2> points;
+    for (const Cell cell : cells) {
+      points.push_back(PointOf(cell));
+    }
+    app.Hold(points);
+  }
+
+  void Drag(const Cells& cells) {
+    Hold(cells);
+    app.Release();
+  }
+
+  void UseHelp() {
+    app.Tap("Booster3");
+    app.Tap("UseBooster");
+    ASSERT_TRUE(app.WaitFor([this] { return Game().AcceptsInput() || Level().levelEnd; }));
+  }
+
+  PipeConnect_LevelManager& Level() const { return *app.Find<PipeConnect_LevelManager>(); }
+  GlobalScript& Game() const { return *app.Find<GlobalScript>(); }
+  InputRouter& Input() const { return app.Application().Input(); }
+  Vec2 PointOf(Cell cell) const { return Level().view->GlobalPositionOf(cell); }
+  size_t LengthOf(int pair) const { return Level().pipes.PipeOf(pair).size(); }
+  int Moves() const { return Game().Hud().GetMovesData(); }
+
+  Harness app;
+};
+
+class DebugPipeLevel : public PipeLevel {
+ protected:
+  DebugPipeLevel() : PipeLevel({.platform = {.debug = true}}) {}
+};
+
+TEST_F(PipeLevel, PastTheListTheHostHearsThePlayersLevelAndTheListRepeats) {
+  const int count = kLevels.Count(app.System().assets);
+  Open(count + 1);
+  EXPECT_EQ(Level().levelNumber, 10);
+  EXPECT_EQ(Game().Host().CurrentGameGldLevel, count + 1);
+  for (const auto& [level, played] : {std::pair{50, 50}, {51, 11}, {90, 50}, {91, 11}}) {
+    EXPECT_EQ(CycledLevel(level, 50), played);
+  }
+}
+
+TEST_F(PipeLevel, JoinedPairsWithGapsShowTheHintAndTheLastMoveStillWins) {
+  Open(WithDetour(3));
+  Drag(kStraightRed);
+  Drag(kStraightBlue);
+  app.Wait(0.5f);
+  EXPECT_TRUE(app.Sees("FillHint"));
+  EXPECT_FALSE(Level().levelEnd);
+
+  Hold(Level().board.getPathFromIndex(kBlue));
+  EXPECT_FALSE(app.Sees("FillHint"));
+  app.Release();
+  EXPECT_EQ(Moves(), 0);
+  app.Until(level_scenes::kSuccess);
+}
+
+TEST_F(PipeLevel, PlayOnKeepsTheBoardAndCanBeLostAgain) {
+  Open(WithDetour(1));
+  app.Get<DataManager>().addCash(10000);
+  Drag(kStraightRed);
+  app.Tap("PlayOn");
+  UntilInput();
+  EXPECT_EQ(Moves(), 5);
+  EXPECT_TRUE(Level().pipes.IsComplete(kRed));
+
+  for (int move = 0; move < 5; ++move) {
+    Drag(kStraightBlue);
+  }
+  app.Until(level_scenes::kFailBanner);
+  EXPECT_FALSE(Game().Host().IsGameRunning);
+}
+
+TEST_F(PipeLevel, ACancelledDragIsCountedAndMayWin) {
+  Open(TwoPairs());
+  for (const int pair : {kRed, kBlue}) {
+    Hold(Level().board.getPathFromIndex(pair));
+    Input().Cancel();
+  }
+  EXPECT_EQ(Moves(), 8);
+  app.Until(level_scenes::kSuccess);
+}
+
+TEST_F(PipeLevel, AFastStrokeSkipsNoCellAndARestingFingerChangesNothing) {
+  Open(TwoPairs());
+  Input().Press(PointOf({0, 0}));
+  Input().Move(PointOf({0, 2}));
+  Input().Move(PointOf({2, 2}));
+  app.Release();
+  EXPECT_EQ(LengthOf(kRed), 5u);
+
+  Hold({{1, 2}});
+  app.Wait(0.3f);
+  EXPECT_EQ(LengthOf(kRed), 5u);
+}
+
+TEST_F(PipeLevel, HelpCostsNoMoveClearsTheHintAndMayWin) {
+  Open(Drawn({"R B b", "r b b", "R B .", "Y y Y"}, {". . <", "^ > ^", "^ ^ .", "> > ."}));
+  Drag({{0, 0}, {2, 0}});
+  Drag({{0, 1}, {0, 3}});
+  Drag({{1, 1}, {1, 3}});
+  app.Until("FillHint");
+  EXPECT_FALSE(Game().ApplyBooster(PlatformGames::Shuffle));
+  UseHelp();
+  EXPECT_EQ(Moves(), 7);
+  EXPECT_FALSE(app.Sees("FillHint"));
+  app.Until(level_scenes::kSuccess);
+}
+
+TEST_F(PipeLevel, HelpLeavesAPairWithoutASolutionUncut) {
+  spawnLevel level = TwoPairs();
+  level.currLevel->directions.back() = "< ^ . .";
+  Open(level);
+  Drag({{0, 0}, {0, 2}});
+  UseHelp();
+  EXPECT_TRUE(Level().pipes.IsComplete(kBlue));
+  UseHelp();
+  EXPECT_EQ(LengthOf(kRed), 3u);
+}
+
+TEST_F(PipeLevel, TheBoardTakesNoInputUnderTheBoosterOverlay) {
+  Open(TwoPairs());
+  app.Tap("Booster3");
+  app.Tap("UseBooster");
+  Drag({{1, 0}, {1, 1}});
+  EXPECT_EQ(LengthOf(kBlue), 1u);
+  UntilInput();
+  Drag({{1, 0}, {1, 1}});
+  EXPECT_EQ(LengthOf(kBlue), 2u);
+}
+
+TEST_F(PipeLevel, TheSpaceBarDoesNothingForPlayers) {
+  Open(TwoPairs());
+  app.PressKey(Key::Space);
+  EXPECT_EQ(LengthOf(kRed), 1u);
+}
+
+TEST_F(DebugPipeLevel, TheSpaceBarHelpsOnlyWhileTheBoardIsFree) {
+  Launch(TwoPairs(1));
+  app.Wait(0.2f);
+  app.PressKey(Key::Space);
+  EXPECT_EQ(LengthOf(kRed), 1u) << "in the intro";
+
+  UntilInput();
+  Hold({{1, 0}});
+  app.PressKey(Key::Space);
+  EXPECT_EQ(LengthOf(kRed), 1u) << "in a drag";
+
+  app.Release();
+  app.PressKey(Key::Space);
+  EXPECT_TRUE(Level().pipes.IsComplete(kRed));
+
+  Drag({{1, 0}, {1, 1}});
+  app.Until("PlayOn");
+  app.PressKey(Key::Space);
+  EXPECT_FALSE(Level().pipes.IsComplete(kBlue)) << "after the end";
+}
+
+TEST_F(PipeLevel, TheTutorialTeachesThreePairsInTurn) {
+  Open(1);
+  const Board& board = Level().board;
+  const Node& hand = *Level().handPointer;
+  for (int pair = 0; pair < 3; ++pair) {
+    for (const Cell cell : board.getPathFromIndex(pair)) {
+      ASSERT_TRUE(app.WaitFor(
+          [&] { return hand.IsVisible() && Level().view->CellAt(hand.GlobalPosition()) == cell; }));
+    }
+    Drag(board.getPathFromIndex(pair + 1));
+    EXPECT_EQ(LengthOf(pair + 1), 1u);
+    Hold(board.getPathFromIndex(pair));
+    EXPECT_FALSE(hand.IsVisible());
+    app.Release();
+  }
+  EXPECT_FALSE(hand.IsVisible());
+  Drag(board.getPathFromIndex(3));
+  app.Until(level_scenes::kSuccess);
+}
+
+}  // namespace
+}  // namespace mm::pipe_connect
