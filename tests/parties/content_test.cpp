@@ -28,9 +28,7 @@ class PartyContentTest : public testing::Test {
     game.Wait(3);
     parties = game.Get<DataManager>().getSceneOrder();
     ASSERT_EQ(parties.size(), 14u);
-    // Those that the content server lists.
-    parties.resize(game.Get<DataManager>().GetLastAvailableScene());
-    ASSERT_GE(parties.size(), 3u);
+    ASSERT_EQ(game.Get<DataManager>().GetLastAvailableScene(), 14);
   }
 
   void ExpectPicture(const Sprite& path) {
@@ -60,6 +58,8 @@ TEST_F(PartyContentTest, EveryPartyCanBeBuiltToTheEnd) {
     SCOPED_TRACE(party.sceneName);
     EXPECT_EQ(party.sceneID, ++expectedId);
     EXPECT_LE(std::ranges::count_if(party.tasks, &PartyTask::upgradeable), 3);
+    EXPECT_GE(party.tasks.size(), 6u);
+    EXPECT_LE(party.tasks.size(), 12u);
     EXPECT_GT(party.inviteCount, 0);
     int expectedOrder = 0;
     for (const PartyTask& task : party.tasks) {
@@ -97,6 +97,14 @@ TEST_F(PartyContentTest, EveryTaskHasItsLooksPicturesAndSound) {
           picture + std::to_string(party.sceneID), false));
     }
   }
+}
+
+TEST_F(PartyContentTest, TheVipLoungeHasItsPictures) {
+  const PartyLayout lounge = LoadPartyLayout(game.Stage(), SettingsManager::VIP_BUNDLE);
+  ExpectPicture(lounge.backdrop);
+  ASSERT_FALSE(lounge.tasks.empty());
+  for (const TaskLayout& task : lounge.tasks)
+    ExpectProps(task.looks.at(0).props);
 }
 
 TEST_F(PartyContentTest, EveryPartyWithASuccessorHasAChatThatFitsTheBubble) {

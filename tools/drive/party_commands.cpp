@@ -1,6 +1,7 @@
 #include "core/data/data_manager.h"
 #include "home/screen/home_manager.h"
 #include "kit/sort_orders.h"
+#include "meta/parties/scenes/scene_data_manager.h"
 #include "meta/parties/tasks/home_tasks_manager.h"
 #include "meta/parties/view/party.h"
 #include "tools/drive/script.h"
@@ -30,6 +31,7 @@ void GiveStars(Harness& harness, int stars) {
 }
 
 void ReachParty(DataManager& data, int partyId) {
+  data.Get<SceneDataManager>().RemoveVipBreakTillSceneId(partyId);
   for (int id = data.UserData().current_scene; id < partyId; ++id) {
     data.ForceBuildAll(id);
     data.unlockNextScene();
