@@ -3,13 +3,13 @@
 
 #include "core/data/data_manager.h"
 #include "hosting/flow/boosters.h"
-#include "hosting/flow/game_manager.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/hud/games_hud_manager.h"
 #include "hosting/records/game_id.h"
 #include "tests/support/home_player.h"
 #include "tools/drive/journey.h"
 #include "tools/drive/level_player.h"
+#include "tools/drive/level_setups.h"
 
 namespace mm {
 namespace {
@@ -37,9 +37,7 @@ class LevelFlowTest : public testing::Test {
         moves, goal);
     game.System().assets.Mount("level",
                                {{fmt::format("data/levels/connect_dots/{:03}.json", level), file}});
-    auto& games = game.Get<GameManager>();
-    games.ForceStartGame(game_id::kConnectDots, level);
-    games.OnTournamentIntroClicked({game_id::kConnectDots});
+    DealLevel(game, game_id::kConnectDots, level);
     game.Tap("PlayDeck");
   }
 

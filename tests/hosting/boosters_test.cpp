@@ -1,3 +1,4 @@
+#include "cards/progression/progression_manager.h"
 #include "cards/reward_timers/reward_timers.h"
 #include "tests/hosting/hosting_test.h"
 
@@ -86,6 +87,24 @@ TEST_F(BoosterBar, ALockedBoosterTellsItsLevelAndResumes) {
   app.Tap("LockedBoosterPopup/CloseButton");
   app.Wait(1);
   EXPECT_FALSE(Host().IsGamePaused());
+}
+
+TEST_F(BoosterBar, ALockedBoosterThatNoLevelUnlocksNamesNone) {
+  StartWith(1, BOOSTER_STATUS::LOCKED);
+  const auto& table = Hub().progressionManager->ProgressionTable();
+  std::erase_if(const_cast<std::vector<ProgressionLevel>&>(table),
+                [](const ProgressionLevel& row) { return row.unlockFeatureId == kRotate; });
+  app.Tap("Booster5");
+  app.Until("LockedBoosterPopup/CloseButton");
+  EXPECT_FALSE(app.Sees("\"complete player level\""));
+}
+
+TEST_F(BoosterBar, ANewBoosterStaysFreeOnALaterBoardOfItsLevel) {
+  StartWith(2, BOOSTER_STATUS::ON_BOARDING);
+  WaitUntilLevelRuns(app);
+  Host().StartLevel(script.boosters, script.gldLevel);
+  Use(kRotate);
+  EXPECT_EQ(BoosterRow(kRotate).amount, 2);
 }
 
 TEST_F(BoosterBar, ANewBoosterIsIntroducedAndFreeAndLeavesTheGearWorking) {

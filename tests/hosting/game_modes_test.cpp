@@ -1,4 +1,3 @@
-#include "cards/progression/progression_manager.h"
 #include "cards/reward_timers/reward_timers.h"
 #include "core/content/asset_downloader.h"
 #include "core/data/data_mode_manager.h"
@@ -6,9 +5,8 @@
 #include "meta/daily_challenge/daily_challenge_manager.h"
 #include "platform/files.h"
 #include "platform/zip_archive.h"
-#include "social/battles/battle_manager.h"
-#include "social/friends/friends_manager.h"
 #include "tests/hosting/hosting_test.h"
+#include "tools/drive/level_setups.h"
 
 namespace mm {
 namespace {
@@ -18,25 +16,16 @@ class GameModes : public HostingTest {
   void SetUp() override {
     constexpr int kEnoughForFriends = 160;
     Boot();
-    Hub().setDiscoballs(kEnoughForFriends);
-    Hub().progressionManager->LoadNewDataForFeature(&User());
-    for (const ProgressionLevel& row : std::vector(Hub().progressionManager->ProgressionTable())) {
-      if (row.HasFeature()) {
-        Hub().progressionManager->SetOnBoardingComplete(static_cast<FEATURES>(row.unlockFeatureId));
-      }
-    }
+    SkipAheadTo(app, kEnoughForFriends);
     Boot();
   }
 };
 
 TEST_F(GameModes, ALostRoundCanBePlayedOnAndAQuitRoundIsReportedAsFailed) {
-  const SocialUser opponent = Hub().friendsManager->requestsList().at(0);
-  Hub().friendsManager->AcceptFriendRequest(opponent.userId);
   std::vector<bool> roundsFailed;
   Host().ChallengeRoundEnded.Subscribe(
       app.Stage(), [&](auto /*battle*/, bool hasFailed) { roundsFailed.push_back(hasFailed); });
-  const auto battle = Hub().battleManager->StartGameBattle(opponent.userId, game_id::kConnectDots);
-  Host().PlayFriendChallengeGame(battle->game, User(), opponent, battle);
+  OpenBattle(app, game_id::kConnectDots);
   WaitUntilLevelRuns(app);
   EXPECT_EQ(Host().GetPlatformBackground(), "friends_challenge_bg");
 
@@ -52,6 +41,17 @@ TEST_F(GameModes, ALostRoundCanBePlayedOnAndAQuitRoundIsReportedAsFailed) {
   ExpectHome();
   EXPECT_EQ(roundsFailed, std::vector{true});
   EXPECT_FALSE(Host().RunningBattle);
+}
+
+TEST_F(GameModes, AWonRoundGoesHomeWithoutTheRewardsOfALevel) {
+  const int discoballs = User().discoballs;
+  OpenBattle(app, game_id::kConnectDots);
+  WaitUntilLevelRuns(app);
+  Win();
+  app.Wait(1);
+  EXPECT_FALSE(Host().gamesPortManager);
+  EXPECT_FALSE(app.Sees("LevelSuccess"));
+  EXPECT_EQ(User().discoballs, discoballs);
 }
 
 TEST_F(GameModes, TheDailyChallengeShowsItsTimeItsRewardAndItsStakes) {

@@ -22,15 +22,21 @@ HostingTest::HostingTest(bool offline)
 
 void HostingTest::Boot() {
   app.IsRunning() ? app.Restart() : app.Start();
-  for (const SceneEntry& scene : app.Application().Scenes().BuildList()) {
-    if (!scene.path.starts_with("Assets/Games/")) continue;
-    // The app offers no way to swap a scene, since only this test wants one.
-    auto& game = const_cast<SceneEntry&>(scene);
-    game.sortKey.order = kit::Order::Game;
-    game.make = [this] { return std::make_unique<StubGame>(script); };
-  }
+  ReplaceScenes("Assets/Games/", kit::Order::Game,
+                [this] { return std::make_unique<StubGame>(script); });
   ExpectHome();
   app.Wait(1);
+}
+
+void HostingTest::ReplaceScenes(const std::string& path, int order,
+                                const std::function<std::unique_ptr<Scene>()>& make) {
+  for (const SceneEntry& scene : app.Application().Scenes().BuildList()) {
+    if (!scene.path.starts_with(path)) continue;
+    // The app offers no way to swap a scene, since only these tests want one.
+    auto& entry = const_cast<SceneEntry&>(scene);
+    entry.sortKey.order = order;
+    entry.make = make;
+  }
 }
 
 void HostingTest::Launch(int gameId) {

@@ -22,6 +22,9 @@ class HostingTest : public testing::Test {
 
   // Starts the app, or starts it again; only a second session has rewarded ads.
   void Boot();
+  // Makes the scenes whose path starts like that with `make`, until the next boot.
+  void ReplaceScenes(const std::string& path, int order,
+                     const std::function<std::unique_ptr<Scene>()>& make);
   // Spends a card on that game; the stub reports `script.gldLevel`.
   void Launch(int gameId = game_id::kBlockPlacement);
   void StartLevel(int gameId = game_id::kBlockPlacement);

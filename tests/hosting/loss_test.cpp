@@ -1,4 +1,6 @@
+#include "hosting/fail/platform_level_end.h"
 #include "hosting/fail/revive_offer.h"
+#include "hosting/port/games_port_manager.h"
 #include "tests/hosting/hosting_test.h"
 
 namespace mm {
@@ -36,6 +38,24 @@ TEST_F(Losing, TooLittleCashOpensTheShopAndKeepsTheOffer) {
   app.Tap("PlayOn");
   WaitUntilLevelRuns(app);
   EXPECT_EQ(User().cash, 0);
+}
+
+TEST_F(Losing, AMissingShopLeavesTheOfferInView) {
+  ReplaceScenes("ShopPopupScene", 0, [] { return std::make_unique<Scene>(); });
+  Hub().setCash(0);
+  StartLevel();
+  Lose();
+  app.Tap("PlayOn");
+  app.Wait(1);
+  EXPECT_TRUE(app.Sees("PlayOn"));
+}
+
+TEST_F(Losing, AQuitPopupAskedForAsTheLevelIsWonDoesNotOutliveIt) {
+  StartLevel();
+  Host().gamesPortManager->LevelEnd().LeaveGame();
+  Win();
+  Claim();
+  EXPECT_FALSE(app.Sees("QuitGamePopup"));
 }
 
 TEST_F(Losing, GivingUpEndsTheLevelASecondTimeAndGoesHome) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "cards/reward_timers/reward_timers.h"
+#include "meta/events/tournaments/tournament_manager.h"
 #include "tests/hosting/hosting_test.h"
 
 namespace mm {
@@ -100,6 +101,20 @@ TEST_F(Winning, APressSkipsOnlyAfterTheCheerAndDoesNotClaim) {
   app.Wait(1);
   EXPECT_EQ(TextOf("StarsWon"), "+3");
   EXPECT_EQ(TextOf("BonusFactor"), "x3");
+  Claim();
+}
+
+TEST_F(Winning, EventRewardsBeyondTheSlotsAreLeftOut) {
+  StartLevel();
+  Win();
+  auto& icons =
+      const_cast<std::map<std::string, int>&>(app.Get<TournamentManager>().LevelEndIcons());
+  for (int amount = 11; amount <= 16; ++amount) {
+    icons[fmt::format("icon_{}.png", amount)] = amount;
+  }
+  app.Until("ClaimRewards");
+  EXPECT_TRUE(app.Sees("\"+14\""));
+  EXPECT_FALSE(app.Sees("\"+15\""));
   Claim();
 }
 

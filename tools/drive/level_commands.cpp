@@ -1,14 +1,43 @@
 #include <ostream>
 
+#include "cards/reward_timers/reward_timers.h"
+#include "core/data/data_manager.h"
 #include "hosting/flow/platform_games.h"
+#include "meta/daily_challenge/daily_challenge_manager.h"
 #include "tools/drive/journey.h"
 #include "tools/drive/level_player.h"
+#include "tools/drive/level_setups.h"
 #include "tools/drive/monkey.h"
 #include "tools/drive/script.h"
 
 namespace mm {
+namespace {
+
+// What a level needs around it to show its rarer screens.
+void DefineSetupCommands(Script& script, Harness& harness) {
+  script.Define("skip-ahead",
+                [&](const Arguments& args) { SkipAheadTo(harness, args.Integer(0)); });
+  script.Define("battle", [&](const Arguments& args) { OpenBattle(harness, args.Integer(0)); });
+  script.Define("daily-challenge", [&](const Arguments&) {
+    harness.Get<DataManager>().dailyChallengeManager->StartNewDailyChallenge();
+  });
+  script.Define("double-rewards", [&](const Arguments& args) {
+    harness.Get<DataManager>().rewardTimersManager->AddRewardsMultiplier(args.Integer(0));
+  });
+  script.Define("card", [&](const Arguments& args) {
+    const auto tier = static_cast<CARD_TYPE>(args.Integer(0));
+    harness.Get<DataManager>().addCard(tier, 1);
+    harness.Get<DataManager>().SetCurrentCardType(tier);
+  });
+  // Puts that level on the deck, for a start with a card.
+  script.Define(
+      "deal", [&](const Arguments& args) { DealLevel(harness, args.Integer(0), args.Integer(1)); });
+}
+
+}  // namespace
 
 void DefineLevelCommands(Script& script, Harness& harness, std::ostream& out) {
+  DefineSetupCommands(script, harness);
   script.Define("level", [&](const Arguments& args) {
     OpenLevel(harness, args.Integer(0), args.Integer(1));
   });
@@ -20,11 +49,12 @@ void DefineLevelCommands(Script& script, Harness& harness, std::ostream& out) {
     out << "won " << args.Integer(0) << " lost " << lost << '\n';
   });
   script.Define("monkey", [&](const Arguments& args) { RunMonkey(harness, args.Number(0)); });
-  // "end won" and "end lost" reach the screens after a level without playing it.
+  // "end won" and "end lost [FAIL_MODE]" reach the screens after a level without playing it.
   script.Define("end", [&](const Arguments& args) {
     WaitUntilLevelRuns(harness);
     auto& host = harness.Get<PlatformGames>();
-    host.EndLevel(args.Word(0) == "won", 0, host.CurrentGameGldLevel, FailMode::OutOfMoves);
+    const auto failMode = static_cast<FailMode>(args.Count() > 1 ? args.Integer(1) : 0);
+    host.EndLevel(args.Word(0) == "won", 0, host.CurrentGameGldLevel, failMode);
   });
 }
 

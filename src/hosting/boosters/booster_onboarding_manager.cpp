@@ -11,7 +11,10 @@
 
 namespace mm {
 
-void BoosterOnboardingManager::OnEnable() { Get<PlatformGames>().boosterOnboardingManager = this; }
+void BoosterOnboardingManager::OnEnable() {
+  AnnounceScreen();
+  Get<PlatformGames>().boosterOnboardingManager = this;
+}
 
 void BoosterOnboardingManager::SetBoosterOnboardingData(int boosterId) {
   const GameBooster booster = BoosterRow(boosterId);

@@ -1,5 +1,6 @@
 #include "hosting/boosters/booster_popup.h"
 
+#include "core/data/data_manager.h"
 #include "hosting/boosters/booster.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/port/game_interactions_manager.h"
@@ -17,6 +18,10 @@ GamesPortManager& BoosterPopup::Port() const { return *Get<PlatformGames>().game
 
 GameBooster BoosterPopup::BoosterRow(int boosterId) const {
   return Port().Interactions().GetGameBoosterById(boosterId);
+}
+
+void BoosterPopup::AnnounceScreen() const {
+  Get<DataManager>().sendScreenEvent(SCREEN_TYPE::BOOSTER_ACTIVATE, SCREEN_TYPE::PLAY_GAME);
 }
 
 kit::PopupBody& BoosterPopup::OpenCallout(int boosterId, std::string title,

@@ -22,6 +22,8 @@ class BoosterPopup : public Scene {
   GamesPortManager& Port() const;
   // The booster's row, with the running game's texts.
   GameBooster BoosterRow(int boosterId) const;
+  // Tells the analytics that a booster's screen has come up over the level.
+  void AnnounceScreen() const;
   // Adds a window right above the bar that points at the booster's button.
   kit::PopupBody& OpenCallout(int boosterId, std::string title, std::function<void()> onClose);
   // The booster's picture, large and in rays, for a callout.

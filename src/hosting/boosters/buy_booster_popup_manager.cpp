@@ -23,6 +23,7 @@ void BuyBoosterPopupManager::Build() {
   const GameBooster booster = bar.BoosterSelectedData.value();
   boosterPrice = booster.cost;
   bar.buyBoosterPopupManager = this;
+  AnnounceScreen();
   Get<DataManager>().sendScreenEvent(SCREEN_TYPE::BUY_BOOSTER, SCREEN_TYPE::PLAY_GAME);
 
   auto& popup = OpenCallout(booster.id, booster.name, [this] { CloseBuyBoosterPopup(); });

@@ -1,6 +1,6 @@
 #include "hosting/boosters/use_booster_manager.h"
 
-#include "core/data/data_manager.h"
+#include "core/logging/wexa_logger.h"
 #include "home/audio/sfx_manager.h"
 #include "hosting/boosters/booster_face.h"
 #include "hosting/features/firecracker_booster.h"
@@ -16,6 +16,7 @@ namespace {
 constexpr float kUndoDelay = 2;
 constexpr float kCompleteDelay = 1.5f;
 constexpr float kCancelDelay = 0.5f;
+constexpr float kFlightSeconds = 0.35f;
 constexpr Vec2 kAboveBoard{0, 100};
 
 bool IsAnimated(int boosterId) {
@@ -32,6 +33,7 @@ int UseBoosterManager::SelectedBooster() const {
 
 void UseBoosterManager::OnEnable() {
   const int boosterId = SelectedBooster();
+  WexaLogger::Log(*this, "Booster " + std::to_string(boosterId));
   _boosterActive = false;
   Port().isGamePaused = true;
   boardButton->SetInteractable(true);
@@ -39,7 +41,7 @@ void UseBoosterManager::OnEnable() {
   SetBottomComponentsData(boosterId);
   overlayAnimator->Play(kOpen);
   Get<BoosterSoundManager>().PlayGenericSFX();
-  Get<DataManager>().sendScreenEvent(SCREEN_TYPE::BOOSTER_ACTIVATE, SCREEN_TYPE::PLAY_GAME);
+  AnnounceScreen();
 }
 
 void UseBoosterManager::ChangeBoosterPanelPosition(Vec2 buttonPosition) {
@@ -94,7 +96,7 @@ void UseBoosterManager::StartBooster(int boosterId) {
 }
 
 void UseBoosterManager::FlyToBoard() {
-  Animate(*boosterImg).MoveToGlobal(kAboveBoard, 0.35f).SetEase(Ease::OutBack);
+  Animate(*boosterImg).MoveToGlobal(kAboveBoard, kFlightSeconds).SetEase(Ease::OutBack);
 }
 
 void UseBoosterManager::ApplyAfter(float seconds, int boosterId) {

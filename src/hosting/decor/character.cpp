@@ -20,6 +20,9 @@ constexpr std::array<IdlePose, 4> kIdlePoses{{{"idle_01_lookingAtCamera", 0},
                                               {"idle_03_lookingOutside", 7},
                                               {"idle_04_lookingAtTopUI", -7}}};
 
+constexpr int kShortestPoseSeconds = 3;
+constexpr int kLongestPoseSeconds = 5;
+
 // The first pose seven times in ten, each other once.
 const IdlePose& DrawIdlePose(Random& random) {
   return kIdlePoses[std::max(0, random.Range(0, 10) - 6)];
@@ -53,7 +56,7 @@ Task<> InGameCharacterAnimationController::Idle() {
   const int index = Get<PlatformGames>().CharacterAnimationObjectIndex;
   Random& random = Application().EffectsRng();
   while (true) {
-    const int seconds = random.Range(3, 6);
+    const int seconds = random.Range(kShortestPoseSeconds, kLongestPoseSeconds + 1);
     const IdlePose& pose = DrawIdlePose(random);
     _characterAnimation->SetSprite(CharacterSprite(index, pose.name));
     Animate(*_characterAnimation).RotateTo(pose.tilt, 0.4f).SetEase(Ease::OutBack);

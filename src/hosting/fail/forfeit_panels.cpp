@@ -1,11 +1,9 @@
 #include "hosting/fail/forfeit_panels.h"
 
-#include <fmt/format.h>
-
 #include "cards/tiers/card_tier.h"
 #include "core/data/data_manager.h"
-#include "core/data/data_mode_manager.h"
 #include "home/widgets/badge_with_flag.h"
+#include "hosting/fail/fail_level_reward.h"
 #include "hosting/flow/game_manager.h"
 #include "hosting/flow/platform_games.h"
 #include "kit/kit.h"
@@ -19,21 +17,10 @@ namespace {
 
 constexpr int kMaxNameLength = 12;
 
-void AddRewardFigure(Node& row, const std::string& name, const Sprite& icon, int amount) {
-  auto& tile = kit::Panel(row, kit::Surface::White, {.width = 230, .height = 260});
-  kit::Picture(tile, icon, {.at = {0, 38}, .width = 140, .height = 140});
-  kit::Label(tile, std::to_string(amount), kit::InkText(68),
-             {.name = name, .at = {0, -72}, .width = 200});
-}
-
-void AddPlayedCard(Node& row, int cardType, int multiplier) {
+void AddPlayedCard(Node& row, int cardType) {
   auto& slot = kit::Group(row, {.width = 230, .height = 280});
   kit::Sway(kit::Picture(slot, TierCardSprite(cardType), {.height = 270}), 4);
   kit::Pulse(kit::Picture(slot, "port/broken_heart", {.at = {-70, -90}, .width = 110}));
-  const Sprite badge = fmt::format("XFactors/X{}", multiplier);
-  if (multiplier >= 2 && row.Pictures().Exists(badge)) {
-    kit::Picture(slot, badge, {.at = {80, 104}, .width = 120, .rotation = -10});
-  }
 }
 
 // Returns the player's badge, to be filled.
@@ -73,13 +60,12 @@ void SecondFailScreen::Build() {
   const auto& host = Get<PlatformGames>();
   const LevelReward reward = Get<GameManager>().GetLevelReward(
       host.GameId(), host.CurrentGameGldLevel, host.CurrentCardType);
-  const bool isVip = Get<DataModeManager>().GetCurrentMode() == PlatformMode::VIP;
 
   kit::Paragraph(*this, "If you leave, you lose your card and this level's rewards!");
   auto& row = kit::RowOf(*this, 30);
-  AddPlayedCard(row, host.CurrentCardType, reward.cardFactor * reward.timerMultiplier);
-  AddRewardFigure(row, "StarsAtStake", isVip ? "icons/dice" : "icons/star", reward.Amount());
-  AddRewardFigure(row, "DiscoBallsAtStake", "icons/disco_ball", reward.Amount());
+  AddPlayedCard(row, host.CurrentCardType);
+  row.Add<FaiLevelReward>(FaiLevelReward::Types::STARS, reward);
+  row.Add<FaiLevelReward>(FaiLevelReward::Types::DISCO, reward);
 }
 
 void BattleFailPanel::SetScreenData(const SocialUser& opponent) {

@@ -15,6 +15,8 @@ constexpr float kOfferHeight = 560;
 constexpr float kOfferY = 40 + kOfferHeight / 2;
 constexpr float kOfferAwayY = -kOfferHeight;
 constexpr float kBannerLowY = kOfferHeight + 160;
+constexpr float kMessageSeconds = 1.4f;
+constexpr float kBumpSeconds = 0.4f;
 constexpr const char* kFall = "Base Layer.fail_show";
 
 }  // namespace
@@ -66,10 +68,7 @@ void LevelFailBanner::DefineClips() {
                           .Alpha(*_dim, kit::FadeInKeys(0, 0.4f))
                           .Y(*_banner, {{0, above}, {0.9f, middle, Ease::OutBounce}})
                           .Rotation(*_banner, {{0, 8}, {0.35f, -3}, {0.65f, 1.5f}, {0.9f, 0}})
-                          .At(0.33f,
-                              [this] {
-                                Get<HapticsManager>().TriggerHapticFeedback(HAPTIC_TYPE::MEDIUM);
-                              }))
+                          .At(0.33f, [this] { TriggerHaptic(); }))
       .Define("toBottom", Clip(0.45f)
                               .Y(*_banner, {{0, middle}, {0.4f, kBannerLowY, Ease::OutCubic}})
                               .Y(*_offer, {{0, kOfferAwayY}, {0.45f, kOfferY, Ease::OutBack}})
@@ -79,18 +78,26 @@ void LevelFailBanner::DefineClips() {
                             .Y(*_offer, {{0, kOfferY}, {0.4f, kOfferAwayY, Ease::InBack}})
                             .Alpha(*_dim, kit::FadeOutKeys(0.2f, 0.4f))
                             .At(0, [this] { _controller->SetPanelUpTrigger(); })
-                            .At(0.6f, [this] { _controller->ContinuePlay(); }));
+                            .At(0.6f, [this] { InvokeContinuePlay(); }))
+      // It may cut the offer's rise short, so it puts both in their places.
+      .Define("hide", Clip(0.2f)
+                          .Alpha(*this, kit::FadeOutKeys())
+                          .Y(*_banner, {{0, kBannerLowY}})
+                          .Y(*_offer, {{0, kOfferY}}))
+      .Define("show", Clip(0.2f).Alpha(*this, kit::FadeInKeys()));
 }
 
 void LevelFailBanner::OnStart() {
-  Find<GamesPortManager>()->UnloadLocalPopups();
+  const auto port = Find<GamesPortManager>();
+  port->UnloadLocalPopups();
+  port->ToggleSettingsPanel(false);
   ShowSequence();
 }
 
 Task<> LevelFailBanner::ShowSequence() {
-  co_await WaitSeconds(1.4f);
+  co_await WaitSeconds(kMessageSeconds);
   kit::Bump(*_message, 0.12f);
-  co_await WaitSeconds(0.4f);
+  co_await WaitSeconds(kBumpSeconds);
   _animator->SetTrigger("toBottom");
 }
 
@@ -101,8 +108,14 @@ void LevelFailBanner::InvokeCheckContinuePlay() {
   Audio().PlayOneShot("level_end/play_on");
 }
 
-void LevelFailBanner::HideObject() { Animate(*this).FadeTo(0, 0.2f); }
+void LevelFailBanner::InvokeContinuePlay() { _controller->ContinuePlay(); }
 
-void LevelFailBanner::ShowObject() { Animate(*this).FadeTo(1, 0.2f); }
+void LevelFailBanner::TriggerHaptic() {
+  Get<HapticsManager>().TriggerHapticFeedback(HAPTIC_TYPE::MEDIUM);
+}
+
+void LevelFailBanner::HideObject() { _animator->SetTrigger("hide"); }
+
+void LevelFailBanner::ShowObject() { _animator->SetTrigger("show"); }
 
 }  // namespace mm

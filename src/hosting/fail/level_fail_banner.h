@@ -27,6 +27,8 @@ class LevelFailBanner : public Scene {
   void DefineClips();
   Task<> ShowSequence();
   void InvokeCheckContinuePlay();
+  void InvokeContinuePlay();
+  void TriggerHaptic();
 
   Ref<PlatformLevelEnd> _controller;
   Ref<Node> _dim, _banner, _message, _offer;

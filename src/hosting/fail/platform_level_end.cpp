@@ -26,7 +26,7 @@ namespace {
 constexpr float kCashUpY = 150;
 // Under the HUD, whose goals stay in view; the second screen makes room for it.
 constexpr float kCashDownY = -420;
-constexpr float kSecondScreenY = -140;
+constexpr float kSecondScreenY = -190;
 // Above the fail banner's scene.
 constexpr int kCashOrder = kit::Order::LevelEnd + 200;
 
@@ -131,10 +131,7 @@ void PlatformLevelEnd::ContinuePlay() {
 void PlatformLevelEnd::ResetLevelEndSequence() {
   secondFailScreen->DestroyChildren();
   HideMainObject();
-  auto& wexaMain = Get<WexaMain>();
-  if (wexaMain.IsSceneCurrentlyLoaded(level_scenes::kFailBanner)) {
-    wexaMain.UnloadScene(level_scenes::kFailBanner);
-  }
+  Get<WexaMain>().UnloadScene(level_scenes::kFailBanner);
 }
 
 void PlatformLevelEnd::ContinueToLevelFail() {

@@ -12,6 +12,8 @@ constexpr float kMaxStartDelay = 0.4f;
 constexpr float kFirecrackerDelay = 0.3f;
 constexpr float kFirecrackerDuration = 1;
 constexpr float kTurnStart = 0.5f;
+constexpr float kOutwardTurnSeconds = 0.2f;
+constexpr float kInwardTurnSeconds = 0.4f;
 constexpr float kHitLead = 0.05f;
 // Every flight bends through about this point of the canvas.
 constexpr Vec2 kInbetweenPoint{260, 380};
@@ -68,8 +70,9 @@ void FirecrackerBooster::Turn(Node& firecracker, Vec2 target) {
   const float outward = NoseAngle(kInbetweenPoint - firecracker.GlobalPosition());
   const float inward = NoseAngle(target - kInbetweenPoint);
   NewSequence()
-      .Append(Animate(firecracker).RotateTo(outward, 0.2f))
-      .Append(Animate(firecracker).RotateBy(std::remainder(inward - outward, kFullTurn), 0.4f));
+      .Append(Animate(firecracker).RotateTo(outward, kOutwardTurnSeconds))
+      .Append(Animate(firecracker)
+                  .RotateBy(std::remainder(inward - outward, kFullTurn), kInwardTurnSeconds));
 }
 
 void FirecrackerBooster::Land(Ref<Node> target) {

@@ -68,7 +68,8 @@ void TutorialOverlay::ChangeTutorialBubble(float bubblePosition, const std::stri
   using Tail = kit::SpeechBubble::Tail;
   SetTutorialBubblePosition(bubblePosition, setPosition);
   bubble->DestroyChildren();
-  bubble->Add<kit::SpeechBubble>("", _alternateBubble ? Tail::Up : Tail::Down, kBubbleWidth)
+  const bool pointsUp = _alternateBubble || bubble->AnchorPoint() == Anchor::Top;
+  bubble->Add<kit::SpeechBubble>("", pointsUp ? Tail::Up : Tail::Down, kBubbleWidth)
       .Words()
       .SetRichText(text);
 }

@@ -27,7 +27,8 @@ class TutorialOverlay : public Node {
                          bool alternateBubble = false);
   void ChangeTutorialBubble(float bubblePosition, const std::string& text, Vec2 setPosition = {});
   void SetTutorialBubblePosition(float bubblePosition, Vec2 setPosition = {});
-  // Measures the bubble's height from the top of the screen, not from its middle.
+  // Measures the bubble's height from the top of the screen, not from its middle, and points it up
+  // at the top bar.
   void SetBubbleAlignment();
   // Refused for a moment after the overlay has appeared.
   void CloseTutorialOverlay();

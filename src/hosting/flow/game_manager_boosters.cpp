@@ -55,7 +55,7 @@ int GameManager::addBooster(int booster_id, int amount_to_add) {
 
 void GameManager::buyBooster(int booster_id) {
   const int cost = addBooster(booster_id, 1);
-  if (!Get<Boosters>().FindBooster(booster_id)) return;
+  if (!Get<Boosters>().FindBooster(booster_id)) return;  // Logged already, and not to be charged.
   Get<DataManager>().addCash(-cost);
   Get<IWexaAnalytics>().AddTransactionEvent(TRANSACTION_TYPE::BUY_BOOSTER, CURRENCY_TYPE::CASH,
                                             -cost, SOURCE_TYPE::BOOSTER_ID, booster_id, true);

@@ -10,6 +10,8 @@
 namespace mm {
 
 void PlatformGames::CheckForBoosterOnboarding() {
+  // A later board of the same level leaves its new booster free, as the button says it is.
+  if (IsGameRunning) return;
   BoosterOnboarding = kNoBooster;
   if (CurrentGameBoosters.empty() && boosterOnboardingManager) {
     boosterOnboardingManager->CloseBoosterOnboardingPopup();
@@ -18,9 +20,7 @@ void PlatformGames::CheckForBoosterOnboarding() {
     const auto booster = Get<DataManager>().getGameBoosterById(id, GameId());
     if (booster && booster->status == BOOSTER_STATUS::ON_BOARDING) BoosterOnboarding = id;
   }
-  // Only the start of a level shows the popup, not that of a later board.
-  const bool isDue = BoosterOnboarding != kNoBooster && !IsGameRunning;
-  _onboardingPopup = isDue ? OnboardingPopup::Due : OnboardingPopup::None;
+  _onboardingPopup = BoosterOnboarding != kNoBooster ? OnboardingPopup::Due : OnboardingPopup::None;
 }
 
 void PlatformGames::CheckAndShowBoosterOnboarding() {

@@ -24,6 +24,7 @@ namespace {
 constexpr const char* kGamesFolder = "Assets/Games";
 constexpr int kCharacterCount = 4;
 constexpr int kChallengeQuitDelayMs = 100;
+constexpr float kHomeThemeDelay = 1;
 
 }  // namespace
 
@@ -157,8 +158,8 @@ void PlatformGames::ResetLocalParameters() {
 void PlatformGames::HandleBgMusic() {
   const auto music = Find<MusicManager>();
   if (!music) return;
-  music->ToggleBackgroundMusic(false);
-  music->SwitchMusicTheme(false, 0, true, 1);
+  music->ToggleBackgroundMusic(/*mute=*/false);
+  music->SwitchMusicTheme(/*toGame=*/false, 0, /*quickerSwitch=*/true, kHomeThemeDelay);
 }
 
 }  // namespace mm

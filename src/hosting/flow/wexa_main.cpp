@@ -4,7 +4,6 @@
 
 #include "core/data/data_manager.h"
 #include "core/logging/wexa_logger.h"
-#include "engine/draw/picture_library.h"
 #include "engine/scene/scene_manager.h"
 #include "home/audio/haptics_manager.h"
 #include "home/balances/cash_balance_manager.h"
@@ -49,10 +48,7 @@ void WexaMain::LoadScene(int sceneIndex, bool isAdditive, Callback<> callback) {
 }
 
 void WexaMain::UnloadScene(const std::string& sceneName, Callback<> callback) {
-  Scenes().Unload(sceneName, {this, [this, callback] {
-                                Pictures().ReleaseUnused();
-                                callback();
-                              }});
+  Scenes().Unload(sceneName, std::move(callback));
 }
 
 void WexaMain::UnloadScene(int sceneIndex, Callback<> callback) {

@@ -27,7 +27,6 @@ class WexaMain : public Object {
 
   void LoadScene(const std::string& sceneName, bool isAdditive = true, Callback<> callback = {});
   void LoadScene(int sceneIndex, bool isAdditive = true, Callback<> callback = {});
-  // Also frees the pictures that nothing shows any more.
   void UnloadScene(const std::string& sceneName, Callback<> callback = {});
   void UnloadScene(int sceneIndex, Callback<> callback = {});
   bool IsSceneCurrentlyLoaded(const std::string& sceneNameNoExtension) const;

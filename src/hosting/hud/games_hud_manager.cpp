@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kToggleDelayMs = 100;
 constexpr float kPanelLingerSeconds = 0.5f;
+constexpr int kGoalTutorialOrder = game_order::Front(500);
+constexpr std::size_t kLeastSmallGoals = 3;
 constexpr float kPrizeDelay = 0.33f;
 constexpr float kMoveFlightSeconds = 0.67f;
 constexpr float kCardFlightSeconds = 0.6f;
@@ -81,7 +83,7 @@ void GamesHUDManager::HideCounters() {
 
 void GamesHUDManager::ShowGoals(const std::vector<GoalEntry>& goalData, bool hasMoves,
                                 bool forceSmallContainer, const std::string& gameIndex) {
-  GoalStyle style = goalData.size() >= 3 ? GoalStyle::Small : GoalStyle::Regular;
+  GoalStyle style = goalData.size() >= kLeastSmallGoals ? GoalStyle::Small : GoalStyle::Regular;
   if (hasMoves && !forceSmallContainer && gameIndex != "zoruZi") style = GoalStyle::BesideMoves;
   _activeGoalContainer = hasMoves || forceSmallContainer ? goalContainerSmall : goalContainerBig;
   _activeGoalContainer->SetActive(true);
@@ -131,7 +133,7 @@ int GamesHUDManager::GetMovesData() const {
 }
 
 void GamesHUDManager::SetGoalTutorialOverlay(bool setTo) {
-  goalSectionCanvas->SetSortOrder(setTo ? game_order::Front(500) : game_order::kHud);
+  goalSectionCanvas->SetSortOrder(setTo ? kGoalTutorialOrder : game_order::kHud);
 }
 
 Task<> GamesHUDManager::ToggleCharacterContainer(bool toShow) {
@@ -172,13 +174,17 @@ void GamesHUDManager::OnStreakFilled() {
 }
 
 Task<> GamesHUDManager::FlyStreakMove() {
+  streakBarManager->PlayAnimation(GameStreakContainerManager::kAddMove);
   Get<TopBar_SoundManager>().PlayMovesSfx(TopBar_SoundManager::kMoveWon);
   co_await FlyStreakPrize(vozozIdurMode->GlobalPosition(), kMoveFlightSeconds);
   vozozIdurMode->PlayAnimation(GameMovesContainerManager::kPlusOne);
   OnStreakFillCompleted.Raise();
 }
 
-void GamesHUDManager::PlayCardAnimation() { FlyStreakPrize(streakAddTarget, kCardFlightSeconds); }
+void GamesHUDManager::PlayCardAnimation() {
+  streakBarManager->PlayAnimation(GameStreakContainerManager::kAddCards);
+  FlyStreakPrize(streakAddTarget, kCardFlightSeconds);
+}
 
 Task<> GamesHUDManager::FlyStreakPrize(Vec2 target, float seconds) {
   const Image& prize = streakBarManager->Prize();

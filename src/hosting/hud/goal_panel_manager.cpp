@@ -17,6 +17,11 @@ constexpr Vec2 kBoardSize{920, 440};
 constexpr float kDifficultyRoom = 80;
 constexpr float kPortraitY = 410;
 constexpr float kDimAlpha = 0.8f;
+constexpr float kDimInSeconds = 0.65f;
+constexpr float kDimOutDelay = 0.15f;
+constexpr float kDimOutSeconds = 0.5f;
+constexpr float kSlideInSeconds = 0.75f;
+constexpr float kSlideOutSeconds = 0.275f;
 constexpr int kLeadInMs = 500;
 constexpr int kChallengeLeadInMs = 2000;
 constexpr int kShownMs = 2250;
@@ -93,14 +98,16 @@ void GoalPanelManager::UpdateDifficultyImage(LEVEL_DIFFICULTY difficulty) {
 }
 
 Task<> GoalPanelManager::Show() {
-  Animate(*bgImage).FadeTo(kDimAlpha, 0.65f);
+  Animate(*bgImage).FadeTo(kDimAlpha, kDimInSeconds);
   co_await WaitMs(Get<PlatformGames>().IsFriendChallenge ? kChallengeLeadInMs : kLeadInMs);
   Audio().PlayOneShot("top_bar/intro_in");
-  Animate(*initLevelContainer).MoveXTo(0, 0.75f).SetEase(Ease::OutBack);
+  Animate(*initLevelContainer).MoveXTo(0, kSlideInSeconds).SetEase(Ease::OutBack);
   co_await WaitMs(kShownMs);
   Audio().PlayOneShot("top_bar/intro_out");
-  Animate(*bgImage).FadeTo(0, 0.5f).SetDelay(0.15f);
-  Animate(*initLevelContainer).MoveXTo(-Display().CanvasSize().x, 0.275f).SetEase(Ease::InBack);
+  Animate(*bgImage).FadeTo(0, kDimOutSeconds).SetDelay(kDimOutDelay);
+  Animate(*initLevelContainer)
+      .MoveXTo(-Display().CanvasSize().x, kSlideOutSeconds)
+      .SetEase(Ease::InBack);
   co_await WaitMs(kLeadOutMs);
   SetTouchable(false);
 }

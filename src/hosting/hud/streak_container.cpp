@@ -21,6 +21,7 @@ constexpr const char* kPlainSlot = "hud/slot_pink";
 // Lit slots of the new one's colour that must lie right before it.
 constexpr int kColorRun = 4;
 constexpr float kFullSeconds = 0.3f;
+constexpr int kTutorialOrder = game_order::Front(240);
 
 }  // namespace
 
@@ -29,7 +30,14 @@ void GameStreakContainerManager::Build() {
   _slotParent =
       kit::RowOf(track, kSlotGap, {.anchor = Anchor::Left, .at = {12, 0}, .pivot = Anchor::Left});
   _prize = kit::Picture(track, "", {.anchor = Anchor::Right, .width = 92, .height = 92});
+
+  const auto flourish = [&] { return Clip(0.4f).Scale(track, kit::PulseKeys(0, 0.4f, 0.1f)); };
+  _animator = Make<Animator>();
+  _animator->Define(kAddMove, flourish().Rotation(*_prize, {{0, kFullTurn}, {0.4f, 0}}))
+      .Define(kAddCards, flourish().Rotation(*_prize, kit::ShakeKeys(0, 0.4f, 18)));
 }
+
+void GameStreakContainerManager::PlayAnimation(const char* state) { _animator->Play(state); }
 
 void GameStreakContainerManager::SetupStreakBar(int streakMode) {
   const StreakMode& mode = kModes.at(streakMode);
@@ -99,7 +107,7 @@ void GameStreakContainerManager::RemoveSlot() {
 }
 
 void GameStreakContainerManager::SetTutorialMode(bool tutorialMode) {
-  SetSortOrder(tutorialMode ? game_order::kLifted : game_order::kHud);
+  SetSortOrder(tutorialMode ? kTutorialOrder : game_order::kHud);
 }
 
 Sprite GameStreakContainerManager::GetSpriteFromIndex(int colorIndex) const {

@@ -6,10 +6,14 @@
 
 namespace mm {
 
+class Animator;
+
 // The streak bar: each good move lights a slot, and a full bar earns a bonus that the game picks.
 class GameStreakContainerManager : public Node {
  public:
   static constexpr int kNoColor = -1;
+  static constexpr const char* kAddMove = "streak_addMove";
+  static constexpr const char* kAddCards = "streak_addCards";
 
   // Mode 0 is the card game's bar, mode 1 the column-drop game's.
   void SetupStreakBar(int streakMode);
@@ -23,6 +27,8 @@ class GameStreakContainerManager : public Node {
   Sprite GetSpriteFromIndex(int colorIndex) const;
   int LitSlots() const { return barCount; }
   int SlotCount() const { return static_cast<int>(_slots.size()); }
+  // The bar's flourish as it pays: `kAddMove` or `kAddCards`.
+  void PlayAnimation(const char* state);
   // The prize at the bar's end, from which bonuses fly.
   Image& Prize() const { return *_prize; }
 
@@ -50,6 +56,7 @@ class GameStreakContainerManager : public Node {
   std::vector<Slot> _slots;
   Ref<Node> _slotParent;
   Ref<Image> _prize;
+  Ref<Animator> _animator;
   Task<> _emptying;
   int barCount = 0;
   bool colorHappened = false;

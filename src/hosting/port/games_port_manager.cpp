@@ -1,6 +1,7 @@
 #include "hosting/port/games_port_manager.h"
 
 #include "core/data/data_manager.h"
+#include "engine/scene/scene_manager.h"
 #include "home/audio/music_manager.h"
 #include "home/audio/sfx_manager.h"
 #include "hosting/fail/platform_level_end.h"
@@ -90,22 +91,17 @@ void GamesPortManager::CheckAndUnloadGamesPortPopups() {
   CheckAndUnloadBoosterScenes();
 }
 
+// Here and below, whether loaded or not: a popup asked for in this frame has not arrived yet.
 void GamesPortManager::UnloadLocalPopups() {
-  if (UnloadIfLoaded(level_scenes::kQuit)) localPopupLoaded = false;
-  if (UnloadIfLoaded(level_scenes::kGameInfo)) localPopupLoaded = false;
+  Scenes().Unload(level_scenes::kQuit);
+  Scenes().Unload(level_scenes::kGameInfo);
+  localPopupLoaded = false;
 }
 
 void GamesPortManager::CheckAndUnloadBoosterScenes() {
   if (std::exchange(isUseBoosterPopupOpen, false)) Get<PlatformGames>().CloseUseBoosterPopup();
-  UnloadIfLoaded(level_scenes::kBuyBooster);
-  UnloadIfLoaded(level_scenes::kLockedBooster);
-}
-
-bool GamesPortManager::UnloadIfLoaded(const char* sceneName) {
-  auto& wexaMain = Get<WexaMain>();
-  if (!wexaMain.IsSceneCurrentlyLoaded(sceneName)) return false;
-  wexaMain.UnloadScene(sceneName);
-  return true;
+  Scenes().Unload(level_scenes::kBuyBooster);
+  Scenes().Unload(level_scenes::kLockedBooster);
 }
 
 }  // namespace mm

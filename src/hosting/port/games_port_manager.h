@@ -43,7 +43,6 @@ class GamesPortManager : public Scene {
   void AdjustSoundSettingsBtnsStyle();
   void CheckAndUnloadGamesPortPopups();
   void CheckAndUnloadBoosterScenes();
-  bool UnloadIfLoaded(const char* sceneName);
   void ShowHud(bool toShow);
 
   Ref<GameInteractionsManager> gameInteractionsManager;

@@ -15,6 +15,8 @@ constexpr float BtnInitXPos = 104.5f;
 constexpr float kEntryStep = 180;
 constexpr float kShowSeconds = 0.3f;
 constexpr float kHideSeconds = 0.15f;
+constexpr float kFadeInSeconds = 0.21f;
+constexpr float kFadeOutSeconds = 0.2f;
 constexpr float kStaggerSeconds = 0.065f;
 
 }  // namespace
@@ -72,9 +74,9 @@ void SettingsPanel::AnimateSettingsPanelVisibility(bool toShow) {
   SetIgnoresInput(!toShow);
   if (toShow) {
     SetActive(true);
-    Animate(*this).FadeTo(1, 0.21f);
+    Animate(*this).FadeTo(1, kFadeInSeconds);
   } else {
-    Animate(*this).FadeTo(0, 0.2f).OnComplete([this] { SetActive(false); });
+    Animate(*this).FadeTo(0, kFadeOutSeconds).OnComplete([this] { SetActive(false); });
   }
 
   _movingButtons = static_cast<int>(settingsBtns.size());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/logging/wexa_logger.h"
 #include "hosting/sound/sound_bank.h"
 
 namespace mm {
@@ -39,7 +40,10 @@ void BoosterSoundManager::PlayJokerBoosterSFX(int sfxIndex) {
   Audio().PlayOneShot(kJoker.At(sfxIndex));
 }
 
-void BoosterSoundManager::PlayBombMiscSFX(int sfxIndex) { Audio().PlayOneShot(kBomb.At(sfxIndex)); }
+void BoosterSoundManager::PlayBombMiscSFX(int sfxIndex) {
+  WexaLogger::Log(*this, "Bomb sound " + std::to_string(sfxIndex));
+  Audio().PlayOneShot(kBomb.At(sfxIndex));
+}
 
 void BoosterSoundManager::StartBombIdleSFX(Object& bomb) {
   if (std::ranges::find(bombObjects, &bomb) != bombObjects.end()) return;
