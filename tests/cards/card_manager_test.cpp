@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "cards/reward_timers/reward_timers.h"
+#include "core/analytics/event_bodies.h"
 #include "home/timers/count_down_timer.h"
 #include "hosting/records/game_card.h"
 #include "tests/support/service_rig.h"
@@ -132,9 +135,45 @@ TEST_F(CardEconomy, ASilverPackHoldsNoRegularsAndAnUnknownPackCostsNothing) {
   EXPECT_EQ(Held(2) + Held(3) + Held(4), 5);
 }
 
+TEST_F(CardEconomy, APackDrawnAloneFillsTheTiersButNotTheDeck) {
+  EXPECT_EQ(Cards().setDeckType(77), 0);
+  EXPECT_EQ(Cards().setDeckType(3), 5);
+  EXPECT_GE(Held(3), 3);
+  EXPECT_EQ(User().cards, 5);
+}
+
+TEST_F(CardEconomy, EveryCardBoughtOrRestoredIsReported) {
+  Hub().setCash(Cost(2) + Hub().getPackRefillCost());
+  Hub().SetCurrentCardType(CARD_TYPE::SILVER);
+  Play(false);
+  Hub().SetCurrentCardType(CARD_TYPE::REGULAR);
+  LoseUntil(2);
+  Hub().BuyDefaultPack();
+  LoseUntil(2);
+  device.Restart(2 * Period() + 50);
+  device.Away(Period());
+  device.Restart();
+
+  // Transaction type, currency, amount, source type, source id.
+  using Record = std::tuple<int, int, int, int, int>;
+  std::vector<Record> records;
+  for (const auto& body : backend.EventBodies<TransactionBody>(EVENT_TYPE::TRANSACTION)) {
+    if (body.transaction_type == TRANSACTION_TYPE::GAME_STARTED) continue;
+    records.emplace_back(static_cast<int>(body.transaction_type),
+                         static_cast<int>(body.currency_type), body.amount,
+                         static_cast<int>(body.source_type), body.source_id);
+  }
+  EXPECT_EQ(records, (std::vector<Record>{{18, 1, -Cost(2), 2, 2},
+                                          {3, 1, -Hub().getPackRefillCost(), 3, 1},
+                                          {3, 3, 3, 3, 1},
+                                          {3, 3, 2, 2, 1},
+                                          {3, 3, 1, 2, 1}}));
+}
+
 TEST_F(CardEconomy, TheOldDeckListIsMigrated) {
   device.Prefs().DeleteKey("current_user_cards");
-  device.Prefs().SetString("user_deck", "[2, 2, 3, 1, 1]");
+  Cards().SetUserDeck({2, 2, 3, 1, 1});
+  EXPECT_EQ(device.Prefs().GetString("user_deck"), "[2,2,3,1,1]");
   device.Restart();
   EXPECT_EQ((std::vector{Held(1), Held(2), Held(3), Held(4)}), (std::vector{0, 2, 1, 0}));
   EXPECT_FALSE(device.Prefs().HasKey("user_deck"));

@@ -36,10 +36,12 @@ TEST_F(DecksScreen, OnlyTheLastNewDeckIsPresentedAndItsNewSlotTakesTaps) {
   Hub().InvokeNewDeckUnlocked(3);
   Hub().InvokeNewDeckUnlocked(9);
   ASSERT_TRUE(Screen().CheckForNewDeck());
+  ASSERT_TRUE(Screen().CheckForNewDeck()) << "asking again must not stack a second popup";
   app.Until("ClaimNewDeckPrefab/\"Golden Ticket\"");
   app.Tap("ClaimDeck");
   app.Wait(1);
   EXPECT_EQ(collected, 1);
+  EXPECT_FALSE(app.Sees("ClaimNewDeckPrefab"));
   EXPECT_FALSE(Screen().CheckForNewDeck());
 
   // Deck 9 was hidden until now, so the grid has grown and ends with deck 8.

@@ -4,8 +4,8 @@
 
 #include "cards/play_deck/home_play_manager.h"
 #include "core/data/data_manager.h"
-#include "home/interactors/home_interactors_manager.h"
 #include "home/screen/home_manager.h"
+#include "tests/support/home_player.h"
 #include "tools/drive/harness.h"
 
 namespace mm {
@@ -26,14 +26,7 @@ class HomeFixture : public testing::Test {
     app.Until("HomePlayManager");
     app.Wait(1);
   }
-  // Waits until the home is the player's again.
-  bool Settles() {
-    app.Wait(0.5f);
-    return app.WaitFor([this] {
-      return Home().homeInteractorsManager->CanHomeManualUnlock() &&
-             !Home().IsHomeInteractionLocked();
-    });
-  }
+  bool Settles() { return UntilHomeIsFree(app); }
   void WaitForCount(int cards) { app.Until("CardCount/\"" + std::to_string(cards) + "\""); }
 
   DataManager& Hub() const { return app.Get<DataManager>(); }

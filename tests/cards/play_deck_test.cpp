@@ -173,6 +173,54 @@ TEST_F(PlayDeck, TheFirstEmptyDeckGivesAnHourOfFreePlays) {
   EXPECT_FALSE(app.Sees("UnlimitedBadge"));
 }
 
+TEST_F(PlayDeck, ACardThatFellDueDuringTheFreePackDoesNotStopLaterCountdowns) {
+  app.Prefs().DeleteKey("pack_counter");
+  StartWith(0);
+  app.Until("Hand");
+  app.Away(Hub().getRestoreDuration());
+  app.Tap("BuyPackButton");
+  ASSERT_TRUE(Settles());
+
+  Hub().rewardTimersManager->RemoveTimer(REWARD_TIMER::UNLIMITED_CARDS, 0);
+  LoseALevel();
+  app.Until("BuyPackButton");
+  ASSERT_TRUE(Settles());
+  EXPECT_TRUE(app.Sees("NextCardsPackManager/TimerRemainningTime"));
+  app.Away(Hub().getRestoreDuration());
+  WaitForCount(1);
+}
+
+TEST_F(PlayDeck, CardsFromElsewherePostponeTheFreePack) {
+  app.Prefs().DeleteKey("pack_counter");
+  StartWith(0);
+  app.Until("Hand");
+  Hub().addCards(2);
+  FlyCards(2);
+  WaitForCount(2);
+  EXPECT_TRUE(Settles());
+  EXPECT_FALSE(app.Sees("Hand"));
+  EXPECT_TRUE(Deck().IsNewPackOnboardingPending());
+}
+
+TEST_F(PlayDeck, APopupOpenedWhileARefillLandsStillGivesTheHomeBack) {
+  StartWith(0);
+  app.Tap("BuyPackButton");
+  app.Tap("AvatarButton");
+  app.Wait(5);
+  app.Tap("RoadToFamePopupScene/CloseButton");
+  EXPECT_TRUE(Settles());
+  WaitForCount(5);
+}
+
+TEST_F(PlayDeck, ADirectLaunchSpendsNoCardAndAnUnknownGameChangesNothing) {
+  StartWith(3);
+  Deck().ForceStartGame(404, 1);
+  EXPECT_TRUE(Settles());
+  Deck().ForceStartGame(8, 3);
+  WaitUntilLevelRuns(app);
+  EXPECT_EQ(User().cards, 3);
+}
+
 TEST_F(PlayDeck, OverlappingFlightsAndAnEmptyOneEachEnd) {
   StartWith(0);
   app.Away(Hub().getRestoreDuration());

@@ -87,8 +87,9 @@ TEST_F(Progression, EveryShippedLevelGivesSomethingThatHasArt) {
   using Road = RoadToFameLevelView;
   for (const ProgressionLevel& row : Levels().ProgressionTable()) {
     const LevelRewardArt art = RewardArtOf(row);
-    for (const Sprite& sprite : {art.image, art.name, Road::RewardSprite(row, Road::State::Current),
-                                 Road::RewardSprite(row, Road::State::Pending)}) {
+    for (const Sprite& sprite :
+         {art.image, art.mask, art.name, Road::RewardSprite(row, Road::State::Current),
+          Road::RewardSprite(row, Road::State::Pending)}) {
       EXPECT_TRUE(Hub().Pictures().Exists(sprite)) << row.level << ": " << sprite;
     }
     if (row.FirstReward().type != static_cast<int>(REWARD_TYPE::DECK)) continue;

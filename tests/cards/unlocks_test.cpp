@@ -70,6 +70,30 @@ TEST_F(Unlocks, TheSilverLevelGivesACardAndIntroducesTheTierButton) {
   EXPECT_EQ(User().discoballs, discoballs + 2);
 }
 
+TEST_F(Unlocks, TheGoldLevelOpensThePopupByItselfWithGoldSelected) {
+  StartAtEndOf(11);
+  WinALevel();
+  app.Tap("ClaimLevelUp");
+  app.Until("\"Your Gold cards first, then\"");
+  app.Tap("WinsMultiplierScene/CloseButton");
+  EXPECT_TRUE(Settles());
+  EXPECT_EQ(User().currentCardId, 3);
+  EXPECT_TRUE(Hub().progressionManager->IsOnBoardingComplete(FEATURES::GOLD_CARD));
+}
+
+TEST_F(Unlocks, TheRoadToFameOpensOnThePlayersLevel) {
+  for (const int level : {1, 9, 16, 19}) {
+    SCOPED_TRACE(level);
+    StartAtEndOf(level);
+    ASSERT_TRUE(Settles());
+    app.Tap("AvatarButton");
+    app.Wait(1);
+    EXPECT_TRUE(app.Sees("RoadLevel" + std::to_string(level) + "/RoadBadge"));
+    app.Tap("RoadBadge", 1);
+    app.Stop();
+  }
+}
+
 TEST_F(Unlocks, ATierThatCannotBePaidForOpensTheShop) {
   StartAtEndOf(6);
   app.Until("TierButton");

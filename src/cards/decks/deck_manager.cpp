@@ -7,14 +7,11 @@
 #include "core/backend/async_http_client.h"
 #include "core/content/asset_downloader.h"
 #include "core/data/data_manager.h"
-#include "core/data/data_storage.h"
 #include "core/settings/settings_manager.h"
-#include "platform/preferences.h"
 
 namespace mm {
 namespace {
 
-constexpr const char* kUserDecksKey = "current_user_decks";
 constexpr const char* kDeckListPath = "/quarbles/assets/decks/lists/deck_list_0.550.json";
 constexpr int kFirstDeckId = 1;
 
@@ -34,10 +31,10 @@ void DeckManager::OnCreate() {
 
 void DeckManager::Load() {
   _currentUserDecks.DecksList =
-      LoadJsonOr(*this, kUserDecksKey, Get<SettingsManager>().GetDeckSettings()).decks_list;
+      _UserDecksStorage.Load().value_or(Get<SettingsManager>().GetDeckSettings()).decks_list;
 }
 
-void DeckManager::Save() const { SaveJson(*this, kUserDecksKey, UserDecksDto{UserDeckList()}); }
+void DeckManager::Save() const { _UserDecksStorage.Save({UserDeckList()}); }
 
 Task<> DeckManager::GetUpdatedDeckList() {
   const auto served = co_await Get<AsyncHttpClient>().Get<std::vector<CustomDeckDto>>(
@@ -105,11 +102,14 @@ std::string DeckManager::GetDeckSprite(const CustomDeck& deck) const {
 }
 
 void DeckManager::HandleDeckUnlocked(int deckId) {
-  CustomDeck* deck = _currentUserDecks.Find(deckId);
+  UnlockNewCustomDeck(_currentUserDecks.Find(deckId));
+}
+
+void DeckManager::UnlockNewCustomDeck(CustomDeck* deck) {
   if (deck) deck->Unlock();
   Save();
   _analytics.AddEventToStack(EVENT_TYPE::DECK_UNLOCK,
-                             deck ? std::optional(std::to_string(deckId)) : std::nullopt,
+                             deck ? std::optional(std::to_string(deck->id)) : std::nullopt,
                              /*toSend=*/false);
 }
 
@@ -126,7 +126,7 @@ void DeckManager::BackdoorUnlockAllDecks() {
 }
 
 void DeckManager::LoadNewDataForFeature(const std::vector<int>& deckIds) {
-  Prefs().DeleteKey(kUserDecksKey);
+  _UserDecksStorage.DeleteData();
   Load();
   _currentUserDecks.CheckForUnlockedDecks(Get<DataManager>().UserData());
   for (const int deckId : deckIds) {

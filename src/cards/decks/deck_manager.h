@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "cards/decks/user_decks.h"
+#include "core/data/data_storage.h"
 #include "engine/core/object.h"
 
 namespace mm {
 
 class IWexaAnalytics;
+
+using UserDeckStorage = IDataStorage<UserDecksDto>;
 
 // Owns the player's decks: it unlocks them, refreshes the list from the content server and
 // fetches the art of those that do not ship with the app.
@@ -42,9 +45,11 @@ class DeckManager : public Object {
   std::vector<CustomDeck> CheckDeckAssets(std::vector<CustomDeck> list);
   bool RequireAsset(const std::string& url);
   void HandleDeckUnlocked(int deckId);
+  void UnlockNewCustomDeck(CustomDeck* deck);
   void HandleCheckDeckUnlockOnLevelUp(int level, int progress);
 
   IWexaAnalytics& _analytics;
+  UserDeckStorage _UserDecksStorage{*this, "current_user_decks"};
   UserDecks _currentUserDecks;
 };
 

@@ -37,6 +37,13 @@ void ClaimNewDeckPrefab::Build() {
   auto& claim = kit::Button(*this, "Claim", kit::Green, {.name = "ClaimDeck", .at = {0, -590}});
   claim.OnClick([this] { ClaimDeck(); });
 
+  DefineClips(title, card, name, claim);
+  _animator->Play("open");
+  _newDeckSfxManager = Make<NewDeckSfxManager>();
+  _newDeckSfxManager->PlayOpenNewDeckSfx();
+}
+
+void ClaimNewDeckPrefab::DefineClips(Node& title, Node& card, Node& name, Node& claim) {
   _animator = Make<Animator>();
   _animator->Define("open", Clip(1.1f)
                                 .Alpha(*this, kit::FadeInKeys())
@@ -48,9 +55,6 @@ void ClaimNewDeckPrefab::Build() {
   _animator->Define("close", Clip(kCloseSeconds)
                                  .Scale(card, kit::ShrinkKeys(0, 0.35f))
                                  .Alpha(*this, kit::FadeOutKeys(0.2f, 0.3f)));
-  _animator->Play("open");
-  _newDeckSfxManager = Make<NewDeckSfxManager>();
-  _newDeckSfxManager->PlayOpenNewDeckSfx();
 }
 
 Task<> ClaimNewDeckPrefab::ClaimDeck() {
@@ -59,7 +63,7 @@ Task<> ClaimNewDeckPrefab::ClaimDeck() {
   _newDeckSfxManager->PlayCloseNewDeckSfx();
   _animator->SetTrigger("close");
   co_await WaitSeconds(kCloseSeconds);
-  DeckClaimed.Raise();
+  InvokeDeckClaimed();
   Destroy();
 }
 

@@ -15,11 +15,14 @@ class ClaimNewDeckPrefab : public Node {
   Event<> DeckClaimed;
 
   Task<> ClaimDeck();
+  void InvokeDeckClaimed() { DeckClaimed.Raise(); }
 
  protected:
   void Build() override;
 
  private:
+  void DefineClips(Node& title, Node& card, Node& name, Node& claim);
+
   int _deckId;
   Ref<Animator> _animator;
   Ref<NewDeckSfxManager> _newDeckSfxManager;

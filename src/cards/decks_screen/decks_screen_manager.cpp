@@ -6,6 +6,8 @@
 #include "cards/decks_screen/preview_deck_card.h"
 #include "cards/play_deck/card_art.h"
 #include "core/data/data_manager.h"
+#include "home/layout/safe_area.h"
+#include "home/main_scene/bottom_bar_manager.h"
 #include "home/main_scene/tab_header_view.h"
 #include "kit/kit.h"
 
@@ -13,7 +15,9 @@ namespace mm {
 namespace {
 
 constexpr int kColumns = 3;
-constexpr float kTabBarHeight = 180;
+// How far the shelf reaches under the tab bar, which hides its lower corners.
+constexpr float kShelfTuck = 60;
+constexpr int kAdBannerHeight = 50;
 
 }  // namespace
 
@@ -24,9 +28,9 @@ void DecksScreenManager::Build() {
       Placed(Add<PreviewDeckCard>(),
              {.anchor = Anchor::Top, .at = {0, -TabHeaderView::kHeight}, .pivot = Anchor::Top});
   auto& shelf = kit::Panel(*this, kit::Surface::Dark, {.width = 1020});
-  shelf.StretchHeight(TabHeaderView::kHeight + PreviewDeckCard::kHeight, kTabBarHeight - 60);
+  shelf.StretchHeight(TabHeaderView::kHeight + PreviewDeckCard::kHeight,
+                      BottomBarManager::kHeight - kShelfTuck);
   _scrollView = shelf.Add<ScrollView>();
-  _scrollView->Stretch({.top = 8, .bottom = 60});
   _scrollView->SetContent<GridLayout>(
       kColumns, kCardSize,
       LayoutOptions{.spacing = 66, .padding = {69, 56, 69, 130}, .align = Align::Start});
@@ -41,15 +45,30 @@ void DecksScreenManager::OnCreate() {
 
 void DecksScreenManager::ToggleScreenVisibilityState(bool isOn) {
   _isScreenOn = isOn;
-  if (!isOn) _scrollView->SetOffset(0);
+  if (!isOn) ResetScroller();
 }
 
 void DecksScreenManager::ResetScreen() {
-  _scrollView->SetOffset(0);
+  ResetScroller();
   SetScreenData();
 }
 
+void DecksScreenManager::ResetScroller() { _scrollView->SetOffset(0); }
+
 void DecksScreenManager::SetScreenData() {
+  SetAllCardsData();
+  SetScrollerSize();
+}
+
+void DecksScreenManager::SetScrollerSize() {
+  _scrollView->Stretch({.top = 8, .bottom = kShelfTuck - static_cast<float>(GetAdBannerHeight())});
+}
+
+int DecksScreenManager::GetAdBannerHeight() const {
+  return SafeAreaChecker::IsBannerActive() ? kAdBannerHeight : 0;
+}
+
+void DecksScreenManager::SetAllCardsData() {
   DeckManager& decks = *Get<DataManager>().deckManagerInstance;
   const std::vector<CustomDeck> cards = decks.CustomDecks();
   while (_deckCards.size() < cards.size())

@@ -31,13 +31,17 @@ class DecksScreenManager : public Node, public IMainScreen {
   void ResetScreen();
   // Presents the waiting new deck and returns true, or raises AllDecksCollected at once.
   bool CheckForNewDeck();
+  int GetAdBannerHeight() const;
 
  protected:
   void Build() override;
   void OnCreate() override;
 
  private:
+  void SetAllCardsData();
   void AddSlot();
+  void SetScrollerSize();
+  void ResetScroller();
   void SetPreviewCardData(const CustomDeck& deck);
   void SetCurrentDeck(int deckId, const std::string& assetUrl);
   void SetNewDeck(int deckId);

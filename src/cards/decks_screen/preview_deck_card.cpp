@@ -7,6 +7,7 @@
 #include "cards/tiers/card_tier.h"
 #include "core/data/data_manager.h"
 #include "home/audio/sfx_manager.h"
+#include "hosting/records/game_id.h"
 #include "kit/kit.h"
 #include "platform/random.h"
 
@@ -17,7 +18,6 @@ constexpr const char* kSelectedStart = "decksPreview_selected_start";
 constexpr const char* kSelectedIdle = "decksPreview_selected_idle";
 constexpr const char* kLockedIdle = "decksPreview_locked_idle";
 constexpr const char* kUnlockedIdle = "decksPreview_unlocked_idle";
-constexpr int kGameCount = 8;
 constexpr float kNameSize = 62;
 
 }  // namespace
@@ -80,7 +80,12 @@ void PreviewDeckCard::SetCardStatus() {
   const bool isInUse = _decksBannerManager->SetRibbonByType(_deck);
   _selectButton->SetActive(!isInUse && !_deck.isLocked);
   _previewAnimation->Play(isInUse ? kSelectedStart : _deck.isLocked ? kLockedIdle : kUnlockedIdle);
-  const int gameId = Application().EffectsRng().Range(1, kGameCount + 1);
+  SetRandomGameIcon();
+}
+
+void PreviewDeckCard::SetRandomGameIcon() {
+  const int gameId =
+      Application().EffectsRng().Range(game_id::kTileMatch, game_id::kConnectDots + 1);
   _gameImage->Show(kRegularTier, GameIconSprite(gameId));
 }
 

@@ -31,6 +31,7 @@ class PreviewDeckCard : public Node {
  private:
   void DefineClips();
   void SetCardStatus();
+  void SetRandomGameIcon();
 
   CustomDeck _deck;
   Ref<Image> _cardImage;

@@ -22,6 +22,8 @@ constexpr float kAfterClaimSeconds = 0.5f;
 constexpr float kRevealAt = 1;
 constexpr float kRewardAt = 1.5f;
 constexpr float kClaimableAt = 1.9f;
+// The fan ranks above this one shine in another light.
+constexpr int kLastGoldenBadge = 6;
 
 }  // namespace
 
@@ -35,20 +37,25 @@ void LevelUpBadge::Build() {
   kit::ConfettiRain(*_backdrop);
   _title = kit::Ribbon(*this, "Level Up!", kit::Pink, {.at = {0, 730}}).Parent();
   _badgeHolder = kit::Group(*this);
+  _glow = kit::Glow(*_badgeHolder, kit::Gold.top, {.width = 420});
   _badge = _badgeHolder->Add<UIBadgeWithProgress>(/*isHomeBadge=*/false);
+  BuildReward();
+  _claimButton = kit::Button(*this, "Claim", kit::Green, {.name = "ClaimLevelUp", .at = {0, -660}})
+                     .OnClick([this] { ClickOnLevelUpAnimation(); });
+  DefineClips();
+}
 
+void LevelUpBadge::BuildReward() {
   _reward = kit::Group(*this, {.at = {0, -150}});
   kit::Glow(*_reward, (_isCashReward ? kit::Gold : kit::Pink).top, {.width = 860});
   _rewardImage = kit::Picture(*_reward, {}, {.width = 440, .height = 400});
+  _rewardMask = kit::Picture(*_rewardImage, {}, {.width = 440, .height = 400});
+  _rewardMask->SetAdditive(true);
   kit::Sparkles(*_reward, {.width = 640, .height = 480});
   kit::Label(*_reward, _isCashReward ? "You won" : "Unlocked", kit::TitleText(52),
              {.at = {0, 268}});
   _rewardName = kit::Picture(*_reward, {}, {.at = {0, -280}});
   kit::Bob(*_rewardImage);
-
-  _claimButton = kit::Button(*this, "Claim", kit::Green, {.name = "ClaimLevelUp", .at = {0, -660}})
-                     .OnClick([this] { ClickOnLevelUpAnimation(); });
-  DefineClips();
 }
 
 void LevelUpBadge::DefineClips() {
@@ -63,6 +70,8 @@ void LevelUpBadge::DefineClips() {
                                  .Y(*_badgeHolder, {{1.15f, 60}, {1.6f, 400}})
                                  .Scale(*_title, kit::PopKeys(kRevealAt))
                                  .Scale(*_reward, kit::PopKeys(kRewardAt))
+                                 .Alpha(*_rewardMask, kit::FadeOutKeys(kClaimableAt, 0.4f))
+                                 .Alpha(*_glow, {{0.45f, 0.4f}, {kRevealAt, 1}, {1.6f, 0.6f}})
                                  .Scale(*_claimButton, kit::PopKeys(kClaimableAt))
                                  .At(kRevealAt, [this] { RevealNewLevel(); }));
   _animator->Define("close", Clip(kBeforeClaimSeconds)
@@ -73,12 +82,18 @@ void LevelUpBadge::DefineClips() {
 void LevelUpBadge::SetBadgeData(int badgeId) { _badge->SetBadgeData(badgeId); }
 
 void LevelUpBadge::PrepareBadgeForAnimation() {
+  _badge->ShowLevel(Get<DataManager>().UserData().currentLevel - 1, kFullRing);
+  _glow->SetColor((_badge->BadgeId() <= kLastGoldenBadge ? kit::Gold : kit::Blue).top);
+  SetCurrentSprites();
+}
+
+void LevelUpBadge::SetCurrentSprites() {
   auto& hub = Get<DataManager>();
-  _badge->ShowLevel(hub.UserData().currentLevel - 1, kFullRing);
   _progressionLevel = hub.progressionManager->GetCompletedLevel().value_or(ProgressionLevel());
   const LevelRewardArt art = RewardArtOf(_progressionLevel);
   _reward->SetActive(!art.image.empty());
   _rewardImage->SetSprite(art.image);
+  _rewardMask->SetSprite(art.mask);
   _rewardName->SetSprite(art.name);
   if (_progressionLevel.IsCashReward()) {
     hub.progressionManager->ClaimLevelUpReward(_progressionLevel.levelUpRewards);

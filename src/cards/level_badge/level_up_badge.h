@@ -30,7 +30,9 @@ class LevelUpBadge : public Node {
   void OnPointerUp(const PointerEvent& event) override;
 
  private:
+  void BuildReward();
   void DefineClips();
+  void SetCurrentSprites();
   void FlyRewardHome();
   void RevealNewLevel();
   Task<> ClaimReward();
@@ -39,7 +41,7 @@ class LevelUpBadge : public Node {
   ProgressionLevel _progressionLevel;
   Ref<UIBadgeWithProgress> _badge;
   Ref<Node> _backdrop, _title, _badgeHolder, _reward, _claimButton;
-  Ref<Image> _rewardImage, _rewardName;
+  Ref<Image> _glow, _rewardImage, _rewardMask, _rewardName;
   Ref<Animator> _animator;
   bool _isClaimed = false;
 };

@@ -1,11 +1,11 @@
 #include "cards/next_game/next_game_slider_manager.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "cards/next_game/next_game_unlock_animation_manager.h"
 #include "cards/play_deck/card_art.h"
 #include "core/data/data_manager.h"
+#include "home/interactors/unlocking_features_manager.h"
 #include "home/screen/home_manager.h"
 #include "home/screen/home_visual_manager.h"
 #include "home/widgets/progression_slider.h"
@@ -17,7 +17,6 @@ namespace {
 
 constexpr float kSliderTweenTime = 0.25f;
 constexpr float ADD_PRE_PROGRESSION_ANIM_DELAY = 0.285f;
-constexpr float kSecondsPerDiscoBall = 0.25f;
 constexpr float kStayOpenSeconds = 1.5f;
 
 }  // namespace
@@ -69,8 +68,7 @@ void NextGameSliderManager::AddProgression(int newValue) {
   const float max = _discoBallsSlider->CurrentProgressMaxValue();
   const float target = std::min(static_cast<float>(newValue), max);
   const float change = target - _discoBallsSlider->CurrentProgressValue();
-  _discoBallsSlider->AddProgression(change, ADD_PRE_PROGRESSION_ANIM_DELAY,
-                                    std::abs(change) * kSecondsPerDiscoBall);
+  _discoBallsSlider->AddProgression(change, ADD_PRE_PROGRESSION_ANIM_DELAY);
   if (target == max) {
     _isNewGameUnlockPending = true;
   } else {
@@ -103,7 +101,7 @@ Task<> NextGameSliderManager::AnimateSliderToClose() {
   _nextGameUnlockAnimationManager->StopOpenAnimation();
   co_await SlideTo(UNVISIBLE_X_POS);
   // Closed, the bar would lie over the neighbouring screen of the pager.
-  _panel->SetActive(!_isIdle);
+  if (_isIdle) _panel->SetActive(false);
 }
 
 Tween NextGameSliderManager::SlideTo(float x) {
@@ -124,8 +122,11 @@ void NextGameSliderManager::UnlockNewGame() {
 }
 
 Task<> NextGameSliderManager::PlayUnlock(int gameId) {
-  const bool hasTiers = Get<DataManager>().IsFeatureUnlocked(FEATURES::SILVER_CARD);
-  co_await _nextGameUnlockAnimationManager->PlayNewGameUnlocked(GameIconSprite(gameId), hasTiers);
+  if (Find<HomeManager>()->unlockingFeaturesManager->IsSilverCardTypeUnlocked()) {
+    co_await _nextGameUnlockAnimationManager->NewGameUnlockedFourCards(GameIconSprite(gameId));
+  } else {
+    co_await _nextGameUnlockAnimationManager->NewGameUnlockedOneCard(GameIconSprite(gameId));
+  }
   co_await WaitFrames();
   Refresh();
 }

@@ -83,44 +83,52 @@ void NextGameUnlockAnimationManager::StopOpenAnimation() {
   _animator->Play(kRest);
 }
 
-Task<> NextGameUnlockAnimationManager::PlayNewGameUnlocked(std::string gameIcon, bool fourCards) {
-  const UnlockTiming timing = fourCards ? kFourCards : kOneCard;
-  const Ref<HomeManager> home = Find<HomeManager>();
-  const Ref<NewGameUnlockBottomContainerManager> stage = home->newGameUnlockContainerManager;
+Task<> NextGameUnlockAnimationManager::NewGameUnlockedOneCard(std::string gameIcon) {
+  co_await FlyCardOut(kOneCard.state);
+  co_await WaitSeconds(kOneCard.beforeSound);
+  Get<SFXManager>().PlayOnNewGameOneCard();
+  co_await WaitSeconds(kOneCard.beforeCards);
+  CardStage().PlayGameUnlockedOneCardAnimation(gameIcon);
+  co_await WaitSeconds(kOneCard.beforeShuffle);
+  co_await ShuffleIntoDeck();
+}
+
+Task<> NextGameUnlockAnimationManager::NewGameUnlockedFourCards(std::string gameIcon) {
+  co_await FlyCardOut(kFourCards.state);
+  co_await WaitSeconds(kFourCards.beforeSound);
+  Get<SFXManager>().PlayOnNewGameFourCard();
+  co_await WaitSeconds(kFourCards.beforeCards);
+  CardStage().PlayGameUnlockedFourCardsAnimation(gameIcon);
+  co_await WaitSeconds(kFourCards.beforeShuffle);
+  co_await ShuffleIntoDeck();
+}
+
+NewGameUnlockBottomContainerManager& NextGameUnlockAnimationManager::CardStage() const {
+  return *Find<HomeManager>()->newGameUnlockContainerManager;
+}
+
+// Ends as the flight is set off, not as it lands.
+Task<> NextGameUnlockAnimationManager::FlyCardOut(std::string state) {
   StopOpenAnimation();
   _isUnlocking = true;
   _card->SetSortOrder(DeckOrder::kNewGameCard);
-  _animator->Play(timing.state);
-  stage->Show();
+  _animator->Play(state);
+  CardStage().Show();
   co_await WaitSeconds(kBeforeCardSeconds);
-  FlyCardOut(stage->GlobalPosition());
-  co_await WaitSeconds(timing.beforeSound);
-  if (fourCards) {
-    Get<SFXManager>().PlayOnNewGameFourCard();
-  } else {
-    Get<SFXManager>().PlayOnNewGameOneCard();
-  }
-  co_await WaitSeconds(timing.beforeCards);
-  if (fourCards) {
-    stage->PlayGameUnlockedFourCardsAnimation(gameIcon);
-  } else {
-    stage->PlayGameUnlockedOneCardAnimation(gameIcon);
-  }
-  co_await WaitSeconds(timing.beforeShuffle);
-  home->homePlayManager->OnNewGameUnlocked();
-  co_await WaitSeconds(kShuffleSeconds + kEndSeconds);
-  _card->ClearSortOrder();
-  _animator->Play(kRest);
-  stage->OnAnimationDone();
-  _isUnlocking = false;
-}
-
-void NextGameUnlockAnimationManager::FlyCardOut(Vec2 target) {
   Animate(*_card)
-      .MoveToGlobal(target, kCardFlightSeconds)
+      .MoveToGlobal(CardStage().GlobalPosition(), kCardFlightSeconds)
       .SetDelay(kCardFlightDelay)
       .SetEase(Ease::InSine)
       .OnComplete([this] { _card->SetPosition(kCardPosition); });
+}
+
+Task<> NextGameUnlockAnimationManager::ShuffleIntoDeck() {
+  Find<HomePlayManager>()->OnNewGameUnlocked();
+  co_await WaitSeconds(kShuffleSeconds + kEndSeconds);
+  _card->ClearSortOrder();
+  _animator->Play(kRest);
+  CardStage().OnAnimationDone();
+  _isUnlocking = false;
 }
 
 }  // namespace mm

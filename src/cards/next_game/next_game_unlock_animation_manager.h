@@ -7,6 +7,7 @@
 namespace mm {
 
 class Animator;
+class NewGameUnlockBottomContainerManager;
 
 // The face-down card on the next-game slider: it pulses as the bar fills, and leads the unlock.
 class NextGameUnlockAnimationManager : public Node {
@@ -14,8 +15,9 @@ class NextGameUnlockAnimationManager : public Node {
   // Ignored while another pulse, or an unlock, runs.
   void OpenSliderAnimation(bool isProgression);
   void StopOpenAnimation();
-  // `fourCards` shows the new game on a card of every tier.
-  Task<> PlayNewGameUnlocked(std::string gameIcon, bool fourCards);
+  Task<> NewGameUnlockedOneCard(std::string gameIcon);
+  // Shows the new game on a card of every tier.
+  Task<> NewGameUnlockedFourCards(std::string gameIcon);
 
  protected:
   void Build() override;
@@ -23,7 +25,9 @@ class NextGameUnlockAnimationManager : public Node {
  private:
   void DefineClips();
   Task<> Pulse(std::string state, float seconds);
-  void FlyCardOut(Vec2 target);
+  NewGameUnlockBottomContainerManager& CardStage() const;
+  Task<> FlyCardOut(std::string state);
+  Task<> ShuffleIntoDeck();
 
   Ref<Node> _disc, _card, _cardFace;
   Ref<Animator> _animator;

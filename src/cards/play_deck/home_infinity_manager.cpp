@@ -1,6 +1,7 @@
 #include "cards/play_deck/home_infinity_manager.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "home/timers/timer_remainning_time.h"
 #include "kit/kit.h"
@@ -8,8 +9,6 @@
 namespace mm {
 namespace {
 
-constexpr int kSecondsPerMinute = 60;
-constexpr int kSecondsPerHour = 3600;
 constexpr Vec2 kAnnouncementPosition{0, 420};
 
 }  // namespace
@@ -55,8 +54,9 @@ void HomeInfinityManager::Appear() {
 }
 
 std::string HomeInfinityManager::GetHoursOrMinutesBySeconds(int seconds) {
-  if (seconds > kSecondsPerHour) return std::to_string(seconds / kSecondsPerHour) + "h";
-  return std::to_string(seconds / kSecondsPerMinute) + "m";
+  using namespace std::chrono_literals;
+  const std::chrono::seconds time(seconds);
+  return time > 1h ? std::to_string(time / 1h) + "h" : std::to_string(time / 1min) + "m";
 }
 
 }  // namespace mm

@@ -58,7 +58,7 @@ void HomePlayManager::OnPlayButtonUp() {
 Task<> HomePlayManager::InitGameLoop() {
   const std::optional<GameCard> card = Get<DataManager>().StartGameCard();
   Get<WexaMain>().UpdateCashBalances();
-  _view->difficultyImage->SetActive(false);
+  TurnOffDifficultyImage();
   if (card) {
     _startGameAnimController->animate_card_flipping(*card);
     co_await WaitMs(kFlipMs);

@@ -151,6 +151,8 @@ void HomePlayManager::PickDifficultyImageOnCard(LEVEL_DIFFICULTY difficulty) {
                                         : "cards/difficulty_hard");
 }
 
+void HomePlayManager::TurnOffDifficultyImage() { _view->difficultyImage->SetActive(false); }
+
 void HomePlayManager::PlayIntroAnimation() {
   if (!_isEmptyState) _view->packAnimator->Play("cardMix_intro");
 }

@@ -17,8 +17,8 @@ class PlayDeckView;
 // The deck in the middle of the home screen, where every level begins. It shows the cards held,
 // spends one on a press, and offers a refill when it is empty. It credits nothing itself.
 //
-// home_play_manager.cpp draws it, home_play_launch.cpp handles the press and
-// home_play_refills.cpp brings cards in.
+// home_play_manager.cpp draws it, home_play_launch.cpp handles the press, home_play_refills.cpp
+// brings cards in and home_play_unlimited.cpp gives the free pack and shows unlimited time.
 class HomePlayManager : public HomeInteractorComponent {
  public:
   static constexpr int MIX_ANIMATION_DURATION = 1600;  // Milliseconds.
@@ -80,6 +80,9 @@ class HomePlayManager : public HomeInteractorComponent {
  private:
   enum class Press { None, Held, Launched };
 
+  // Lets the home settle before the deck's turn on it begins.
+  static constexpr int kTurnDelayMs = 1000;
+
   int CardsHeld() const;
   bool WantsTurn() const { return _isPackRequested || _isFreePackOnboardingProcessing; }
   void SetData();
@@ -87,6 +90,7 @@ class HomePlayManager : public HomeInteractorComponent {
   void ShowEmptyDeck();
   void ShowTimer(bool showsUnlimited);
   void ShowEmptyOffer();
+  void TurnOffDifficultyImage();
 
   Task<> InitGameLoop();
   void AbandonLaunch();
@@ -102,8 +106,10 @@ class HomePlayManager : public HomeInteractorComponent {
   void AdjustVisualAfterMixAnimation();
   void RestorePressTrigger();
   void PlayHit(const std::string& emptyState, const std::string& playableState);
-  void CloseFreePackOnboarding();
+
   Task<> StartFreePackOnboarding();
+  void CloseFreePackOnboarding();
+  void OnFreeInfinityOnboardingClicked();
   Task<> ClaimInfinityCardsReward();
   void OnFreePackOnboardingDone();
 

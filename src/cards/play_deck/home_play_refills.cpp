@@ -1,9 +1,6 @@
 #include <algorithm>
 
-#include "cards/play_deck/deck_orders.h"
-#include "cards/play_deck/home_infinity_manager.h"
 #include "cards/play_deck/home_play_manager.h"
-#include "cards/play_deck/new_pack_onboarding_panel_view.h"
 #include "cards/play_deck/play_deck_view.h"
 #include "cards/rewards/claim_flows.h"
 #include "cards/rewards/home_rewards_animation_view.h"
@@ -13,7 +10,6 @@
 #include "home/audio/sfx_manager.h"
 #include "home/main_scene/main_scene_manager.h"
 #include "home/screen/home_manager.h"
-#include "home/screen/home_visual_manager.h"
 #include "hosting/flow/popups_manager.h"
 #include "hosting/flow/wexa_main.h"
 #include "meta/events/home/home_promotions_manager.h"
@@ -23,11 +19,7 @@
 namespace mm {
 namespace {
 
-constexpr int kTurnDelayMs = 1000;
 constexpr int kEmptyStartDelayMs = 50;
-constexpr int kEmptyToFullMs = 300;
-constexpr int kFreePackRedrawMs = 1500;
-constexpr int kFreePackLabelSeconds = 3600;
 // By how many cards drop into an empty deck: one, two, or three and more.
 constexpr int kEmptyToCardsMs[] = {325, 425, 950};
 
@@ -37,7 +29,7 @@ void HomePlayManager::OnPurchaseCardsPackButtonClicked() {
   if (_adButtonIsOn) {
     WatchRefillAd();
   } else if (_isFreePackOnboardingProcessing) {
-    ClaimInfinityCardsReward();
+    OnFreeInfinityOnboardingClicked();
   } else {
     BuyRefill();
   }
@@ -161,7 +153,7 @@ Task<> HomePlayManager::AnimateCardsAchieving(bool wasEmpty) {
 
 Task<> HomePlayManager::PlayCardMixAnimation() {
   Get<SFXManager>().PlayDeckShuffle();
-  _view->difficultyImage->SetActive(false);
+  TurnOffDifficultyImage();
   ToggleOnTopPackComponents(false);
   _view->packAnimator->Play("cardMix_mix");
   co_await WaitMs(MIX_ANIMATION_DURATION);
@@ -201,54 +193,6 @@ void HomePlayManager::PlayHit(const std::string& emptyState, const std::string& 
   } else if (!_isEmptyState) {
     _view->packAnimator->Play(playableState);
   }
-}
-
-Task<> HomePlayManager::StartFreePackOnboarding() {
-  co_await WaitMs(kTurnDelayMs);
-  if (!_isEmptyState) {
-    // Cards came while it waited for its turn; it is due again when they have gone.
-    OnFreePackOnboardingDone();
-    HomeActionResolved();
-    co_return;
-  }
-  Home().homeVisualManager->ToggleTaskAndFansButtonAnimations(false);
-  auto& panel = Add<NewPackOnboardingPanelView>();
-  panel.SetOnboardingMsg();
-  _onboardingPanel = panel;
-  _view->SetSortOrder(DeckOrder::kOnboardingDeck);
-  _view->buyPackButton->SetInteractable(true);
-}
-
-void HomePlayManager::CloseFreePackOnboarding() {
-  if (_onboardingPanel.IsAlive()) _onboardingPanel->Destroy();
-  _view->ClearSortOrder();
-}
-
-Task<> HomePlayManager::ClaimInfinityCardsReward() {
-  CloseFreePackOnboarding();
-  _view->buyPackButton->SetInteractable(false);
-  Get<DataManager>().ClaimUnlimitedCardsForOnboarding();
-  SetEmptyToFullTrigger();
-  co_await WaitMs(kEmptyToFullMs);
-  PlayInfinityReward(kFreePackLabelSeconds);
-  OnNewPackAchieved(/*isPackManagerAction=*/true, /*isOnboarding=*/true);
-  co_await WaitMs(kFreePackRedrawMs);
-  CheckCardsAndAdjustStatus();
-}
-
-void HomePlayManager::OnFreePackOnboardingDone() {
-  CloseFreePackOnboarding();
-  _isFreePackOnboardingProcessing = false;
-  Home().homeVisualManager->ToggleTaskAndFansButtonAnimations(true);
-}
-
-Task<> HomePlayManager::PlayInfinityReward(int seconds) {
-  _view->homeInfinityManager->SetRewardTime(seconds);
-  if (_view->packAnimator->CurrentState() == "cardMix_empty") {
-    SetEmptyToFullTrigger();
-    co_await WaitMs(kEmptyToFullMs);
-  }
-  _view->packAnimator->Play("Unlimited_apperence");
 }
 
 }  // namespace mm

@@ -22,12 +22,15 @@ void NextCardsPackManager::Build() {
 }
 
 void NextCardsPackManager::OnEnable() {
+  // A pack that got no turn of its own has been played by the time the deck is empty again. Left
+  // waiting, it would keep the countdown to the next one from starting.
+  _isPackWaiting = false;
+  _nextPackTimer->SetActive(true);
   SetAndInitTimer();
   if (!_isPackWaiting) _homePlayManager.OnNoNewPackWaiting();
 }
 
 void NextCardsPackManager::SetAndInitTimer() {
-  if (_isPackWaiting) return;
   const float seconds = SecondsToNextCard();
   if (seconds <= 0) {
     OnReachedTime();

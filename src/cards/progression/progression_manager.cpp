@@ -9,7 +9,6 @@
 #include "cards/tiers/card_tier.h"
 #include "core/analytics/wexa_analytics.h"
 #include "core/data/data_manager.h"
-#include "core/data/data_storage.h"
 #include "core/logging/wexa_logger.h"
 #include "core/settings/app_version_manager.h"
 #include "core/settings/settings_manager.h"
@@ -19,7 +18,6 @@
 namespace mm {
 namespace {
 
-constexpr const char* kTableKey = "current_progression_system";
 constexpr const char* kNextLevelKey = "progression_level";
 constexpr const char* kMaxDiscoballsKey = "max_discoballs";
 constexpr float kPercent = 100;
@@ -56,12 +54,12 @@ void ProgressionManager::Load() {
   const auto& settings = Get<SettingsManager>();
   const ProgressionSystemDto& configured = settings.GetProgressionSystemSettings();
   const UserDecksDto& decks = settings.GetDeckSettings();
-  _currentProgression = {ToRows(LoadJsonOr(*this, kTableKey, configured), decks),
+  _currentProgression = {ToRows(_progressionSystemStorage.Load().value_or(configured), decks),
                          ToRows(configured, decks)};
 }
 
 void ProgressionManager::Save() const {
-  SaveJson(*this, kTableKey, _currentProgression.progressionSystemToDto());
+  _progressionSystemStorage.Save(_currentProgression.progressionSystemToDto());
 }
 
 void ProgressionManager::ApplyVersionUpdate() {
@@ -70,7 +68,7 @@ void ProgressionManager::ApplyVersionUpdate() {
       Get<SettingsManager>().GetProgressionSystemSettings().progression_table);
   _currentProgression.MarkUnlocked(discoballs);
   _currentProgression.MarkOnboarded(discoballs);
-  if (Prefs().HasKey(kTableKey)) return;
+  if (_progressionSystemStorage.IsDataAvailable()) return;
   MigrateFeatureFlags();
   Get<DataManager>().SetProgressLevel(_currentProgression.Reached(discoballs).level);
 }
@@ -84,7 +82,7 @@ void ProgressionManager::MigrateFeatureFlags() {
 }
 
 void ProgressionManager::LoadNewDataForFeature(const Userdata* data) {
-  Prefs().DeleteKey(kTableKey);
+  _progressionSystemStorage.DeleteData();
   Load();
   if (data) {
     _currentProgression.AdjustTableSize(data->currentLevel, data->discoballs);

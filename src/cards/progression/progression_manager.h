@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cards/progression/progression_system.h"
+#include "core/data/data_storage.h"
 #include "core/settings/consts.h"
 #include "engine/core/object.h"
 
@@ -11,6 +12,8 @@ namespace mm {
 
 class IWexaAnalytics;
 struct Userdata;
+
+using ProgressionSystemStorage = IDataStorage<ProgressionSystemDto>;
 
 // Turns disco balls into player levels, and remembers which features they have opened.
 class ProgressionManager : public Object {
@@ -55,6 +58,7 @@ class ProgressionManager : public Object {
   void ApplyFeature(FEATURES feature);
 
   IWexaAnalytics& _analytics;
+  ProgressionSystemStorage _progressionSystemStorage{*this, "current_progression_system"};
   ProgressionSystem _currentProgression;
 };
 

@@ -49,6 +49,8 @@ void CardTimer::CheckForTimerResetOnFullPack() {
   if (GetNextPackTimeEpoch() >= 0) _nextCardTimer->StopTimer();
 }
 
+void CardTimer::Dispose() { _nextCardTimer->OnTimesUp.Unsubscribe(*this); }
+
 int CardTimer::CardsHeld() const { return Prefs().GetInt(kCardsKey); }
 
 void CardTimer::ReplaceCountdown() {

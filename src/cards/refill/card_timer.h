@@ -22,6 +22,8 @@ class CardTimer : public Object {
   // Starts the wait for the next card, unless one is under way.
   void CheckForNewCardTimerInit(int cardsLeft);
   void CheckForTimerResetOnFullPack();
+  // The running countdown gives no card when it ends.
+  void Dispose();
 
  protected:
   void OnCreate() override;

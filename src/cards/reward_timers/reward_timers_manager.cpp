@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-#include "core/data/data_storage.h"
 #include "platform/clock.h"
 
 namespace mm {
 namespace {
 
-constexpr const char* kRewardTimersKey = "reward_timers";
 // The id of the kinds that have only one timer.
 constexpr int kOnly = 0;
 
@@ -21,7 +19,7 @@ auto RunningTimer(REWARD_TIMER type, int id, DateTime now) {
 }  // namespace
 
 void RewardTimersManager::OnCreate() {
-  _currentRewardTimers = LoadJsonOr<std::vector<RewardTimer>>(*this, kRewardTimersKey);
+  _currentRewardTimers = _rewardTimerStorage.Load().value_or(std::vector<RewardTimer>());
   std::erase_if(_currentRewardTimers,
                 [now = Clock().Now()](const RewardTimer& timer) { return timer.until <= now; });
   Save();
@@ -90,6 +88,6 @@ void RewardTimersManager::AddRewardTimer(int secondsToAdd, REWARD_TIMER type, in
   Save();
 }
 
-void RewardTimersManager::Save() const { SaveJson(*this, kRewardTimersKey, _currentRewardTimers); }
+void RewardTimersManager::Save() const { _rewardTimerStorage.Save(_currentRewardTimers); }
 
 }  // namespace mm

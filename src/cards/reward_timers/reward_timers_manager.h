@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cards/reward_timers/reward_timers.h"
+#include "core/data/data_storage.h"
 #include "engine/core/object.h"
 #include "platform/json.h"
 
@@ -19,6 +20,8 @@ struct RewardTimer {
     f("until", until);
   }
 };
+
+using RewardTimersStorage = IDataStorage<std::vector<RewardTimer>>;
 
 // Nothing counts down here: each question compares a stored end with the clock.
 class RewardTimersManager : public Object, public IRewardTimers {
@@ -42,6 +45,7 @@ class RewardTimersManager : public Object, public IRewardTimers {
   void AddRewardTimer(int secondsToAdd, REWARD_TIMER type, int id);
   void Save() const;
 
+  RewardTimersStorage _rewardTimerStorage{*this, "reward_timers"};
   std::vector<RewardTimer> _currentRewardTimers;
 };
 

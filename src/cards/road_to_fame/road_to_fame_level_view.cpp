@@ -17,6 +17,9 @@ constexpr float kMilestoneHeight = 60;
 constexpr float kPendingAlpha = 0.6f;
 constexpr float kBadgeOpenDelay = 0.25f;
 constexpr float kBadgeScale = 0.82f;
+constexpr float kPercent = 100;
+constexpr const char* kBadgeOpen = "baseBadgePrefab_open";
+constexpr const char* kBadgeTapped = "baseBadgePrefab_discoball";
 
 }  // namespace
 
@@ -49,12 +52,14 @@ void RoadToFameLevelView::BuildRoad() {
   auto& travelled = kit::Picture(*this, "cards/road_travelled", road);
   travelled.SetFit(ImageFit::Stretch);
   travelled.SetFillMode(FillMode::BottomToTop);
-  const int percent = _state == State::Passed ? 100
-                      : _state == State::Pending
-                          ? 0
-                          : Get<DataManager>().progressionManager->GetLevelProgression();
-  travelled.SetFill(static_cast<float>(percent) / 100);
+  travelled.SetFill(TravelledFraction());
   AddMilestone(foot - kMilestoneHeight / 2, _row.discoballs, _state != State::Pending);
+}
+
+float RoadToFameLevelView::TravelledFraction() const {
+  if (_state != State::Current) return _state == State::Passed ? 1 : 0;
+  return static_cast<float>(Get<DataManager>().progressionManager->GetLevelProgression()) /
+         kPercent;
 }
 
 void RoadToFameLevelView::AddMilestone(float y, int discoballs, bool isReached) {
@@ -116,15 +121,14 @@ void RoadToFameLevelView::BuildPlayer(Node& line) {
       .OnClick([this] { ChangeNameRequested.Raise(); });
 
   _badgeAnimator = Make<Animator>();
-  _badgeAnimator->Define("baseBadgePrefab_open",
+  _badgeAnimator->Define(kBadgeOpen,
                          Clip(0.35f).Scale(badge, {{0, 0}, {0.35f, kBadgeScale, Ease::OutBack}}));
-  _badgeAnimator->Define("baseBadgePrefab_discoball",
-                         Clip(0.5f)
-                             .Scale(badge, {{0, kBadgeScale}})
-                             .Rotation(badge, kit::ShakeKeys(0, 0.5f, 12))
-                             .At(0, [&pill] { pill.Bump(); }));
-  button.OnClick([this] { _badgeAnimator->Play("baseBadgePrefab_discoball"); });
-  After(kBadgeOpenDelay, [this] { _badgeAnimator->Play("baseBadgePrefab_open"); });
+  _badgeAnimator->Define(kBadgeTapped, Clip(0.5f)
+                                           .Scale(badge, {{0, kBadgeScale}})
+                                           .Rotation(badge, kit::ShakeKeys(0, 0.5f, 12))
+                                           .At(0, [&pill] { pill.Bump(); }));
+  button.OnClick([this] { _badgeAnimator->Play(kBadgeTapped); });
+  After(kBadgeOpenDelay, [this] { _badgeAnimator->Play(kBadgeOpen); });
 }
 
 }  // namespace mm

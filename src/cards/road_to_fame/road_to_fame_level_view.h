@@ -28,6 +28,7 @@ class RoadToFameLevelView : public Node {
 
  private:
   void BuildRoad();
+  float TravelledFraction() const;
   void AddMilestone(float y, int discoballs, bool isReached);
   void BuildReward(Node& line);
   void BuildPlayer(Node& line);

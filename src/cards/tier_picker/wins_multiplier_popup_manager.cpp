@@ -1,10 +1,8 @@
 #include "cards/tier_picker/wins_multiplier_popup_manager.h"
 
-#include "cards/tier_picker/wins_multiplier_card_button.h"
+#include "cards/tier_picker/wins_multiplier_cards_button_group.h"
 #include "cards/tiers/card.h"
-#include "cards/tiers/card_tier.h"
 #include "core/data/data_manager.h"
-#include "home/audio/sfx_manager.h"
 #include "home/interactors/home_interactors_manager.h"
 #include "home/main_scene/main_scene_manager.h"
 #include "home/screen/home_manager.h"
@@ -36,28 +34,20 @@ void WinsMultiplierPopupManager::Build() {
   auto& popup = kit::Popup(
       Root(), {.title = "Wins Multiplier", .onClose = [this] { CloseScene(); }, .width = 1000});
   _frame = popup.Frame();
-  kit::Paragraph(popup, "Better cards multiply all that you win!");
-  auto& cards = kit::RowOf(popup, 14);
-  for (int type = kRegularTier; type <= kDiamondTier; ++type) {
-    auto& button = cards.Add<WinsMultiplierCardButton>(type);
-    button.OnClick([this, &button] { OnCardClicked(button); });
-    _cardButtons.push_back(button);
-  }
+  kit::Paragraph(popup, "Better cards multiply what you win!");
+  auto& cards = popup.Add<WinsMultiplierCardsButtonGroup>();
+  cards.TierPicked.Subscribe(*this, &WinsMultiplierPopupManager::SetSelectedTier);
   BuildTerms(popup);
   _playButton = kit::Button(popup, "Play", kit::Green, {.name = "ConfirmTier"}).OnClick([this] {
     PlayPressed();
   });
-
-  const int current = Get<DataManager>().UserData().currentCardId;
-  const bool isOpen = current >= kRegularTier && current <= kDiamondTier &&
-                      !_cardButtons[current - kRegularTier]->IsLocked();
-  Select(isOpen ? current : kRegularTier);
+  SetSelectedTier(cards.Select(Get<DataManager>().UserData().currentCardId));
 }
 
 void WinsMultiplierPopupManager::BuildTerms(Node& parent) {
   auto& panel = kit::Panel(parent, kit::Surface::White, {.width = 820, .height = 230});
   auto& wins = kit::RowOf(panel, 18, {.at = {0, 48}});
-  for (const char* icon : {"icons/star", "icons/disco_ball", "icons/cash"}) {
+  for (const char* icon : {"icons/star", "icons/disco_ball"}) {
     kit::Picture(wins, icon, {.width = 96, .height = 96});
   }
   _rewards = kit::Label(wins, "", kit::GoldText(88));
@@ -68,26 +58,18 @@ void WinsMultiplierPopupManager::BuildTerms(Node& parent) {
   _cardCost = kit::Label(*_cardCostObject, "", kit::InkText(48));
 }
 
-void WinsMultiplierPopupManager::OnCardClicked(WinsMultiplierCardButton& button) {
-  Get<SFXManager>().PlayGenericTap();
-  if (button.IsLocked()) {
-    button.PlayLocked();
-    return;
-  }
-  Select(button.Type());
-  kit::Bump(*_rewards);
-}
-
-void WinsMultiplierPopupManager::Select(int type) {
+void WinsMultiplierPopupManager::SetSelectedTier(int type) {
   _selectedCardType = type;
-  for (const auto& button : _cardButtons)
-    button->ResetBackground();
-  _cardButtons[type - kRegularTier]->SetBackgroundPressed();
   const Card card = Get<DataManager>().GetCardByType(type).value_or(Card());
   _rewards->SetText("x" + std::to_string(card.factor));
+  kit::Bump(*_rewards);
   _terms->SetText(TermsOf(card));
-  _cardCostObject->SetActive(card.cost > 0);
-  _cardCost->SetNumber(card.cost);
+  SetCostData(card.cost);
+}
+
+void WinsMultiplierPopupManager::SetCostData(int cost) {
+  _cardCostObject->SetActive(cost > 0);
+  _cardCost->SetNumber(cost);
 }
 
 void WinsMultiplierPopupManager::SetOnBoarding(bool isFirstOnboarding) {

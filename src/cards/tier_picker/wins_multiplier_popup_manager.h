@@ -1,13 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/scene.h"
 
 namespace mm {
 
 class Text;
-class WinsMultiplierCardButton;
 
 // The popup in which the player picks the card tier that the next levels are played with.
 class WinsMultiplierPopupManager : public Scene {
@@ -24,10 +21,9 @@ class WinsMultiplierPopupManager : public Scene {
 
  private:
   void BuildTerms(Node& parent);
-  void OnCardClicked(WinsMultiplierCardButton& button);
-  void Select(int type);
+  void SetSelectedTier(int type);
+  void SetCostData(int cost);
 
-  std::vector<Ref<WinsMultiplierCardButton>> _cardButtons;
   Ref<Node> _frame, _cardCostObject, _playButton;
   Ref<Text> _cardCost, _rewards, _terms;
   int _selectedCardType = 0;

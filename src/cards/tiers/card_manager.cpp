@@ -9,7 +9,6 @@
 #include "cards/tiers/card_tier.h"
 #include "core/analytics/wexa_analytics.h"
 #include "core/data/data_manager.h"
-#include "core/data/data_storage.h"
 #include "core/logging/wexa_logger.h"
 #include "core/settings/settings_manager.h"
 #include "platform/preferences.h"
@@ -17,8 +16,6 @@
 namespace mm {
 namespace {
 
-constexpr const char* kUserCardsKey = "current_user_cards";
-// Older versions kept the tier of every held card in one list.
 constexpr const char* kLegacyDeckKey = "user_deck";
 
 }  // namespace
@@ -29,7 +26,7 @@ void CardManager::OnCreate() {
   _defaultPackSize = hub.GetDefaultPackSize();
   _cardTimer = Make<CardTimer>(Get<IWexaAnalytics>(), hub.getRestoreDuration(),
                                hub.GetCardsAmountReturn(), _defaultPackSize);
-  const auto stored = LoadJson<UserCardsDto>(*this, kUserCardsKey);
+  const auto stored = _userCardsStorage.Load();
   _currentUserCards = stored ? mm::UserCards::DtoToUserCards(*stored) : InitialCards();
   hub.OnCashUpdate.Subscribe(*this, &CardManager::HandleCashUpdate);
   Save();
@@ -37,7 +34,7 @@ void CardManager::OnCreate() {
 
 UserCards CardManager::InitialCards() {
   auto cards = mm::UserCards::DtoToUserCards({Get<SettingsManager>().GetCardSettings()});
-  const auto legacyDeck = LoadJsonOr<std::vector<int>>(*this, kLegacyDeckKey);
+  const std::vector<int> legacyDeck = GetUserDeck();
   if (legacyDeck.empty()) return cards;
   Prefs().DeleteKey(kLegacyDeckKey);
   for (Card& card : cards.userCards) {
@@ -48,7 +45,15 @@ UserCards CardManager::InitialCards() {
 }
 
 void CardManager::Save() const {
-  SaveJson(*this, kUserCardsKey, mm::UserCards::UserCardsToDto(_currentUserCards));
+  _userCardsStorage.Save(mm::UserCards::UserCardsToDto(_currentUserCards));
+}
+
+std::vector<int> CardManager::GetUserDeck() const {
+  return LoadJsonOr<std::vector<int>>(*this, kLegacyDeckKey);
+}
+
+void CardManager::SetUserDeck(const std::vector<int>& types) const {
+  SaveJson(*this, kLegacyDeckKey, types);
 }
 
 Card* CardManager::FindCard(int type) {
@@ -93,13 +98,13 @@ int CardManager::GetProperCardType(const Userdata& userdata) {
 }
 
 void CardManager::PayForPlay(Card& card) {
-  if (card.amount > 0) {
-    --card.amount;
-    Save();
-    return;
-  }
-  auto& hub = Get<DataManager>();
-  hub.addCash(-card.cost);
+  if (card.amount < 1) return BuyCardByType(card);
+  --card.amount;
+  Save();
+}
+
+void CardManager::BuyCardByType(const Card& card) {
+  Get<DataManager>().addCash(-card.cost);
   Get<IWexaAnalytics>().AddTransactionEvent(TRANSACTION_TYPE::BUY_CARD, CURRENCY_TYPE::CASH,
                                             -card.cost, SOURCE_TYPE::CARD_ID, card.type,
                                             /*toSend=*/false);
@@ -207,8 +212,19 @@ void CardManager::AddTournamentPack(int packType, int cost) {
     return;
   }
   hub.addCash(-cost);
-  AddToUserDeck(DrawPack(*pack, /*replaceRegulars=*/packType > PACK_TYPE::REGULAR, Rng()));
+  AddPackToUserDeck(*pack, /*replaceRegulars=*/packType > PACK_TYPE::REGULAR);
   hub.addCards(pack->amount);
+}
+
+int CardManager::setDeckType(int type) {
+  const std::optional<Pack> pack = Get<DataManager>().getPackById(type);
+  if (!pack) return 0;
+  AddPackToUserDeck(*pack, /*replaceRegulars=*/false);
+  return pack->amount;
+}
+
+void CardManager::AddPackToUserDeck(const Pack& pack, bool replaceRegulars) {
+  AddToUserDeck(DrawPack(pack, replaceRegulars, Rng()));
 }
 
 void CardManager::CheckFirstPackOnboarding() { _cardsOnboarding->CheckForOnboardingIncrement(); }

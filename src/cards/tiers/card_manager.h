@@ -5,6 +5,7 @@
 
 #include "cards/tiers/card.h"
 #include "cards/tiers/card_progression.h"
+#include "core/data/data_storage.h"
 #include "core/settings/consts.h"
 #include "engine/core/object.h"
 
@@ -13,7 +14,10 @@ namespace mm {
 class CardsCountDownTimer;
 class CardsOnboarding;
 class CardTimer;
+struct Pack;
 struct Userdata;
+
+using UserCardsStorage = IDataStorage<UserCardsDto>;
 
 // The card economy: it pays for each play with the selected tier, keeps the special cards held,
 // sells refills and packs, and owns the free-card timer. The count of all playable cards is the
@@ -44,6 +48,9 @@ class CardManager : public Object {
   // Takes another account's amounts. A tier that the list lacks is left with none.
   void LoadNewDataForFeature(const std::vector<UserCardsAmountDto>& data);
   void Save() const;
+  // The tier of every held card, as older versions stored them. Migrated at the first start.
+  std::vector<int> GetUserDeck() const;
+  void SetUserDeck(const std::vector<int>& types) const;
 
   // Replaced at every refill: ask again after the card count has changed.
   CardsCountDownTimer& NextCardTimer() const;
@@ -54,6 +61,8 @@ class CardManager : public Object {
   // Neither checks the cash. The first fills the deck and returns how many cards that took.
   int BuyDefaultPack(int currentCardsAmount);
   void AddTournamentPack(int packType, int cost);
+  // Draws a pack into the tiers alone, free of charge, and returns its size; 0 for an unknown one.
+  int setDeckType(int type);
   void CheckFirstPackOnboarding();
 
  protected:
@@ -64,11 +73,14 @@ class CardManager : public Object {
   mm::UserCards InitialCards();
   int GetProperCardType(const Userdata& userdata);
   void PayForPlay(Card& card);
+  void BuyCardByType(const Card& card);
   int HighestAffordableTier(int type, int cash) const;
   void CalculateProperCardType(int type, int cash);
   void HandleCashUpdate(int cashStart, int cashEnd);
+  void AddPackToUserDeck(const Pack& pack, bool replaceRegulars);
   void AddToUserDeck(const std::vector<int>& types);
 
+  UserCardsStorage _userCardsStorage{*this, "current_user_cards"};
   mm::UserCards _currentUserCards;
   Ref<CardTimer> _cardTimer;
   Ref<CardsOnboarding> _cardsOnboarding;
