@@ -106,6 +106,16 @@ TEST_F(SpecialTilesTest, ChargesExplodeTogetherAndTheLossWaitsForThem) {
   EXPECT_TRUE(IsWhole());
 }
 
+TEST_F(SpecialTilesTest, AGiftBoxOpenedInABlastsWakeLeavesNoGap) {
+  Open({.board = {"Y B Y B Y", "R R B Y $"}, .charges = R"([{"x": 1, "y": 0}])"});
+  Level().charges->AlmostFillAll();
+  At({2, 0}).rocketDirection = Horizontal;
+  At({4, 0}).giftSteps = 4;
+  Play({{0, 0}, {1, 0}});
+  EXPECT_EQ(Count(IsMulticolor), 3);
+  EXPECT_TRUE(IsWhole());
+}
+
 TEST_F(SpecialTilesTest, AChargeGainsOneLevelAMoveAndStaysPutWithoutRoom) {
   Open({.board = {"# Y $", "R R B"},
         .goals = R"([{"tile": "Camera", "count": 9}])",

@@ -45,7 +45,7 @@ void BoardBoosters::remove_booster() {
   if (_level.locks.inputLock) return;
   const Cells cells = PickColorToRemove(_level.board, _level.rng);
   _level.charges->MarkHit(cells);
-  _level.moves->CollectCells(cells, true);
+  _level.moves->CollectCells(cells);
 }
 
 void BoardBoosters::getRandomTiles() {
@@ -80,7 +80,7 @@ void BoardBoosters::collectDot(Ref<Node> target) {
   if (std::erase(_targetsInFlight, target) == 0) return;
   kit::Bump(static_cast<DotView&>(*target).Body());
   if (AreFirecrackersFlying()) return;
-  _level.moves->CollectCells(std::exchange(firecrackerDotData, {}), true);
+  _level.moves->CollectCells(std::exchange(firecrackerDotData, {}));
   waitCheckSquare();
 }
 

@@ -38,12 +38,12 @@ constexpr int kFewMoves = 5;
 
 Task<> MoveResolution::do_move() {
   UpdateRemainingMoves();
-  co_await collect_selected_dots(SelectChain(_level.board, _level.chain), true);
+  co_await collect_selected_dots(SelectChain(_level.board, _level.chain));
   use_move();
 }
 
-Task<> MoveResolution::CollectCells(const Cells& cells, bool checkForGift) {
-  return collect_selected_dots(SelectCells(_level.board, cells), checkForGift);
+Task<> MoveResolution::CollectCells(const Cells& cells) {
+  return collect_selected_dots(SelectCells(_level.board, cells));
 }
 
 Task<> MoveResolution::UpdateRemainingMoves() {
@@ -52,7 +52,7 @@ Task<> MoveResolution::UpdateRemainingMoves() {
   if (_level.movesRemaining == kFewMoves) _level.topBar->PlayFiveLeft();
 }
 
-Task<> MoveResolution::collect_selected_dots(Selection selection, bool checkForGift) {
+Task<> MoveResolution::collect_selected_dots(Selection selection) {
   if (selection.now_empty_dots.empty()) co_return;
   _syncAnimations.Stop();
   _level.locks.boosterInputLock = true;
@@ -63,7 +63,7 @@ Task<> MoveResolution::collect_selected_dots(Selection selection, bool checkForG
   const Dots giftBoxListToUpdate = Score(selection);
   if (_level.CheckForWin()) co_await WaitSeconds(kWinPause);
 
-  Refill refill{_level.board.DotsAt(selection.now_empty_dots), checkForGift};
+  Refill refill{_level.board.DotsAt(selection.now_empty_dots)};
   if (selection.dont_spawn_from_same_index) refill.avoid = selection.match_index;
   co_await RemoveDots(selection);
 

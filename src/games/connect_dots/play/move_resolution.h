@@ -14,7 +14,7 @@ class MoveResolution : public Mechanic {
   // Spends a move on the chain that was just released.
   Task<> do_move();
   // Collects cells without spending a move.
-  Task<> CollectCells(const Cells& cells, bool checkForGift);
+  Task<> CollectCells(const Cells& cells);
   // The end of a move: the level is lost, or the player goes on.
   Task<> use_move();
   // Hides a dot that is still showing, with its burst.
@@ -22,7 +22,7 @@ class MoveResolution : public Mechanic {
 
  private:
   Task<> UpdateRemainingMoves();
-  Task<> collect_selected_dots(Selection selection, bool checkForGift);
+  Task<> collect_selected_dots(Selection selection);
   // Returns the gift boxes that the selection has advanced.
   Dots Score(const Selection& selection);
   Task<> RemoveDots(Selection selection);

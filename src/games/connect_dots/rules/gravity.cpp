@@ -23,7 +23,7 @@ Dot* TakeSpareDot(Board& board, Refill& refill) {
   if (!refill.reUseBlocks.empty()) {
     dot = refill.reUseBlocks.back();
     refill.reUseBlocks.pop_back();
-  } else if (refill.checkForGift && !board.OldGiftsList.empty()) {
+  } else if (!board.OldGiftsList.empty()) {
     dot = board.OldGiftsList.front();
     board.OldGiftsList.erase(board.OldGiftsList.begin());
   }

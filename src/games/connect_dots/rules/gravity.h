@@ -26,10 +26,8 @@ struct Palette {
 };
 
 struct Refill {
-  // The collected dots, which come back from the last to the first.
+  // The collected dots, which come back from the last to the first. Opened gift boxes follow them.
   Dots reUseBlocks;
-  // Opened gift boxes come back as dots when those run out.
-  bool checkForGift = true;
   std::optional<EnumTileType> avoid;
 };
 

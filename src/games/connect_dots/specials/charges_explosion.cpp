@@ -50,7 +50,7 @@ Task<> Charges::Explode(ChargeRefs full) {
 
   std::erase_if(ChargeList,
                 [&](const Ref<DuvireDizo_Charge>& charge) { return Has(full, charge); });
-  _level.moves->CollectCells(blasted, false);
+  _level.moves->CollectCells(blasted);
   co_await WaitSeconds(kCollectionSeconds);
   co_await WaitUntil(boardIsWhole);
   co_await WaitSeconds(kRespawnDelay);

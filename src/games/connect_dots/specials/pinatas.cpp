@@ -42,7 +42,7 @@ Task<> Pinatas::DestroyPinata(Cells cells) {
   for (const Cell cell : cells) {
     _level.view->Effects().Confetti(_level.view->PositionOf(cell));
   }
-  _level.moves->CollectCells(cells, true);
+  _level.moves->CollectCells(cells);
   _level.set_dots_collected_goals({{EnumTileType::Pinata, static_cast<int>(cells.size())}});
   _level.CheckForWin();
 }
