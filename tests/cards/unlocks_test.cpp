@@ -4,7 +4,6 @@
 #include "core/settings/settings_manager.h"
 #include "home/widgets/progression_slider.h"
 #include "hosting/flow/platform_games.h"
-#include "hosting/records/game_card.h"
 #include "tests/cards/home_fixture.h"
 #include "tools/drive/level_player.h"
 
@@ -106,14 +105,27 @@ TEST_F(Unlocks, ATierThatCannotBePaidForOpensTheShop) {
   EXPECT_EQ(User().currentCardId, 1);
 }
 
-TEST_F(Unlocks, AFullBarUnlocksTheNextGameAndDealsIt) {
+TEST_F(Unlocks, TheShippedLaddersSecondRungUnlocksAGameThatTheDeckOpensNext) {
+  StartWith(5);
+  const CardProgression rung = app.Get<SettingsManager>().GetCardProgression().at(1);
+  Hub().setDiscoballs(rung.completed_amount - 1);
+  Hub().progressionManager->LoadNewDataForFeature(&User());
+  app.Restart();
+  WinALevel();
+  app.Until("\"New Game!\"");
+  ASSERT_TRUE(Settles());
+  app.Tap("PlayDeck");
+  WaitUntilLevelRuns(app);
+  EXPECT_EQ(app.Get<PlatformGames>().GameId(), rung.games.front());
+}
+
+TEST_F(Unlocks, TheLastGameTurnsTheSliderOff) {
   StartWithSecondGameAt(1);
   WinALevel();
   app.Until("\"New Game!\"");
   EXPECT_TRUE(Settles());
   app.Wait(1);
   EXPECT_EQ(app.Get<SettingsManager>().GetUserAvailableGames(), (std::vector{8, 4}));
-  EXPECT_EQ(Hub().GetGameCardForHome().game.game_id, 4);
   EXPECT_FALSE(app.Sees("NextGameButton"));
 }
 
