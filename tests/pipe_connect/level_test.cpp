@@ -111,6 +111,7 @@ TEST_F(PipeLevel, PlayOnKeepsTheBoardAndCanBeLostAgain) {
   Drag(kStraightRed);
   app.Tap("PlayOn");
   UntilInput();
+  ASSERT_TRUE(app.WaitFor([this] { return !app.Sees(level_scenes::kFailBanner); }));
   EXPECT_EQ(Moves(), 5);
   EXPECT_TRUE(Level().pipes.IsComplete(kRed));
 
