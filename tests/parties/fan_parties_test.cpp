@@ -79,6 +79,14 @@ TEST_F(FanPartiesTest, ALeaderStartsTheClockCatchesUpOneBatchAtATimeAndIsFreedWh
   EXPECT_EQ(Cash(), cash - price);
 }
 
+TEST_F(FanPartiesTest, ALeadersBatchIsStoredWithoutWaitingForAScreen) {
+  Fans().BuyBooster(1, kLeaderBooster, 1);
+  Pass(Party().max_invite_duration);
+  const std::string before = device.Prefs().GetString("fan_parties");
+  Fans().UpdateAllFansParties();
+  EXPECT_NE(device.Prefs().GetString("fan_parties"), before);
+}
+
 TEST_F(FanPartiesTest, SwappingLeadersFreesTheOldOne) {
   Fans().BuyBooster(1, kLeaderBooster, 1);
   Fans().ChangePartyLeader(1, 4);

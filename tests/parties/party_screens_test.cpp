@@ -3,6 +3,7 @@
 #include "home/modes/platform_mode_manager.h"
 #include "home/screen/home_manager.h"
 #include "meta/parties/chat/ui_text_type_writer.h"
+#include "meta/parties/fans_screen/home_fans_manager.h"
 #include "meta/parties/tasks/home_tasks_manager.h"
 #include "tests/support/party_game.h"
 
@@ -173,6 +174,31 @@ TEST_F(PartyScreensTest, TwoRoundsCanBeCollectedInOneVisit) {
     game.Tap("CollectFans");
     EXPECT_EQ(game.User().cash, cash + game.Fans().GetFansPartyBySceneId(1)->collectReward);
   }
+}
+
+TEST_F(PartyScreensTest, TheIntroBubbleOfAnEventGoesAtATap) {
+  game.StartInParty(2);
+  game.Find<HomeFansManager>()->OpenFansWithIntro(true);
+  game.Tap("IntroMessage");
+  game.Wait(1);
+  EXPECT_FALSE(game.Sees("IntroMessage"));
+  game.Tap("CloseFans");
+  EXPECT_TRUE(UntilHomeIsFree(game));
+}
+
+TEST_F(PartyScreensTest, WhoeverReturnsToAFullGuestListNeedsNoHandToStartTheParty) {
+  game.StartInParty(2);
+  game.Fans().AddOnboardingGuests(1);
+  game.Fans().AddOnboardingGuests(1);
+  game.Prefs().SetInt("fans_onboarding", FANS_ONBOARDING::WAIT_FOR_PARTY_TO_START);
+  game.Fans().BuyBooster(1, 1, 1);
+  game.Tap("FansButton");
+  game.Until("LeaderButton");
+  game.Away(3600);
+  game.Until("StartParty");
+  EXPECT_EQ(game.Fans().GetFansOnboardingStatus(), FANS_ONBOARDING::WAIT_FOR_PARTY_TO_END);
+  game.Tap("CloseFans");
+  EXPECT_TRUE(UntilHomeIsFree(game));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "account/restore/restored_progress.h"
 
 #include <algorithm>
+#include "meta/parties/scenes/scene_data_manager.h"
 
 #include "hosting/records/game.h"
 #include "hosting/records/game_booster.h"
@@ -9,7 +10,6 @@
 namespace mm {
 namespace {
 
-constexpr float kFullProgress = 100;
 constexpr int kUnlistedBoosterAmount = 1;
 
 void SelectUpgrade(PartyTask& task, const std::vector<ResponseTasks>& updatedTasks) {

@@ -1,6 +1,7 @@
 #include "core/data/data_mode_manager.h"
 
 #include <fmt/core.h>
+#include "meta/parties/scenes/scene_data_manager.h"
 
 #include "core/content/asset_downloader.h"
 #include "core/data/data_manager.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr char kModeKey[] = "platform_mode_status";
 constexpr int kFirstBoard = 1;
-constexpr int kFullProgress = 100;
 
 }  // namespace
 

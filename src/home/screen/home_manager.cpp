@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include "meta/parties/scenes/scene_data_manager.h"
 
 #include "cards/level_badge/ui_badge_with_progress.h"
 #include "cards/play_deck/home_play_manager.h"
@@ -39,7 +40,6 @@ constexpr int kAfterQuitMs = 250;
 constexpr int kAfterStarsMs = 400;
 constexpr int kAfterPartyMs = 1000;
 /// The end of the first party leads here, and closes its last onboarding step.
-constexpr int kSecondPartyId = 2;
 
 template <class List, class Item>
 bool Holds(const List& list, const Item& item) {

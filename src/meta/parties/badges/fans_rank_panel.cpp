@@ -12,7 +12,8 @@ constexpr float RANK_PANEL_HEIGHT = 220;
 
 Node& FansRankPanel::BuildPanel(const Sprite& panel, const std::string& text) {
   SetSize({1080, RANK_PANEL_HEIGHT});
-  Add<ColorFill>(kit::kDimmer.WithAlpha(0), kit::kDimmer.WithAlpha(0.3f)).Stretch();
+  Add<ColorFill>(kit::kDimmer.WithAlpha(0), kit::kDimmer.WithAlpha(0.3f))
+      .Stretch({.left = -400, .right = -400});
   kit::Picture(*this, panel, {.at = {30, -10}, .width = 940, .height = 150});
   kit::Label(*this, text, kit::TitleText(62), {.at = {96, -4}, .width = 720});
   return kit::Group(*this, {.at = {-400, -6}});

@@ -22,6 +22,10 @@ constexpr float kInvitationReadingSeconds = 2.4f;
 void EndOfPartyOneManager::OnCreate() {
   GenericEndOfPartyManager::OnCreate();
   SetPartyPrefab(kFirstPartyId);
+  StartDialogue();
+}
+
+void EndOfPartyOneManager::StartDialogue() {
   ShowSkipBtn();
   _chat->Play({{"Diane", ChatSide::Left, "Looks great guys!"},
                {"Noah", ChatSide::Right, "Absolutely, nice work :)"},
@@ -29,7 +33,7 @@ void EndOfPartyOneManager::OnCreate() {
               {this, [this] { ShowFansScreen(); }});
 }
 
-void EndOfPartyOneManager::OnInviteFinished() {
+void EndOfPartyOneManager::ShowFirstFansMessage() {
   _chat->Play(
       {{"Noah", ChatSide::Right, "We need 45 guests to start the party. Let's take care of it."}},
       {this, [this] { StartFansOnboarding(); }});

@@ -15,7 +15,9 @@ class EndOfPartyOneManager : public GenericEndOfPartyManager {
  private:
   void OnCreate() override;
   void OnSkipPressed() override { ShowFansScreen(); }
-  void OnInviteFinished() override;
+  void OnInviteFinished() override { ShowFirstFansMessage(); }
+  void StartDialogue();
+  void ShowFirstFansMessage();
   void StartFansOnboarding();
 };
 

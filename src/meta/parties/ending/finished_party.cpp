@@ -8,6 +8,12 @@
 #include "meta/parties/view/party.h"
 
 namespace mm {
+namespace {
+
+constexpr float kFadeInSeconds = 0.25f;
+constexpr float kMusicReturnSeconds = 1;
+
+}  // namespace
 
 void FinishedParty::OnCreate() {
   SetTouchable(true);
@@ -25,13 +31,13 @@ void FinishedParty::SetParty(int partyNum) {
   });
   SetBackAction([this] { CloseButtonPressed(); });
   SetAlpha(0);
-  Animate(*this).FadeTo(1, 0.25f);
+  Animate(*this).FadeTo(1, kFadeInSeconds);
 }
 
 void FinishedParty::CloseButtonPressed() {
   Scenes().Unload(Name());
   Find<HomeManager>()->homeVisualManager->TogglePartyContainer(true);
-  Get<MusicManager>().InterpulateVolume(1, 1, false);
+  Get<MusicManager>().InterpulateVolume(1, kMusicReturnSeconds, false);
 }
 
 }  // namespace mm

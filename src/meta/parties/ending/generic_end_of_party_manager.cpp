@@ -34,10 +34,7 @@ void GenericEndOfPartyManager::Build() {
   _chat = Add<ChatPanel>();
   _chat->SkipPressed.Subscribe(*this, [this] { OnSkipPressed(); });
   _inviteScreen = Add<GenericInviteFirstPartyFans>();
-  _inviteScreen->FinishedInvite.Subscribe(*this, [this] {
-    _inviteScreen->SetActive(false);
-    OnInviteFinished();
-  });
+  _inviteScreen->FinishedInvite.Subscribe(*this, [this] { CloseFansScreen(); });
   _startPartyPanel = Add<StartPartyPanel>();
 }
 
@@ -68,11 +65,16 @@ void GenericEndOfPartyManager::ShowFansScreen() {
   _inviteScreen->SetScreenData(_partyId);
 }
 
+void GenericEndOfPartyManager::CloseFansScreen() {
+  _inviteScreen->SetActive(false);
+  OnInviteFinished();
+}
+
 void GenericEndOfPartyManager::OnInviteFinished() {
   const std::vector<ChatConfig> chats = LoadChatsFile(*this);
   const auto chat = std::ranges::find(chats, _partyId, &ChatConfig::party_id);
-  // A party without a chat is done with it at once.
   ShowSkipBtn();
+  // A party without a chat goes straight on.
   _chat->Play(chat == chats.end() ? std::vector<ChatLine>() : LinesOf(*chat),
               {this, [this] { ContinueToNextParty(); }});
 }

@@ -38,6 +38,7 @@ class GenericEndOfPartyManager : public Scene {
   Ref<StartPartyPanel> _startPartyPanel;
 
  private:
+  void CloseFansScreen();
   Task<> ContinueToNextParty();
   void AdjustAndGoHome();
 

@@ -140,7 +140,8 @@ void PartyFansManager::UpdateFanPartySettings(const UserScene& scene) {
 
 bool PartyFansManager::IsAvailableForFans(int scene_id) const {
   const int current = Prefs().GetInt("current_scene");
-  return scene_id < current || (scene_id == current && Prefs().GetFloat("scene_progress") == 100);
+  return scene_id < current ||
+         (scene_id == current && Prefs().GetFloat("scene_progress") == kFullProgress);
 }
 
 bool PartyFansManager::GetNewLeagueStartedIcon() const {

@@ -44,7 +44,6 @@ class PartyFansManager : public Object {
   bool AreBoostersFree(int scene_id) const;
   void ChangePartyLeader(int scene_id, int new_party_leader_id);
   int GetPartyMultiplierValue(int scene_id);
-  const std::vector<PartyLeader>& PartyLeaders() const { return _partyLeaders; }
   bool IsLeaderBusy(int leaderId) const;
 
   // The order of the fans screen.

@@ -11,6 +11,8 @@ namespace mm {
 namespace {
 
 constexpr float kInviteBarWidth = 500;
+constexpr float kBoostSparkSeconds = 0.5f;
+constexpr float kShortestBoostRun = 0.2f;
 
 // An area over the row's picture, cut to it.
 Node& PictureOverlay(Node& parent) {
@@ -47,6 +49,23 @@ void Inviting::SetBoosted(bool boosted) {
   if (std::exchange(_isBoosted, boosted) == boosted) return;
   _envelope->SetSprite(boosted ? "envelope" : "envelope_no_shine");
   _slider->SetHue(boosted ? kit::Gold : kit::Green);
+}
+
+void Inviting::PlayBoostParticles() {
+  const float run = std::max(_slider->Value(), kShortestBoostRun) * kInviteBarWidth;
+  const float speed = run / kBoostSparkSeconds;
+  auto& sparks = _slider->Add<ParticleEmitter>(
+      ParticleSettings{.sprites = {"kit/spark"},
+                       .colors = {kWhite, kit::Gold.top},
+                       .rate = 40,
+                       .duration = 1,
+                       .lifetime = {kBoostSparkSeconds, kBoostSparkSeconds},
+                       .size = {26, 52},
+                       .speed = {speed / 2, speed},
+                       .direction = {0, 0},
+                       .area = {0, 50},
+                       .destroyWhenDone = true});
+  sparks.SetAnchor(Anchor::Left);
 }
 
 void Startparty::Build() {

@@ -25,6 +25,8 @@ class Inviting : public Node {
  public:
   void SetTime(float secondsLeft, float totalSeconds);
   void SetBoosted(bool boosted);
+  // Sparks race along the filled part of the bar.
+  void PlayBoostParticles();
 
  private:
   void Build() override;

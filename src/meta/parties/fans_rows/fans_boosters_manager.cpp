@@ -13,6 +13,7 @@ namespace mm {
 namespace {
 
 constexpr float kControlX = 390;
+constexpr float kCelebrationSeconds = 0.6f;
 
 }  // namespace
 
@@ -34,6 +35,27 @@ void FansBoostersManager::Build() {
   _boughtName =
       kit::TitlePlate(*this, "", kit::Gold, {.at = {270, 160}, .width = 150, .height = 84});
   _multiplierBadge = _boughtName->Parent();
+  DefineClips();
+}
+
+// A booster that the party has already joins in when the other one is bought.
+void FansBoostersManager::DefineClips() {
+  const auto joinIn = kit::PulseKeys(kCelebrationSeconds / 2, kCelebrationSeconds / 2);
+  const auto speedUp = [this] {
+    return Celebration(_multiplier).Scale(*_multiplierBadge, kit::PopKeys());
+  };
+  _animator = Make<Animator>();
+  _animator->Define("invitingContainer_multiplier_r", speedUp())
+      .Define("invitingContainer_multiplier_l", speedUp().Scale(*_leader.button, joinIn))
+      .Define("invitingContainer_auto", Celebration(_leader))
+      .Define("invitingContainer_auto_add", Celebration(_leader).Scale(*_multiplierBadge, joinIn));
+}
+
+Clip FansBoostersManager::Celebration(const Control& control) {
+  Node& button = *control.button;
+  return Clip(kCelebrationSeconds)
+      .Scale(button, kit::PulseKeys(0, kCelebrationSeconds / 2, 0.2f))
+      .At(0, [this, &button] { kit::Burst(*this, button.GlobalPosition(), kit::Gold.top, 190); });
 }
 
 FansBoostersManager::Control FansBoostersManager::AddControl(const std::string& name,
@@ -113,15 +135,12 @@ void FansBoostersManager::BuyMultiBooster() {
   MultiplierBought.Raise();
   Get<WexaMain>().UpdateCashBalances();
   Get<SFXManager>().PlaySpeedupBoost();
-  Celebrate(_multiplier);
-  kit::PopIn(*_multiplierBadge);
+  _animator->Play(IsAutoImageActive() ? "invitingContainer_multiplier_l"
+                                      : "invitingContainer_multiplier_r");
 }
 
-void FansBoostersManager::PlayLeaderHired() { Celebrate(_leader); }
-
-void FansBoostersManager::Celebrate(const Control& control) {
-  kit::Bump(*control.button);
-  kit::Burst(*this, control.button->GlobalPosition(), kit::Gold.top, 190);
+void FansBoostersManager::PlayLeaderHired() {
+  _animator->Play(IsMultiImageActive() ? "invitingContainer_auto_add" : "invitingContainer_auto");
 }
 
 }  // namespace mm

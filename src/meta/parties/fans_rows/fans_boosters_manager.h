@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/motion/animator.h"
 #include "kit/buttons.h"
 
 namespace mm {
@@ -33,12 +34,16 @@ class FansBoostersManager : public Node {
   void SetPartyLeaderBooster(const FansParty& party);
   void SetMultiplierBooster(const FansParty& party);
   void BuyMultiBooster();
-  void Celebrate(const Control& control);
+  void DefineClips();
+  Clip Celebration(const Control& control);
+  bool IsAutoImageActive() const { return !_addLeaderSign->IsActiveSelf(); }
+  bool IsMultiImageActive() const { return _multiplierBadge->IsActiveSelf(); }
 
   int _partyId;
   Control _leader, _multiplier;
   Ref<Node> _addLeaderSign, _multiplierBadge;
   Ref<Text> _offerName, _boughtName;
+  Ref<Animator> _animator;
 };
 
 }  // namespace mm

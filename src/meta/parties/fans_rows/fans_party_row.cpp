@@ -16,6 +16,7 @@
 #include "meta/parties/fans/fans_texts.h"
 #include "meta/parties/fans_rows/opened_party.h"
 #include "meta/parties/fans_screen/fans_screen_manager.h"
+#include "meta/parties/scenes/scene_data_manager.h"
 #include "meta/parties/tasks/party_progression_manager.h"
 #include "meta/parties/view/party.h"
 #include "meta/parties/view/party_manager.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr float kRowWidth = 1068;
 constexpr float OPEN_PARTY_HEIGHT = 1000;
 constexpr float CLOSED_PARTY_HEIGHT = 831;
+// The dark ground reaches the sides of the widest window.
+constexpr float kGroundOverhang = 400;
 constexpr int kDefaultGiftId = 3;
 
 // By ImageType.
@@ -43,7 +46,9 @@ bool IsBuiltIn(int partyId) {
 void FansPartyRow::BuildFrame(bool isOpen) {
   SetName(fmt::format("PartyRow{}", _partyIndex));
   SetSize({kRowWidth, isOpen ? OPEN_PARTY_HEIGHT : CLOSED_PARTY_HEIGHT});
-  if (_showBg) Add<ColorFill>(kit::kDimmer.WithAlpha(0.3f)).Stretch({.left = -6, .right = -6});
+  if (_showBg)
+    Add<ColorFill>(kit::kDimmer.WithAlpha(0.3f))
+        .Stretch({.left = -kGroundOverhang, .right = -kGroundOverhang});
   if (isOpen) {
     kit::Picture(*this, "fans/party_bg", {.at = {0, -34}, .width = kRowWidth - 16, .height = 900});
   } else {
@@ -64,9 +69,9 @@ void FansPartyRow::BuildFrame(bool isOpen) {
   kit::Picture(*this, "fans/picture_frame",
                {.at = picture.at, .width = picture.width + 16, .height = picture.height + 16});
 
+  _controls = kit::Group(*this, {.at = {0, -326}});
   _nameImage = kit::Picture(*this, GetFansImage(ImageType::Name),
                             {.at = {0, isOpen ? 394 : 276}, .width = 620, .height = 212});
-  _controls = kit::Group(*this, {.at = {0, -326}});
 }
 
 void FansPartyRow::SetPartyFansData(const UserScene& party) {
@@ -92,7 +97,8 @@ void FansPartyRow::SetVipLounge() {
   if (!isOpen) return SetLockedState(ImageType::EmptyParty);
   ShowPicture(ImageType::FullParty);
   const auto week = Find<VipHomeManager>()->CurrentVipTournament();
-  if (week && week->rank) SetVIPPlace(*week->rank);
+  if (week && week->rank) return SetVIPPlace(*week->rank);
+  kit::Label(*_controls, "Win levels to join the VIP league!", kit::GoldText(54), {.width = 920});
 }
 
 void FansPartyRow::SetVIPPlace(int place) {
@@ -148,23 +154,25 @@ void FansPartyRow::ShowDownloading() {
 
 void FansPartyRow::ShowTasksProgress() {
   const int percent = static_cast<int>(Find<PartyManager>()->CurrentPartyProgression());
-  kit::Label(*_controls, "Finish the party to invite guests", kit::TitleText(46),
-             {.at = {-40, 66}, .width = 820});
+  kit::Label(*_controls, "Finish the party to invite guests", kit::TitleText(44),
+             {.at = {-76, 62}, .width = 720});
   auto& bar = Placed(_controls->Add<PartyProgressionManager>(),
                      {.at = {-40, -34}, .width = 820, .height = 80});
-  bar.SetProgressValue(percent, 100);
+  bar.SetProgressValue(percent, kFullProgress);
   bar.SetCaption(fmt::format("{}%", percent));
   const GiftBox gift =
       Get<DataManager>().getGiftBoxById(Prefs().GetInt("default_gift_id", kDefaultGiftId));
-  kit::Sway(kit::Picture(*_controls, fmt::format("gifts/box_{}", gift.id),
+  kit::Sway(kit::Picture(*_controls, fmt::format("Gifts/gift_{}", gift.id),
                          {.at = {396, -20}, .height = 180}));
 }
 
 void FansPartyRow::OpenFinishedParty() {
-  Scenes().Load("FinishedPartyPopup", {this, [this] {
-                                         Find<FansScreenManager>()->CloseAllPopups();
-                                         Find<FinishedParty>()->SetParty(_partyIndex);
-                                       }});
+  Scenes().Load("FinishedPartyPopup", {this, [this] { SceneLoaded(); }});
+}
+
+void FansPartyRow::SceneLoaded() {
+  Find<FansScreenManager>()->CloseAllPopups();
+  Find<FinishedParty>()->SetParty(_partyIndex);
 }
 
 }  // namespace mm

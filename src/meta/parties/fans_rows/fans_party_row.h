@@ -31,6 +31,7 @@ class FansPartyRow : public Node {
   // Empty until the picture has been downloaded.
   Sprite GetFansImage(ImageType type) const;
   void OpenFinishedParty();
+  void SceneLoaded();
 
   bool _showBg;
   int _partyIndex = 0;

@@ -108,6 +108,10 @@ void OpenedParty::UpdateInviting() {
   if (isScripted) {
     _inviteTime -= Time().delta;
   } else {
+    // The party filled while the app was away, and the player has come back to its Start button.
+    const FansParty* stored = Fans().GetFansPartyBySceneId(_partyId);
+    const bool isFull = stored && stored->status == FAN_PARTY_STATUS::FULL;
+    if (isFull && IsTourAt(FANS_ONBOARDING::START_PARTY)) AdvanceTour();
     SetOpenedPartyState();
     if (!_fansParty.IsInviting()) return;
   }

@@ -5,6 +5,7 @@
 #include "hosting/flow/wexa_main.h"
 #include "meta/events/home/home_promotions_manager.h"
 #include "meta/parties/fans/party_fans_manager.h"
+#include "meta/parties/fans_rows/fan_party_states.h"
 #include "meta/parties/fans_rows/fans_boosters_manager.h"
 #include "meta/parties/fans_rows/fans_onboarding.h"
 #include "meta/parties/fans_rows/opened_party.h"
@@ -17,9 +18,10 @@ namespace mm {
 namespace {
 
 constexpr int PARTY_LEADER_BOOSTER_ID = 1;
-constexpr int kPartyOfOnboardingChat = 2;
 constexpr float kChooseSeconds = 0.25f;
 constexpr float kShowChosenSeconds = 1.5f;
+constexpr float kCloseOthersDelay = 1;
+constexpr float kTourChatDelay = 2;
 
 }  // namespace
 
@@ -65,19 +67,19 @@ void OpenedParty::HireLeader(int leaderId) {
   Get<WexaMain>().UpdateCashBalances();
   Screen().selectedPartyLeaderForOnboarding = leaderId;
   _boosters->PlayLeaderHired();
+  _inviting->PlayBoostParticles();
 }
 
 Task<> OpenedParty::SquadMemberAplied() {
-  co_await WaitSeconds(1);
+  co_await WaitSeconds(kCloseOthersDelay);
   for (OpenedParty* other : Screen().OpenedParties()) {
     if (other != this) other->ClosePopbox();
   }
-  co_await WaitSeconds(2);
+  co_await WaitSeconds(kTourChatDelay);
   if (!IsTourAt(FANS_ONBOARDING::ONBOARDING_CHAT)) co_return;
   Fans().IncrementFansOnboarding();
   SetOpenedPartyState();
-  if (Find<PartyManager>()->CurrentPartyId() == kPartyOfOnboardingChat)
-    Screen().StartFansOnboardingChat();
+  if (Find<PartyManager>()->CurrentPartyId() == kSecondPartyId) Screen().StartFansOnboardingChat();
 }
 
 }  // namespace mm

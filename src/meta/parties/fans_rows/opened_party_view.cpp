@@ -22,7 +22,10 @@ void OpenedParty::Build() {
 
   _boosters = Add<FansBoostersManager>(_partyId);
   _boosters->LeaderButton().OnClick([this] { OpenPopbox(); });
-  _boosters->MultiplierBought.Subscribe(*this, [this] { SetOpenedPartyState(); });
+  _boosters->MultiplierBought.Subscribe(*this, [this] {
+    SetOpenedPartyState();
+    _inviting->PlayBoostParticles();
+  });
   _popbox = Placed(Add<SquadPopbox>(), {.at = {0, kPartyPictureY - 10}, .active = false});
   _popbox->MemberPicked.Subscribe(*this, [this](int leaderId) { PickSquadMember(leaderId); });
   _popbox->CloseButton().OnClick([this] { ClosePopbox(); });

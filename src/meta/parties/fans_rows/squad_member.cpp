@@ -28,7 +28,8 @@ void SquadMember::Build() {
                Clip().Alpha(box, {{0, 1}}).Scale(box, {{0, 1}}).Rotation(box, {{0, 0}}))
       .Define("manager_busy", Clip(0.4f).Rotation(box, kit::ShakeKeys(0, 0.4f, 8)))
       .Define("manager_choose", Clip(0.5f).Scale(box, {{0, 1}, {0.25f, 1.3f}, {0.5f, 1.15f}}))
-      .Define("manager_hide", Clip(0.3f).Alpha(box, {{0, 1}, {0.3f, 0.25f}}));
+      .Define("manager_hide", Clip(0.3f).Alpha(box, {{0, 1}, {0.3f, 0.25f}}))
+      .Define("manager_hide_busy", Clip(0.3f).Alpha(box, {{0, 1}, {0.3f, 0.1f}}));
 }
 
 void SquadMember::SetData(int partyLeaderId) {
@@ -38,7 +39,12 @@ void SquadMember::SetData(int partyLeaderId) {
   SetSelectedFrame(leadsThisParty);
   _busy->SetActive(isBusyElsewhere);
   _picture->SetTint(isBusyElsewhere ? kBusyTint : kWhite);
+  _animator->SetBool("isBusy", isBusyElsewhere);
   _animator->Play("manager_idle");
+}
+
+void SquadMember::FadeOut() {
+  _animator->Play(_animator->GetBool("isBusy") ? "manager_hide_busy" : "manager_hide");
 }
 
 void SquadMember::SetSelectedFrame(bool selected) {

@@ -16,7 +16,7 @@ class SquadMember : public kit::Pressable {
   void SetSelectedFrame(bool selected);
   void PlayBusy() { _animator->Play("manager_busy"); }
   void PlayChosen() { _animator->Play("manager_choose"); }
-  void FadeOut() { _animator->Play("manager_hide"); }
+  void FadeOut();
 
  private:
   void Build() override;

@@ -8,7 +8,9 @@ namespace mm {
 namespace {
 
 constexpr float kFadeOthersDelay = 0.3f;
-constexpr float kLingerSeconds = 1.2f;
+constexpr float kAutoCloseSeconds = 2.5f;
+constexpr float kOpenSeconds = 0.35f;
+constexpr float kShrinkSeconds = 0.25f;
 
 }  // namespace
 
@@ -24,44 +26,62 @@ void SquadPopbox::Build() {
     _members.emplace_back(member);
   }
   _closeButton = kit::CloseButton(panel, {.name = "ClosePopbox", .at = {450, 194}, .width = 96});
+  DefineClips(panel);
+}
+
+void SquadPopbox::DefineClips(Node& panel) {
+  const auto closing = [&](float seconds) {
+    return Clip(seconds)
+        .Scale(panel, kit::ShrinkKeys(seconds - kShrinkSeconds, kShrinkSeconds))
+        .At(seconds, [this] { Hide(); });
+  };
+  _animator = Make<Animator>();
+  _animator->Define("popbox_open", Clip(kOpenSeconds).Scale(panel, kit::PopKeys(0, kOpenSeconds)))
+      .Define("popbox_close", closing(kShrinkSeconds))
+      .Define("popbox_auto_close", closing(kAutoCloseSeconds));
 }
 
 Node& SquadPopbox::FirstMember() const { return *_members.front(); }
 
 void SquadPopbox::Open(int partyLeaderId) {
-  KillTweens();
-  kit::PopIn(*this);
+  SetActive(true);
+  _animator->Play("popbox_open");
   for (const auto& member : _members)
     member->SetData(partyLeaderId);
 }
 
 void SquadPopbox::Close() {
-  if (!IsActiveSelf() || _isPicking) return;
-  for (const auto& member : _members)
-    member->SetInteractable(false);
-  KillTweens();
-  kit::ShrinkAway(*this);
+  if (!IsActiveSelf() || _isPicking || _animator->IsPlaying("popbox_close")) return;
+  LockMembers();
+  _animator->Play("popbox_close");
 }
 
 void SquadPopbox::OnMemberClicked(SquadMember& member) {
   if (Get<PartyFansManager>().IsLeaderBusy(member.LeaderId())) return member.PlayBusy();
   _isPicking = true;
-  for (const auto& any : _members)
-    any->SetInteractable(false);
+  LockMembers();
   member.PlayChosen();
   MemberPicked.Raise(member.LeaderId());
 }
 
 Task<> SquadPopbox::CloseOnChosen(int leaderId) {
+  _animator->Play("popbox_auto_close");
   for (const auto& member : _members)
     member->SetSelectedFrame(member->LeaderId() == leaderId);
   co_await WaitSeconds(kFadeOthersDelay);
   for (const auto& member : _members) {
     if (member->LeaderId() != leaderId) member->FadeOut();
   }
-  co_await WaitSeconds(kLingerSeconds);
+}
+
+void SquadPopbox::LockMembers() {
+  for (const auto& member : _members)
+    member->SetInteractable(false);
+}
+
+void SquadPopbox::Hide() {
   _isPicking = false;
-  Close();
+  SetActive(false);
 }
 
 }  // namespace mm

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/motion/animator.h"
 #include "engine/ui/button.h"
 
 namespace mm {
@@ -24,10 +25,14 @@ class SquadPopbox : public Node {
 
  private:
   void Build() override;
+  void DefineClips(Node& panel);
   void OnMemberClicked(SquadMember& member);
+  void LockMembers();
+  void Hide();
 
   std::vector<Ref<SquadMember>> _members;
   Ref<Button> _closeButton;
+  Ref<Animator> _animator;
   bool _isPicking = false;
 };
 

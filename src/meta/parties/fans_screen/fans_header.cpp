@@ -36,7 +36,7 @@ void FansHeader::Build() {
                             kit::LightText(34), subtitle);
   _connectButton =
       kit::Button(*this, "Connect", kit::Blue,
-                  {.name = "ConnectButton", .at = {404, -68}, .width = 230, .height = 100})
+                  {.name = "ConnectButton", .at = {400, -68}, .width = 220, .height = 88})
           .OnClick([this] { Get<DataManager>().connectToFacebook(); });
   Get<DataManager>().handlefacebookLoggedIn.Subscribe(*this,
                                                       [this](auto...) { UpdateHeaderData(); });

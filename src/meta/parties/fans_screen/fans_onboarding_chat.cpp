@@ -11,6 +11,11 @@
 #include "platform/random.h"
 
 namespace mm {
+namespace {
+
+constexpr float kCloseDelay = 1;
+
+}  // namespace
 
 void FansOnboardingChat::StartDialogue(int selectedManager) {
   Stretch();
@@ -40,7 +45,7 @@ Task<> FansOnboardingChat::ContinueToNextParty() {
   // The app was restarted since the first party ended.
   home.homeVisualManager->ToggleHomeComponents(true);
   home.partyContainer->SetScale(1);
-  co_await WaitSeconds(1);
+  co_await WaitSeconds(kCloseDelay);
   home.homeFansManager->EndOnboardingStep();
   Find<FansScreenManager>()->CloseButtonPressed();
 }

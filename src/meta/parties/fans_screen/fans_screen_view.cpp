@@ -24,7 +24,7 @@ void FansScreenManager::Build() {
   _mainObject->StretchHeight();
 
   _scrollView = Placed(_mainObject->Add<ScrollView>(), {.name = "PartiesScroll"});
-  _scrollView->Stretch({.top = FansHeader::kHeight - 30});
+  _scrollView->Stretch({.left = -400, .top = FansHeader::kHeight - 30, .right = -400});
   _partiesVbox =
       _scrollView->SetContent<Column>(LayoutOptions{.padding = {.top = 50, .bottom = 200}});
   _partiesVbox->SetWidth(kColumnWidth);

@@ -9,12 +9,12 @@
 #include "meta/events/home/home_tournaments_manager.h"
 #include "meta/parties/fans/party_fans_manager.h"
 #include "meta/parties/fans_screen/fans_screen_manager.h"
+#include "meta/parties/scenes/scene_data_manager.h"
 #include "meta/parties/view/party_manager.h"
 
 namespace mm {
 namespace {
 
-constexpr int kLastPartyOfOnboarding = 2;
 // Long enough for the envelope of the second party to have gone.
 constexpr float kOnboardingEndDelay = 6.5f;
 
@@ -94,10 +94,11 @@ void HomeFansManager::EndOnboardingStep() {
 }
 
 Task<> HomeFansManager::OnFansClosed() {
+  Pictures().ReleaseUnused();
   Home().IsHomePopupsOpen = false;
   Home().homeTournamentsManager->UpdateTournamentsData(true, false);
   if (!_holdsOnboardingStep) co_return;
-  if (Home().partyManager->CurrentPartyId() <= kLastPartyOfOnboarding) {
+  if (Home().partyManager->CurrentPartyId() <= kSecondPartyId) {
     co_await WaitSeconds(kOnboardingEndDelay);
   }
   // A new hand, or a new visit, belongs to the next step of the tour.

@@ -21,7 +21,6 @@ constexpr char kScenesKey[] = "user_scenes";
 constexpr char kOnboardingTaskKey[] = "onboarding_task";
 constexpr int kOnboardingTaskPending = 1;
 constexpr int kOnboardingTaskDone = -1;
-constexpr float kFullProgress = 100;
 constexpr float kReviewPromptDelay = 5;
 
 UserScene* FindScene(std::vector<UserScene>& scenes, int sceneID) {

@@ -71,9 +71,7 @@ void CustomizationManager::OpenPanelAndSetData(const PartyTask& task) {
     item.OnClick([this, &item] { OnOptionSelected(item); });
     if (id == 0) Preview(item);
   }
-  Animate(*_actionPanel).MoveYTo(kOnScreenY, kSlideSeconds).OnComplete([this] {
-    _interactable = true;
-  });
+  Animate(*_actionPanel).MoveYTo(kOnScreenY, kSlideSeconds).OnComplete([this] { OnUIPlaced(); });
 }
 
 void CustomizationManager::OnOptionSelected(CustomizationItem& selectedItem) {
@@ -108,24 +106,26 @@ void CustomizationManager::ShowRewardAd() {
   }
   _interactable = false;
   IAdsManager& ads = *Get<DataManager>().AdsManager;
-  const auto onAdEnded = [this, &ads](bool isRewarded) {
-    ads.RewardAdCompleted.Unsubscribe(*this);
-    ads.RewardAdClosed.Unsubscribe(*this);
-    _interactable = true;
-    if (isRewarded) OnItemPurchased(true);
-  };
-  ads.RewardAdCompleted.Subscribe(*this, [onAdEnded] { onAdEnded(true); });
-  ads.RewardAdClosed.Subscribe(*this, [onAdEnded] { onAdEnded(false); });
+  ads.RewardAdCompleted.Subscribe(*this, [this] { OnAdEnded(true); });
+  ads.RewardAdClosed.Subscribe(*this, [this] { OnAdEnded(false); });
   // The ad pays the offer that was asked for last, and the shop may have asked since.
   ads.GetRewardedAdResponse(REWARDED_AD_SUBTYPE::CUSTOMIZATION);
   ads.ShowRewardedAd();
+}
+
+void CustomizationManager::OnAdEnded(bool isRewarded) {
+  IAdsManager& ads = *Get<DataManager>().AdsManager;
+  ads.RewardAdCompleted.Unsubscribe(*this);
+  ads.RewardAdClosed.Unsubscribe(*this);
+  _interactable = true;
+  if (isRewarded) OnItemPurchased(true);
 }
 
 void CustomizationManager::OnItemPurchased(bool isFree) {
   _interactable = false;
   Get<SFXManager>().PlayPurchaseTap();
   Find<PartyManager>()->OnConfirmedCustomizationClicked(isFree);
-  Animate(*_actionPanel).MoveYTo(kOffScreenY, kSlideSeconds).OnComplete([this] { Destroy(); });
+  Animate(*_actionPanel).MoveYTo(kOffScreenY, kSlideSeconds).OnComplete([this] { ClosePanel(); });
 }
 
 }  // namespace mm

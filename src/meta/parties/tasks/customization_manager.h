@@ -29,7 +29,10 @@ class CustomizationManager : public Node {
   void Preview(CustomizationItem& item);
   void OnSelectionConfirmed();
   void ShowRewardAd();
+  void OnAdEnded(bool isRewarded);
   void OnItemPurchased(bool isFree);
+  void OnUIPlaced() { _interactable = true; }
+  void ClosePanel() { Destroy(); }
 
   Ref<Party> _party;
   Ref<Node> _actionPanel, _itemsContainer;

@@ -27,7 +27,7 @@ constexpr float kFlashSeconds = 1;
 void HomeTasksManager::Build() {
   tasksButton = Add<PartyHomeButton>("Tasks", "fans/tasks", kit::Green);
   tasksButton->SetName("TasksButton");
-  tasksButton->OnClick([this] { OpenTasksPopup(false, false); });
+  tasksButton->OnClick([this] { OnButtonClick(); });
 }
 
 HomeManager& HomeTasksManager::Home() const { return *Find<HomeManager>(); }
@@ -95,6 +95,11 @@ void HomeTasksManager::SetCompletePartyOnboarding() {
   SetFirstTaskOnboarding();
 }
 
+// An opening during a build would forget that the build belongs to an onboarding step.
+void HomeTasksManager::OnButtonClick() {
+  if (!Home().partyManager->IsBuilding()) OpenTasksPopup(false, false);
+}
+
 void HomeTasksManager::OpenTasksPopup(bool isPartyTasksDone, bool isManualOnboarding) {
   const bool isVip = Home().partyManager->CurrentPlatformMode() == PlatformMode::VIP;
   if (isVip || !Home().CanShowPopupOnHome() || tasksPopupSceneLoaded) return;
@@ -105,25 +110,36 @@ void HomeTasksManager::OpenTasksPopup(bool isPartyTasksDone, bool isManualOnboar
   mainScene->DestroyHandAnim(std::exchange(taskOnboardingHandAnim, nullptr));
   if (isOnboarding || isPartyTasksDone) {
     // The home's turn is taken already, so the popup cannot wait for one.
-    mainScene->popupsManager->ShowPopup(TasksPopupManager::kSceneName, PopupLoaded());
+    mainScene->popupsManager->ShowPopup(TasksPopupManager::kSceneName,
+                                        PopupLoaded(isPartyTasksDone));
+    // Already now, so that a second tap cannot ask for it again by the other road.
+    tasksPopupSceneLoaded = true;
   } else {
-    Home().homeInteractorsManager->AskShowPopup(TasksPopupManager::kSceneName, PopupLoaded());
+    Home().homeInteractorsManager->AskShowPopup(TasksPopupManager::kSceneName, PopupLoaded(false));
   }
 }
 
-Callback<> HomeTasksManager::PopupLoaded() {
-  return {this, [this] { OnTaskPopupOpend(); }};
+Callback<> HomeTasksManager::PopupLoaded(bool isLastTask) {
+  return {this, [this, isLastTask] { OnTaskPopupOpend(isLastTask); }};
 }
 
-void HomeTasksManager::OnTaskPopupOpend() {
+void HomeTasksManager::OnTaskPopupOpend(bool isLastTask) {
   tasksPopupSceneLoaded = true;
   Home().IsHomePopupsOpen = true;
   const bool isForceCompleteParty =
       CheckIfCanCompleteParty() &&
       Home().homeInteractorsManager->homeInteractorsOnboardingManager->isOnboardingInProccess();
   const auto popup = Find<TasksPopupManager>();
-  popup->SetTasksPopupManagerData(isForceCompleteParty, _isPartyTasksDone);
-  if (_isPartyTasksDone) popup->After(kGiftDelay, [popup] { popup->OnLastTaskResolved(); });
+  popup->SetTasksPopupManagerData(isForceCompleteParty, isLastTask);
+  if (isLastTask) popup->After(kGiftDelay, [popup] { popup->OnLastTaskResolved(); });
+}
+
+void HomeTasksManager::OnPopupClosed() {
+  Home().IsHomePopupsOpen = false;
+  tasksPopupSceneLoaded = false;
+  // A step whose popup had nothing to buy would hold the home for ever.
+  if (isOnboarding && !_isPartyTasksDone && !Home().partyManager->IsBuilding())
+    OnTaskFinishedBuild();
 }
 
 void HomeTasksManager::OnTaskFinishedBuild() {
@@ -154,12 +170,11 @@ void HomeTasksManager::OnFinishedOnboarding() {
 Task<> HomeTasksManager::ShowPopupForEOC() {
   _isPartyTasksDone = false;
   const Ref<PopupsManager> popups = Find<MainSceneManager>()->popupsManager;
-  popups->ShowPopup(TasksPopupManager::kSceneName, PopupLoaded());
+  popups->ShowPopup(TasksPopupManager::kSceneName, PopupLoaded(false));
   co_await WaitSeconds(kFlashSeconds);
   popups->HidePopup(TasksPopupManager::kSceneName);
   co_await WaitFrames();
-  tasksPopupSceneLoaded = false;
-  Home().IsHomePopupsOpen = false;
+  OnPopupClosed();
 }
 
 }  // namespace mm

@@ -15,6 +15,7 @@ class HomeTasksManager : public Node {
   void OpenTasksPopup(bool isPartyTasksDone, bool isManualOnboarding);
   // Flashes the popup for a second, at the end of the content.
   Task<> ShowPopupForEOC();
+  void OnPopupClosed();
   // Lets the home go on, or opens the end of the party after its last task.
   void OnTaskFinishedBuild();
 
@@ -40,8 +41,9 @@ class HomeTasksManager : public Node {
  private:
   void Build() override;
   HomeManager& Home() const;
-  Callback<> PopupLoaded();
-  void OnTaskPopupOpend();
+  void OnButtonClick();
+  Callback<> PopupLoaded(bool isLastTask);
+  void OnTaskPopupOpend(bool isLastTask);
   void OnFinishedOnboarding();
 
   Ref<Node> taskOnboardingHandAnim;

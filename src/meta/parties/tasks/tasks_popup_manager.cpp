@@ -25,7 +25,6 @@ constexpr float kRowEntranceGap = 0.2f;
 constexpr float kHandDelay = 0.25f;
 constexpr float kPauseAfterStars = 0.3f;
 constexpr float kPanelHideDelay = 0.35f;
-constexpr float kFadeSeconds = 0.1f;
 
 }  // namespace
 
@@ -168,16 +167,24 @@ void TasksPopupManager::OnLastTaskResolved() {
 void TasksPopupManager::SetGift(Callback<> callback) {
   auto& data = Get<DataManager>();
   const int giftId = data.getGiftBySceneId(Home().partyManager->CurrentPartyId()).id;
-  auto& gift = Add<Gift>();
-  gift.SetGiftData(giftId);
+  _giftInstance = Add<Gift>();
+  _giftInstance->SetGiftData(giftId);
   data.claimGiftBox(giftId, false);
-  gift.GiftClaimed.Subscribe(*this, [this, &gift, callback] {
-    gift.GiftClaimed.Unsubscribe(*this);
-    callback();
-    ClosePopupAfterTaskBuilt();
-  });
+  _giftCallback = std::move(callback);
+  _giftInstance->GiftClaimed.Subscribe(*this, &TasksPopupManager::GiftClaimed);
   _giftPicture->SetActive(false);
-  After(kPanelHideDelay, [this] { _mainObject->SetActive(false); });
+  HideMainObject();
+}
+
+Task<> TasksPopupManager::HideMainObject() {
+  co_await WaitSeconds(kPanelHideDelay);
+  _mainObject->SetActive(false);
+}
+
+void TasksPopupManager::GiftClaimed() {
+  _giftInstance->GiftClaimed.Unsubscribe(*this);
+  _giftCallback();
+  ClosePopupAfterTaskBuilt();
 }
 
 void TasksPopupManager::DisableClosing() {
@@ -196,7 +203,7 @@ void TasksPopupManager::ClosePopupAfterTaskBuilt() {
 
 Task<> TasksPopupManager::OnClosePopup() {
   DisableClosing();
-  Animate(*this).FadeTo(0, kFadeSeconds);
+  _animator->SetTrigger("fade");
   for (const auto& row : _currentTasksList) {
     row->LockButton();
     row->HideTask();
@@ -204,15 +211,12 @@ Task<> TasksPopupManager::OnClosePopup() {
   co_await WaitSeconds(kFadeSeconds);
   Get<DataManager>().sendScreenEvent(SCREEN_TYPE::HOME, SCREEN_TYPE::TASKS, false);
 
-  HomeManager& home = Home();
-  const Callback<> onPopupClosed{&home, [&home] {
-                                   home.IsHomePopupsOpen = false;
-                                   home.homeTasksManager->tasksPopupSceneLoaded = false;
-                                 }};
-  if (home.homeTasksManager->isOnboarding) {
+  HomeTasksManager& tasks = *Home().homeTasksManager;
+  const Callback<> onPopupClosed{&tasks, [&tasks] { tasks.OnPopupClosed(); }};
+  if (tasks.isOnboarding) {
     Find<MainSceneManager>()->popupsManager->HidePopup(kSceneName, onPopupClosed);
   } else {
-    home.homeInteractorsManager->HidePopup(kSceneName, onPopupClosed);
+    Home().homeInteractorsManager->HidePopup(kSceneName, onPopupClosed);
   }
 }
 

@@ -7,6 +7,7 @@
 
 namespace mm {
 
+class Gift;
 class HomeManager;
 class PartyProgressionManager;
 class ProgressionSlider;
@@ -33,6 +34,7 @@ class TasksPopupManager : public Scene {
 
  private:
   enum class Mode { Tasks, EOC };
+  static constexpr float kFadeSeconds = 0.1f;
 
   void Build() override;
   void BuildProgress();
@@ -46,13 +48,17 @@ class TasksPopupManager : public Scene {
   Task<> ShowNewTasks();
   void PointAt(TaskButton& row);
   Task<> OnUpgradingTask(Ref<TaskButton> row);
+  void GiftClaimed();
+  Task<> HideMainObject();
   void DisableClosing();
   void ClosePopupAfterTaskBuilt();
   Task<> OnClosePopup();
 
   Ref<Node> _mainObject, _giftPicture, _handAnim;
   Ref<kit::PopupBody> _body;
-  Ref<Button> _closeArea;
+  Ref<Animator> _animator;
+  Ref<Gift> _giftInstance;
+  Callback<> _giftCallback;
   Ref<PartyProgressionManager> _partyBar;
   Ref<ProgressionSlider> _starsSlider;
   Ref<StarsBalanceManager> _starsBalance;

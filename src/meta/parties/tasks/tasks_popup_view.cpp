@@ -5,6 +5,7 @@
 #include "kit/kit.h"
 #include "meta/parties/tasks/party_progression_manager.h"
 #include "meta/parties/tasks/tasks_popup_manager.h"
+#include "meta/parties/view/party_manager.h"
 
 namespace mm {
 
@@ -15,15 +16,18 @@ void TasksPopupManager::Build() {
                  {.title = "Tasks", .onClose = [this] { OnCloseButtonPressed(); }, .spacing = 22});
   Node& frame = _body->Frame();
   frame.SetTouchable(true);
-  _closeArea = Placed(frame.Parent()->Add<Button>(), {.name = "CloseArea"});
-  _closeArea->Stretch();
-  _closeArea->SetSiblingIndex(frame.SiblingIndex());
-  _closeArea->OnClick([this] { OnCloseButtonPressed(); });
+  auto& closeArea = Placed(frame.Parent()->Add<kit::Pressable>(), {.name = "CloseArea"});
+  closeArea.Stretch();
+  closeArea.SetSiblingIndex(frame.SiblingIndex());
+  closeArea.OnClick([this] { OnCloseButtonPressed(); });
 
   _starsBalance = frame.Add<StarsBalanceManager>();
   _starsBalance->SetAnchor(Anchor::Top);
   _starsBalance->SetPosition({0, 170});
   BuildProgress();
+
+  _animator = Make<Animator>();
+  _animator->Define("fade", Clip(kFadeSeconds).Alpha(*this, kit::FadeOutKeys(0, kFadeSeconds)));
 }
 
 void TasksPopupManager::BuildProgress() {
@@ -31,8 +35,8 @@ void TasksPopupManager::BuildProgress() {
   const Spot bar{.at = {-30, 0}, .width = 720, .height = 64};
   _partyBar = Placed(progress.Add<PartyProgressionManager>(), bar);
   _starsSlider = Placed(progress.Add<ProgressionSlider>(kit::Gold), bar);
-  const int giftId = Get<DataManager>().getGiftBySceneId(0).id;
-  _giftPicture = kit::Picture(progress, "gifts/box_" + std::to_string(giftId),
+  const int giftId = Get<DataManager>().getGiftBySceneId(Find<PartyManager>()->CurrentPartyId()).id;
+  _giftPicture = kit::Picture(progress, "Gifts/gift_" + std::to_string(giftId),
                               {.at = {330, 8}, .height = 150});
   kit::Sway(*_giftPicture);
 }

@@ -19,6 +19,7 @@ namespace {
 constexpr float kBuildDelay = 0.2f;
 constexpr float kBuildSeconds = 4.5f;
 constexpr float kReplayStepSeconds = 2;
+constexpr float kReplayEndPause = 1;
 constexpr float kMusicVolumeUnderBuild = 0.65f;
 constexpr float kMusicFadeSeconds = 1;
 constexpr float kMusicReturnSeconds = 3;
@@ -133,7 +134,7 @@ Task<> Party::BuildAllTasks() {
     PlayBuildSound(task);
     co_await WaitSeconds(kReplayStepSeconds);
   }
-  co_await WaitSeconds(1);
+  co_await WaitSeconds(kReplayEndPause);
   music.InterpulateVolume(1, kMusicReturnSeconds, false);
 }
 

@@ -11,6 +11,7 @@
 #include "home/screen/home_manager.h"
 #include "home/screen/home_visual_manager.h"
 #include "meta/parties/fans_screen/fans_screen_manager.h"
+#include "meta/parties/scenes/scene_data_manager.h"
 #include "meta/parties/tasks/home_tasks_manager.h"
 #include "meta/parties/view/party.h"
 #include "meta/parties/view/start_party_scene_manager.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr char kGamesBgFallback[] = "parties/party_1/backdrop";
 constexpr float kVipExitDelay = 4;
 constexpr float kQuickHideSeconds = 0.05f;
+constexpr float kRebuildDelay = 0.5f;
+constexpr float kModeSwitchEndDelay = 2;
 // How long the invitation covers the home when the parties come back.
 constexpr float kInvitationSeconds = 3;
 
@@ -98,7 +101,7 @@ Task<> PartyManager::AdjustPartyAfterExitMode(bool isEoc) {
   Get<MusicManager>().TogglePartiesBgMusic(false);
   Home().homeVisualManager->ToggleHomeComponents(false, kQuickHideSeconds);
   Get<DataManager>().unlockNextScene();
-  co_await WaitSeconds(0.5f);
+  co_await WaitSeconds(kRebuildDelay);
   if (isEoc) {
     co_await ReturnFromEndOfContent();
   } else {
@@ -110,7 +113,7 @@ Task<> PartyManager::AdjustPartyAfterExitMode(bool isEoc) {
   }
   Home().UpdateHomeData();
   Home().homeVisualManager->ToggleHomeComponents(true);
-  co_await WaitSeconds(2);
+  co_await WaitSeconds(kModeSwitchEndDelay);
   HomeActionResolved();
   Interactors().platformModeManager->DoneSwitchingMode();
 }
@@ -141,7 +144,8 @@ void PartyManager::LoadStartPartyScene() {
 
 bool PartyManager::SetPartyFromBackdoor(int requiredPartyId) {
   auto& data = Get<DataManager>();
-  if (requiredPartyId < 1 || requiredPartyId > data.GetLastAvailableScene()) return false;
+  if (requiredPartyId < kFirstPartyId || requiredPartyId > data.GetLastAvailableScene())
+    return false;
   if (LastPartyIdPrefab() < requiredPartyId) data.RemoveVipBreakTillSceneId(requiredPartyId);
   data.changeCurrentScene(requiredPartyId);
   Home().homeTasksManager->lastUpgradedTask.reset();

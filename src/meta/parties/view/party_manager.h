@@ -30,6 +30,8 @@ class PartyManager : public HomeInteractorComponent {
   Sprite GetPartyBackground() const;
   std::vector<PartyTask> GetAllPartyTasks() const;
 
+  // From a purchase in the tasks popup until it has been resolved.
+  bool IsBuilding() const { return _lastTask.has_value(); }
   void OnBuildTaskClicked(const TaskOffer& task);
   void OnConfirmedCustomizationClicked(bool isFree);
 
@@ -57,7 +59,9 @@ class PartyManager : public HomeInteractorComponent {
   bool IsNoMorePartiesAvailable() const;
 
   void StartBuild();
+  void OnManualCompleteParty(const TaskOffer& task);
   Task<> PlayBuild(TaskOffer task);
+  void OnTaskUpgradeAnimationDone(const TaskOffer& task);
   Task<> OnTaskFinishedBuilt(TaskOffer task);
   bool OpenCustomization(const TaskOffer& task);
   Task<> PayTaskAndResolve();
@@ -67,6 +71,9 @@ class PartyManager : public HomeInteractorComponent {
   void EndParty();
   void OnEndOfPartySceneLoaded();
   void ShowEndOfPartySequence();
+  void OnFirstEndingLoaded();
+  void OnGenericEndingLoaded(int chatId);
+  // `chatEnded` is null when no chat scene follows.
   void OnEndOfPartyChatSceneLoaded(Event<>* chatEnded);
   Task<> ReturnFromEndOfContent();
   void LoadStartPartyScene();

@@ -54,20 +54,28 @@ void PartyManager::ExecuteHomeAction() {
 
 void PartyManager::StartBuild() {
   const TaskOffer task = _lastTask.value();
-  auto& data = Get<DataManager>();
   if (task.IsWholeParty()) {
-    ForceBuildAndFinishParty(false);
-    data.setStars(data.UserData().stars - task.Cost);
+    OnManualCompleteParty(task);
   } else {
-    data.BuildTask(CurrentPartyId(), task.Order);
+    Get<DataManager>().BuildTask(CurrentPartyId(), task.Order);
     PlayBuild(task);
   }
   Home().starsBalanceManager->UpdateBalance();
   Home().homeTasksManager->AdjustNumOfAvailableTasks();
 }
 
+void PartyManager::OnManualCompleteParty(const TaskOffer& task) {
+  ForceBuildAndFinishParty(false);
+  auto& data = Get<DataManager>();
+  data.setStars(data.UserData().stars - task.Cost);
+}
+
 Task<> PartyManager::PlayBuild(TaskOffer task) {
   if (_currentParty) co_await _currentParty->BuildTask(task.Order);
+  OnTaskUpgradeAnimationDone(task);
+}
+
+void PartyManager::OnTaskUpgradeAnimationDone(const TaskOffer& task) {
   if (CurrentPartyId() == kFirstPartyId) Get<SceneDataManager>().FinishFirstTaskOnboarding();
   OnTaskFinishedBuilt(task);
 }
@@ -90,10 +98,8 @@ bool PartyManager::OpenCustomization(const TaskOffer& task) {
   const std::optional<PartyTask> record = FindCustomizedTask(GetAllPartyTasks(), task.Order);
   if (!record) return false;
   Home().homeVisualManager->ToggleHomeComponents(false);
-  Home()
-      .partyContainer->Parent()
-      ->Add<CustomizationManager>(*_currentParty)
-      .OpenPanelAndSetData(*record);
+  Node& homeCanvas = *Home().partyContainer->Parent();
+  homeCanvas.Add<CustomizationManager>(*_currentParty).OpenPanelAndSetData(*record);
   return true;
 }
 

@@ -48,16 +48,10 @@ void PartyManager::ShowEndOfPartySequence() {
   const int finishedId = CurrentPartyId() - 1;
   const bool isNextOpen = CurrentPartyStatus() <= SCENE_STATUS::LOCKED;
   if (isNextOpen && finishedId > kFirstPartyId) {
-    Scenes().Load("GenericEndOfPartyScene", {this, [this, finishedId] {
-                                               const auto chat = Find<GenericEndOfPartyManager>();
-                                               chat->SetSpecificEndOfParty(finishedId);
-                                               OnEndOfPartyChatSceneLoaded(&chat->SceneUnloads);
-                                             }});
+    Scenes().Load("GenericEndOfPartyScene",
+                  {this, [this, finishedId] { OnGenericEndingLoaded(finishedId); }});
   } else if (isNextOpen && finishedId == kFirstPartyId) {
-    Scenes().Load("EndOfParty_1", {this, [this] {
-                                     OnEndOfPartyChatSceneLoaded(
-                                         &Find<EndOfPartyOneManager>()->FirstOnboadingChatDone);
-                                   }});
+    Scenes().Load("EndOfParty_1", {this, [this] { OnFirstEndingLoaded(); }});
   } else {
     OnEndOfPartyChatSceneLoaded(nullptr);
     UpdateHomeAfterPartyDone();
@@ -65,6 +59,16 @@ void PartyManager::ShowEndOfPartySequence() {
     if (!Interactors().platformModeManager->IsModeToChange())
       Home().AdjustHomeAfterEndOfPartyLoop();
   }
+}
+
+void PartyManager::OnFirstEndingLoaded() {
+  OnEndOfPartyChatSceneLoaded(&Find<EndOfPartyOneManager>()->FirstOnboadingChatDone);
+}
+
+void PartyManager::OnGenericEndingLoaded(int chatId) {
+  const auto ending = Find<GenericEndOfPartyManager>();
+  ending->SetSpecificEndOfParty(chatId);
+  OnEndOfPartyChatSceneLoaded(&ending->SceneUnloads);
 }
 
 void PartyManager::OnEndOfPartyChatSceneLoaded(Event<>* chatEnded) {
