@@ -107,6 +107,11 @@ TEST_F(PartyContentTest, TheVipLoungeHasItsPictures) {
     ExpectProps(task.looks.at(0).props);
 }
 
+TEST_F(PartyContentTest, TheVipLoungeHasThePicturesOfItsRow) {
+  for (const char* picture : {"party_name_0", "full_party_0", "empty_party_0"})
+    ExpectPicture(game.Get<AssetDownloader>().GetAssetFromResources(picture, false));
+}
+
 TEST_F(PartyContentTest, EveryPartyWithASuccessorHasAChatThatFitsTheBubble) {
   const std::set<std::string> squad = {"Noah", "Lucas", "Diane", "Jordan"};
   const std::vector<ChatConfig> chats = LoadChatsFile(game.Stage());

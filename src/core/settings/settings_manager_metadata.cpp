@@ -65,10 +65,8 @@ void SettingsManager::ApplyMetadata(const std::vector<UserScene>& fetched) {
 }
 
 void SettingsManager::DownloadAllFansAssets() {
-  for (const PartyBundle& bundle : GetPartyBundles()) {
-    // The VIP lounge hosts no fan party.
-    if (bundle.party_id != VIP_BUNDLE) FansAssetsDownload(bundle.party_id);
-  }
+  for (const PartyBundle& bundle : GetPartyBundles())
+    FansAssetsDownload(bundle.party_id);
 }
 
 Task<> SettingsManager::FansAssetsDownload(int sceneID) {
