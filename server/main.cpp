@@ -57,6 +57,12 @@ HttpRequest ReadRequest(const httplib::Request& in, const httplib::ContentReader
   return ToRequest(in, complete ? std::move(body) : "");
 }
 
+// Port 0 takes any free one. Returns the port taken, or a negative number.
+int Bind(httplib::Server& server, int port) {
+  if (port == 0) return server.bind_to_any_port(kLoopback);
+  return server.bind_to_port(kLoopback, port) ? port : -1;
+}
+
 void Serve(Backend& backend, int port) {
   std::mutex oneAtATime;
   const auto answer = [&](const HttpRequest& request, httplib::Response& out) {
@@ -83,9 +89,7 @@ void Serve(Backend& backend, int port) {
   server.Post(".*", withBody);
   server.Put(".*", withBody);
 
-  const int bound = port == 0                              ? server.bind_to_any_port(kLoopback)
-                    : server.bind_to_port(kLoopback, port) ? port
-                                                           : -1;
+  const int bound = Bind(server, port);
   if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on port {}", port));
   fmt::print("Listening on http://{}:{}\n", kLoopback, bound);
   std::fflush(stdout);

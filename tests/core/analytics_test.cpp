@@ -113,6 +113,28 @@ TEST_F(Analytics, TenMinutesAwayStartANewSession) {
   EXPECT_EQ(sessionsAfter(70), 1);
 }
 
+TEST_F(Analytics, AStoredEventWithoutAnIdDoesNotBlockTheQueue) {
+  StartWithAccount();
+  Prefs().SetString("events", "[{}]");
+  StartWithAccount();
+  EXPECT_TRUE(Queue().empty());
+}
+
+TEST_F(Analytics, TheShippedExperimentsStandInForAFailedRequestButNotForNonsense) {
+  Answer("/experiments", Envelope(R"([{"token": "SECRET)"));
+  StartHub();
+  Wait(1);
+  EXPECT_TRUE(Contains(log, "JSON serialization error: "));
+  EXPECT_FALSE(Contains(log, "SECRET"));
+  EXPECT_FALSE(Prefs().HasKey("intro_chat_settings"));
+
+  Answer("/experiments", {.status = 500});
+  StartHub();
+  Wait(1);
+  EXPECT_TRUE(Contains(log, "Network error occurred: "));
+  EXPECT_TRUE(Prefs().HasKey("intro_chat_settings"));
+}
+
 TEST_F(Analytics, AWellFormedExperimentIsAssignedOnce) {
   Answer("/experiments", Envelope(R"([
     {"id": 4, "description": "remove intro chat", "default_group": -1, "group_percentages": [0, 100]},

@@ -2,6 +2,8 @@
 #include "core/content/injected_asset_loader.h"
 #include "core/settings/settings_manager.h"
 #include "meta/parties/scenes/user_scene.h"
+#include "meta/parties/view/party.h"
+#include "meta/parties/view/party_manager.h"
 #include "platform/files.h"
 #include "tests/core/core_test.h"
 
@@ -106,11 +108,32 @@ TEST_F(PartyBundles, AFailedLoadCanBeRepeatedAfterTheDownload) {
   EXPECT_EQ(loads, 1);
 }
 
-TEST_F(PartyBundles, ADeletedBundleIsFetchedAgainBeforeTheHomeOpens) {
+TEST_F(PartyBundles, ADeletedOrDamagedBundleIsFetchedAgainBeforeTheHomeOpens) {
   ReachParty3();
-  RemoveFile(Get<AssetDownloader>().GetBundlePath(3));
+  const auto file = Get<AssetDownloader>().GetBundlePath(3);
+  RemoveFile(file);
   StartHub();
   EXPECT_EQ(MountedVersion(), "v1");
+
+  WriteFileAtomically(file, "rubbish");
+  StartHub();
+  EXPECT_EQ(MountedVersion(), "v1");
+}
+
+TEST_F(PartyBundles, TheHomeShowsAPartyWhoseBundleArrivesLate) {
+  ReachParty3();
+  Prefs().SetInt("onboarding_state", 4);
+  RemoveFile(Get<AssetDownloader>().GetBundlePath(3));
+  options.appVersion = "9.9";
+  Answer("bundles/", HttpResponse::ConnectionError("down"));
+  ASSERT_TRUE(Boot());
+  const auto backdrop = [this] { return Get<PartyManager>().CurrentParty()->PartyGamesPortBg(); };
+  EXPECT_EQ(backdrop(), "");
+
+  const auto bundle =
+      harness->System().assets.Read("content/quarbles/assets/asset_bundle/party_3.zip");
+  Answer("bundles/", {.status = 200, .body = bundle.value()});
+  EXPECT_TRUE(WaitFor([&] { return !backdrop().empty(); }));
 }
 
 TEST_F(PartyBundles, TasksBuiltDuringAMetadataRequestSurviveIt) {

@@ -72,6 +72,13 @@ TEST_F(StartUp, ANewPlayerGetsTheDefaultsAnAccountAndTheChatThatLeadsHome) {
   EXPECT_FALSE(Application().Scenes().IsLoaded("OnboardingChatScene"));
 }
 
+TEST_F(StartUp, AReturningPlayerIsHomeWithinHalfASecond) {
+  MakeVeteran();
+  ASSERT_TRUE(Boot());
+  EXPECT_TRUE(Application().Scenes().IsLoaded("MainScene"));
+  EXPECT_LT(Hub().Time().now, 0.5);
+}
+
 TEST_F(StartUp, ALateSkipOfTheChatDoesNotSkipTheFirstPlay) {
   held = "/api/";
   ASSERT_TRUE(Boot());
@@ -95,9 +102,10 @@ TEST_F(StartUp, ABrokenServerNeitherHoldsTheSplashNorChangesAStoredValue) {
   MakeVeteran();
   ASSERT_TRUE(Boot());
   Wait(3);
-  Stored before = Snapshot();
-  // By design: a start queues an event and counts a deal, and ads need their server's say-so.
-  for (const char* key : {"events", "user_games", "current_ads_segment_data"}) {
+  const Stored sound = Snapshot();
+  Stored before = sound;
+  // By design: a start queues an event and deals a game, and ads need their server's say-so.
+  for (const char* key : {"events", "user_games", "failed_game_id", "current_ads_segment_data"}) {
     before.erase(key);
   }
 
@@ -108,9 +116,16 @@ TEST_F(StartUp, ABrokenServerNeitherHoldsTheSplashNorChangesAStoredValue) {
       {.status = 200},
       Envelope("rubbish"),
       Envelope("17"),
+      {.status = 200, .body = "{}"},
+      {.status = 200, .body = "[{}]"},
+      Envelope("null"),
+      Envelope("{}"),
+      Envelope("[{}]"),
   };
   for (const HttpResponse& broken : brokenAnswers) {
     SCOPED_TRACE(broken.body);
+    Quit();
+    Restore(sound);
     Answer("", broken);
     ASSERT_TRUE(Boot());
     Wait(3);
@@ -178,6 +193,13 @@ TEST_F(StartUp, WithoutSettingsTheAppExitsWithAnError) {
   EXPECT_NE(Application().ExitCode(), 0);
   EXPECT_TRUE(Contains(log, "Error While Sending: "));
   EXPECT_FALSE(Prefs().HasKey("initSettings"));
+}
+
+TEST_F(StartUp, WithoutTheContentCatalogueTheAppExitsWithAnError) {
+  ShipSettings([](Json&) {});
+  std::filesystem::remove(options.shippedDir / "content_catalogue.json");
+  EXPECT_THROW(Boot(), DriveError);
+  EXPECT_NE(Application().ExitCode(), 0);
 }
 
 TEST_F(StartUp, RetentionIsFlaggedOnTheSecondAndSeventhDay) {

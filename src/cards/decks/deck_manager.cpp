@@ -39,7 +39,10 @@ void DeckManager::Save() const { _UserDecksStorage.Save({UserDeckList()}); }
 Task<> DeckManager::GetUpdatedDeckList() {
   const auto served = co_await Get<AsyncHttpClient>().Get<std::vector<CustomDeckDto>>(
       ContentUrl(kDeckListPath), {}, /*synthesize=*/true);
-  if (served) _currentUserDecks.UpdateCurrentDeckList(*served);
+  // Any JSON object reads as a deck, but only a real one has an id.
+  if (served && std::ranges::count(*served, 0, &CustomDeckDto::id) == 0) {
+    _currentUserDecks.UpdateCurrentDeckList(*served);
+  }
   Save();
   CheckDeckAssets(UserDeckList());
 }

@@ -24,14 +24,15 @@ constexpr char kQueueKey[] = "events";
 
 void WexaAnalyticsEventsManager::OnCreate() {
   for (Events& event : LoadJsonOr<std::vector<Events>>(*this, kQueueKey)) {
-    _eventsStack.Add(std::move(event));
+    // The server refuses a whole batch for one event without an id, and would do so for ever.
+    if (!event.event_id.empty()) _eventsStack.Add(std::move(event));
   }
   Save();
 }
 
 void WexaAnalyticsEventsManager::AddAuthEventToStack(const PartyPrefabData& partyPrefabData) {
   const bool isKnown = HasAccount() || !_eventsStack.IsEmpty();
-  const std::string snapshot = PreferenceSnapshot(partyPrefabData);
+  const std::string snapshot = PreferenceSnapshotGetter(partyPrefabData);
   Userdata::ResetAdsMetrics(*this);
   _sessionId = Rng().Uuid();
   AddEventToStack(isKnown ? EVENT_TYPE::AUTH : EVENT_TYPE::NEW_USER, snapshot, true);
@@ -65,7 +66,7 @@ Events WexaAnalyticsEventsManager::MakeEvent(int eventType,
           .event_id = Rng().Uuid()};
 }
 
-std::string WexaAnalyticsEventsManager::PreferenceSnapshot(
+std::string WexaAnalyticsEventsManager::PreferenceSnapshotGetter(
     const PartyPrefabData& partyPrefabData) const {
   Json snapshot = Json::Object();
   for (const char* key : kSnapshotKeys) {
@@ -106,7 +107,7 @@ std::vector<Events> WexaAnalyticsEventsManager::EventsToCarry() {
   if (HasAccount()) return queued;
   const auto first = std::ranges::find(queued, EVENT_TYPE::NEW_USER, &Events::key);
   if (first != queued.end()) return {*first};
-  const Events newUser = MakeEvent(EVENT_TYPE::NEW_USER, PreferenceSnapshot({}));
+  const Events newUser = MakeEvent(EVENT_TYPE::NEW_USER, PreferenceSnapshotGetter({}));
   _eventsStack.Add(newUser);
   return {newUser};
 }

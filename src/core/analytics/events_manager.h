@@ -23,7 +23,7 @@ class WexaAnalyticsEventsManager : public IWexaAnalytics {
 
  private:
   Events MakeEvent(int eventType, std::optional<std::string> eventInfo) const;
-  std::string PreferenceSnapshot(const PartyPrefabData& partyPrefabData) const;
+  std::string PreferenceSnapshotGetter(const PartyPrefabData& partyPrefabData) const;
   bool HasAccount() const;
 
   Task<> Send();

@@ -1,7 +1,11 @@
 #include "core/boot/entry.h"
 
+#include <cstdlib>
+
 #include "core/boot/main_screen.h"
 #include "core/boot/splash_screen.h"
+#include "core/logging/wexa_logger.h"
+#include "engine/core/app.h"
 
 namespace mm {
 
@@ -15,8 +19,18 @@ void Entry::OnCreate() {
 }
 
 Task<> Entry::Boot() {
-  co_await Get<ScreensService>().SwitchAsync(ScreensIds::SplashScreen);
+  try {
+    co_await Get<ScreensService>().SwitchAsync(ScreensIds::SplashScreen);
+  } catch (...) {
+    GiveUp();
+    throw;
+  }
   Get<ScreensService>().SwitchAsync(ScreensIds::MainScreen);
+}
+
+void Entry::GiveUp() {
+  WexaLogger::LogError(*this, "Merrymaze cannot start. Installing it again may help.");
+  Application().Quit(EXIT_FAILURE);
 }
 
 }  // namespace mm

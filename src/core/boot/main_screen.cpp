@@ -5,12 +5,6 @@
 #include "core/data/data_manager.h"
 
 namespace mm {
-namespace {
-
-// A new scene arranges itself behind the old one for this long.
-constexpr int kSettleFrames = 10;
-
-}  // namespace
 
 Task<> MainScreen::InitializeAsync() {
   _isOnboardingChatSceneLoaded = IsFirstRun();

@@ -10,6 +10,8 @@ class MainScreen : public Screen {
  public:
   static constexpr const char* MAIN_SCENE_ID = "MainScene";
   static constexpr const char* ONBOARDING_CHAT_SCENE_ID = "OnboardingChatScene";
+  // A new scene arranges itself behind the old one for this long.
+  static constexpr int kSettleFrames = 10;
 
   bool IsDisposeOnSwitch() const override { return false; }
   Task<> InitializeAsync() override;

@@ -7,6 +7,11 @@
 
 namespace mm {
 
+Task<> Screen::DisposeAsync() {
+  co_await DestroyAsync();
+  Destroy();
+}
+
 Task<> Screen::LoadScene(std::string name) {
   const Pending<bool> loaded;
   Scenes().Load(name, {this, [loaded] { loaded.Resolve(true); }});
@@ -58,8 +63,7 @@ Task<> ScreensService::ChangeCurrent(std::string screenId) {
   co_await old->HideAsync();
   if (old->IsDisposeOnSwitch()) {
     _aliveScreens.erase(oldId);
-    co_await old->DestroyAsync();
-    old->Destroy();
+    co_await old->DisposeAsync();
   }
 }
 

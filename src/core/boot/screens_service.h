@@ -22,9 +22,11 @@ class Screen : public Object {
   virtual Task<> InitializeAsync() = 0;
   virtual Task<> ShowAsync() { co_return; }
   virtual Task<> HideAsync() { co_return; }
-  virtual Task<> DestroyAsync() = 0;
+  Task<> DisposeAsync();
 
  protected:
+  virtual Task<> DestroyAsync() = 0;
+
   Task<> LoadScene(std::string name);
   Task<> UnloadScene(std::string name);
 };

@@ -1,11 +1,12 @@
 #include "core/boot/splash_manager.h"
 
-#include <cstdlib>
-
+#include "core/boot/entry.h"
+#include "core/boot/main_screen.h"
 #include "core/boot/splash_view.h"
 #include "core/data/data_manager.h"
-#include "core/logging/wexa_logger.h"
 #include "engine/core/app.h"
+#include "engine/scene/display.h"
+#include "engine/scene/scene_manager.h"
 #include "home/audio/music_manager.h"
 
 namespace mm {
@@ -21,14 +22,18 @@ Task<> SplashManager::SplashLoop() {
   } catch (...) {
     Application().ReportFault(std::current_exception());
   }
-  if (!started) {
-    WexaLogger::LogError(*this, "Merrymaze cannot start. Installing it again may help.");
-    Application().Quit(EXIT_FAILURE);
-    co_return;
-  }
+  if (!started) co_return Get<Entry>().GiveUp();
+
   Get<MusicManager>().OnDataManagerReady();
-  co_await _view->Finish();
   _isInitialized = true;
+  _view->Finish();
+  Scenes().SceneLoaded.Subscribe(*this, [this](const std::string&) { Dissolve(); });
+}
+
+// Runs while the next scene settles behind the splash, so that it adds nothing to the wait.
+void SplashManager::Dissolve() {
+  const float seconds = MainScreen::kSettleFrames / static_cast<float>(Display().RefreshRate());
+  Animate(*this).FadeTo(0, seconds).SetEase(Ease::InCubic);
 }
 
 }  // namespace mm

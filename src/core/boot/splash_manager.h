@@ -17,6 +17,7 @@ class SplashManager : public Scene {
 
  private:
   Task<> SplashLoop();
+  void Dissolve();
 
   Ref<SplashView> _view;
   bool _isInitialized = false;

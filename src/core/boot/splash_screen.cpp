@@ -7,7 +7,6 @@ namespace mm {
 namespace {
 
 constexpr int kPollMs = 100;
-constexpr float kFadeSeconds = 0.25f;
 
 }  // namespace
 
@@ -17,12 +16,6 @@ Task<> SplashScreen::InitializeAsync() {
   while (!Find<SplashManager>()->IsInitialized()) {
     co_await WaitMs(kPollMs);
   }
-}
-
-Task<> SplashScreen::HideAsync() {
-  Node& splash = *Find<SplashManager>();
-  splash.SetIgnoresInput(true);
-  co_await Animate(splash).FadeTo(0, kFadeSeconds);
 }
 
 }  // namespace mm

@@ -11,7 +11,6 @@ class SplashScreen : public Screen {
 
   bool IsDisposeOnSwitch() const override { return true; }
   Task<> InitializeAsync() override;
-  Task<> HideAsync() override;
   Task<> DestroyAsync() override { return UnloadScene(SCENE_ID); }
 };
 

@@ -8,11 +8,12 @@ namespace kit {
 class ProgressBar;
 }
 
-// The logo over a dance floor, with a loading bar.
+// The logo over a dance floor, with a loading bar. Nothing makes an entrance, since a start usually
+// takes less than half a second.
 class SplashView : public Node {
  public:
-  // Fills the bar. It takes long enough for the logo to land, however quick start-up was.
-  Task<> Finish();
+  // Fills the bar.
+  void Finish();
 
  protected:
   void Build() override;

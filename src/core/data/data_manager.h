@@ -201,8 +201,7 @@ class DataManager : public Object {
   void sendNotificationReceived(const std::string& message);
   void setPushToken(const std::string& token);
   // Screen views are not recorded at present.
-  void sendScreenEvent(int /*current_screen_id*/, int /*origin_screen_id*/, bool /*parse*/ = true) {
-  }
+  void sendScreenEvent(int current_screen_id, int origin_screen_id, bool parse = true);
 
   // Purchases. The result arrives through handlePurchaseComplete, after the crediting.
   void BuyStoreItem(const std::string& storeKey, const Promotion* promotion = nullptr);
@@ -308,9 +307,13 @@ class DataManager : public Object {
   void InitLogicServices();
   void StartAnalytics();
   void InitTimers();
+  void OnNextDayTimerEnded();
+  void InitProgressionManager();
+  void InitRewardTimersManager();
   void SetRetentionFlags();
   void StartUserAuth();
   void StartInstances();
+  void Auth();
   void StartSession();
   void FacebookDeckUnlock();
   void SuccessfulStorePurchase(const StoreItem& item);

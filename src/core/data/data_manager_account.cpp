@@ -68,4 +68,7 @@ void DataManager::setPushToken(const std::string& token) {
   wexaAnalyticsInstance->tokenToSend(token);
 }
 
+void DataManager::sendScreenEvent(int /*current_screen_id*/, int /*origin_screen_id*/,
+                                  bool /*parse*/) {}
+
 }  // namespace mm

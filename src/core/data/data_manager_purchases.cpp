@@ -11,6 +11,55 @@
 #include "shop/store/i_store_service.h"
 
 namespace mm {
+namespace {
+
+void SetIAPCards(DataManager& hub, const StoreItem& item) {
+  for (const StoreCard& card : item.cards) {
+    hub.addCard(card.cardId, card.amount);
+  }
+}
+
+void AddCardsInPack(DataManager& hub, const StorePack& pack) {
+  for (int opened = 0; opened < pack.amount; ++opened) {
+    hub.addCard(pack.packId, hub.GetDefaultPackSize());
+  }
+}
+
+void SetIAPPacks(DataManager& hub, const StoreItem& item) {
+  for (const StorePack& pack : item.packs) {
+    AddCardsInPack(hub, pack);
+  }
+}
+
+void SetIAPGift(DataManager& hub, const std::vector<StoreGift>& gifts) {
+  for (const StoreGift& gift : gifts) {
+    hub.ClaimGiftBoxes(gift.giftId, gift.amount, /*isIAP=*/true);
+  }
+}
+
+void SetIAPDeck(DataManager& hub, int deckId) {
+  if (deckId > 0) hub.InvokeNewDeckUnlocked(deckId);
+}
+
+void SetIAPDice(DataManager& hub, int dice) {
+  if (dice > 0) hub.AddDice(dice);
+}
+
+void SetIAPBoosters(DataManager& hub, const std::vector<StoreBooster>& boosters) {
+  for (const StoreBooster& booster : boosters) {
+    hub.Get<GameManager>().addBooster(booster.boosterId, booster.amount);
+  }
+}
+
+void SetIAPUnlimitedCards(DataManager& hub, int seconds) {
+  if (seconds > 0) hub.rewardTimersManager->AddUnlimitedCards(seconds);
+}
+
+void SetTournamentRewardsMultiplier(DataManager& hub, const StoreItem& item) {
+  if (item.boardMultiplier) hub.tournamentInstance->SetTournamentRewardsMultiplier(item.name, true);
+}
+
+}  // namespace
 
 void DataManager::BuyStoreItem(const std::string& storeKey, const Promotion* promotion) {
   StoreService->BuyProductId(storeKey, promotion);
@@ -36,24 +85,14 @@ void DataManager::SuccessfulStorePurchase(const StoreItem& item) {
 
 void DataManager::UpdateUserDataOnIAPPurchase(const StoreItem& item) {
   addCash(item.coins);
-  for (const StoreCard& card : item.cards) {
-    addCard(card.cardId, card.amount);
-  }
-  for (const StorePack& pack : item.packs) {
-    for (int opened = 0; opened < pack.amount; ++opened) {
-      addCard(pack.packId, GetDefaultPackSize());
-    }
-  }
-  for (const StoreGift& gift : item.gifts) {
-    ClaimGiftBoxes(gift.giftId, gift.amount, true);
-  }
-  if (item.deckId > 0) OnNewDeckUnlocked.Raise(item.deckId);
-  if (item.diceAmount > 0) AddDice(item.diceAmount, false);
-  for (const StoreBooster& booster : item.boosters) {
-    Get<GameManager>().addBooster(booster.boosterId, booster.amount);
-  }
-  if (item.unlimitedCards > 0) rewardTimersManager->AddUnlimitedCards(item.unlimitedCards);
-  if (item.boardMultiplier) tournamentInstance->SetTournamentRewardsMultiplier(item.name, true);
+  SetIAPCards(*this, item);
+  SetIAPPacks(*this, item);
+  SetIAPGift(*this, item.gifts);
+  SetIAPDeck(*this, item.deckId);
+  SetIAPDice(*this, item.diceAmount);
+  SetIAPBoosters(*this, item.boosters);
+  SetIAPUnlimitedCards(*this, item.unlimitedCards);
+  SetTournamentRewardsMultiplier(*this, item);
 }
 
 }  // namespace mm

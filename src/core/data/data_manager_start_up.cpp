@@ -62,7 +62,7 @@ Task<bool> DataManager::InitManager() {
 void DataManager::InitLogicServices() {
   StartAnalytics();
   InitTimers();
-  progressionManager = Make<ProgressionManager>(*wexaAnalyticsInstance);
+  InitProgressionManager();
   StartUserAuth();
   StartInstances();
   InitSocialManagers(false);
@@ -88,7 +88,13 @@ void DataManager::SetRetentionFlags() {
 }
 
 void DataManager::InitTimers() {
-  Make<NextDayTimer>().OnTimerEnded.Subscribe(*this, [this] { HandleNextDayTimerEnded.Raise(); });
+  Make<NextDayTimer>().OnTimerEnded.Subscribe(*this, &DataManager::OnNextDayTimerEnded);
+}
+
+void DataManager::OnNextDayTimerEnded() { HandleNextDayTimerEnded.Raise(); }
+
+void DataManager::InitProgressionManager() {
+  progressionManager = Make<ProgressionManager>(*wexaAnalyticsInstance);
 }
 
 void DataManager::StartUserAuth() {
@@ -99,11 +105,14 @@ void DataManager::StartSession() {
   wexaAnalyticsInstance->AddAuthEventToStack(settingsManagerInstance->CreatePrefabData());
 }
 
-void DataManager::StartInstances() {
+void DataManager::Auth() {
   StartSession();
   _currentUserData = Userdata::get(*this);
   UpdateBankedCash();
+}
 
+void DataManager::StartInstances() {
+  Auth();
   Get<GameManager>();
   CardManagerInstance = Get<CardManager>();
   Get<FirebaseModule>();
@@ -122,7 +131,7 @@ void DataManager::StartInstances() {
   profileBadgeService = Make<ProfileBadgeService>(settings.GetBadgeSettings());
   AdsManager = Make<mm::AdsManager>();
   InitDailyChallengeManager();
-  rewardTimersManager = &Make<RewardTimersManager>();
+  InitRewardTimersManager();
   leaderboardInstance->getLeaderboardData();
   StartVipBoard();
   StoreService->HandleItemPurchaseComplete.Subscribe(*this, &DataManager::OnItemPurchaseComplete);
@@ -135,6 +144,8 @@ void DataManager::InitDailyChallengeManager() {
   dailyChallengeManager = Make<DailyChallengeManager>(
       settingsManagerInstance->GetUserSettings().dailyChallengeFixedTimes, *wexaAnalyticsInstance);
 }
+
+void DataManager::InitRewardTimersManager() { rewardTimersManager = &Make<RewardTimersManager>(); }
 
 void DataManager::InitSocialManagers(bool isTutorial) {
   if (friendsManager || (!isTutorial && !IsFeatureUnlocked(FEATURES::FRIENDZONE))) return;

@@ -38,4 +38,8 @@ std::string MaskSecrets(std::string_view text, std::string_view sessionToken) {
   return masked;
 }
 
+std::string WithoutQuotedInput(std::string_view parserError) {
+  return std::string(parserError.substr(0, parserError.find("; last read")));
+}
+
 }  // namespace mm

@@ -3,10 +3,13 @@
 #include <numeric>
 
 #include "core/analytics/wexa_analytics.h"
-#include "core/backend/async_http_client.h"
+#include "core/backend/addresses.h"
+#include "core/backend/reported_request.h"
 #include "core/data/data_storage.h"
 #include "core/settings/app_version_manager.h"
 #include "hosting/flow/game_manager.h"
+#include "hosting/flow/storage_keys.h"
+#include "platform/http.h"
 #include "platform/random.h"
 
 namespace mm {
@@ -17,8 +20,8 @@ constexpr char kIntroChatKey[] = "intro_chat_settings";
 constexpr int kSkipsIntroChat = 1;
 
 constexpr char kDoOver[] = "fail level do over";
-constexpr char kDoOverKey[] = "fail_level_do_over";
 constexpr int kGetsDoOvers = 0;
+constexpr int kNoDoOvers = -1;
 
 constexpr int kWhole = 100;
 
@@ -42,8 +45,12 @@ void ExperimentService::OnCreate() {
 }
 
 Task<> ExperimentService::DownloadExperimentsLists() {
-  const auto experiments = co_await Get<AsyncHttpClient>().Get<std::vector<ExperimentDto>>(
-      ApiUrl("/experiments"), {UserToken::Get(*this), AppVersionManager::GetVersionHeader(*this)});
+  const auto [experiments, isUnreadable] =
+      co_await Get<ReportedRequest>().Send<std::vector<ExperimentDto>>(
+          ApiUrl("/experiments"),
+          {UserToken::Get(*this), AppVersionManager::GetVersionHeader(*this)});
+  // An assignment is for good, so it waits for a start at which the server makes sense.
+  if (isUnreadable) co_return;
   if (experiments && !experiments->empty()) {
     HandleExperimentsList(*experiments);
   } else {
@@ -57,11 +64,15 @@ void ExperimentService::LoadLocalExperimentSettings() {
 
 void ExperimentService::HandleExperimentsList(const std::vector<ExperimentDto>& experiments) {
   for (const ExperimentDto& experiment : experiments) {
-    if (!IsWellFormed(experiment)) continue;
-    const int group = ChooseGroupBasedOnPercentage(experiment);
-    if (experiment.description == kIntroChat) UpdateChatSettings(experiment.id, group);
-    if (experiment.description == kDoOver) UpdateFailLevelSettings(experiment.id, group);
+    if (IsWellFormed(experiment)) {
+      RunExperiment(experiment, ChooseGroupBasedOnPercentage(experiment));
+    }
   }
+}
+
+void ExperimentService::RunExperiment(const ExperimentDto& experiment, int group) {
+  if (experiment.description == kIntroChat) UpdateChatSettings(experiment.id, group);
+  if (experiment.description == kDoOver) UpdateFailLevelSettings(experiment.id, group);
 }
 
 int ExperimentService::ChooseGroupBasedOnPercentage(const ExperimentDto& experiment) const {
@@ -84,11 +95,11 @@ void ExperimentService::UpdateChatSettings(int experimentId, int group) {
 }
 
 void ExperimentService::UpdateFailLevelSettings(int experimentId, int group) {
-  if (Prefs().HasKey(kDoOverKey)) return;
-  // From here on the key is the level flow's do-over counter, in which -1 means none.
-  Prefs().SetInt(kDoOverKey, group == kGetsDoOvers ? 0 : -1);
-  if (const auto games = Find<GameManager>(); games && group == kGetsDoOvers)
-    games->SetFailLevelDoOver(0);
+  if (Prefs().HasKey(flow_keys::kFailLevelDoOver)) return;
+  // From here on the key is the level flow's do-over counter.
+  Prefs().SetInt(flow_keys::kFailLevelDoOver, group == kGetsDoOvers ? 0 : kNoDoOvers);
+  const auto games = Find<GameManager>();
+  if (games && group == kGetsDoOvers) games->SetFailLevelDoOver(0);
   AddExperimentEvent(experimentId, group);
 }
 
@@ -100,9 +111,13 @@ void ExperimentService::AddExperimentEvent(int experimentId, int group) {
 
 void ExperimentService::ClearActiveExperiments() {
   for (const ExperimentDto& experiment : ShippedExperiments(*this)) {
-    if (experiment.description == kIntroChat) Prefs().DeleteKey(kIntroChatKey);
-    if (experiment.description == kDoOver) Prefs().DeleteKey(kDoOverKey);
+    ClearClientData(experiment);
   }
+}
+
+void ExperimentService::ClearClientData(const ExperimentDto& experiment) {
+  if (experiment.description == kIntroChat) Prefs().DeleteKey(kIntroChatKey);
+  if (experiment.description == kDoOver) Prefs().DeleteKey(flow_keys::kFailLevelDoOver);
 }
 
 }  // namespace mm

@@ -22,6 +22,8 @@ class ExperimentService : public Object {
   void OnCreate() override;
 
  private:
+  void RunExperiment(const ExperimentDto& experiment, int group);
+  void ClearClientData(const ExperimentDto& experiment);
   void UpdateChatSettings(int experimentId, int group);
   void UpdateFailLevelSettings(int experimentId, int group);
   void AddExperimentEvent(int experimentId, int group);

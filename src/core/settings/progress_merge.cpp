@@ -24,17 +24,25 @@ void CarryTask(PartyTask& task, const PartyTask& old) {
       [](auto& upgrade, const auto& oldUpgrade) { upgrade.selected = oldUpgrade.selected; });
 }
 
+// The break before a party that the player has reached counts as over.
+void UpdateVipBreakData(const UserScene& oldScene, UserScene& newScene, int currentScene,
+                        DateTime now) {
+  if (newScene.sceneID > currentScene) {
+    newScene.vipBreakStartDate = oldScene.vipBreakStartDate;
+  } else {
+    newScene.EndVipBreak(now);
+  }
+}
+
 }  // namespace
 
 void UpdateSceneSettings(std::vector<UserScene>& scenes, const std::vector<UserScene>& stored,
                          int currentScene, DateTime now) {
   ForEachMatch(scenes, stored, &UserScene::sceneID, [&](UserScene& scene, const UserScene& old) {
     scene.status = old.status;
-    if (scene.sceneID > currentScene) {
-      scene.vipBreakStartDate = old.vipBreakStartDate;
-      if (scene.status == SCENE_STATUS::CURRENT) scene.status = SCENE_STATUS::LOCKED;
-    } else {
-      scene.EndVipBreak(now);
+    UpdateVipBreakData(old, scene, currentScene, now);
+    if (scene.status == SCENE_STATUS::CURRENT && scene.sceneID > currentScene) {
+      scene.status = SCENE_STATUS::LOCKED;
     }
     ForEachMatch(scene.tasks, old.tasks, &PartyTask::task_order, CarryTask);
   });

@@ -17,14 +17,9 @@ constexpr char kSettingsFile[] = "data/settings.json";
 // Written after the last section of the cache.
 constexpr char kCacheComplete[] = "initSettings";
 
-template <typename T>
-bool Holds(const Preferences& prefs, const char* key) {
-  const auto value = prefs.Find(key);
-  return value && std::holds_alternative<T>(*value);
-}
-
 void SeedInt(Preferences& prefs, const char* key, int value) {
-  if (!Holds<int>(prefs, key)) prefs.SetInt(key, value);
+  const auto stored = prefs.Find(key);
+  if (!stored || !std::holds_alternative<int>(*stored)) prefs.SetInt(key, value);
 }
 
 // The progression table grows a row at a time to reach the player, so start-up would never end
@@ -52,18 +47,25 @@ SettingsManager::SettingsManager() : _settings(std::make_unique<PlatformSettings
 SettingsManager::~SettingsManager() = default;
 
 Task<bool> SettingsManager::LoadSettings() {
-  const bool isUpdate = AppVersionManager::IsVersionUpdated(*this);
-  const bool hasCache = Prefs().HasKey(kCacheComplete);
-  // The cache and the file each stand in when the other is unreadable.
-  const bool loaded = hasCache && !isUpdate ? LoadFromPrefs() || LoadSettingsFile()
-                                            : LoadSettingsFile() || (hasCache && LoadFromPrefs());
-  if (!loaded) co_return false;
-
+  if (!FallbackToLocalFile()) co_return false;
   SeedPlayer();
+  UpdateClientUserSettings();
+  CopyTuningToPrefs();
   SetAllAvailableGames(Prefs().GetInt("discoballs"));
-  if (isUpdate) AppVersionManager::PlatformOnboarding(*this);
+  if (AppVersionManager::IsVersionUpdated(*this)) AppVersionManager::PlatformOnboarding(*this);
   co_await WaitFrames();
   co_return true;
+}
+
+// The cache and the file each stand in when the other is unreadable.
+bool SettingsManager::FallbackToLocalFile() {
+  if (CanLoadLocalData()) return LoadFromPrefs() || LoadSettingsForAndroid(kSettingsFile);
+  return LoadSettingsForAndroid(kSettingsFile) ||
+         (Prefs().HasKey(kCacheComplete) && LoadFromPrefs());
+}
+
+bool SettingsManager::CanLoadLocalData() const {
+  return Prefs().HasKey(kCacheComplete) && !AppVersionManager::IsVersionUpdated(*this);
 }
 
 bool SettingsManager::LoadFromPrefs() {
@@ -79,21 +81,29 @@ bool SettingsManager::LoadFromPrefs() {
   return true;
 }
 
-bool SettingsManager::LoadSettingsFile() {
+bool SettingsManager::LoadSettingsForAndroid(const std::string& filePath) {
   std::string error = "the file is missing";
-  const auto text = Assets().Read(kSettingsFile);
+  const auto text = Assets().Read(filePath);
   auto fresh = text ? FromJson<PlatformSettings>(*text, &error) : std::nullopt;
   if (!fresh || !fresh->IsComplete()) {
     if (fresh) error = "a required section is missing";
-    WexaLogger::LogError(*this, "Error While Sending: " + error + " (" + kSettingsFile + ")");
+    WexaLogger::LogError(*this, "Error While Sending: " + error + " (" + filePath + ")");
     return false;
   }
-  *_settings = std::move(*fresh);
+  UpdateUserSettings(std::move(*fresh));
+  return true;
+}
+
+void SettingsManager::UpdateUserSettings(PlatformSettings platformSettings) {
+  *_settings = std::move(platformSettings);
   if (Prefs().HasKey(kCacheComplete)) UpdateCurrentSettings();
+  SetNewSettings();
+}
+
+void SettingsManager::SetNewSettings() {
   _settings->ForEachSection(
       [this](const char*, const char* key, auto& section) { SaveJson(*this, key, section); });
   Prefs().SetInt(kCacheComplete, 1);
-  return true;
 }
 
 void SettingsManager::UpdateCurrentSettings() {
@@ -118,13 +128,19 @@ void SettingsManager::SeedPlayer() {
     prefs.SetInt("current_scene", FurthestParty(*_settings));
   }
   if (!prefs.HasKey("scene_progress")) prefs.SetFloat("scene_progress", defaults.scene_progress);
+}
 
+// A toggle that the player has never seen is on.
+void SettingsManager::UpdateClientUserSettings() {
   auto toggles = LoadJsonOr<std::vector<int>>(*this, "settings");
-  if (std::ssize(toggles) < USER_SETTINGS::Length) {
-    toggles.resize(USER_SETTINGS::Length, 1);
-    SaveJson(*this, "settings", toggles);
-  }
+  if (std::ssize(toggles) >= USER_SETTINGS::Length) return;
+  toggles.resize(USER_SETTINGS::Length, 1);
+  SaveJson(*this, "settings", toggles);
+}
 
+void SettingsManager::CopyTuningToPrefs() {
+  Preferences& prefs = Prefs();
+  const UserSettings& defaults = _settings->user_settings;
   prefs.SetInt("default_pack_timer", defaults.default_pack_timer);
   prefs.SetInt("cards_amount_return", defaults.cards_amount_return);
   prefs.SetInt("pack_refill", defaults.pack_refill);

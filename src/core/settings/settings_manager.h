@@ -93,18 +93,29 @@ class SettingsManager : public Object {
   Task<> FansAssetsDownload(int sceneID);
 
  private:
-  bool LoadSettingsFile();
+  bool FallbackToLocalFile();
+  bool CanLoadLocalData() const;
+  // Reads the shipped file, on every platform.
+  bool LoadSettingsForAndroid(const std::string& filePath);
+  void UpdateUserSettings(PlatformSettings platformSettings);
   void UpdateCurrentSettings();
+  void SetNewSettings();
   void SeedPlayer();
+  void UpdateClientUserSettings();
+  void CopyTuningToPrefs();
 
+  bool CheckCurrentBundleUpdateStatus() const;
   Task<> AssetBundleSettingsRoutine();
   Task<> GetAssetBundleList();
+  Task<> UpdateCurrentBundle();
+  bool LoadStoredParty(int sceneID);
   BundleList Bundles() const;
   void ForgetMissingBundles();
   Task<bool> DownloadBundle(PartyBundle bundle);
   Task<bool> DownloadParty(PartyBundle bundle);
   Task<> RetryParty(PartyBundle bundle);
   void ApplyMetadata(const std::vector<UserScene>& fetched);
+  void UpdateFansData(const UserScene& scene);
   Task<> DownloadGamesAssets();
 
   std::unique_ptr<PlatformSettings> _settings;

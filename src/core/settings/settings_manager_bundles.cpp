@@ -31,9 +31,7 @@ BundleList SettingsManager::Bundles() const { return {*this, _settings->party_bu
 std::vector<PartyBundle> SettingsManager::GetPartyBundles() const { return Bundles().Rows(); }
 
 Task<> SettingsManager::InitAssetBundleSettings() {
-  const auto current = Bundles().Find(CurrentScene(*this));
-  const bool updateWaits = current && current->update_required;
-  if (AppVersionManager::IsVersionUpdated(*this) || !updateWaits) {
+  if (AppVersionManager::IsVersionUpdated(*this) || CheckCurrentBundleUpdateStatus()) {
     co_await AssetBundleSettingsRoutine();
   } else {
     LoadLocalAssetBundleById(CurrentScene(*this));
@@ -42,22 +40,38 @@ Task<> SettingsManager::InitAssetBundleSettings() {
   DownloadGamesAssets();
 }
 
+// False while a newer bundle waits to replace that of the current party.
+bool SettingsManager::CheckCurrentBundleUpdateStatus() const {
+  const auto current = Bundles().Find(CurrentScene(*this));
+  return !current || !current->update_required;
+}
+
 Task<> SettingsManager::AssetBundleSettingsRoutine() {
   co_await GetAssetBundleList();
   ForgetMissingBundles();
+  co_await UpdateCurrentBundle();
+  DownloadAllFansAssets();
+
+  const bool isReady = LoadStoredParty(CurrentScene(*this));
+  const Task<> downloads = DownloadAssetBundles();
+  if (!isReady) co_await downloads;
+}
+
+Task<> SettingsManager::UpdateCurrentBundle() {
   const int scene = CurrentScene(*this);
   if (AppVersionManager::IsVersionUpdated(*this) && !IsBuiltInParty(scene)) {
     co_await CheckCurrentBundle(scene);
   }
   co_await WaitFrames();
-  DownloadAllFansAssets();
+}
 
-  if (GetBundleDownloadStatus(scene)) {
-    LoadLocalAssetBundleById(scene);
-    DownloadAssetBundles();
-  } else {
-    co_await DownloadAssetBundles();
-  }
+// A stored file that turns out to be damaged is marked for another download.
+bool SettingsManager::LoadStoredParty(int sceneID) {
+  if (!GetBundleDownloadStatus(sceneID)) return false;
+  LoadLocalAssetBundleById(sceneID);
+  if (InjectedAssetLoader::IsLoaded(*this, sceneID)) return true;
+  Bundles().ResetBundleStatus(sceneID);
+  return false;
 }
 
 Task<> SettingsManager::GetAssetBundleList() {

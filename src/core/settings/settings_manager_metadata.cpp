@@ -60,8 +60,12 @@ void SettingsManager::ApplyMetadata(const std::vector<UserScene>& fetched) {
   _settings->user_scenes = scenes;
   for (const UserScene* scene : replaced) {
     Bundles().SetSuccessfulMetadataDownload(scene->sceneID);
-    if (const auto fans = Find<PartyFansManager>()) fans->UpdateFanPartySettings(*scene);
+    UpdateFansData(*scene);
   }
+}
+
+void SettingsManager::UpdateFansData(const UserScene& scene) {
+  if (const auto fans = Find<PartyFansManager>()) fans->UpdateFanPartySettings(scene);
 }
 
 void SettingsManager::DownloadAllFansAssets() {

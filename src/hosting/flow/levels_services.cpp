@@ -20,6 +20,11 @@ std::string TableUrl(const std::string& version) {
   return ContentUrl("/quarbles/assets/games_data/fail_rates/levels_" + version + ".json");
 }
 
+// Any JSON object reads as a table; one without multipliers must not replace the stored one.
+bool IsUsable(const std::optional<LevelsSystem>& table) {
+  return table && !table->DifficultyMultipliers.empty();
+}
+
 }  // namespace
 
 void LevelsServices::OnCreate() {
@@ -31,8 +36,9 @@ Task<> LevelsServices::UpdateLevelsSystemData() {
   auto& http = Get<AsyncHttpClient>();
   const std::string version = AppVersionManager::GetAppVersion(*this);
   auto table = co_await http.Get<LevelsSystem>(TableUrl(version), {}, true);
-  if (!table) table = co_await http.Get<LevelsSystem>(TableUrl(kFallbackVersion), {}, true);
-  if (table) _levelsSystem = std::move(*table);
+  if (!IsUsable(table))
+    table = co_await http.Get<LevelsSystem>(TableUrl(kFallbackVersion), {}, true);
+  if (IsUsable(table)) _levelsSystem = std::move(*table);
   SaveJson(*this, flow_keys::kLevelsSystem, _levelsSystem);
 }
 

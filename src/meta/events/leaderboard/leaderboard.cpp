@@ -47,7 +47,8 @@ void Leaderboard::getLeaderboardData() {
 Task<> Leaderboard::AsyncLeaderBoardData() {
   const auto reply = co_await Get<AsyncHttpClient>().Get<LeaderboardDataDto>(
       ApiUrl("/leaderboard"), {UserToken::Get(*this)});
-  if (!reply) co_return;
+  // A real ranking holds at least the player.
+  if (!reply || reply->globalList.empty()) co_return;
   has_update = true;
   leaderboardData = LeaderboardData::DtoToLeaderboard(*reply);
   SaveData(leaderboardData);

@@ -91,7 +91,8 @@ Task<> TournamentManager::UpdateAllTournaments() {
 Task<> TournamentManager::GetActiveTournaments() {
   const TournamentClient::ListReply reply = co_await _client->GetTournaments();
   WexaLogger::Log(*this, ToJson(reply));
-  if (!reply) co_return;
+  // Any JSON object reads as an event; one without an id must not replace those being played.
+  if (!reply || std::ranges::count(*reply, 0, &TournamentDto::tournament_id) > 0) co_return;
   _currentTournaments = UpdateTournamentListOnResponse(*reply);
   _vipTournamentManager->SetVipTournaments(_currentTournaments);
 }

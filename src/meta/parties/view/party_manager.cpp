@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/content/injected_asset_loader.h"
 #include "core/data/data_manager.h"
 #include "engine/scene/scene_manager.h"
 #include "home/audio/music_manager.h"
@@ -32,6 +33,17 @@ constexpr float kInvitationSeconds = 3;
 void PartyManager::OnCreate() {
   _priority = PARTY_PRIORITY;
   HomeInteractorComponent::OnCreate();
+  Get<InjectedAssetLoader>().handleLoadComplete.Subscribe(*this, &PartyManager::OnBundleLoaded);
+}
+
+// A party that was put up without its bundle gets its art as soon as that arrives.
+void PartyManager::OnBundleLoaded() {
+  const bool isBlank = _currentParty && _currentParty->PartyGamesPortBg().empty();
+  if (!isBlank || !InjectedAssetLoader::IsLoaded(*this, _currentParty->Id())) return;
+  const int partyId = _currentParty->Id();
+  DestroyPartyView();
+  _currentParty = Add<Party>(partyId);
+  _currentParty->AdjustPartyTasks();
 }
 
 void PartyManager::InitComponent() {

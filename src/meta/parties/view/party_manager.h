@@ -54,6 +54,7 @@ class PartyManager : public HomeInteractorComponent {
 
  private:
   void OnCreate() override;
+  void OnBundleLoaded();
   void DestroyPartyView();
   int CurrentPartyStatus() const;
   bool IsNoMorePartiesAvailable() const;
