@@ -48,6 +48,7 @@ void PointingHand::Build() {
           .Loop());
   _animator->Define(
       "still", Clip().Position(hand, {{0, {0, 0}}}).Scale(hand, {{0, 1}}).Alpha(ripple, {{0, 0}}));
+  _animator->Define("hand_hide", Clip(kHandFadeSeconds).Alpha(*this, FadeOutKeys(0, kHandFadeSeconds)));
   SetTapping(true);
 }
 
@@ -55,7 +56,7 @@ void PointingHand::SetTapping(bool tapping) { _animator->Play(tapping ? "tap" : 
 
 void PointingHand::Dismiss() {
   SetName("LeavingHand");
-  Animate(*this).FadeTo(0, kHandFadeSeconds);
+  _animator->Play("hand_hide");
   DestroyAfter(kHandFadeSeconds);
 }
 

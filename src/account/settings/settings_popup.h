@@ -4,10 +4,16 @@
 
 namespace mm {
 
-/// "SettingsPopupScene"; so far it only opens and closes.
+/// "SettingsPopupScene"; so far it has the switches for music, sounds and haptics, and no account.
 class SettingsPopup : public NoticePopup {
  public:
-  SettingsPopup() : NoticePopup({.title = "Settings", .picture = "icons/gear"}) {}
+  SettingsPopup()
+      : NoticePopup({.title = "Settings", .picture = "icons/gear", .host = "characters/lucas_win"}) {}
+
+ private:
+  void BuildPicture(Node& body) override;
+  void ToggleMusic(bool isOn);
+  void ToggleSfx(bool isOn);
 };
 
 }  // namespace mm

@@ -2,15 +2,17 @@
 
 #include "engine/input/input_router.h"
 #include "home/audio/haptics_manager.h"
+#include "home/audio/sfx_manager.h"
 #include "kit/buttons.h"
 
 namespace mm {
 
 void ButtonPress::OnCreate() {
   Input().PointerPressed.Subscribe(*this, [this](const PointerEvent& press) {
-    if (dynamic_cast<kit::Pressable*>(Input().NodeAt(press.position))) {
-      Get<HapticsManager>().TriggerHapticFeedback(HAPTIC_TYPE::MEDIUM);
-    }
+    const auto* button = dynamic_cast<kit::Pressable*>(Input().NodeAt(press.position));
+    if (!button) return;
+    if (!button->IsInteractable()) Get<SFXManager>().PlayGenericTap();
+    Get<HapticsManager>().TriggerHapticFeedback(HAPTIC_TYPE::MEDIUM);
   });
 }
 

@@ -22,9 +22,9 @@ void HapticsManager::TriggerHapticFeedback(HAPTIC_TYPE hapticType) {
 }
 
 void HapticsManager::Update() {
-  if (_longHapticDuration <= 0) return;
+  if (longHapticDuaration <= 0) return;
   TriggerHapticFeedback(HAPTIC_TYPE::MEDIUM);
-  _longHapticDuration -= Time().delta;
+  longHapticDuaration -= Time().delta;
 }
 
 void HapticsManager::TriggerLightHapticFeedback() {

@@ -10,8 +10,8 @@ class HapticsManager : public Object {
  public:
   void TriggerHapticFeedback(HAPTIC_TYPE hapticType);
   /// A medium pulse on every frame for that many seconds.
-  void TriggerLongHapticFeedback(float duration) { _longHapticDuration = duration; }
-  void StopLongHapticFeedback() { _longHapticDuration = 0; }
+  void TriggerLongHapticFeedback(float duration) { longHapticDuaration = duration; }
+  void StopLongHapticFeedback() { longHapticDuaration = 0; }
 
  private:
   void Update() override;
@@ -19,7 +19,7 @@ class HapticsManager : public Object {
   void TriggerMediumHapticFeedback();
   void TriggerHeavyHapticFeedback();
 
-  float _longHapticDuration = 0;
+  float longHapticDuaration = 0;
 };
 
 }  // namespace mm

@@ -18,8 +18,11 @@ constexpr const char* kVipBgMusic = "music/vip_home";
 constexpr const char* kVipGameplayMusic = "music/vip_game";
 
 struct SwitchPace {
-  float fadeOut, gap, fadeIn;
+  float fadeOut, fadeIn;
 };
+constexpr SwitchPace kUsualPace{1.5f, 2.75f};
+constexpr SwitchPace kQuickerPace{0.75f, 1.7f};
+constexpr float kUsualGapSeconds = 1.8f;
 
 }  // namespace
 
@@ -90,10 +93,10 @@ Task<> MusicManager::SwitchMusicThemeRutine(bool toGame, float interpDelay, bool
   if (toGame != isPlatfromMusic) co_return;
   isPlatfromMusic = !toGame;
   const SwitchPace pace =
-      quickerSwitch ? SwitchPace{0.75f, quickerSwitchDelay, 1.7f} : SwitchPace{1.5f, 1.8f, 2.75f};
+      quickerSwitch ? kQuickerPace : kUsualPace;
   co_await WaitSeconds(interpDelay);
   InterpulateVolume(0, pace.fadeOut, !toGame);
-  co_await WaitSeconds(pace.gap);
+  co_await WaitSeconds(quickerSwitch ? quickerSwitchDelay : kUsualGapSeconds);
   InterpulateVolume(1, pace.fadeIn, toGame);
   TogglePauseModeOnAudioSources(toGame);
 }

@@ -2,10 +2,10 @@
 
 #include "home/audio/haptics_manager.h"
 #include "home/audio/sfx_manager.h"
+#include "home/balances/comma_splitter.h"
 #include "home/effects/rewards_multiplier_effect_view.h"
 #include "hosting/flow/wexa_main.h"
 #include "kit/kit.h"
-#include "platform/strings.h"
 
 namespace mm {
 namespace {
@@ -17,7 +17,7 @@ constexpr const char* kCash = "icons/cash";
 }  // namespace
 
 std::string CashBalanceManager::BalanceText(int cash) {
-  return cash < kMillion ? WithThousands(cash) : std::to_string(cash / kMillion) + "M+";
+  return cash < kMillion ? std::to_string(cash) : std::to_string(cash / kMillion) + "M+";
 }
 
 int CashBalanceManager::GetSingleCashAnimationsAmountBy(int cashAmount) {
@@ -59,7 +59,7 @@ void CashBalanceManager::UpdateCashBalanceTask(int amountToAdd) {
   // The stored balance holds the whole reward already, remainder and all.
   _currentAmountOfCash = amountToAdd == 0 ? Get<WexaMain>().CashAmount()
                                           : _currentAmountOfCash + amountToAdd + remainder;
-  _pill->Amount().SetText(BalanceText(_currentAmountOfCash));
+  CommaSplitter::SetData(_pill->Amount(), BalanceText(_currentAmountOfCash));
 }
 
 Task<> CashBalanceManager::PlayCollectAnimation(int cashAmount, Ref<Node> origin) {

@@ -16,6 +16,8 @@ namespace {
 constexpr int kThousand = 1000;
 constexpr const char* kStar = "icons/star";
 constexpr int kBetweenStarsMs = 150;
+constexpr int kLastStarFliesMs = 500;
+constexpr int kSoundTailMs = 300;
 
 }  // namespace
 
@@ -68,14 +70,15 @@ Task<> StarsBalanceManager::PlayStarToTaskAnimation(Ref<Node> target, Callback<>
   Get<SFXManager>().PlayStarTwinkle();
   Get<SFXManager>().PlayStarLaunch();
   const int balance = Get<WexaMain>().StarsAmount();
+  const Vec2 destination = target->GlobalPosition();
   for (int sent = 1; sent <= std::min(amount, MAX_STAR_TO_TASK); ++sent) {
-    _landingPoint->Add<StarToTaskAnimation>().SetTarget(target->GlobalPosition(), taskButtonImpact);
+    _landingPoint->Add<StarToTaskAnimation>().SetTarget(destination, taskButtonImpact);
     UpdateBalance(true, balance - sent);
     co_await WaitMs(kBetweenStarsMs);
   }
-  co_await WaitMs(500);
+  co_await WaitMs(kLastStarFliesMs);
   UpdateBalance(true, balance - amount);
-  co_await WaitMs(300);
+  co_await WaitMs(kSoundTailMs);
   Get<SFXManager>().StopEffect();
 }
 

@@ -6,7 +6,10 @@
 namespace mm {
 namespace {
 
+constexpr float kPopSeconds = 0.2f;
+constexpr float kRiseDelay = 0.15f;
 constexpr float kRise = 150;
+constexpr float kRiseSeconds = 1.4f;
 constexpr float kFadeSeconds = 0.2f;
 
 }  // namespace
@@ -35,9 +38,9 @@ void FloatingText::Dismiss() {
 
 Task<> FloatingText::Float(float floatingTime) {
   _isFloating = true;
-  Animate(*this).ScaleTo(1, 0.2f);
-  co_await WaitSeconds(0.15f);
-  Animate(*this).MoveBy({0, kRise}, 1.4f);
+  Animate(*this).ScaleTo(1, kPopSeconds);
+  co_await WaitSeconds(kRiseDelay);
+  Animate(*this).MoveBy({0, kRise}, kRiseSeconds);
   co_await WaitSeconds(floatingTime);
   Animate(*this).FadeTo(0, kFadeSeconds).SetUnscaled();
   co_await WaitSeconds(kFadeSeconds);

@@ -18,6 +18,8 @@ constexpr float kMinimumSingleRewardDelay = 0.04f;
 constexpr int kBeforeCopiesMs = 300;
 constexpr int kAfterCopiesMs = 1200;
 constexpr float kLingerSeconds = 0.25f;
+constexpr int kAmountFontSize = 85;
+constexpr float kAmountSeconds = 0.75f;
 
 }  // namespace
 
@@ -81,8 +83,7 @@ int RewardsMultiplierEffectView::GetSingleRewardAmountToSpawn(int group) const {
 
 void RewardsMultiplierEffectView::AnimateFloatingText() {
   Find<MainSceneManager>()->SetFloatingTextByTransform("+" + std::to_string(_rewardsAmountValue),
-                                                       kit::Group(*this, {.at = {0, 150}}), 85,
-                                                       0.75f, true);
+                                                       kit::Group(*this, {.at = {0, 150}}), kAmountFontSize, kAmountSeconds, true);
 }
 
 void RewardsMultiplierEffectView::LaunchCopy(Vec2 startPoint) {

@@ -21,6 +21,8 @@ constexpr float kClaimableAfterSeconds = 4.5f;
 constexpr int kBoxClosesMs = 700;
 constexpr int kCashFliesMs = 1500;
 constexpr int kBoostersFlyMs = 2000;
+constexpr int kSecondsPerMinute = 60;
+constexpr float kInfinityLandsSeconds = 1;
 
 Sprite BoosterIcon(int boosterId) {
   return fmt::format("RoruziZeriz/boosters/booster_{}", boosterId);
@@ -54,7 +56,7 @@ std::string CaptionOf(const DailyChallengeReward& reward) {
     case DAILY_CHALLENGE_REWARD::CASH_MULTIPLIER:
     case DAILY_CHALLENGE_REWARD::UNLIMITED_BOOSTER:
     case DAILY_CHALLENGE_REWARD::UNLIMITED_CARDS:
-      return fmt::format("Unlimited {}m", reward.amount / 60);
+      return fmt::format("Unlimited {}m", reward.amount / kSecondsPerMinute);
     default:
       return {};
   }
@@ -91,12 +93,14 @@ void Gift::ShowBoxContents() {
 void Gift::PlayOpening() {
   GiftAnimationStarted.Raise();
   After(kClaimableAfterSeconds, [this] { _claimButton->SetInteractable(!_isClaimed); });
-  _animator->SetTrigger("open");
   if (_isDcGift) {
+    _animator->SetTrigger("single");
     _giftSfxManager->PlayOneItem();
   } else if (_giftBox.cash < 1) {
+    _animator->SetTrigger("items");
     _giftSfxManager->PlaySixItems();
   } else {
+    _animator->SetTrigger("items_cash");
     _giftSfxManager->PlaySevenItems();
   }
 }
@@ -173,7 +177,7 @@ void Gift::AnimateDailyReward() {
       break;
     case DAILY_CHALLENGE_REWARD::UNLIMITED_CARDS:
       deck.PlayInfinityReward(reward.amount);
-      deck.After(1, [&deck] { deck.CheckCardsAndAdjustStatus(); });
+      deck.After(kInfinityLandsSeconds, [&deck] { deck.CheckCardsAndAdjustStatus(); });
       break;
   }
 }

@@ -44,9 +44,9 @@ void Gift::Build() {
   kit::Dimmer(*_backdrop)
       .Add<ColorFill>(kit::kNightTop.WithAlpha(0.6f), kit::kNightBottom.WithAlpha(0.9f))
       .Stretch();
-  _light = kit::Group(*this, {.at = kBoxAt + Vec2(0, 120), .scale = 0});
-  kit::Rays(*_light, kit::Gold.top.WithAlpha(0.5f), {.width = 1500});
-  kit::Glow(*_light, kit::Gold.top.WithAlpha(0.7f), {.width = 900});
+  _light = kit::Group(*this, {.at = kBoxAt + Vec2(0, 30), .scale = 0});
+  kit::Rays(*_light, kit::Pink.top.WithAlpha(0.55f), {.width = 1700});
+  kit::Glow(*_light, kit::Gold.top, {.width = 1100});
   kit::Sparkles(*_light, {.at = {0, 250}, .width = 900, .height = 1000});
 
   _box = kit::Group(*this, {.at = kBoxAt, .scale = 0});
@@ -121,6 +121,9 @@ void Gift::DefineClips() {
     close.Scale(item, kit::ShrinkKeys(0.04f * static_cast<float>(index)));
   }
   _animator->Define("open", open).Define("close", close);
+  for (const char* contents : {"single", "items", "items_cash"}) {
+    _animator->OnTrigger(contents, "open");
+  }
 }
 
 void Gift::CheckForX2Banner() {

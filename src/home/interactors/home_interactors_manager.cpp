@@ -29,7 +29,7 @@ void HomeInteractorsManager::AskShowPopup(const std::string& sceneName, Callback
 
 bool HomeInteractorsManager::AskShowImmidiatePopup(const std::string& sceneName,
                                                    Callback<> action) {
-  if (!_pending.empty() || !CanHomeManualUnlock()) return false;
+  if (!_homesPendingInteractorComponents.empty() || !CanHomeManualUnlock()) return false;
   AskShowPopup(sceneName, std::move(action));
   return true;
 }
@@ -51,22 +51,22 @@ void HomeInteractorsManager::UpdateManagers() {
 }
 
 bool HomeInteractorsManager::IsRegistered(const HomeInteractorComponent& comp) const {
-  return Holds(_registered, comp);
+  return Holds(homesInteractorComponents, comp);
 }
 
 bool HomeInteractorsManager::OwesReport(const HomeInteractorComponent& comp) const {
-  return Holds(_processing, comp);
+  return Holds(homesProccessingInteractorComponents, comp);
 }
 
 void HomeInteractorsManager::AddInteractorToList(HomeInteractorComponent& comp) {
-  if (!IsRegistered(comp)) _registered.push_back(&comp);
+  if (!IsRegistered(comp)) homesInteractorComponents.push_back(&comp);
 }
 
 void HomeInteractorsManager::RemoveInteractorFromList(HomeInteractorComponent& comp) {
-  std::erase(_registered, &comp);
-  std::erase(_initiated, &comp);
+  std::erase(homesInteractorComponents, &comp);
+  std::erase(initiatedInteractorComponents, &comp);
   const bool wasAwaited =
-      std::erase_if(_pending,
+      std::erase_if(_homesPendingInteractorComponents,
                     [&](const auto& entry) { return entry.second.interactor == &comp; }) ||
       OwesReport(comp);
   if (OwesReport(comp)) OnInteractorDoneProccessing(comp);
@@ -76,60 +76,64 @@ void HomeInteractorsManager::RemoveInteractorFromList(HomeInteractorComponent& c
   }
   OnRemovedFromInteractorsList.Raise(comp);
 
-  if (!_initiated.empty()) FinishInitWhenAllReady();
+  if (!initiatedInteractorComponents.empty()) FinishInitWhenAllReady();
   if (wasAwaited) CheckQueueAndExecuteInteractorsRequests();
 }
 
 void HomeInteractorsManager::InitComponents() {
   if (isFinishedInit) return;
   // A copy: an interactor's set-up may register another.
-  for (HomeInteractorComponent* comp : InteractorList(_registered))
+  for (HomeInteractorComponent* comp : InteractorList(homesInteractorComponents))
     comp->InitComponent();
 }
 
 void HomeInteractorsManager::OnCompInitiatedDone(HomeInteractorComponent& comp) {
   if (isFinishedInit) return;
-  if (IsRegistered(comp) && !Holds(_initiated, comp)) _initiated.push_back(&comp);
+  if (IsRegistered(comp) && !Holds(initiatedInteractorComponents, comp)) initiatedInteractorComponents.push_back(&comp);
   FinishInitWhenAllReady();
 }
 
 void HomeInteractorsManager::FinishInitWhenAllReady() {
-  if (_initiated.size() != _registered.size()) return;
+  if (initiatedInteractorComponents.size() != homesInteractorComponents.size()) return;
   isFinishedInit = true;
-  _initiated.clear();
-  if (_pending.empty()) return UnlockHome();
+  initiatedInteractorComponents.clear();
+  if (_homesPendingInteractorComponents.empty()) return UnlockHome();
   isResolving = true;
   ExecuteHead();
 }
 
 void HomeInteractorsManager::TransitHomeInteractorsToProcess() {
   isProccessing = true;
-  for (HomeInteractorComponent* comp : _registered) {
+  for (HomeInteractorComponent* comp : homesInteractorComponents) {
     if (OwesReport(*comp)) continue;
-    _processing.push_back(comp);
+    homesProccessingInteractorComponents.push_back(comp);
     comp->currentInteractorStatus = HomeInteractorComponent::InteractorStatus::Processing;
   }
 }
 
 void HomeInteractorsManager::OnInteractorDoneProccessing(HomeInteractorComponent& comp) {
   if (!isProccessing) return;
-  std::erase(_processing, &comp);
-  if (!_processing.empty()) return;
+  std::erase(homesProccessingInteractorComponents, &comp);
+  if (!homesProccessingInteractorComponents.empty()) return;
   isResolving = false;
   isProccessing = false;
 }
 
 void HomeInteractorsManager::OnInteractorDoneWithNoAction(HomeInteractorComponent& comp) {
   OnInteractorDoneProccessing(comp);
-  if (_processing.empty()) CheckQueueAndExecuteInteractorsRequests();
+  if (homesProccessingInteractorComponents.empty()) CheckQueueAndExecuteInteractorsRequests();
 }
 
 void HomeInteractorsManager::OnPendingInteractorComponentRequest(HomeInteractorComponent& comp,
                                                                  bool forceMoveHome) {
   // A request whose priority is queued already adds nothing, but it is still a report.
-  const bool isNew = _pending.try_emplace(comp.Priority(), &comp, forceMoveHome).second;
+  const bool isNew = _homesPendingInteractorComponents.try_emplace(comp.Priority(), &comp, forceMoveHome).second;
   if (!isNew && !OwesReport(comp)) return;
   OnInteractorDoneProccessing(comp);
+  CheckAndChooseActionAfterRequest();
+}
+
+void HomeInteractorsManager::CheckAndChooseActionAfterRequest() {
   if (CanRunHead()) RunHead();
 }
 
@@ -137,7 +141,7 @@ void HomeInteractorsManager::OnPendingInteractorComponentResolved(HomeInteractor
   if (platformModeManager->isSwitchingMode) return;
   isResolving = false;
   _turnHolder = nullptr;
-  _pending.erase(comp.Priority());
+  _homesPendingInteractorComponents.erase(comp.Priority());
   CheckQueueAndExecuteInteractorsRequests();
 }
 
@@ -150,12 +154,12 @@ void HomeInteractorsManager::CheckQueueAndExecuteInteractorsRequests() {
 }
 
 bool HomeInteractorsManager::CanRunHead() const {
-  return !_pending.empty() && CanHomeManualUnlock() && !Find<MainSceneManager>()->IsPlayingMode();
+  return !_homesPendingInteractorComponents.empty() && CanHomeManualUnlock() && !Find<MainSceneManager>()->IsPlayingMode();
 }
 
 Task<> HomeInteractorsManager::RunHead() {
   isResolving = true;
-  if (_pending.begin()->second.forceMoveHome && !Find<HomeManager>()->IsScreenVisibilityOn()) {
+  if (_homesPendingInteractorComponents.begin()->second.forceMoveHome && !Find<HomeManager>()->IsScreenVisibilityOn()) {
     co_await Find<MainSceneManager>()->LockOnHomeForInteraction();
   }
   ExecuteHead();
@@ -163,11 +167,11 @@ Task<> HomeInteractorsManager::RunHead() {
 
 void HomeInteractorsManager::ExecuteHead() {
   // The requester may have gone while the pager was on its way home.
-  if (_pending.empty()) {
+  if (_homesPendingInteractorComponents.empty()) {
     isResolving = false;
     return CheckIfAllInteractorsResolvedAndUpdate();
   }
-  _turnHolder = _pending.begin()->second.interactor;
+  _turnHolder = _homesPendingInteractorComponents.begin()->second.interactor;
   _turnHolder->ExecuteHomeAction();
 }
 

@@ -64,15 +64,16 @@ class HomeInteractorsManager : public Node {
   void Build() override;
   void FinishInitWhenAllReady();
   void OnInteractorDoneProccessing(HomeInteractorComponent& comp);
+  void CheckAndChooseActionAfterRequest();
   bool CanRunHead() const;
   Task<> RunHead();
   void ExecuteHead();
   void CheckIfAllInteractorsResolvedAndUpdate();
   void UnlockHome();
 
-  InteractorList _registered, _initiated, _processing;
+  InteractorList homesInteractorComponents, initiatedInteractorComponents, homesProccessingInteractorComponents;
   /// One request for each priority; the head stays here during its turn.
-  std::map<int, Request> _pending;
+  std::map<int, Request> _homesPendingInteractorComponents;
   HomeInteractorComponent* _turnHolder = nullptr;
 };
 

@@ -21,7 +21,7 @@ void HomeInteractorsPopupsManager::InitComponent() {
 }
 
 void HomeInteractorsPopupsManager::UpdateByPartiesMode() {
-  if (_popups.empty()) return DoneProccessingWithNoAction();
+  if (popupsDictionary.empty()) return DoneProccessingWithNoAction();
   // The turn is already asked for; asking again is this update's report.
   RequestHomeAction(true);
 }
@@ -33,16 +33,16 @@ void HomeInteractorsPopupsManager::ExecuteHomeAction() {
 
 void HomeInteractorsPopupsManager::ShowPopup(const std::string& sceneNameToShow,
                                              Callback<> action) {
-  const bool isQueued = std::ranges::any_of(_popups, [&](const QueuedPopup& popup) {
+  const bool isQueued = std::ranges::any_of(popupsDictionary, [&](const QueuedPopup& popup) {
     return popup.sceneName == sceneNameToShow && popup.loaded.IsSameAs(action);
   });
   if (isQueued) return;
-  _popups.push_back({sceneNameToShow, std::move(action)});
+  popupsDictionary.push_back({sceneNameToShow, std::move(action)});
   RequestHomeAction(true);
 }
 
 void HomeInteractorsPopupsManager::HidePopup(std::string sceneNameToHide, Callback<> action) {
-  if (sceneNameToHide.empty() && !_popups.empty()) sceneNameToHide = _popups.front().sceneName;
+  if (sceneNameToHide.empty() && !popupsDictionary.empty()) sceneNameToHide = popupsDictionary.front().sceneName;
   if (!Scenes().IsLoaded(sceneNameToHide)) return;
   Get<WexaMain>().UnloadScene(sceneNameToHide, {this, [this, sceneNameToHide, action] {
                                                   OnPopupUnloaded(sceneNameToHide, action);
@@ -51,21 +51,21 @@ void HomeInteractorsPopupsManager::HidePopup(std::string sceneNameToHide, Callba
 
 void HomeInteractorsPopupsManager::OnPopupUnloaded(const std::string& sceneName,
                                                    const Callback<>& action) {
-  if (!_isShowing || _popups.front().sceneName != sceneName) {
+  if (!_isShowing || popupsDictionary.front().sceneName != sceneName) {
     return Find<MainSceneManager>()->popupsManager->HidePopup(sceneName, action);
   }
   action();
-  _popups.pop_front();
+  popupsDictionary.pop_front();
   _isShowing = false;
   ShowFirstOrResolve();
 }
 
 void HomeInteractorsPopupsManager::ShowFirstOrResolve() {
-  if (_popups.empty()) return HomeActionResolved();
+  if (popupsDictionary.empty()) return HomeActionResolved();
   // A resolution that nobody was asked for gives this turn a second time.
   if (_isShowing) return;
   _isShowing = true;
-  Get<WexaMain>().LoadScene(_popups.front().sceneName, true, _popups.front().loaded);
+  Get<WexaMain>().LoadScene(popupsDictionary.front().sceneName, true, popupsDictionary.front().loaded);
 }
 
 void HomeInteractorPopupComponent::PopupResolved() {

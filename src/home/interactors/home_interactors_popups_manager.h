@@ -31,7 +31,7 @@ class HomeInteractorsPopupsManager : public HomeInteractorComponent {
   void ShowFirstOrResolve();
   void OnPopupUnloaded(const std::string& sceneName, const Callback<>& action);
 
-  std::deque<QueuedPopup> _popups;
+  std::deque<QueuedPopup> popupsDictionary;
   /// The first of the queue is on the screen.
   bool _isShowing = false;
 };

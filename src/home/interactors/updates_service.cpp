@@ -5,6 +5,7 @@
 #include "core/settings/app_version_manager.h"
 #include "home/interactors/home_interactors_manager.h"
 #include "home/popups/major_updates.h"
+#include "hosting/flow/storage_keys.h"
 #include "hosting/records/game.h"
 #include "meta/events/tournaments/reward.h"
 #include "platform/preferences.h"
@@ -13,7 +14,6 @@ namespace mm {
 namespace {
 
 constexpr const char* kShownKey = "MajorUpdates";
-constexpr const char* kGamesKey = "user_games";
 
 }  // namespace
 
@@ -47,12 +47,12 @@ void UpdatesService::SetPopupData() {
 
 void UpdatesService::ResetFailCounter() {
   if (!_isVersionUpdated) return;
-  Prefs().SetInt("failed_game_id", -1);
-  auto games = LoadJson<std::vector<Game>>(*this, kGamesKey);
+  Prefs().SetInt(flow_keys::kFailedGameId, -1);
+  auto games = LoadJson<std::vector<Game>>(*this, flow_keys::kUserGames);
   if (!games) return;
   for (Game& game : *games)
     game.fail_counter = 0;
-  SaveJson(*this, kGamesKey, *games);
+  SaveJson(*this, flow_keys::kUserGames, *games);
 }
 
 }  // namespace mm

@@ -41,7 +41,7 @@ void UserAvatarHomeManager::OnCreate() {
 void UserAvatarHomeManager::InitComponent() {
   _totalLocalDiscoballAmount = CurrentDiscoBallsBalance();
   Get<DataManager>().HandleUserLevelUp.Subscribe(*this,
-                                                 [this](int, int) { _isLevelUpTriggered = true; });
+                                                 &UserAvatarHomeManager::OnLevelUp);
   _badgeAnimationsManager->ClosePopup.Subscribe(*this, &UserAvatarHomeManager::CloseLevelUpPopup);
   DoneProccessingWithNoAction();
   HomeInteractorComponent::InitComponent();

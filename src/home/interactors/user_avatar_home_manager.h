@@ -28,6 +28,7 @@ class UserAvatarHomeManager : public HomeInteractorComponent {
  private:
   void Build() override;
   void OnCreate() override;
+  void OnLevelUp(int /*newLevel*/, int /*progress*/) { _isLevelUpTriggered = true; }
   int CurrentDiscoBallsBalance() const;
   Task<> AnimateLevelUp();
   void AnimateProgressFill(bool isLevelUp);

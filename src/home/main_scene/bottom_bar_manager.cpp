@@ -3,6 +3,7 @@
 #include "cards/decks_screen/decks_screen_manager.h"
 #include "cards/progression/progression_manager.h"
 #include "core/data/data_manager.h"
+#include "core/logging/wexa_logger.h"
 #include "engine/motion/animator.h"
 #include "home/audio/haptics_manager.h"
 #include "home/audio/sfx_manager.h"
@@ -31,9 +32,7 @@ BottomBarManager::BottomBarManager(ScreenPager& pager) : _pager(pager) {}
 
 void BottomBarManager::OnCreate() {
   for (const Ref<ToggleType>& tab : _tabs) {
-    tab->Changed.Subscribe(*this, [this, tab](bool on) {
-      if (on) OnToggleOn(tab->relatedScreenName());
-    });
+    tab->Changed.Subscribe(*this, [this, tab](bool) { OnToggleStateChanged(*tab); });
   }
   _pager->TargetChanged.Subscribe(*this, [this](MainTabs tab) { Tab(tab).SetOn(true); });
   Find<FriendsZoneScreenManager>()->FeedUpdated.Subscribe(
@@ -46,6 +45,10 @@ void BottomBarManager::ToggleButtons(bool toLock) {
     tab->ChangeState(toLock);
 }
 
+void BottomBarManager::OnToggleStateChanged(const ToggleType& tab) {
+  if (tab.IsOn()) OnToggleOn(tab.relatedScreenName());
+}
+
 void BottomBarManager::OnToggleOn(MainTabs tab) {
   const MainTabs previous = std::exchange(_currentScreen, tab);
   Tab(previous).SetOn(false);
@@ -54,7 +57,15 @@ void BottomBarManager::OnToggleOn(MainTabs tab) {
   // Only now, so that a step which follows at once knows that it must fetch the player home.
   if (_isOnboarding) OnOnboardingPressed();
   RunPressHandler(tab);
-  Get<DataManager>().sendScreenEvent(static_cast<int>(tab), static_cast<int>(previous), true);
+  SendScreenEvent(tab, previous);
+}
+
+void BottomBarManager::SendScreenEvent(MainTabs tab, MainTabs previous) {
+  try {
+    Get<DataManager>().sendScreenEvent(static_cast<int>(tab), static_cast<int>(previous), true);
+  } catch (const std::exception&) {
+    WexaLogger::LogWarning(*this, "Failed to send screen event");
+  }
 }
 
 void BottomBarManager::RunPressHandler(MainTabs tab) {

@@ -48,7 +48,9 @@ class BottomBarManager : public Node {
   void OnCreate() override;
   void LateUpdate() override;
   ToggleType& Tab(MainTabs tab) const { return *_tabs[static_cast<int>(tab)]; }
+  void OnToggleStateChanged(const ToggleType& tab);
   void OnToggleOn(MainTabs tab);
+  void SendScreenEvent(MainTabs tab, MainTabs previous);
   void RunPressHandler(MainTabs tab);
   bool AcceptsPresses() const;
   bool TryOpen(MainTabs tab);

@@ -7,6 +7,7 @@ namespace mm {
 namespace {
 
 constexpr float kHiddenY = -340;
+constexpr float kHideDelay = 0.15f;
 /// The art reaches this far below the bar, to fill the screen's unsafe edge.
 constexpr float kBleed = 100;
 
@@ -82,7 +83,7 @@ void BottomBarManager::TweenBottomBar(bool toShow, float tweenTime) {
   Animate(*this)
       .MoveYTo(toShow ? 0 : kHiddenY, tweenTime)
       .SetEase(Ease::OutSine)
-      .SetDelay(toShow ? 0 : 0.15f);
+      .SetDelay(toShow ? 0 : kHideDelay);
 }
 
 void BottomBarManager::SwitchTheme(bool isVip) {

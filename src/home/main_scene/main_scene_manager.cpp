@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kFrontCanvasOrder = kit::Order::Popup + 500;
 constexpr int kHandSettleMs = 200;
+constexpr float kHandHideSeconds = 0.2f;
 constexpr int kFramesBeforeMoveHome = 5;
 constexpr int kMoveHomeMs = 1000;
 
@@ -126,9 +127,8 @@ Task<> MainSceneManager::ShowHandAnimAndLockHome(Ref<Node> hand, HomeMainPopupTy
 
 Task<> MainSceneManager::DestroyHandAnim(Ref<Node> handObj, float delay) {
   if (!handObj.IsAlive()) co_return;
-  constexpr float kHideSeconds = 0.2f;
-  Animate(*handObj).FadeTo(0, kHideSeconds);
-  co_await WaitSeconds(delay + kHideSeconds);
+  if (auto* hand = dynamic_cast<kit::PointingHand*>(&*handObj)) hand->Dismiss();
+  co_await WaitSeconds(delay + kHandHideSeconds);
   if (handObj) handObj->Destroy();
 }
 

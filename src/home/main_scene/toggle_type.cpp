@@ -20,7 +20,8 @@ constexpr TabLook kLooks[kMainTabCount] = {
 
 /// The icons' heights are measured from here, in the middle of the tab's lower part.
 constexpr float kBaseY = -26;
-constexpr float kIconY = 22;
+constexpr float BASE_BTNS_LOCAL_POS = -22;
+constexpr float kIconY = -BASE_BTNS_LOCAL_POS;
 constexpr float kChosenIconY = 110;
 constexpr float kChosenIconScale = 1.4f;
 
@@ -48,11 +49,12 @@ void ToggleType::Build() {
 }
 
 void ToggleType::OnValueChanged(bool on) {
+  constexpr float kWidenSeconds = 0.3f;
   constexpr float kIconDelay = 0.1f;
   constexpr float kIconSeconds = 0.05f;
   KillTweens();
   _iconContainer->KillTweens();
-  Animate(*this).Value(Size().x, on ? kChosenWidth : kWidth, 0.3f,
+  Animate(*this).Value(Size().x, on ? kChosenWidth : kWidth, kWidenSeconds,
                        [this](float width) { SetWidth(width); });
   Animate(*_iconContainer).ScaleTo(on ? kChosenIconScale : 1, kIconSeconds).SetDelay(kIconDelay);
   Animate(*_iconContainer)

@@ -19,7 +19,7 @@ void EndOfContentManager::InitComponent() {
   HomeInteractorComponent::InitComponent();
 }
 
-void EndOfContentManager::UpdateByEOCMode() {
+void EndOfContentManager::CheckEndOfContentProgression() {
   if (CanAffordGift() && !_isGiftRoutineRunning) {
     _isClaimingGift = true;
     RequestHomeAction(true);

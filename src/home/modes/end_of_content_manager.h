@@ -12,11 +12,12 @@ class EndOfContentManager : public HomeInteractorModeRelatedComponent {
   void InitComponent() override;
   void UpdateByPartiesMode() override { DoneProccessingWithNoAction(); }
   void UpdateByVIPMode() override { DoneProccessingWithNoAction(); }
-  void UpdateByEOCMode() override;
+  void UpdateByEOCMode() override { CheckEndOfContentProgression(); }
   void ExecuteHomeAction() override;
 
  private:
   void OnCreate() override;
+  void CheckEndOfContentProgression();
   bool CanAffordGift() const;
   Task<> EndOfContentRewardLoop(bool firstReward);
 

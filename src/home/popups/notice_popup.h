@@ -13,7 +13,9 @@ class NoticePopup : public Scene {
   struct Content {
     std::string title;
     Sprite picture;
-    std::string text = "Coming soon!";
+    /// The character who presents the picture.
+    Sprite host = "characters/jordan_win";
+    std::string text;
     std::string button = "OK";
     bool vip = false;
   };
@@ -26,6 +28,8 @@ class NoticePopup : public Scene {
   void Build() override;
   /// What stands above the sentence.
   virtual void BuildPicture(Node& body);
+  /// A lit window for an illustration; what is added to it is cut to its rounded edge.
+  Node& AddShowcase(Node& body, float height) const;
   /// Unloads the scene once the window has shrunk away. The base takes it for a home popup.
   virtual void Hide();
 

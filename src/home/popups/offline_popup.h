@@ -10,6 +10,7 @@ class OfflinePopup : public NoticePopup {
   OfflinePopup()
       : NoticePopup({.title = "No Connection",
                      .picture = "home/offline",
+                     .host = "characters/noah_idle_04_lookingAtTopUI",
                      .text = "You seem to be offline. Check your connection and try again."}) {}
 
  private:

@@ -52,11 +52,11 @@ void HomeManager::OnCreate() {
   homeInteractorsManager->OnRemovedFromInteractorsList.Subscribe(
       *this, &HomeManager::RemoveDefaultTimedInteractor);
   // Everyone who owes a report after a game and is not updated by name in this class.
-  _timedInteractors = {homePlayManager,       unlockingFeaturesManager, partyManager,
+  homeDefaultTimedInteractors = {homePlayManager,       unlockingFeaturesManager, partyManager,
                        vIPHomeManager,        endOfContentManager,      homeAdsManager,
                        Find<UpdatesService>()};
   if (homeInteractorsManager->IsRegistered(*homePromotionsManager)) {
-    _timedInteractors.push_back(homePromotionsManager);
+    homeDefaultTimedInteractors.push_back(homePromotionsManager);
   }
 }
 
@@ -171,26 +171,26 @@ void HomeManager::UpdateHomeInteractors() {
 }
 
 void HomeManager::AddDefaultTimedInteractor(HomeInteractorComponent& interactor) {
-  if (!Holds(_timedInteractors, &interactor)) _timedToAdd.push_back(interactor);
+  if (!Holds(homeDefaultTimedInteractors, &interactor)) toBeAddedhomeDefaultTimedInteractors.push_back(interactor);
 }
 
 void HomeManager::RemoveDefaultTimedInteractor(HomeInteractorComponent& interactor) {
-  if (Holds(_timedInteractors, &interactor)) _timedToRemove.push_back(interactor);
+  if (Holds(homeDefaultTimedInteractors, &interactor)) toBeRemovedhomeDefaultTimedInteractors.push_back(interactor);
 }
 
 void HomeManager::ApplyTimedListChanges() {
-  for (const auto& added : std::exchange(_timedToAdd, {})) {
-    if (!Holds(_timedInteractors, added)) _timedInteractors.push_back(added);
+  for (const auto& added : std::exchange(toBeAddedhomeDefaultTimedInteractors, {})) {
+    if (!Holds(homeDefaultTimedInteractors, added)) homeDefaultTimedInteractors.push_back(added);
   }
-  for (const auto& removed : std::exchange(_timedToRemove, {})) {
-    std::erase(_timedInteractors, removed);
+  for (const auto& removed : std::exchange(toBeRemovedhomeDefaultTimedInteractors, {})) {
+    std::erase(homeDefaultTimedInteractors, removed);
   }
 }
 
 Task<> HomeManager::UpdateLoopedInteractors() {
   ApplyTimedListChanges();
   // A copy: another update may begin, and change the list, before this one has ended.
-  const InteractorList interactors = _timedInteractors;
+  const InteractorList interactors = homeDefaultTimedInteractors;
   for (const auto& interactor : interactors) {
     if (interactor.IsAlive()) interactor->UpdateInteractionComponent();
     co_await WaitFrames();

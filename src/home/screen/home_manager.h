@@ -116,7 +116,7 @@ class HomeManager : public Node, public IMainScreen {
   Task<> UpdateLoopedInteractors();
 
   Ref<Node> _centerTransform;
-  InteractorList _timedInteractors, _timedToAdd, _timedToRemove;
+  InteractorList homeDefaultTimedInteractors, toBeAddedhomeDefaultTimedInteractors, toBeRemovedhomeDefaultTimedInteractors;
   bool _isScreenOn = true;
   bool _isHomeInteractionLocked = false;
 };

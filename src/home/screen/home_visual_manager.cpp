@@ -30,6 +30,31 @@ constexpr float kPromotionsHiddenX = 599.5f;
 /// The row under the top bar, which the daily challenge and the next-game slider share.
 constexpr float kFirstRowHeight = 275;
 constexpr float kSliderHeight = 150;
+constexpr float kColumnPadding = 10;
+
+struct PromotionsPadding {
+  float belowSlider, withoutSlider;
+};
+constexpr PromotionsPadding kUsualPadding{30, 20};
+constexpr PromotionsPadding kPaddingDuringChallenge{14, 0};
+
+struct Slide {
+  float seconds, delay;
+  Ease ease;
+};
+constexpr Slide kIconsIn{0.26f, 0.44f, Ease::OutBack};
+constexpr Slide kIconsOut{0.185f, 0, Ease::InBack};
+constexpr float kHeaderHideDelay = 0.15f;
+constexpr float kBottomHideDelay = 0.1f;
+constexpr float kButtonsScaleSeconds = 0.35f;
+
+/// How long the buttons' counts stay hidden once the home has begun to slide in.
+int CountsDelayMs(float tweenTime) {
+  constexpr int kSecondMs = 1000;
+  constexpr int kMarginMs = 250;
+  if (tweenTime == HomeVisualManager::kDefaultTweenTime) return kSecondMs;
+  return static_cast<int>(tweenTime) * kSecondMs + kMarginMs;
+}
 
 }  // namespace
 
@@ -85,13 +110,13 @@ void HomeVisualManager::LayOutSideColumns() {
   const bool hasSlider = Get<DataManager>().ShowGameProgressSlider();
   const float top = _isDcOngoing ? DC_HEADER_HEIGHT : DEFAULT_HEADER_HEIGHT;
   dailyChallengeContainer->SetY(-top);
-  tournamentsContainer->SetY(-(top + (hasDailyChallenge ? kFirstRowHeight : 0) + 10));
+  tournamentsContainer->SetY(-(top + (hasDailyChallenge ? kFirstRowHeight : 0) + kColumnPadding));
 
-  const float rightTop = top + (_isDcOngoing ? kFirstRowHeight : 10);
+  const float rightTop = top + (_isDcOngoing ? kFirstRowHeight : kColumnPadding);
   Home().nextGameSliderManager->SetY(-(rightTop + kSliderHeight / 2));
-  const float belowSlider = kSliderHeight + (_isDcOngoing ? 14 : 30);
-  const float withoutSlider = _isDcOngoing ? 0 : 20;
-  promotionsContainer->SetY(-(rightTop + (hasSlider ? belowSlider : withoutSlider)));
+  const PromotionsPadding padding = _isDcOngoing ? kPaddingDuringChallenge : kUsualPadding;
+  const float gap = hasSlider ? kSliderHeight + padding.belowSlider : padding.withoutSlider;
+  promotionsContainer->SetY(-(rightTop + gap));
 }
 
 void HomeVisualManager::SetSelectedDeck(int deckId, const std::string& deckUrl) {
@@ -110,13 +135,12 @@ void HomeVisualManager::SetCardsSpriteByState() {
 void HomeVisualManager::ToggleTaskAndFansButtonAnimations(bool toShow) {
   for (Node* button :
        std::initializer_list<Node*>{&*Home().homeFansManager, &*Home().homeTasksManager}) {
-    Animate(*button).ScaleTo(toShow ? 1.f : 0.f, 0.35f).SetEase(Ease::OutBounce);
+    Animate(*button).ScaleTo(toShow ? 1.f : 0.f, kButtonsScaleSeconds).SetEase(Ease::OutBounce);
   }
 }
 
 Task<> HomeVisualManager::ToggleHomeComponents(bool toShow, float tweenTime) {
-  const bool isDefault = tweenTime == kDefaultTweenTime;
-  const float seconds = isDefault ? kComponentsTweenTime : tweenTime;
+  const float seconds = tweenTime == kDefaultTweenTime ? kComponentsTweenTime : tweenTime;
   if (!toShow) {
     Home().homeTasksManager->TurnOffNotificationPanel();
     Home().homeFansManager->TurnOffNotificationPanel();
@@ -125,7 +149,7 @@ Task<> HomeVisualManager::ToggleHomeComponents(bool toShow, float tweenTime) {
     co_return;
   }
   TweenHeaderAndBottomPanels(true, seconds);
-  co_await WaitMs(isDefault ? 1000 : static_cast<int>(tweenTime) * 1000 + 250);
+  co_await WaitMs(CountsDelayMs(tweenTime));
   Home().homeFansManager->AdjustNumOfFansNotifications();
   if (!Home().partyManager->EndOfPartyLoop()) Home().homeTasksManager->AdjustNumOfAvailableTasks();
 }
@@ -135,26 +159,31 @@ void HomeVisualManager::TweenHeaderAndBottomPanels(bool toShow, float seconds) {
   Animate(*headerContainer)
       .MoveYTo(toShow ? 0 : kHeaderHiddenY, seconds)
       .SetEase(toShow ? Ease::OutBack : Ease::OutSine)
-      .SetDelay(toShow ? 0 : 0.15f);
+      .SetDelay(toShow ? 0 : kHeaderHideDelay);
   TweenHeaderHorizontalIcons(toShow);
 
   if (toShow && _isHomeComponentsVisible) return;
   _isHomeComponentsVisible = toShow;
   Find<MainSceneManager>()->bottomBarManager->TweenBottomBar(toShow, seconds);
+  TweenBottomPanel(toShow, seconds);
+}
+
+void HomeVisualManager::TweenBottomPanel(bool toShow, float seconds) {
   bottomContainer->KillTweens();
   Animate(*bottomContainer)
       .MoveYTo(toShow ? 0 : kBottomHiddenY, seconds)
       .SetEase(Ease::OutSine)
-      .SetDelay(toShow ? 0 : 0.1f);
+      .SetDelay(toShow ? 0 : kBottomHideDelay);
 }
 
 void HomeVisualManager::TweenHeaderHorizontalIcons(bool toShow) {
+  const Slide motion = toShow ? kIconsIn : kIconsOut;
   const auto slide = [&](Node& node, float shownX, float hiddenX) {
     node.KillTweens();
     Animate(node)
-        .MoveXTo(toShow ? shownX : hiddenX, toShow ? 0.26f : 0.185f)
-        .SetEase(toShow ? Ease::OutBack : Ease::InBack)
-        .SetDelay(toShow ? 0.44f : 0);
+        .MoveXTo(toShow ? shownX : hiddenX, motion.seconds)
+        .SetEase(motion.ease)
+        .SetDelay(motion.delay);
   };
   slide(*Home().nextGameSliderManager, 0, kSliderHiddenX);
   slide(*tournamentsContainer, home_layout::kLeftShownX, kLeftHiddenX);

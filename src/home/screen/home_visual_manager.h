@@ -43,6 +43,7 @@ class HomeVisualManager : public Object {
   void LayOutSideColumns();
   void SetCardsSpriteByState();
   void TweenHeaderAndBottomPanels(bool toShow, float seconds);
+  void TweenBottomPanel(bool toShow, float seconds);
   void TweenHeaderHorizontalIcons(bool toShow);
 
   Sprite _defaultCardsDesignSprite;

@@ -4,12 +4,15 @@
 
 namespace mm {
 
-/// The shop tab; so far only its header.
+/// The shop tab; so far it only announces itself.
 class ShopManager : public TabScreen {
  public:
-  ShopManager() : TabScreen("Shop", "home/tab_shop") {}
+  ShopManager() : TabScreen("Shop", "We are stocking the shelves with cash, cards and boosters.") {}
 
   void ScrollUp() {}
+
+ private:
+  void BuildIllustration(Node& stage) override;
 };
 
 }  // namespace mm

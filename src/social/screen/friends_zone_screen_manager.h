@@ -5,15 +5,19 @@
 
 namespace mm {
 
-/// The friends tab; so far only its header.
+/// The friends tab; so far it only announces itself.
 class FriendsZoneScreenManager : public TabScreen {
  public:
-  FriendsZoneScreenManager() : TabScreen("Friends", "home/tab_friends") {}
+  FriendsZoneScreenManager()
+      : TabScreen("Friends", "Swap gifts with your friends and challenge them to a game.") {}
 
   void ShowIntroMessage() {}
 
   /// With the number of notifications.
   Event<int> FeedUpdated;
+
+ private:
+  void BuildIllustration(Node& stage) override;
 };
 
 }  // namespace mm

@@ -4,12 +4,16 @@
 
 namespace mm {
 
-/// The leaderboard tab; so far only its header.
+/// The leaderboard tab; so far it only announces itself.
 class LeaderboardManager : public TabScreen {
  public:
-  LeaderboardManager() : TabScreen("Leaderboard", "home/tab_leaderboard") {}
+  LeaderboardManager()
+      : TabScreen("Leaderboard", "See who throws the best parties, and climb to the top.") {}
 
   void SetData() {}
+
+ private:
+  void BuildIllustration(Node& stage) override;
 };
 
 }  // namespace mm
