@@ -96,6 +96,7 @@ TEST_F(Progression, EveryShippedLevelGivesSomethingThatHasArt) {
     EXPECT_EQ(Decks().GetDeckById(row.FirstReward().value).value().source, row.level);
   }
   EXPECT_TRUE(Levels().ProgressionTable().back().IsCashReward());
+  EXPECT_FALSE(ProgressionLevel().IsCashReward()) << "a level without rewards";
 }
 
 TEST_F(Progression, ALevelUnlocksItsDeckWhichThenSortsBeforeTheLockedOnes) {

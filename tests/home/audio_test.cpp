@@ -81,5 +81,22 @@ TEST_F(Feedback, ButtonsAndLongPulsesObeyTheHapticsToggle) {
   EXPECT_EQ(device->pulses, 0);
 }
 
+TEST_F(Feedback, TheSettingsSwitchesActAtOnceAndAreKept) {
+  Start();
+  game.Tap("SettingsButton");
+  game.Wait(1);
+  for (const char* name : {"MusicSwitch", "SoundSwitch", "VibrationSwitch"}) game.Tap(name);
+  EXPECT_TRUE(Music().platfromAudioSource->IsMuted());
+  EXPECT_TRUE(game.Stage().Audio().IsMuted(AudioGroup::Effects));
+
+  game.Restart();
+  ASSERT_TRUE(UntilHomeIsFree(game));
+  EXPECT_FALSE(Data().UserData().IsSettingOn(USER_SETTINGS::HAPTIC));
+  game.Tap("SettingsButton");
+  game.Wait(1);
+  game.Tap("MusicSwitch");
+  EXPECT_FALSE(Music().platfromAudioSource->IsMuted());
+}
+
 }  // namespace
 }  // namespace mm

@@ -1,21 +1,10 @@
-#include "home/interactors/home_interactor_component.h"
+#include "home/interactors/user_avatar_home_manager.h"
 #include "home/main_scene/bottom_bar_manager.h"
 #include "tests/home/home_fixture.h"
+#include "tests/home/probe.h"
 
 namespace mm {
 namespace {
-
-/// Notes its turns, and holds each until the test resolves it.
-class Probe : public HomeInteractorComponent {
- public:
-  Probe(int priority, std::vector<int>& turns) : _turns(turns) { _priority = priority; }
-
-  void UpdateByPartiesMode() override { RequestHomeAction(true); }
-  void ExecuteHomeAction() override { _turns.push_back(_priority); }
-
- private:
-  std::vector<int>& _turns;
-};
 
 class InteractorQueue : public HomeFixture {
  protected:
@@ -105,6 +94,11 @@ TEST_F(InteractorQueue, ShowsPopupsInOrderAndEachRequestOnce) {
   game.Tap("NotEnoughStarsPopup/CloseButton");
   EXPECT_TRUE(UntilHomeIsFree(game));
   EXPECT_EQ(loads, 1);
+}
+
+TEST_F(InteractorQueue, AnAvatarTurnWithNothingToShowEndsAtOnce) {
+  Home().userAvatarHomeManager->RequestHomeAction(true);
+  EXPECT_FALSE(Queue().isResolving);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "hosting/flow/platform_games.h"
+#include "shop/ads/i_ads_manager.h"
 #include "tests/home/home_fixture.h"
 #include "tools/drive/level_player.h"
 
@@ -58,6 +59,14 @@ TEST_F(BackFromALevel, AwayDuringTheLevelWithAPopupWaiting) {
   EndLevel(true);
   game.Tap("ClaimRewards");
   game.Tap("RateUsScene/CloseButton");
+  ExpectDeckToPlayAgain();
+}
+
+TEST_F(BackFromALevel, WithAnInterstitialDue) {
+  EndLevel(true);
+  Data().AdsManager->InterstitialAdReadyToShow.Raise();
+  game.Tap("ClaimRewards");
+  game.Tap("TestClose");
   ExpectDeckToPlayAgain();
 }
 

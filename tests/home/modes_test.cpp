@@ -1,15 +1,12 @@
-#include "core/content/asset_downloader.h"
 #include "core/data/data_mode_manager.h"
-#include "home/interactors/home_interactor_component.h"
 #include "home/modes/platform_mode_manager.h"
 #include "home/modes/vip_home_manager.h"
 #include "home/modes/vip_prefab_manager.h"
 #include "hosting/records/gift_box.h"
 #include "meta/events/tournaments/tournament_manager.h"
 #include "meta/parties/view/party_manager.h"
-#include "platform/files.h"
-#include "platform/zip_archive.h"
 #include "tests/home/home_fixture.h"
+#include "tests/home/probe.h"
 #include "tools/drive/home_modes.h"
 
 namespace mm {
@@ -21,9 +18,6 @@ class Modes : public HomeFixture {
 
   void EnterVip() {
     Start();
-    // An empty lounge will do.
-    WriteFileAtomically(game.Get<AssetDownloader>().GetBundlePath(0),
-                        WriteZip({{"data/PartiesPrefabs/Party_0.json", "{}"}}));
     SwitchHomeMode(game, PlatformMode::VIP);
     game.Tap("\"Enter\"");
     game.Wait(4);
@@ -76,12 +70,11 @@ TEST_F(Modes, TheGiftSceneTakesAndGivesNothingInOtherModes) {
 
 TEST_F(Modes, AFinishedSwitchLeavesTheNextTurnAlone) {
   Start();
+  std::vector<int> turns;
   SwitchHomeMode(game, PlatformMode::Stars);
-  Queue().AskShowPopup("RateUsScene");
+  Home().Add<Probe>(90, turns).RequestHomeAction(true);
   game.Wait(4);
-  EXPECT_TRUE(IsLoaded("RateUsScene"));
-  EXPECT_EQ(Shown().currentInteractorStatus, HomeInteractorComponent::InteractorStatus::Resolved);
-  EXPECT_TRUE(Queue().isResolving);
+  EXPECT_EQ(turns, std::vector{90});
 }
 
 TEST_F(Modes, TheLoungeTakesThePartysPlaceAndSurvivesARestart) {

@@ -57,12 +57,14 @@ TEST_F(Navigation, TheLockHoldsTabsAndPagerAndTheLastCallWins) {
 TEST_F(Navigation, EveryPopupOfTheHomeGivesTheDeckBack) {
   Start();
   for (const char* button :
-       {"SettingsButton", "StarsButton", "CashButton", "AvatarButton", "TasksButton"}) {
+       {"SettingsButton", "StarsButton", "CashButton", "AvatarButton", "TasksButton", "FansButton"}) {
     game.Tap(button);
     game.Wait(1.5f);
-    game.Tap("CloseButton");
+    game.Tap(game.Sees("CloseFans") ? "CloseFans" : "CloseButton");
     EXPECT_TRUE(UntilHomeIsFree(game)) << button;
   }
+  game.Tap("PlayDeck");
+  EXPECT_TRUE(game.WaitFor([&] { return Hub().IsPlayingMode(); }));
 }
 
 TEST_F(Navigation, AnInterruptedSlideStillEndsInPlace) {

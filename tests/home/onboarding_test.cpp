@@ -75,5 +75,14 @@ TEST_F(Onboarding, PromotionsUnlockByDiscoBallsAndThenReportAfterGames) {
   EXPECT_TRUE(Queue().IsRegistered(*Home().homePromotionsManager));
 }
 
+TEST_F(Onboarding, ASilverStepSkippedByARestartRunsAtTheNextStart) {
+  Start();
+  Hub().ToggleGameMode(true);
+  Data().OnFeatureUnlocked(FEATURES::SILVER_CARD);
+  game.Restart();
+  game.Until("Hand");
+  EXPECT_TRUE(Data().progressionManager->IsOnBoardingComplete(FEATURES::SILVER_CARD));
+}
+
 }  // namespace
 }  // namespace mm

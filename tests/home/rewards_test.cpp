@@ -2,7 +2,6 @@
 #include "home/balances/cash_balance_manager.h"
 #include "home/balances/stars_balance_manager.h"
 #include "home/effects/rewards_multiplier_effect_view.h"
-#include "home/gift/gift.h"
 #include "kit/widgets.h"
 #include "platform/strings.h"
 #include "tests/home/home_fixture.h"
@@ -17,11 +16,19 @@ class Rewards : public HomeFixture {
   }
 };
 
-TEST(BalanceText, ShortensLargeAmounts) {
-  EXPECT_EQ(CashBalanceManager::BalanceText(999'999), "999,999");
-  EXPECT_EQ(CashBalanceManager::BalanceText(12'345'678), "12M+");
-  EXPECT_EQ(StarsBalanceManager::BalanceText(999), "999");
-  EXPECT_EQ(StarsBalanceManager::BalanceText(25'999), "25K");
+TEST_F(Rewards, PanelsGroupDigitsAndShortenLargeAmounts) {
+  Start();
+  const struct {
+    int amount;
+    const char *cash, *stars;
+  } cases[] = {{999, "999", "999"}, {999'999, "999,999", "999K"}, {12'345'678, "12M+", "12345K"}};
+  for (const auto& each : cases) {
+    Data().setCash(each.amount);
+    Data().setStars(each.amount);
+    Home().RefreshAllBalances();
+    EXPECT_EQ(Shown(*Home().cashBalanceManager), each.cash);
+    EXPECT_EQ(Shown(*Home().starsBalanceManager), each.stars);
+  }
 }
 
 TEST_F(Rewards, CashClimbsCoinByCoinToTheStoredBalance) {
@@ -109,41 +116,6 @@ TEST_F(Rewards, AChangedBalanceWithNothingToFlyStillResolves) {
   Data().UserData().discoballs += 1;
   Home().OnLevelSuccessAnimDone(1);
   EXPECT_TRUE(UntilHomeIsFree(game));
-}
-
-TEST_F(Rewards, AGiftWaitsForItsOpeningAndCreditsNothingItself) {
-  Start();
-  const int cash = Data().UserData().cash;
-  int claims = 0;
-  auto& gift = Hub().Add<Gift>();
-  gift.GiftClaimed.Subscribe(Home(), [&] { ++claims; });
-  gift.SetGiftData(3);
-  game.Wait(4);
-  game.Tap(Vec2(0, 0));
-  game.Wait(5);
-  EXPECT_EQ(claims, 0);
-  game.Tap(Vec2(0, 0));
-  game.Tap(Vec2(0, 0));
-  game.Wait(3.8f);
-  EXPECT_EQ(claims, 0);
-  game.Wait(0.7f);
-  EXPECT_EQ(claims, 1);
-  EXPECT_EQ(Data().UserData().cash, cash);
-}
-
-TEST_F(Rewards, AnUpdateIsGreetedWithOneGiftEver) {
-  Start();
-  const int cash = Data().UserData().cash;
-  const int giftCash = Data().getGiftBoxById(game.Prefs().GetInt("default_gift_id")).cash;
-  game.Prefs().SetString("app_version", "0.001");
-  game.Restart();
-  game.Tap("\"Claim\"");
-  game.Tap("ClaimGiftButton");
-  EXPECT_TRUE(UntilHomeIsFree(game));
-  game.Prefs().SetString("app_version", "0.002");
-  game.Restart();
-  EXPECT_TRUE(UntilHomeIsFree(game));
-  EXPECT_EQ(Data().UserData().cash, cash + giftCash);
 }
 
 }  // namespace

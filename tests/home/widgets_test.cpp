@@ -1,10 +1,12 @@
 #include "core/content/asset_downloader.h"
 #include "engine/draw/image.h"
+#include "engine/scene/display.h"
 #include "engine/text/text.h"
 #include "home/layout/safe_area.h"
 #include "home/layout/tablet_adapters.h"
 #include "home/popups/screenshooter.h"
 #include "home/widgets/badge_with_flag.h"
+#include "home/widgets/moving_groups.h"
 #include "home/widgets/progression_slider.h"
 #include "platform/files.h"
 #include "platform/sdk/url_opener.h"
@@ -118,6 +120,36 @@ TEST_F(Widgets, ALowRatingLeadsToSupportAndAHighOneToTheStore) {
   game.Tap("\"Tell us why\"");
   EXPECT_TRUE(opener->url.starts_with("mailto:"));
   EXPECT_TRUE(UntilHomeIsFree(game));
+}
+
+TEST_F(Widgets, MovingGroupsPlaceThemselvesByOtherNodes) {
+  game.StartEmpty();
+  Node& from = Placed(game.Stage().Add(), {.at = {-100, 0}});
+  Node& to = Placed(game.Stage().Add(), {.at = {100, 40}});
+  auto& between = game.Stage().Add<AnimatePosition>();
+  auto& flying = game.Stage().Add<ItemFlyingAnimation>();
+  between.from = flying.from = from;
+  between.to = flying.to = to;
+  between.currentAmount = 1.4f;
+  auto& timed = game.Stage().Add<TweenUI>();
+  timed.SetTweenActive(true);
+
+  game.Wait(0.5f);
+  EXPECT_EQ(between.Position(), to.Position());
+  EXPECT_NEAR(flying.Position().x, 0, 10);
+  EXPECT_TRUE(timed.IsActiveSelf());
+  game.Wait(0.6f);
+  EXPECT_EQ(flying.Position(), from.Position());
+  EXPECT_FALSE(flying.IsActiveSelf() || timed.IsActiveSelf());
+  EXPECT_EQ(timed.Position(), Vec2(0));
+}
+
+TEST_F(Widgets, ATabletShowsAStripOfAPhonesShape) {
+  game.StartEmpty();
+  game.Application().Display().SetWindowSize({720, 960});
+  const Rect strip = game.Stage().Add<TabletAdapter>().GlobalBounds();
+  EXPECT_NEAR(strip.Size().x / 1440, 0.733f, 0.001f);
+  EXPECT_FLOAT_EQ(strip.min.x, -strip.max.x);
 }
 
 }  // namespace

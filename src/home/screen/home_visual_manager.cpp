@@ -88,6 +88,7 @@ void HomeVisualManager::TogglePartyContainer(bool toShow) { Home().TogglePartyCo
 
 void HomeVisualManager::AdjustOnVIPStateChange(bool isVipMode) {
   Find<MainSceneManager>()->bottomBarManager->SwitchTheme(isVipMode);
+  topBar->SetSprite(isVipMode ? "home/top_bar_vip" : "home/top_bar");
   Home().homeFansManager->SetVipLook(isVipMode);
 }
 

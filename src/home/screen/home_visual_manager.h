@@ -9,6 +9,7 @@ namespace mm {
 
 class DailyChallenge;
 class HomeManager;
+class Image;
 
 /// Moves and dresses the home's parts; it decides nothing.
 class HomeVisualManager : public Object {
@@ -30,6 +31,7 @@ class HomeVisualManager : public Object {
   void AdjustTournamentsListPadding() { LayOutSideColumns(); }
   void SetSelectedDeck(int deckId, const std::string& deckUrl);
 
+  Ref<Image> topBar;
   Ref<Node> headerContainer, bottomContainer;
   Ref<Node> promotionsContainer, tournamentsContainer, dailyChallengeContainer;
 
