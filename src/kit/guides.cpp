@@ -48,7 +48,8 @@ void PointingHand::Build() {
           .Loop());
   _animator->Define(
       "still", Clip().Position(hand, {{0, {0, 0}}}).Scale(hand, {{0, 1}}).Alpha(ripple, {{0, 0}}));
-  _animator->Define("hand_hide", Clip(kHandFadeSeconds).Alpha(*this, FadeOutKeys(0, kHandFadeSeconds)));
+  _animator->Define("hand_hide",
+                    Clip(kHandFadeSeconds).Alpha(*this, FadeOutKeys(0, kHandFadeSeconds)));
   SetTapping(true);
 }
 

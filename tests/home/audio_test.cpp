@@ -85,7 +85,8 @@ TEST_F(Feedback, TheSettingsSwitchesActAtOnceAndAreKept) {
   Start();
   game.Tap("SettingsButton");
   game.Wait(1);
-  for (const char* name : {"MusicSwitch", "SoundSwitch", "VibrationSwitch"}) game.Tap(name);
+  for (const char* name : {"MusicSwitch", "SoundSwitch", "VibrationSwitch"})
+    game.Tap(name);
   EXPECT_TRUE(Music().platfromAudioSource->IsMuted());
   EXPECT_TRUE(game.Stage().Audio().IsMuted(AudioGroup::Effects));
 

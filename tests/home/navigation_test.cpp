@@ -56,8 +56,8 @@ TEST_F(Navigation, TheLockHoldsTabsAndPagerAndTheLastCallWins) {
 
 TEST_F(Navigation, EveryPopupOfTheHomeGivesTheDeckBack) {
   Start();
-  for (const char* button :
-       {"SettingsButton", "StarsButton", "CashButton", "AvatarButton", "TasksButton", "FansButton"}) {
+  for (const char* button : {"SettingsButton", "StarsButton", "CashButton", "AvatarButton",
+                             "TasksButton", "FansButton"}) {
     game.Tap(button);
     game.Wait(1.5f);
     game.Tap(game.Sees("CloseFans") ? "CloseFans" : "CloseButton");

@@ -8,7 +8,8 @@ namespace mm {
 class SettingsPopup : public NoticePopup {
  public:
   SettingsPopup()
-      : NoticePopup({.title = "Settings", .picture = "icons/gear", .host = "characters/lucas_win"}) {}
+      : NoticePopup(
+            {.title = "Settings", .picture = "icons/gear", .host = "characters/lucas_win"}) {}
 
  private:
   void BuildPicture(Node& body) override;

@@ -92,8 +92,7 @@ Task<> MusicManager::SwitchMusicThemeRutine(bool toGame, float interpDelay, bool
                                             float quickerSwitchDelay) {
   if (toGame != isPlatfromMusic) co_return;
   isPlatfromMusic = !toGame;
-  const SwitchPace pace =
-      quickerSwitch ? kQuickerPace : kUsualPace;
+  const SwitchPace pace = quickerSwitch ? kQuickerPace : kUsualPace;
   co_await WaitSeconds(interpDelay);
   InterpulateVolume(0, pace.fadeOut, !toGame);
   co_await WaitSeconds(quickerSwitch ? quickerSwitchDelay : kUsualGapSeconds);

@@ -83,7 +83,8 @@ int RewardsMultiplierEffectView::GetSingleRewardAmountToSpawn(int group) const {
 
 void RewardsMultiplierEffectView::AnimateFloatingText() {
   Find<MainSceneManager>()->SetFloatingTextByTransform("+" + std::to_string(_rewardsAmountValue),
-                                                       kit::Group(*this, {.at = {0, 150}}), kAmountFontSize, kAmountSeconds, true);
+                                                       kit::Group(*this, {.at = {0, 150}}),
+                                                       kAmountFontSize, kAmountSeconds, true);
 }
 
 void RewardsMultiplierEffectView::LaunchCopy(Vec2 startPoint) {

@@ -89,7 +89,8 @@ void HomeInteractorsManager::InitComponents() {
 
 void HomeInteractorsManager::OnCompInitiatedDone(HomeInteractorComponent& comp) {
   if (isFinishedInit) return;
-  if (IsRegistered(comp) && !Holds(initiatedInteractorComponents, comp)) initiatedInteractorComponents.push_back(&comp);
+  if (IsRegistered(comp) && !Holds(initiatedInteractorComponents, comp))
+    initiatedInteractorComponents.push_back(&comp);
   FinishInitWhenAllReady();
 }
 
@@ -127,7 +128,8 @@ void HomeInteractorsManager::OnInteractorDoneWithNoAction(HomeInteractorComponen
 void HomeInteractorsManager::OnPendingInteractorComponentRequest(HomeInteractorComponent& comp,
                                                                  bool forceMoveHome) {
   // A request whose priority is queued already adds nothing, but it is still a report.
-  const bool isNew = _homesPendingInteractorComponents.try_emplace(comp.Priority(), &comp, forceMoveHome).second;
+  const bool isNew =
+      _homesPendingInteractorComponents.try_emplace(comp.Priority(), &comp, forceMoveHome).second;
   if (!isNew && !OwesReport(comp)) return;
   OnInteractorDoneProccessing(comp);
   CheckAndChooseActionAfterRequest();
@@ -154,12 +156,14 @@ void HomeInteractorsManager::CheckQueueAndExecuteInteractorsRequests() {
 }
 
 bool HomeInteractorsManager::CanRunHead() const {
-  return !_homesPendingInteractorComponents.empty() && CanHomeManualUnlock() && !Find<MainSceneManager>()->IsPlayingMode();
+  return !_homesPendingInteractorComponents.empty() && CanHomeManualUnlock() &&
+         !Find<MainSceneManager>()->IsPlayingMode();
 }
 
 Task<> HomeInteractorsManager::RunHead() {
   isResolving = true;
-  if (_homesPendingInteractorComponents.begin()->second.forceMoveHome && !Find<HomeManager>()->IsScreenVisibilityOn()) {
+  if (_homesPendingInteractorComponents.begin()->second.forceMoveHome &&
+      !Find<HomeManager>()->IsScreenVisibilityOn()) {
     co_await Find<MainSceneManager>()->LockOnHomeForInteraction();
   }
   ExecuteHead();

@@ -71,7 +71,8 @@ class HomeInteractorsManager : public Node {
   void CheckIfAllInteractorsResolvedAndUpdate();
   void UnlockHome();
 
-  InteractorList homesInteractorComponents, initiatedInteractorComponents, homesProccessingInteractorComponents;
+  InteractorList homesInteractorComponents, initiatedInteractorComponents,
+      homesProccessingInteractorComponents;
   /// One request for each priority; the head stays here during its turn.
   std::map<int, Request> _homesPendingInteractorComponents;
   HomeInteractorComponent* _turnHolder = nullptr;

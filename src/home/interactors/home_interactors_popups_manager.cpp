@@ -42,7 +42,8 @@ void HomeInteractorsPopupsManager::ShowPopup(const std::string& sceneNameToShow,
 }
 
 void HomeInteractorsPopupsManager::HidePopup(std::string sceneNameToHide, Callback<> action) {
-  if (sceneNameToHide.empty() && !popupsDictionary.empty()) sceneNameToHide = popupsDictionary.front().sceneName;
+  if (sceneNameToHide.empty() && !popupsDictionary.empty())
+    sceneNameToHide = popupsDictionary.front().sceneName;
   if (!Scenes().IsLoaded(sceneNameToHide)) return;
   Get<WexaMain>().UnloadScene(sceneNameToHide, {this, [this, sceneNameToHide, action] {
                                                   OnPopupUnloaded(sceneNameToHide, action);
@@ -65,7 +66,8 @@ void HomeInteractorsPopupsManager::ShowFirstOrResolve() {
   // A resolution that nobody was asked for gives this turn a second time.
   if (_isShowing) return;
   _isShowing = true;
-  Get<WexaMain>().LoadScene(popupsDictionary.front().sceneName, true, popupsDictionary.front().loaded);
+  Get<WexaMain>().LoadScene(popupsDictionary.front().sceneName, true,
+                            popupsDictionary.front().loaded);
 }
 
 void HomeInteractorPopupComponent::PopupResolved() {

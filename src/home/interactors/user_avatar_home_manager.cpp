@@ -40,8 +40,7 @@ void UserAvatarHomeManager::OnCreate() {
 
 void UserAvatarHomeManager::InitComponent() {
   _totalLocalDiscoballAmount = CurrentDiscoBallsBalance();
-  Get<DataManager>().HandleUserLevelUp.Subscribe(*this,
-                                                 &UserAvatarHomeManager::OnLevelUp);
+  Get<DataManager>().HandleUserLevelUp.Subscribe(*this, &UserAvatarHomeManager::OnLevelUp);
   _badgeAnimationsManager->ClosePopup.Subscribe(*this, &UserAvatarHomeManager::CloseLevelUpPopup);
   DoneProccessingWithNoAction();
   HomeInteractorComponent::InitComponent();

@@ -11,8 +11,8 @@ void NoticePopup::Build() {
                                     .vip = _content.vip});
   BuildPicture(popup);
   if (!_content.text.empty()) {
-  kit::Label(popup, _content.text, kit::BodyText(50), {.width = popup.InnerWidth()});
-}
+    kit::Label(popup, _content.text, kit::BodyText(50), {.width = popup.InnerWidth()});
+  }
   kit::Button(popup, _content.button, _content.vip ? kit::Gold : kit::Green).OnClick([this] {
     OnCloseButtonPressed();
   });
@@ -21,11 +21,13 @@ void NoticePopup::Build() {
 void NoticePopup::BuildPicture(Node& body) {
   Node& showcase = AddShowcase(body, 400);
   kit::Sway(
-      kit::Picture(showcase, _content.host,
-                   {.anchor = Anchor::Bottom, .at = {-190, -14}, .width = 380, .pivot = Anchor::Bottom}),
+      kit::Picture(
+          showcase, _content.host,
+          {.anchor = Anchor::Bottom, .at = {-190, -14}, .width = 380, .pivot = Anchor::Bottom}),
       2, 2.6f);
   kit::Glow(showcase, kWhite.WithAlpha(0.55f), {.at = {180, -24}, .width = 460});
-  kit::Bob(kit::Picture(showcase, _content.picture, {.at = {180, -24}, .width = 300, .height = 250}), 8);
+  kit::Bob(
+      kit::Picture(showcase, _content.picture, {.at = {180, -24}, .width = 300, .height = 250}), 8);
 }
 
 Node& NoticePopup::AddShowcase(Node& body, float height) const {

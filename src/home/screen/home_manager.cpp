@@ -53,8 +53,8 @@ void HomeManager::OnCreate() {
       *this, &HomeManager::RemoveDefaultTimedInteractor);
   // Everyone who owes a report after a game and is not updated by name in this class.
   homeDefaultTimedInteractors = {homePlayManager,       unlockingFeaturesManager, partyManager,
-                       vIPHomeManager,        endOfContentManager,      homeAdsManager,
-                       Find<UpdatesService>()};
+                                 vIPHomeManager,        endOfContentManager,      homeAdsManager,
+                                 Find<UpdatesService>()};
   if (homeInteractorsManager->IsRegistered(*homePromotionsManager)) {
     homeDefaultTimedInteractors.push_back(homePromotionsManager);
   }
@@ -171,11 +171,13 @@ void HomeManager::UpdateHomeInteractors() {
 }
 
 void HomeManager::AddDefaultTimedInteractor(HomeInteractorComponent& interactor) {
-  if (!Holds(homeDefaultTimedInteractors, &interactor)) toBeAddedhomeDefaultTimedInteractors.push_back(interactor);
+  if (!Holds(homeDefaultTimedInteractors, &interactor))
+    toBeAddedhomeDefaultTimedInteractors.push_back(interactor);
 }
 
 void HomeManager::RemoveDefaultTimedInteractor(HomeInteractorComponent& interactor) {
-  if (Holds(homeDefaultTimedInteractors, &interactor)) toBeRemovedhomeDefaultTimedInteractors.push_back(interactor);
+  if (Holds(homeDefaultTimedInteractors, &interactor))
+    toBeRemovedhomeDefaultTimedInteractors.push_back(interactor);
 }
 
 void HomeManager::ApplyTimedListChanges() {

@@ -116,7 +116,8 @@ class HomeManager : public Node, public IMainScreen {
   Task<> UpdateLoopedInteractors();
 
   Ref<Node> _centerTransform;
-  InteractorList homeDefaultTimedInteractors, toBeAddedhomeDefaultTimedInteractors, toBeRemovedhomeDefaultTimedInteractors;
+  InteractorList homeDefaultTimedInteractors, toBeAddedhomeDefaultTimedInteractors,
+      toBeRemovedhomeDefaultTimedInteractors;
   bool _isScreenOn = true;
   bool _isHomeInteractionLocked = false;
 };

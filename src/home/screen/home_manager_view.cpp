@@ -63,8 +63,8 @@ void HomeManager::BuildTopBar(Node& header) {
   // It reaches past the top edge, to fill a notch and the overshoot of its slide.
   constexpr float kBleed = 200;
   constexpr float kRowY = -82;
-  homeVisualManager->topBar = kit::Picture(header, "home/top_bar",
-               {.at = {0, kBleed}, .height = 200 + kBleed, .pivot = Anchor::Top});
+  homeVisualManager->topBar = kit::Picture(
+      header, "home/top_bar", {.at = {0, kBleed}, .height = 200 + kBleed, .pivot = Anchor::Top});
   homeVisualManager->topBar->StretchWidth();
 
   userAvatarHomeManager =

@@ -25,9 +25,9 @@ void FriendsZoneScreenManager::BuildIllustration(Node& stage) {
   }
   kit::Sway(kit::Picture(stage, "icons/disco_ball", {.at = {0, 720}, .width = 200}));
   for (const Guest& guest : kGuests) {
-    kit::Sway(kit::Picture(stage, guest.picture,
-                           {.at = guest.at, .width = 370, .pivot = Anchor::Bottom}),
-              2.5f, guest.swaySeconds);
+    kit::Sway(
+        kit::Picture(stage, guest.picture, {.at = guest.at, .width = 370, .pivot = Anchor::Bottom}),
+        2.5f, guest.swaySeconds);
   }
   kit::Picture(stage, "social/party_table", {.pivot = Anchor::Bottom});
   kit::Picture(stage, "social/cake", {.at = {0, 270}, .width = 150});

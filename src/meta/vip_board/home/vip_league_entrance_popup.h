@@ -10,7 +10,7 @@ class VIPLeagueEntrancePopup : public NoticePopup {
   VIPLeagueEntrancePopup()
       : NoticePopup({.title = "VIP League",
                      .picture = "icons/dice",
- .host = "characters/diane_win",
+                     .host = "characters/diane_win",
                      .text = "Welcome to the VIP League!",
                      .button = "Enter",
                      .vip = true}) {}

@@ -12,7 +12,7 @@ class VipWeekEnded : public NoticePopup {
   VipWeekEnded()
       : NoticePopup({.title = "VIP League",
                      .picture = "icons/trophy",
- .host = "characters/diane_win",
+                     .host = "characters/diane_win",
                      .text = "The VIP week is over.",
                      .vip = true}) {}
 
