@@ -7,6 +7,7 @@
 #include "meta/parties/view/party_manager.h"
 #include "tests/support/party_game.h"
 #include "tools/drive/home_modes.h"
+#include "tools/drive/journey.h"
 
 namespace mm {
 namespace {
@@ -44,6 +45,20 @@ TEST_F(PartyChangesTest, AWholePartyBoughtBeforeABreakPaysOneGiftAndLeavesTheHom
   game.Wait(5);
   EXPECT_FALSE(game.Sees("TasksPopup"));
   EXPECT_EQ(game.User().cash, cash);
+}
+
+TEST_F(PartyChangesTest, WholePartiesCanBeBoughtOneRightAfterAnother) {
+  game.StartInParty(1);
+  int stars = 0;
+  for (int partyId : {1, 2, 3}) {
+    for (const PartyTask& task : game.Rules().getTasksBySceneId(partyId))
+      stars += task.price;
+  }
+  game.Hub().setStars(stars);
+  game.Away(1);
+  PlayJourney(game, 0);
+  EXPECT_EQ(game.User().current_scene, 4);
+  EXPECT_EQ(game.User().stars, 0);
 }
 
 TEST_F(PartyChangesTest, TheNextPartyArrivesByInvitationWhenThePartiesComeBack) {

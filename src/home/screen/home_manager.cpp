@@ -211,7 +211,7 @@ Task<> HomeManager::AdjustHomeAfterEndOfPartyLoop() {
   co_await WaitMs(1);
   UpdateHomeData();
   co_await WaitMs(kAfterPartyMs);
-  if (partyManager->CurrentPartyId() == kSecondPartyId) homeInteractorsManager->OnOnboardingDone();
+  if (partyManager->CurrentPartyId() == kSecondPartyId) homeFansManager->EndOnboardingStep();
   if (homeInteractorsManager->CanHomeManualUnlock()) {
     ManualLock("AdjustHomeAfterEndOfPartyLoopRoutine", false);
   }

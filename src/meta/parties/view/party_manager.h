@@ -76,6 +76,7 @@ class PartyManager : public HomeInteractorComponent {
   void OnGenericEndingLoaded(int chatId);
   // `chatEnded` is null when no chat scene follows.
   void OnEndOfPartyChatSceneLoaded(Event<>* chatEnded);
+  void ResolveEnding();
   Task<> ReturnFromEndOfContent();
   void LoadStartPartyScene();
 

@@ -127,6 +127,7 @@ void PartyManager::OnActionResolved() {
 
 Task<> PartyManager::ForceBuildAndFinishParty(bool isBackdoor) {
   if (isBackdoor) {
+    _lastTask = TaskOffer();
     Interactors().HidePopup("BackdoorAllGames");
     co_await WaitFrames();
     Home().ManualLock("ForceBuildAndFinishPartyRutine", true);

@@ -73,9 +73,7 @@ void PartyManager::OnGenericEndingLoaded(int chatId) {
 
 void PartyManager::OnEndOfPartyChatSceneLoaded(Event<>* chatEnded) {
   Scenes().Unload(kRewardsScene);
-  const auto resolveSoon = [this] {
-    After(kResolveAfterChatDelay, [this] { OnActionResolved(); });
-  };
+  const auto resolveSoon = [this] { After(kResolveAfterChatDelay, [this] { ResolveEnding(); }); };
   if (chatEnded) {
     chatEnded->Subscribe(*this, resolveSoon);
   } else {
@@ -84,6 +82,11 @@ void PartyManager::OnEndOfPartyChatSceneLoaded(Event<>* chatEnded) {
   if (IsNoMorePartiesAvailable()) return;
   DestroyPartyView();
   SetPartyData(true, true);
+}
+
+// Once the home is back and the purchase is resolved, the turn may be a new onboarding step's.
+void PartyManager::ResolveEnding() {
+  if (_endOfPartyLoop || IsBuilding()) OnActionResolved();
 }
 
 void PartyManager::UpdateHomeAfterPartyDone() {
