@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/data_manager.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/input/input_router.h"
 #include "games/pipe_connect/global_script.h"
 #include "games/pipe_connect/level_manager.h"
@@ -72,6 +73,13 @@ class PipeLevel : public testing::Test {
   size_t LengthOf(int pair) const { return Level().pipes.PipeOf(pair).size(); }
   int Moves() const { return Game().Hud().GetMovesData(); }
 
+  // How many of the recent sounds have a name that starts so.
+  int Heard(const std::string& name) const {
+    return std::ranges::count_if(app.Application().Audio().RecentSounds(), [&](const Sound& sound) {
+      return sound.starts_with("pipe_connect/" + name);
+    });
+  }
+
   Harness app;
 };
 
@@ -111,11 +119,12 @@ TEST_F(PipeLevel, PlayOnKeepsTheBoardAndCanBeLostAgain) {
   Drag(kStraightRed);
   app.Tap("PlayOn");
   UntilInput();
-  ASSERT_TRUE(app.WaitFor([this] { return !app.Sees(level_scenes::kFailBanner); }));
   EXPECT_EQ(Moves(), 5);
   EXPECT_TRUE(Level().pipes.IsComplete(kRed));
 
-  for (int move = 0; move < 5; ++move) {
+  Drag(kStraightBlue);
+  EXPECT_EQ(Moves(), 4) << "the very first press counts";
+  for (int move = 0; move < 4; ++move) {
     Drag(kStraightBlue);
   }
   app.Until(level_scenes::kFailBanner);
@@ -143,6 +152,24 @@ TEST_F(PipeLevel, AFastStrokeSkipsNoCellAndARestingFingerChangesNothing) {
   Hold({{1, 2}});
   app.Wait(0.3f);
   EXPECT_EQ(LengthOf(kRed), 5u);
+}
+
+TEST_F(PipeLevel, AJoinedPipeChimesCellByCellUntilItIsErased) {
+  Open(WithDetour());
+  Drag(kStraightRed);
+  app.Wait(0.5f);
+  EXPECT_EQ(Heard("add"), 2);
+  EXPECT_EQ(Heard("chain"), 3);
+  EXPECT_EQ(Heard("connection"), 2);
+  EXPECT_EQ(Heard("highlight"), 0);
+
+  Drag({{0, 1}});
+  Drag({{0, 0}});
+  app.Wait(0.5f);
+  EXPECT_EQ(Heard("highlight"), 1);
+  EXPECT_EQ(Heard("connection"), 2) << "a tap joins nothing";
+  EXPECT_EQ(Heard("chain"), 4);
+  EXPECT_EQ(Heard("misc_1"), 1);
 }
 
 TEST_F(PipeLevel, HelpCostsNoMoveClearsTheHintAndMayWin) {
@@ -173,6 +200,7 @@ TEST_F(PipeLevel, TheBoardTakesNoInputUnderTheBoosterOverlay) {
   Open(TwoPairs());
   app.Tap("Booster3");
   app.Tap("UseBooster");
+  EXPECT_TRUE(Level().touchManager->boosterOverlayLock);
   Drag({{1, 0}, {1, 1}});
   EXPECT_EQ(LengthOf(kBlue), 1u);
   UntilInput();

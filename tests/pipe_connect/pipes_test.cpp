@@ -15,7 +15,7 @@ class PipeRules : public testing::Test {
   bool Drag(const Cells& cells) {
     pipes.Begin(cells.front());
     for (const Cell cell : cells) {
-      pipes.Offer(cell);
+      pipes.movingTouchChecks(cell);
     }
     return pipes.End().costsMove;
   }
@@ -27,11 +27,11 @@ class PipeRules : public testing::Test {
 TEST_F(PipeRules, GrowsOnlyIntoNeighboursThatAreNoStrangersHoles) {
   pipes.Begin({0, 0});
   for (const Cell refused : Cells{{0, 0}, {1, 0}, {1, 1}, {0, 2}, {-1, 0}}) {
-    EXPECT_EQ(pipes.Offer(refused), Step::None);
+    EXPECT_EQ(pipes.movingTouchChecks(refused), Step::None);
   }
-  EXPECT_EQ(pipes.Offer({0, 1}), Step::Grew);
-  EXPECT_EQ(pipes.Offer({1, 1}), Step::Grew);
-  EXPECT_EQ(pipes.Offer({0, 1}), Step::Shortened);
+  EXPECT_EQ(pipes.movingTouchChecks({0, 1}), Step::Grew);
+  EXPECT_EQ(pipes.movingTouchChecks({1, 1}), Step::Grew);
+  EXPECT_EQ(pipes.movingTouchChecks({0, 1}), Step::Shortened);
   EXPECT_EQ(pipes.PipeOf(kRed), (Cells{{0, 0}, {0, 1}}));
 }
 
@@ -43,10 +43,10 @@ TEST_F(PipeRules, ACompletePipeStaysAsItIsUntilTheRelease) {
 TEST_F(PipeRules, CrossingKeepsOnlyWhatLayBeforeTheCrossedCell) {
   Drag({{3, 1}, {2, 1}, {1, 1}, {1, 0}});
   pipes.Begin({0, 0});
-  pipes.Offer({0, 1});
-  EXPECT_EQ(pipes.Offer({1, 1}), Step::CutAcross);
+  pipes.movingTouchChecks({0, 1});
+  EXPECT_EQ(pipes.movingTouchChecks({1, 1}), Step::CutAcross);
   EXPECT_EQ(pipes.PipeOf(kBlue), (Cells{{3, 1}, {2, 1}}));
-  EXPECT_EQ(pipes.Offer({2, 1}), Step::Grew);
+  EXPECT_EQ(pipes.movingTouchChecks({2, 1}), Step::Grew);
   EXPECT_EQ(pipes.PipeOf(kBlue), (Cells{{3, 1}}));
 }
 
@@ -75,7 +75,7 @@ TEST_F(PipeRules, HelpLaysAnotherRouteAgainFromItsOwnHoleAndCutsWhatIsInTheWay) 
   EXPECT_EQ(pipes.findNextUnconnected(), kRed);
 
   Drag({{1, 0}, {1, 1}, {1, 2}, {0, 2}});
-  EXPECT_TRUE(pipes.LaySolution(kRed));
+  EXPECT_TRUE(pipes.helpConnect(kRed));
   EXPECT_EQ(pipes.PipeOf(kRed), (Cells{{3, 2}, {2, 2}, {1, 2}, {0, 2}, {0, 1}, {0, 0}}));
   EXPECT_EQ(pipes.PipeOf(kBlue), (Cells{{1, 0}, {1, 1}}));
   EXPECT_EQ(pipes.findNextUnconnected(), kBlue);

@@ -11,7 +11,7 @@ namespace mm::pipe_connect {
 
 void GlobalScript::BuildGame() { Make<PipeConnect_SoundManager>(); }
 
-void GlobalScript::OnStart() {
+void GlobalScript::setupLevel() {
   const int playerLevel = Host().GetCurrentGameLevel();
   const int listLevel = std::max(1, CycledLevel(playerLevel, kLevels.Count(Assets())));
   const std::optional<spawnLevel> level = LoadLevel<spawnLevel>(kLevels.PathOf(listLevel));

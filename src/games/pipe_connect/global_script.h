@@ -15,9 +15,10 @@ class GlobalScript : public GameRoot {
 
  private:
   void BuildGame() override;
-  void OnStart() override;
+  void OnStart() override { setupLevel(); }
   void OnBoosterOverlayShown(int boosterId) override;
   void OnBoosterOverlayHidden() override;
+  void setupLevel();
 
   // Empty until the level is built, and for good when its file is bad.
   Ref<PipeConnect_LevelManager> levelManager;

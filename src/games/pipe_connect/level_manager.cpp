@@ -54,10 +54,10 @@ bool PipeConnect_LevelManager::checkIfMovesCanBePerformed() const {
 
 void PipeConnect_LevelManager::checkForWin() {
   if (!pipes.AreAllComplete()) return;
-  if (pipes.EmptySpots().empty()) {
-    finishLevel(true);
-  } else {
+  if (pipes.checkForEmptySpots()) {
     playFillTextAnim();
+  } else {
+    finishLevel(true);
   }
 }
 
@@ -80,10 +80,14 @@ Task<> PipeConnect_LevelManager::failLevel() {
   finishLevel(false);
 }
 
-Task<> PipeConnect_LevelManager::finishLevel(bool success) {
-  if (std::exchange(levelEnd, true)) co_return;
+void PipeConnect_LevelManager::finishLevel(bool success) {
+  if (std::exchange(levelEnd, true)) return;
   if (!success) Get<TopBar_SoundManager>().PlaySound("levelFail");
   handPointer->disableHand();
+  finishDelay(success);
+}
+
+Task<> PipeConnect_LevelManager::finishDelay(bool success) {
   co_await WaitFrames();
   root.Host().EndLevel(success, root.Hud().GetMovesData(), levelNumber + 1, FailMode::OutOfMoves);
 }

@@ -54,7 +54,8 @@ class PipeConnect_LevelManager : public Node {
   void Align();
   void playFillTextAnim();
   Task<> failLevel();
-  Task<> finishLevel(bool success);
+  void finishLevel(bool success);
+  Task<> finishDelay(bool success);
 
   const int _moveCount;
   std::optional<int> currentTutorialIndex;

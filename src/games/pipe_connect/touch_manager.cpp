@@ -22,7 +22,8 @@ constexpr float kGlowStepSeconds = 0.1f;
 }  // namespace
 
 void PipeConnect_TouchManager::OnCreate() {
-  levelManager.root.Hud().OnGoalPanelHidden.Subscribe(*this, [this] { stripeLock = false; });
+  levelManager.root.Hud().OnGoalPanelHidden.Subscribe(
+      *this, &PipeConnect_TouchManager::deactivateStripeLock);
   _swipes.OnSwipeStarted.Subscribe(*this, &PipeConnect_TouchManager::beganCheck);
   _swipes.OnSwipe.Subscribe(*this, &PipeConnect_TouchManager::moveCheck);
   // However a drag ends, what it drew stays on the board, so it is counted and may win.
@@ -65,7 +66,7 @@ void PipeConnect_TouchManager::moveCheck(Vec2 position) {
   // A finger that rests on the cell before the pipe's end must not shorten the pipe.
   if (!AcceptsInput() || position == std::exchange(prevMousePos, position)) return;
   if (const std::optional<Cell> cell = levelManager.view->CellAt(position)) {
-    ShowStep(levelManager.pipes.Offer(*cell));
+    ShowStep(levelManager.pipes.movingTouchChecks(*cell));
   }
 }
 
@@ -85,7 +86,7 @@ void PipeConnect_TouchManager::activateHelp() {
   if (!pair) return;
   levelManager.stopFillTextAnim();
   // The pipe is laid within one frame, so it is heard as a single step.
-  ShowStep(levelManager.pipes.LaySolution(*pair) ? Step::CutAcross : Step::Grew);
+  ShowStep(levelManager.pipes.helpConnect(*pair) ? Step::CutAcross : Step::Grew);
   endCheck(false);
 }
 

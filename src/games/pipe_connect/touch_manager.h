@@ -30,6 +30,7 @@ class PipeConnect_TouchManager : public Object {
 
  private:
   void OnCreate() override;
+  void deactivateStripeLock() { stripeLock = false; }
   void OnTestKey(Key key);
   void beganCheck(Vec2 position);
   void moveCheck(Vec2 position);

@@ -1,5 +1,7 @@
 #include "hosting/decor/ingame_background.h"
 
+#include "core/logging/wexa_logger.h"
+#include "engine/draw/picture_library.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/game_order.h"
 #include "kit/kit.h"
@@ -18,7 +20,11 @@ void IngameBackground::Build() {
 }
 
 void IngameBackground::OnStart() {
-  _picture->SetSprite(Get<PlatformGames>().GetPlatformBackground());
+  const Sprite background = Get<PlatformGames>().GetPlatformBackground();
+  if (!background.empty() && !Pictures().Exists(background)) {
+    return WexaLogger::Log(*this, "Background not found");
+  }
+  _picture->SetSprite(background);
 }
 
 }  // namespace mm

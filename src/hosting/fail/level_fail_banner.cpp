@@ -108,7 +108,11 @@ void LevelFailBanner::InvokeCheckContinuePlay() {
   Audio().PlayOneShot("level_end/play_on");
 }
 
-void LevelFailBanner::InvokeContinuePlay() { _controller->ContinuePlay(); }
+void LevelFailBanner::InvokeContinuePlay() {
+  // The level runs again at once, a frame before this scene is unloaded.
+  SetIgnoresInput(true);
+  _controller->ContinuePlay();
+}
 
 void LevelFailBanner::TriggerHaptic() {
   Get<HapticsManager>().TriggerHapticFeedback(HAPTIC_TYPE::MEDIUM);

@@ -34,8 +34,9 @@ void WriteLevels(int first, int last) {
     }
     const std::string path = kLevels.PathOf(level);
     const spawnLevel made = MakeLevel(level, recipe, plan->shapes.at(recipe.shape));
-    if (!WriteFileAtomically(path, LevelText(made)))
+    if (!WriteFileAtomically(path, LevelText(made))) {
       throw std::runtime_error("cannot write " + path);
+    }
     fmt::print("{}\n", path);
   }
 }

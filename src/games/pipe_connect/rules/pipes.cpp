@@ -8,6 +8,11 @@ namespace {
 
 bool AreNeighbours(Cell a, Cell b) { return std::ranges::count(kSideSteps, b - a) > 0; }
 
+// Cuts a pipe back to one of its cells.
+void removeAfter(Cell cell, Cells& pipe) {
+  pipe.erase(std::ranges::find(pipe, cell) + 1, pipe.end());
+}
+
 }  // namespace
 
 Pipes::Pipes(const Board& board) : _board(board) {
@@ -65,7 +70,7 @@ void Pipes::Begin(Cell cell) {
   startCount = pipe.size();
 }
 
-Pipes::Step Pipes::Offer(Cell cell) {
+Pipes::Step Pipes::movingTouchChecks(Cell cell) {
   if (!currIndex || IsComplete(*currIndex)) return Step::None;
   Cells& pipe = tilesSelected[*currIndex];
   if (!_board.HasTile(cell) || !AreNeighbours(pipe.back(), cell)) return Step::None;
@@ -73,7 +78,7 @@ Pipes::Step Pipes::Offer(Cell cell) {
 
   const std::optional<int> holder = checkIfContains(cell);
   if (holder == currIndex) {
-    pipe.erase(std::ranges::find(pipe, cell) + 1, pipe.end());
+    removeAfter(cell, pipe);
     return Step::Shortened;
   }
   pipe.push_back(cell);
@@ -81,7 +86,8 @@ Pipes::Step Pipes::Offer(Cell cell) {
 
   Cells& crossed = tilesSelected[*holder];
   const bool wasItsEnd = crossed.back() == cell;
-  crossed.erase(std::ranges::find(crossed, cell), crossed.end());
+  removeAfter(cell, crossed);
+  crossed.pop_back();
   return wasItsEnd ? Step::Grew : Step::CutAcross;
 }
 
@@ -94,14 +100,14 @@ Pipes::Release Pipes::End() {
   return {.pair = pair, .costsMove = isCounted || IsComplete(pair), .lengthChanged = lengthChanged};
 }
 
-bool Pipes::LaySolution(int pair) {
+bool Pipes::helpConnect(int pair) {
   Cells route = _board.getPathFromIndex(pair);
   if (route.front() != PipeOf(pair).front()) std::ranges::reverse(route);
 
   Begin(route.front());
   bool hasCut = false;
   for (const Cell cell : route) {
-    hasCut |= Offer(cell) == Step::CutAcross;
+    hasCut |= movingTouchChecks(cell) == Step::CutAcross;
   }
   return hasCut;
 }

@@ -38,6 +38,7 @@ class Pipes {
   bool AreAllComplete() const;
   // The cells with neither a hole nor a pipe.
   Cells EmptySpots() const;
+  bool checkForEmptySpots() const { return !EmptySpots().empty(); }
   // The pipe is complete and covers exactly the cells of its stored solution.
   bool checkIfConnectedOnPath(int pair) const;
   // The first pair that has a stored solution and does not lie on it.
@@ -47,13 +48,14 @@ class Pipes {
   std::optional<int> Current() const { return currIndex; }
   // Takes up the pipe at a cell that has a `PairAt`. A hole starts its pair's pipe afresh.
   void Begin(Cell cell);
-  Step Offer(Cell cell);
+  // Offers a cell to the open end of the current pipe.
+  Step movingTouchChecks(Cell cell);
   // Lets go of the current pipe, which there must be.
   Release End();
 
   // Lays the pair's pipe along its stored solution, through whatever is in the way, and leaves it
   // current. True when that cut across another pipe.
-  bool LaySolution(int pair);
+  bool helpConnect(int pair);
 
  private:
   const Board& _board;

@@ -8,9 +8,10 @@
 namespace mm::pipe_connect {
 namespace {
 
-constexpr const char* kShowDrag = "hand_show_drag";
-constexpr const char* kDragEnd = "hand_drag_end";
+constexpr const char* kShowDrag = "Base Layer.hand_show_drag";
+constexpr const char* kDragEnd = "Base Layer.hand_drag_end";
 
+constexpr float kPressSeconds = 0.45f;
 constexpr float kStartWait = 0.2f;
 constexpr float handTime = 0.3f;
 // Off the middle of the cell, so that the hand does not hide the hole.
@@ -26,9 +27,9 @@ void PipeConnect_HandTutorial::Build() {
   hand.SetTapping(false);
   handAnimator = Make<Animator>();
   handAnimator
-      ->Define(kShowDrag, Clip(0.45f)
+      ->Define(kShowDrag, Clip(kPressSeconds)
                               .Alpha(hand, kit::FadeInKeys())
-                              .Scale(hand, {{0.1f, kLiftedScale}, {0.45f, kPressedScale}}))
+                              .Scale(hand, {{0.1f, kLiftedScale}, {kPressSeconds, kPressedScale}}))
       .Define(kDragEnd, Clip(handTime)
                             .Alpha(hand, {{0.22f, 1}, {handTime, 0}})
                             .Scale(hand, {{0.15f, kPressedScale}, {handTime, kLiftedScale}}));
@@ -38,7 +39,7 @@ void PipeConnect_HandTutorial::Build() {
 void PipeConnect_HandTutorial::setTileMatch(std::vector<Vec2> setMatch) {
   disableHand();
   SetActive(true);
-  StartRoutine(Demonstrate(std::move(setMatch)));
+  StartRoutine(startCor(std::move(setMatch)));
 }
 
 void PipeConnect_HandTutorial::disableHand() {
@@ -46,7 +47,7 @@ void PipeConnect_HandTutorial::disableHand() {
   KillTweens();
 }
 
-Task<> PipeConnect_HandTutorial::Demonstrate(std::vector<Vec2> tileMatch) {
+Task<> PipeConnect_HandTutorial::startCor(std::vector<Vec2> tileMatch) {
   while (true) {
     handAnimator->Play(kShowDrag);
     SetPosition(tileMatch.front() + kOffset);

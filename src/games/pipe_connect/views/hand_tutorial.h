@@ -20,7 +20,7 @@ class PipeConnect_HandTutorial : public Node {
 
  private:
   void Build() override;
-  Task<> Demonstrate(std::vector<Vec2> tileMatch);
+  Task<> startCor(std::vector<Vec2> tileMatch);
 
   Ref<Animator> handAnimator;
 };
