@@ -5,6 +5,7 @@
 #include "cards/play_deck/home_play_manager.h"
 #include "core/data/data_manager.h"
 #include "engine/input/input_router.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "home/interactors/home_interactors_manager.h"
 #include "home/screen/home_manager.h"
@@ -72,9 +73,15 @@ class Journey {
       const Vec2 tip = hand->GlobalPosition();
       // A hand on the deck would start one level more than was asked for.
       if (_won >= _levelsToWin && PointsAtDeck(tip)) continue;
-      if (TapAt(tip)) return true;
+      if (!IsCovered(*hand) && TapAt(tip)) return true;
     }
     return false;
+  }
+
+  /// Another scene lies over the hand, and has to be dealt with first.
+  bool IsCovered(const Node& hand) const {
+    const Node* hit = _harness.Application().Input().NodeAt(hand.GlobalPosition());
+    return hit && hit->FindAncestor<Scene>() != hand.FindAncestor<Scene>();
   }
 
   bool PointsAtDeck(Vec2 point) const {
