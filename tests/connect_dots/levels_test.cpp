@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
 #include "engine/input/input_router.h"
+#include "games/common/lists.h"
 #include "games/connect_dots/levels/level_builder.h"
 #include "games/connect_dots/levels/level_table.h"
-#include "games/connect_dots/rules/lists.h"
 #include "games/connect_dots/rules/tile_sensor.h"
 #include "games/connect_dots/specials/charges.h"
 #include "games/connect_dots/views/board_view.h"

@@ -1,7 +1,7 @@
 #include <set>
 
+#include "games/common/lists.h"
 #include "games/connect_dots/rules/fixture_hits.h"
-#include "games/connect_dots/rules/lists.h"
 #include "games/connect_dots/rules/random_cells.h"
 #include "games/connect_dots/rules/tile_sensor.h"
 #include "tests/connect_dots/drawn_board.h"

@@ -1,6 +1,9 @@
+#include "games/connect_dots/specials/cameras.h"
 #include "games/connect_dots/specials/charges.h"
 #include "games/connect_dots/specials/multicolor_dots.h"
+#include "games/connect_dots/views/camera_view.h"
 #include "games/connect_dots/views/charge_view.h"
+#include "games/connect_dots/views/dot_view.h"
 #include "tests/connect_dots/running_level.h"
 
 namespace mm::connect_dots {
@@ -39,6 +42,21 @@ TEST_F(SpecialTilesTest, PhotosOfTheLastMoveStillWin) {
   EXPECT_EQ(Left(Camera), 6) << "a photo counts when it arrives";
   ASSERT_TRUE(app.WaitFor([this] { return Level().levelEnd; }));
   EXPECT_TRUE(HasWon());
+}
+
+TEST_F(SpecialTilesTest, TheLossWaitsForAPhotoThatIsLate) {
+  Open({.board = {"R R B #"}, .goals = R"([{"tile": "Camera", "count": 1}])", .moves = 1});
+  Level().cameras->CameraHit1(&At({3, 0}), 4);
+  Drag({{0, 0}, {1, 0}});
+  ASSERT_TRUE(app.WaitFor([this] { return Level().levelEnd; }));
+  EXPECT_TRUE(HasWon());
+}
+
+TEST_F(SpecialTilesTest, ACameraFliesNoMorePhotosThanItHasFrames) {
+  Open({.board = {"R R #"}});
+  const Task<> flight = At({2, 0}).view->CameraAppearance->AnimateFrameToGoal(50, Level());
+  app.Wait(1.2f);
+  EXPECT_FALSE(flight.IsRunning());
 }
 
 TEST_F(SpecialTilesTest, AGiftBoxOpensMakesMulticolorDotsAndMoves) {
@@ -104,6 +122,18 @@ TEST_F(SpecialTilesTest, ChargesExplodeTogetherAndTheLossWaitsForThem) {
   ASSERT_EQ(Level().charges->All().size(), 2u);
   EXPECT_EQ(Level().charges->All()[0]->State, 0);
   EXPECT_TRUE(IsWhole());
+}
+
+TEST_F(SpecialTilesTest, AChargeWithNoDotsAroundItStillComesBack) {
+  Open({.board = {"R R . B"}, .charges = R"([{"x": 3, "y": 0}])"});
+  Level().board.MakeFixture(At({3, 0}), GiftBox);
+  Level().charges->All()[0]->State = DuvireDizo_Charge::MaxCharge;
+  Level().charges->UpdateChargeAnimation();
+  Settle();
+
+  ASSERT_EQ(Level().charges->All().size(), 1u);
+  EXPECT_EQ(Level().charges->All()[0]->State, 0);
+  EXPECT_TRUE(Level().AcceptsChains());
 }
 
 TEST_F(SpecialTilesTest, AGiftBoxOpenedInABlastsWakeLeavesNoGap) {

@@ -66,5 +66,13 @@ TEST_F(CoachTest, MarksASquareUpToTheFifthLevel) {
   }
 }
 
+TEST_F(CoachTest, ComesBackAfterACancelledBooster) {
+  Open({.board = {"B R R", "Y R R"}, .level = 5});
+  app.Tap("Booster1");
+  app.Tap("CancelBooster");
+  app.Wait(1);
+  EXPECT_TRUE(app.Sees("SquareMark"));
+}
+
 }  // namespace
 }  // namespace mm::connect_dots

@@ -4,9 +4,9 @@
 #include <map>
 
 #include "games/common/game_root.h"
+#include "games/common/lists.h"
 #include "games/connect_dots/level_master.h"
 #include "games/connect_dots/rules/blasts.h"
-#include "games/connect_dots/rules/lists.h"
 #include "games/connect_dots/specials/charges.h"
 #include "games/connect_dots/specials/combos.h"
 #include "games/connect_dots/tutorials/tutorials.h"
@@ -24,7 +24,7 @@ constexpr float kPhoto = 1.5f;
 constexpr float kGiftLayer = 2;
 constexpr float kMulticolorGoal = 3;
 constexpr float kPinataDrop = 1.2f;
-constexpr float kChargeLevel = 1;
+constexpr float kChargeHit = 1;
 constexpr float kCombo = 3;
 constexpr float kSquare = 5;
 
@@ -37,7 +37,7 @@ class ChainSearch {
       : _board(board), _goals(goals) {
     const Dots dots = board.AllDots();
     for (const Dot* dot : dots) {
-      _worth[dot] = WorthOf(*dot) + (Has(charges, dot->location_on_map) ? kChargeLevel : 0);
+      _worth[dot] = WorthOf(*dot) + (Has(charges, dot->location_on_map) ? kChargeHit : 0);
     }
     for (const Dot* dot : dots) {
       if (dot->isRocket()) _worth[dot] += WorthOfBlast(*dot);

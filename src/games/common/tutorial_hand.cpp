@@ -15,10 +15,10 @@ void TutorialHand::Build() { SetSortOrder(game_order::kHand); }
 
 void TutorialHand::ShowTap(Vec2 point) { Show({point}, true); }
 
-void TutorialHand::ShowDrag(std::vector<Vec2> route, float secondsPerStep) {
+void TutorialHand::ShowDrag(std::vector<Vec2> route, float secondsPerStep, Ease ease) {
   if (route.empty()) return;
   Show(std::move(route), false);
-  _dragging = Drag(secondsPerStep);
+  _dragging = Drag(secondsPerStep, ease);
 }
 
 void TutorialHand::Show(std::vector<Vec2> route, bool tapping) {
@@ -38,13 +38,13 @@ void TutorialHand::Hide() {
   std::exchange(_hand, nullptr)->Dismiss();
 }
 
-Task<> TutorialHand::Drag(float secondsPerStep) {
+Task<> TutorialHand::Drag(float secondsPerStep, Ease ease) {
   while (true) {
     _hand->SetGlobalPosition(_route.front());
     co_await Animate(*_hand).FadeTo(1, kFadeSeconds);
     Reached.Raise(0);
     for (int step = 1; step < std::ssize(_route); ++step) {
-      co_await Animate(*_hand).MoveToGlobal(_route[step], secondsPerStep).SetEase(Ease::InOutSine);
+      co_await Animate(*_hand).MoveToGlobal(_route[step], secondsPerStep).SetEase(ease);
       Reached.Raise(step);
     }
     co_await WaitSeconds(kPauseSeconds);

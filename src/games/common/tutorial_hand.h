@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/motion/easing.h"
 #include "engine/scene/node.h"
 
 namespace mm {
@@ -14,7 +15,7 @@ class PointingHand;
 class TutorialHand : public Node {
  public:
   void ShowTap(Vec2 point);
-  void ShowDrag(std::vector<Vec2> route, float secondsPerStep = 0.35f);
+  void ShowDrag(std::vector<Vec2> route, float secondsPerStep = 0.35f, Ease ease = Ease::InOutSine);
   void Hide();
   bool IsShown() const { return _hand.IsAlive(); }
   // The move being shown; a tap is a single point.
@@ -26,7 +27,7 @@ class TutorialHand : public Node {
  private:
   void Build() override;
   void Show(std::vector<Vec2> route, bool tapping);
-  Task<> Drag(float secondsPerStep);
+  Task<> Drag(float secondsPerStep, Ease ease);
 
   Ref<kit::PointingHand> _hand;
   std::vector<Vec2> _route;

@@ -42,8 +42,12 @@ void DuvireDizo_LevelMaster::set_dots_collected_goals(const Goals& changes) {
 bool DuvireDizo_LevelMaster::CheckForWin() {
   if (level_complete || !are_goals_finished(goalsRemaining)) return false;
   level_complete = true;
-  _stage->After(kWinReportDelay, [this] { ReportOutcome(true); });
+  waitFinish();
   return true;
+}
+
+void DuvireDizo_LevelMaster::waitFinish() {
+  _stage->After(kWinReportDelay, [this] { ReportOutcome(true); });
 }
 
 void DuvireDizo_LevelMaster::Lose() {

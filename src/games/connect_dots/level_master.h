@@ -114,6 +114,7 @@ class DuvireDizo_LevelMaster : public Node {
   bool BuildBoard(int gameLevel, const gldLevelData& record);
   void MakeMechanics();
   void Align();
+  void waitFinish();
   void ReportOutcome(bool isSuccess);
   void OnTestKey(Key key);
 

@@ -76,7 +76,9 @@ bool DuvireDizo_LevelMaster::BuildBoard(int gameLevel, const gldLevelData& recor
                           : RandomBoards();
   if (!randomBoards) return false;
 
-  if (record.legacyLevelData) WexaLogger::Log(*this, fmt::format("lvl: {}", levelNumber));
+  if (SourceOf(record, *randomBoards) == BoardSource::LegacyRecord) {
+    WexaLogger::Log(*this, fmt::format("lvl: {}", levelNumber));
+  }
   const LevelStart start = BuildLevel(record, *randomBoards, gameLevel, board, rng);
   goalsRemaining = start.goals;
   movesRemaining = start.moves;

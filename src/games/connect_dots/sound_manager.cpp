@@ -4,8 +4,8 @@
 
 #include <array>
 
+#include "games/common/lists.h"
 #include "games/connect_dots/rules/dot.h"
-#include "games/connect_dots/rules/lists.h"
 #include "hosting/sound/sound_bank.h"
 
 namespace mm::connect_dots {
@@ -27,16 +27,20 @@ void DuvireDizo_SoundManager::Build() {
   laserIdleLoopSFX = Make<AudioSource>("connect_dots/laser_loop", PlayOptions{.loop = true});
 }
 
-void DuvireDizo_SoundManager::Play(const std::string& name) {
-  Audio().PlayOneShot("connect_dots/" + name);
+void DuvireDizo_SoundManager::Play(const std::string& name) { Restart("connect_dots/" + name); }
+
+void DuvireDizo_SoundManager::Restart(const Sound& sound) {
+  Ref<AudioSource>& source = _sources[sound];
+  if (!source) source = Make<AudioSource>(sound);
+  source->Play();
 }
 
 void DuvireDizo_SoundManager::PlayMiscSFX(Misc sound) {
-  Audio().PlayOneShot(miscSFX.At(static_cast<int>(sound)));
+  Restart(miscSFX.At(static_cast<int>(sound)));
 }
 
 void DuvireDizo_SoundManager::PlayGenericSFX(Generic sound) {
-  Audio().PlayOneShot(genericSFX.At(static_cast<int>(sound)));
+  Restart(genericSFX.At(static_cast<int>(sound)));
 }
 
 void DuvireDizo_SoundManager::PlayTileMiscSFX(TileMisc sound) {

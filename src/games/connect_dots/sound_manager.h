@@ -1,10 +1,14 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "engine/audio/audio_source.h"
 
 namespace mm::connect_dots {
 
-// The sounds of the board; art/sounds/connect_dots.score holds their notes.
+// The sounds of the board; art/sounds/connect_dots.score holds their notes. The TileMisc
+// sounds, bumps, whooshes and taps may overlap themselves; any other starts over when played again.
 class DuvireDizo_SoundManager : public Object {
  public:
   enum class Misc { ComboText = 0, ComboFirecracker = 1, TopComboText = 3 };
@@ -44,8 +48,10 @@ class DuvireDizo_SoundManager : public Object {
  private:
   void Build() override;
   void Play(const std::string& name);
+  void Restart(const Sound& sound);
 
   Ref<AudioSource> tileSelectedLoopSFX, laserIdleLoopSFX;
+  std::map<Sound, Ref<AudioSource>> _sources;
 };
 
 }  // namespace mm::connect_dots

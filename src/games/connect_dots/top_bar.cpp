@@ -17,8 +17,7 @@ void TopBar::setGoalData(const Goals& goals_list, int moveCount, int gldLevel) {
       std::ranges::equal(goals_list, topBarData, {}, &GameGoal::TileType, &GameGoal::TileType);
   if (sameRows && topBarManager.ActiveMovesContainer()) {
     for (int row = 0; row < std::ssize(goals_list); ++row) {
-      const int count = goals_list[row].GoalCount;
-      topBarManager.UpdateGoal(row, count, true, count < topBarData[row].GoalCount);
+      topBarManager.UpdateGoal(row, goals_list[row].GoalCount, true, false);
     }
     topBarManager.UpdateMoves(moveCount, true, true);
   } else {

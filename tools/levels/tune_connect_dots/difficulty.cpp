@@ -21,7 +21,7 @@ constexpr double kNearlyAlways = 0.92;
 }  // namespace
 
 double WantedWinRate(int level) {
-  if (level <= kLastEasyLevel || SpotlightLessonOf(level - 1)) return 1;
+  if (level <= kLastEasyLevel || SpotlightLessonOf(level)) return 1;
   const double progress =
       std::min(1.0, static_cast<double>(level - kLastEasyLevel) / (kLastLevel - kLastEasyLevel));
   const double dip = level % kHardLevelEvery == 0 ? kHardLevelDip : 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "games/connect_dots/rules/lists.h"
+#include "games/common/lists.h"
 
 namespace mm::connect_dots {
 namespace {
@@ -148,11 +148,19 @@ class LevelBuilder {
 
 }  // namespace
 
+BoardSource SourceOf(const gldLevelData& level, const RandomBoards& randomBoards) {
+  if (level.useBoardPool) {
+    return randomBoards.boardsPool.empty() ? BoardSource::LegacyRecord : BoardSource::Pool;
+  }
+  return level.gldTilemap ? BoardSource::Tilemap : BoardSource::LegacyRecord;
+}
+
 LevelStart BuildLevel(const gldLevelData& level, const RandomBoards& randomBoards, int gameLevel,
                       Board& board, Random& rng) {
   LevelBuilder builder(level, board, rng);
-  if (level.useBoardPool && !randomBoards.boardsPool.empty()) return builder.FromPool(randomBoards);
-  if (!level.useBoardPool && level.gldTilemap) return builder.FromTilemap(level);
+  const BoardSource source = SourceOf(level, randomBoards);
+  if (source == BoardSource::Pool) return builder.FromPool(randomBoards);
+  if (source == BoardSource::Tilemap) return builder.FromTilemap(level);
   return builder.FromLegacyRecord(level.legacyLevelData.value_or(LevelData()), gameLevel);
 }
 

@@ -14,8 +14,12 @@ struct LevelStart {
   Palette palette;
 };
 
-// Fills the board from the level's record: a random board of the pool, its own tilemap or its older
-// record, whichever comes first. `gameLevel` is the player's level, counted from 1.
+enum class BoardSource { Pool, Tilemap, LegacyRecord };
+
+// A level that asks for a random board falls back on its older record when the pool is empty.
+BoardSource SourceOf(const gldLevelData& level, const RandomBoards& randomBoards);
+
+// Fills the board from the level's record. `gameLevel` is the player's level, counted from 1.
 LevelStart BuildLevel(const gldLevelData& level, const RandomBoards& randomBoards, int gameLevel,
                       Board& board, Random& rng);
 

@@ -4,13 +4,13 @@
 #include <array>
 
 #include "games/common/level_list.h"
-#include "games/connect_dots/rules/lists.h"
+#include "games/common/lists.h"
 
 namespace mm::connect_dots {
 namespace {
 
 constexpr LevelList kLevels{"data/levels/connect_dots"};
-constexpr std::array kIntroductions{12, 35, 55, 70};
+constexpr std::array kIntroductions{kCameraLevel, kGiftBoxLevel, kPinataLevel, kChargeLevel};
 
 }  // namespace
 

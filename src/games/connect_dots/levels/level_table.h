@@ -8,6 +8,12 @@ class AssetStore;
 
 namespace mm::connect_dots {
 
+// The levels that introduce the special tiles.
+inline constexpr int kCameraLevel = 12;
+inline constexpr int kGiftBoxLevel = 35;
+inline constexpr int kPinataLevel = 55;
+inline constexpr int kChargeLevel = 70;
+
 // The shipped list of levels.
 class DuvireDizo_GLD {
  public:

@@ -39,7 +39,10 @@ void BoardBoosters::activateBoosterOverlay(int boosterIndex) {
   _lifted->Lift(*_level.view);
 }
 
-void BoardBoosters::deactivateBoosterOverlay() { _lifted->Clear(); }
+void BoardBoosters::deactivateBoosterOverlay() {
+  _lifted->Clear();
+  _level.coach->check_square_tutorial();
+}
 
 void BoardBoosters::remove_booster() {
   if (_level.locks.inputLock) return;
@@ -86,6 +89,9 @@ void BoardBoosters::collectDot(Ref<Node> target) {
 
 Task<> BoardBoosters::waitCheckSquare() {
   co_await WaitSeconds(kSquareCheckDelay);
+  for (const Dot* dot : _level.board.AllDots()) {
+    if (!dot->currentState) dot->view->setIdle();
+  }
   _level.coach->HideLabel();
   _level.coach->CheckLater(SquareCoach::squareWaitTime);
 }

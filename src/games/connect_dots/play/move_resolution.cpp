@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/logging/wexa_logger.h"
+#include "games/common/lists.h"
 #include "games/connect_dots/play/chain_input.h"
 #include "games/connect_dots/play/shuffler.h"
-#include "games/connect_dots/rules/lists.h"
 #include "games/connect_dots/sound_manager.h"
 #include "games/connect_dots/specials/cameras.h"
 #include "games/connect_dots/specials/charges.h"

@@ -1,6 +1,6 @@
 #include "games/connect_dots/rules/blasts.h"
 
-#include "games/connect_dots/rules/lists.h"
+#include "games/common/lists.h"
 #include "games/connect_dots/rules/tile_sensor.h"
 
 namespace mm::connect_dots {
@@ -35,8 +35,9 @@ void FollowBlast(const Board& board, const Dots& collected, size_t index, ChainR
 ChainReaction getRocketTiles(const Board& board, const Dots& collected) {
   ChainReaction reaction;
   for (Dot* dot : collected) {
-    if (dot->isRocket())
+    if (dot->isRocket()) {
       reaction.blasts.push_back({.firecracker = dot, .hits = {}, .waits = false});
+    }
   }
   for (size_t index = 0; index < reaction.blasts.size(); ++index) {
     FollowBlast(board, collected, index, reaction);

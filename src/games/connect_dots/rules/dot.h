@@ -44,6 +44,8 @@ struct Dot {
   DotView* view = nullptr;
 
   bool Is(EnumTileType type) const { return match_index == type; }
+  // What it is and looks like, whatever index it has borrowed.
+  EnumTileType OwnType() const { return isMulticolor ? EnumTileType::Multicolor : match_index; }
   bool isRocket() const { return rocketDirection.has_value(); }
 
   void SetMatchIndex(EnumTileType type);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "games/connect_dots/rules/lists.h"
+#include "games/common/lists.h"
 #include "games/connect_dots/rules/tile_sensor.h"
 
 namespace mm::connect_dots {

@@ -1,6 +1,6 @@
 #include "games/connect_dots/rules/gravity.h"
 
-#include "games/connect_dots/rules/lists.h"
+#include "games/common/lists.h"
 
 namespace mm::connect_dots {
 namespace {

@@ -1,6 +1,6 @@
 #include "games/connect_dots/rules/random_cells.h"
 
-#include "games/connect_dots/rules/lists.h"
+#include "games/common/lists.h"
 #include "games/connect_dots/rules/tile_sensor.h"
 
 namespace mm::connect_dots {
@@ -8,8 +8,7 @@ namespace {
 
 Dots PlainDots(const Board& board) {
   Dots dots = board.AllDots();
-  std::erase_if(
-      dots, [](const Dot* dot) { return dot->isMulticolor || !IsPlainColor(dot->match_index); });
+  std::erase_if(dots, [](const Dot* dot) { return !IsPlainColor(dot->OwnType()); });
   return dots;
 }
 

@@ -1,6 +1,6 @@
 #include "games/connect_dots/rules/selection.h"
 
-#include "games/connect_dots/rules/lists.h"
+#include "games/common/lists.h"
 #include "games/connect_dots/rules/tile_sensor.h"
 
 namespace mm::connect_dots {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "games/connect_dots/rules/lists.h"
+#include "games/common/lists.h"
 
 namespace mm::connect_dots::TileSensor {
 namespace {

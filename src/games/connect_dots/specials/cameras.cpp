@@ -34,10 +34,11 @@ Task<> Cameras::CameraHit1(Dot* camera, float delay) {
 Task<> Cameras::Flash(Dot* camera, int photos) {
   ++_pendingHits;
   _level.soundManager->PlayPhotoSFX(photos);
-  co_await camera->view->CameraAppearance->AnimateFrameToGoal(
-      photos, _level.topBar->GoalTile(EnumTileType::Camera));
+  const Ref<HUDGoalTile> goal = _level.topBar->GoalTile(EnumTileType::Camera);
+  co_await camera->view->CameraAppearance->AnimateFrameToGoal(photos, goal);
   _level.soundManager->PlayPhotoHitSFX();
   DecreaseFromCamera(photos);
+  if (goal) goal->PlayHit();
   --_pendingHits;
 }
 

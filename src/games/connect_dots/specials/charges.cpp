@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "games/connect_dots/rules/lists.h"
+#include "games/common/lists.h"
 #include "games/connect_dots/rules/selection.h"
 #include "games/connect_dots/sound_manager.h"
 #include "games/connect_dots/views/board_view.h"

@@ -1,6 +1,6 @@
+#include "games/common/lists.h"
 #include "games/connect_dots/play/move_resolution.h"
 #include "games/connect_dots/play/shuffler.h"
-#include "games/connect_dots/rules/lists.h"
 #include "games/connect_dots/rules/random_cells.h"
 #include "games/connect_dots/rules/tile_sensor.h"
 #include "games/connect_dots/sound_manager.h"
@@ -81,8 +81,9 @@ void Charges::ShowImpact(const ChargeRefs& full, const Cells& blasted) {
     dot->isSkippingAnimation = true;
   }
   for (const Ref<DuvireDizo_Charge>& charge : full) {
-    if (Dot* dot = _level.board.DotAt(charge->Pos))
+    if (Dot* dot = _level.board.DotAt(charge->Pos)) {
       dot->view->PlayAnimation("dot_charge_specialBreak");
+    }
   }
 }
 
@@ -104,9 +105,9 @@ void Charges::ShowDebris(const Cells& blasted, const Cells& specialTiles) {
 // On a crowded board a charge comes back where it was.
 void Charges::Respawn(const ChargeRefs& spent) {
   for (const Ref<DuvireDizo_Charge>& charge : spent) {
-    Place(
-        GetRandomTileForCharge(_level.board, _level.rng, _level.view->BorderlessList(), Positions())
-            .value_or(charge->Pos));
+    const std::optional<Cell> free = GetRandomTileForCharge(
+        _level.board, _level.rng, _level.view->BorderlessList(), Positions());
+    Place(free.value_or(charge->Pos));
     charge->Destroy();
   }
   _level.soundManager->PlayCharge_Respawn();

@@ -1,7 +1,7 @@
 #include "games/connect_dots/specials/firecracker_previews.h"
 
+#include "games/common/lists.h"
 #include "games/connect_dots/rules/blasts.h"
-#include "games/connect_dots/rules/lists.h"
 #include "games/connect_dots/sound_manager.h"
 #include "games/connect_dots/views/board_effects.h"
 #include "games/connect_dots/views/board_view.h"

@@ -1,7 +1,7 @@
 #include "games/connect_dots/specials/firecrackers.h"
 
+#include "games/common/lists.h"
 #include "games/connect_dots/play/move_resolution.h"
-#include "games/connect_dots/rules/lists.h"
 #include "games/connect_dots/sound_manager.h"
 #include "games/connect_dots/views/board_effects.h"
 #include "games/connect_dots/views/board_view.h"
@@ -28,19 +28,20 @@ void Firecrackers::Fire(const ChainReaction& reaction) {
   }
   for (const Blast& blast : reaction.blasts) {
     if (blast.waits) continue;
-    spawnRocketAnimation(blast.firecracker, *blast.firecracker->rocketDirection, blast.hits);
+    spawnRocketAnimation(blast.firecracker, *blast.firecracker->rocketDirection, blast.hits,
+                         blast.firecracker->isMulticolor);
   }
 }
 
 Task<> Firecrackers::spawnRocketAnimation(Dot* firecracker, RocketDirection direction,
-                                          Dots listToDetect) {
+                                          Dots listToDetect, bool rainbow) {
   ++_flights;
   const Cell origin = firecracker->location_on_map;
   const Cells lines = BlastCells(_level.board, origin, direction);
   for (Dot* other : _waiting) {
     if (Has(lines, other->location_on_map)) listToDetect.push_back(other);
   }
-  ShowLaunch(*firecracker, direction);
+  ShowLaunch(*firecracker, direction, rainbow);
   co_await WaitSeconds(kWindUpSeconds);
 
   for (float reach = 0; !listToDetect.empty(); reach += kRocketSpeed * Time().delta) {
@@ -55,12 +56,11 @@ Task<> Firecrackers::spawnRocketAnimation(Dot* firecracker, RocketDirection dire
   --_flights;
 }
 
-void Firecrackers::ShowLaunch(Dot& firecracker, RocketDirection direction) {
-  const Color color = get_color_from_id(firecracker.isMulticolor ? EnumTileType::Multicolor
-                                                                 : firecracker.match_index);
+void Firecrackers::ShowLaunch(Dot& firecracker, RocketDirection direction, bool rainbow) {
+  const Color color = get_color_from_id(firecracker.OwnType());
   const Vec2 from = _level.view->PositionOf(firecracker.location_on_map);
   for (const Cell step : BlastSteps(direction)) {
-    _level.view->Effects().Rocket(from, step, color, kWindUpSeconds, kRocketSpeed);
+    _level.view->Effects().Rocket(from, step, color, rainbow, kWindUpSeconds, kRocketSpeed);
   }
   _level.view->Jolt();
   _level.soundManager->PlayGenericSFX(direction == RocketDirection::Cross ? Sound::CrossFirecracker
@@ -71,7 +71,7 @@ void Firecrackers::ShowLaunch(Dot& firecracker, RocketDirection direction) {
 void Firecrackers::detectedFirecrackerTile(Dot& dot) {
   if (const std::optional<RocketDirection> direction = std::exchange(dot.waitingIndex, {})) {
     std::erase(_waiting, &dot);
-    spawnRocketAnimation(&dot, *direction, std::exchange(dot.listToDetect, {}));
+    spawnRocketAnimation(&dot, *direction, std::exchange(dot.listToDetect, {}), false);
   } else {
     _level.moves->destroyDot(dot);
   }

@@ -16,8 +16,10 @@ class Firecrackers : public Mechanic {
   bool AreFlying() const { return _flights > 0; }
 
  private:
-  Task<> spawnRocketAnimation(Dot* firecracker, RocketDirection direction, Dots listToDetect);
-  void ShowLaunch(Dot& firecracker, RocketDirection direction);
+  // Only a multicolour firecracker that was itself collected draws a rainbow.
+  Task<> spawnRocketAnimation(Dot* firecracker, RocketDirection direction, Dots listToDetect,
+                              bool rainbow);
+  void ShowLaunch(Dot& firecracker, RocketDirection direction, bool rainbow);
   void detectedFirecrackerTile(Dot& dot);
 
   Dots _waiting;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "games/common/lists.h"
 #include "games/connect_dots/play/move_resolution.h"
 #include "games/connect_dots/rules/fixture_hits.h"
-#include "games/connect_dots/rules/lists.h"
 #include "games/connect_dots/rules/random_cells.h"
 #include "games/connect_dots/sound_manager.h"
 #include "games/connect_dots/specials/charges.h"

@@ -29,7 +29,7 @@ Dots MulticolorDots::PickRandomTilesForColorful() {
 }
 
 void MulticolorDots::TurnTileIntoMultiColor(Dot& dot) {
-  if (dot.isMulticolor || !IsPlainColor(dot.match_index)) return;
+  if (!IsPlainColor(dot.OwnType())) return;
   dot.TurnTileIntoMultiColor();
   _level.view->Effects().Splash(dot.view->Position(), EnumTileType::Multicolor);
 }

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "games/connect_dots/rules/lists.h"
+#include "games/common/lists.h"
+#include "games/connect_dots/levels/level_table.h"
 
 namespace mm::connect_dots {
 namespace {
@@ -10,11 +11,14 @@ namespace {
 using Step = GuidedLesson::Step;
 using Subject = SpotlightLesson::Subject;
 
+constexpr int kLinkLevel = 1;
+constexpr int kSquareLevel = 2;
+constexpr int kBigSquareLevel = 3;
+constexpr int kLongLinkLevel = 6;
+
 constexpr int kSmallLessonLength = 5;
 constexpr int kBigSquareLength = 9;
 constexpr int kLongLinkReds = 12;
-constexpr float kSpotlightDelay = 3;
-constexpr float kMulticolorDelay = 2.25f;
 
 }  // namespace
 
@@ -42,19 +46,19 @@ bool GuidedLesson::IsMetBy(const Chain& chain) const {
   return false;
 }
 
-std::optional<GuidedLesson> GuidedLessonOf(int levelNumber) {
-  switch (levelNumber) {
-    case 0:
+std::optional<GuidedLesson> GuidedLessonOf(int level) {
+  switch (level) {
+    case kLinkLevel:
       return GuidedLesson{.tutorial_step = Step::Level1,
                           .text = "Link dots of the same color to collect them!",
                           .handPath = {{0, 2}, {0, 1}, {1, 1}, {2, 1}, {2, 0}},
                           .bubbleRow = 4};
-    case 1:
+    case kSquareLevel:
       return GuidedLesson{.tutorial_step = Step::Level2,
                           .text = "Close a square to collect every dot of its color!",
                           .handPath = {{1, 1}, {1, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 2}},
                           .bubbleRow = 4};
-    case 2:
+    case kBigSquareLevel:
       return GuidedLesson{
           .tutorial_step = Step::BigSquare,
           .text = "Dots inside a big square turn into firecrackers!",
@@ -62,7 +66,7 @@ std::optional<GuidedLesson> GuidedLessonOf(int levelNumber) {
           .alsoRaised = {{3, 3}},
           .bubbleRow = 6,
           .retryDelay = 1};
-    case 5:
+    case kLongLinkLevel:
       return GuidedLesson{.tutorial_step = Step::LongLink,
                           .text = "Link 7 dots or more to earn a firecracker!",
                           .handPath = {{0, 1},
@@ -86,27 +90,35 @@ std::optional<GuidedLesson> GuidedLessonOf(int levelNumber) {
   }
 }
 
-std::optional<SpotlightLesson> SpotlightLessonOf(int levelNumber) {
-  switch (levelNumber) {
-    case 11:
-      return {
-          {Subject::Camera, "Link dots next to a camera to take photos!", 3, 0, kSpotlightDelay}};
-    case 34:
-      return {{Subject::GiftBox, "Link dots next to the gift box to unwrap it!", 3, 0,
-               kSpotlightDelay}};
-    case 54:
-      return {{Subject::Pinata, "Bring the pinatas down to the bottom to burst them!", 6, 0,
-               kSpotlightDelay}};
-    case 69:
-      return {{Subject::Charge, "Link through the charge 4 times to set off a blast!", 4, 0,
-               kSpotlightDelay}};
+std::optional<SpotlightLesson> SpotlightLessonOf(int level) {
+  switch (level) {
+    case kCameraLevel:
+      return SpotlightLesson{.subject = Subject::Camera,
+                             .text = "Link dots next to a camera to take photos!",
+                             .bubbleRow = 3};
+    case kGiftBoxLevel:
+      return SpotlightLesson{.subject = Subject::GiftBox,
+                             .text = "Link dots next to the gift box to unwrap it!",
+                             .bubbleRow = 3};
+    case kPinataLevel:
+      return SpotlightLesson{.subject = Subject::Pinata,
+                             .text = "Bring the pinatas down to the bottom to burst them!",
+                             .bubbleRow = 6};
+    case kChargeLevel:
+      return SpotlightLesson{.subject = Subject::Charge,
+                             .text = "Link through the charge 4 times to set off a blast!",
+                             .bubbleRow = 4};
     default:
       return std::nullopt;
   }
 }
 
 SpotlightLesson MulticolorLesson() {
-  return {Subject::Multicolor, "Rainbow dots link with any color!", 4, 2.5f, kMulticolorDelay};
+  return {.subject = Subject::Multicolor,
+          .text = "Rainbow dots link with any color!",
+          .bubbleRow = 4,
+          .bubbleLift = 2.5f,
+          .delay = 2.25f};
 }
 
 }  // namespace mm::connect_dots

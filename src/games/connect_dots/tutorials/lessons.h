@@ -7,6 +7,9 @@
 
 namespace mm::connect_dots {
 
+// The level's intro has gone by then.
+inline constexpr float kLessonDelay = 3;
+
 // The chain that a guided tutorial asks for, and refuses every other.
 struct GuidedLesson {
   enum class Step { Level1 = 1, BigSquare = 6, LongLink = 7, Level2 = 22 };
@@ -36,12 +39,12 @@ struct SpotlightLesson {
   std::string text;
   int bubbleRow = 0;
   float bubbleLift = 0;
-  float delay = 0;
+  float delay = kLessonDelay;
 };
 
-// `levelNumber` counts from 0.
-std::optional<GuidedLesson> GuidedLessonOf(int levelNumber);
-std::optional<SpotlightLesson> SpotlightLessonOf(int levelNumber);
+// `level` is the place in the list of levels, from 1.
+std::optional<GuidedLesson> GuidedLessonOf(int level);
+std::optional<SpotlightLesson> SpotlightLessonOf(int level);
 // Follows the gift box's lesson, when the first box opens.
 SpotlightLesson MulticolorLesson();
 

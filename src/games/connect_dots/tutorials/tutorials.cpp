@@ -23,7 +23,6 @@ using Subject = SpotlightLesson::Subject;
 
 // The host keeps its boosters off up to this level.
 constexpr int kLastTutorialLevel = 2;
-constexpr float kLessonDelay = 3;
 constexpr float kHandDelay = 0.5f;
 constexpr float kHandStepSeconds = 0.3f;
 
@@ -42,9 +41,10 @@ void Tutorials::Start(int gameLevel) {
   if (isTutorialLevel) Prefs().SetInt("DuvireDizo_tut_square", 0);
   _level.root.Tutorial().CloseTutorialBubble();
 
-  _guided = GuidedLessonOf(_level.levelNumber);
+  const int listLevel = _level.levelNumber + 1;
+  _guided = GuidedLessonOf(listLevel);
   if (_guided) _opening = RunGuidedLesson();
-  if (const std::optional<SpotlightLesson> lesson = SpotlightLessonOf(_level.levelNumber)) {
+  if (const std::optional<SpotlightLesson> lesson = SpotlightLessonOf(listLevel)) {
     isMultiColorTutorial = lesson->subject == Subject::GiftBox;
     RunSpotlight(*lesson);
   }
@@ -66,7 +66,7 @@ Task<> Tutorials::animate_tutorial_hand_level(float delay) {
   for (const Dot* dot : _level.board.DotsAt(_guided->handPath)) {
     route.push_back(_level.view->GlobalPositionOf(dot->location_on_map));
   }
-  HandTutorial->ShowDrag(route, kHandStepSeconds);
+  HandTutorial->ShowDrag(route, kHandStepSeconds, Ease::Linear);
 }
 
 void Tutorials::OnDragStarted() {
@@ -136,7 +136,7 @@ void Tutorials::RaiseSubject(Subject subject) {
 void Tutorials::RaiseTiles(EnumTileType type) {
   for (const Cell cell : _level.board.AllCells()) {
     const Dot* tile = _level.board.TileAt(cell);
-    if (tile && tile->Is(type)) _raised->Lift(*tile->view);
+    if (tile && tile->OwnType() == type) _raised->Lift(*tile->view);
   }
   if (_level.topBar->GoalTile(type)) _level.root.Hud().SetGoalTutorialOverlay(true);
 }

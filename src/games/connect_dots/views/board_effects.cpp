@@ -24,10 +24,20 @@ std::vector<Color> Rainbow() {
   return colors;
 }
 
+void AddRainbowTrail(Node& rocket) {
+  constexpr float kStripe = 20;
+  const std::vector<Color> colors = Rainbow();
+  float y = kStripe * static_cast<float>(colors.size() - 1) / 2;
+  for (const Color color : colors) {
+    rocket.Add<Trail>(1.5f * kStripe, color, 0.3f).SetPosition({0, y});
+    y -= kStripe;
+  }
+}
+
 }  // namespace
 
 void BoardEffects::BurstDot(const Dot& dot) {
-  const EnumTileType type = dot.isMulticolor ? EnumTileType::Multicolor : dot.match_index;
+  const EnumTileType type = dot.OwnType();
   const Vec2 at = dot.view->Position();
   Image& ghost = kit::Picture(*this, get_sprite_from_id(type), {.at = at, .scale = 1.1f});
   Animate(ghost).ScaleTo(0, kBurstSeconds).SetEase(Ease::InBack);
@@ -77,11 +87,16 @@ void BoardEffects::Ripple(Vec2 at, Color color) {
   ring.DestroyAfter(kRippleSeconds);
 }
 
-void BoardEffects::Rocket(Vec2 from, Cell step, Color color, float delay, float speed) {
+void BoardEffects::Rocket(Vec2 from, Cell step, Color color, bool rainbow, float delay,
+                          float speed) {
   const Vec2 heading = ToVec(step);
   Node& rocket = kit::Group(*this, {.at = from, .rotation = AngleOf(heading)});
-  rocket.Add<Trail>(84, color, 0.22f);
-  rocket.Add<Trail>(34, kWhite, 0.16f);
+  if (rainbow) {
+    AddRainbowTrail(rocket);
+  } else {
+    rocket.Add<Trail>(84, color, 0.22f);
+    rocket.Add<Trail>(34, kWhite, 0.16f);
+  }
   kit::Glow(rocket, color, {.width = 300});
   kit::Picture(rocket, "connect_dots/rocket", {.at = {-30, 0}});
 

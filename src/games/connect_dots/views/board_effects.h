@@ -16,7 +16,7 @@ class BoardEffects : public Node {
   // A ring that spreads from a dot as it joins the chain.
   void Ripple(Vec2 at, Color color);
   // One rocket of a firecracker, leaving along `step` after `delay` at `speed` units a second.
-  void Rocket(Vec2 from, Cell step, Color color, float delay, float speed);
+  void Rocket(Vec2 from, Cell step, Color color, bool rainbow, float delay, float speed);
   // The aim of a firecracker, with a mark on the last tile that it reaches. The caller removes it.
   Node& PreviewLine(Vec2 from, Vec2 to, Color color);
   // A frame round the 2 x 2 block with these opposite corners. The caller removes it.

@@ -1,8 +1,11 @@
 #include "games/connect_dots/views/board_view.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <set>
 
+#include "core/logging/wexa_logger.h"
 #include "engine/scene/display.h"
 #include "games/common/board_fit.h"
 #include "games/common/board_frame.h"
@@ -72,6 +75,8 @@ void BoardView::BuildFrame() {
   for (const Cell cell : cells) {
     if (IsInterior(cell, cells)) _interior.push_back(cell);
   }
+  WexaLogger::Log(
+      *this, fmt::format("SetBoardPieceDirections called. Total board pieces: {}", cells.size()));
   Add<BoardFrame>(cells, DISTANCE_BW_DOTS).SetPosition(PositionOf({0, 0}));
 }
 

@@ -33,7 +33,12 @@ void DuvireDizo_Charge::Build() {
   }
   _bolt = kit::Picture(*_ring, "connect_dots/charge_bolt");
   kit::Pulse(*_bolt, 0.1f, 0.9f);
+  _hitsLeft = kit::Label(*_ring, "", kit::TitleText(72), {.at = {54, -52}});
+  _hitsLeft->SetNumber(MaxCharge);
+  DefineClips();
+}
 
+void DuvireDizo_Charge::DefineClips() {
   ChargeAnimator = Make<Animator>();
   ChargeAnimator->Define("dot_charge_apearence",
                          Clip(0.5f)
@@ -90,6 +95,8 @@ void DuvireDizo_Charge::ShowState() {
   for (int segment = 0; segment < MaxCharge; ++segment) {
     _segments[segment]->SetAlpha(segment < State ? 1 : kUnlitAlpha);
   }
+  _hitsLeft->SetNumber(MaxCharge - State);
+  _hitsLeft->SetActive(State < MaxCharge);
   ChargeAnimator->SetTrigger("hit");
 }
 

@@ -11,6 +11,7 @@ namespace mm {
 class Animator;
 class Clip;
 class Image;
+class Text;
 }  // namespace mm
 
 namespace mm::connect_dots {
@@ -18,7 +19,7 @@ namespace mm::connect_dots {
 class DotView;
 
 // A ring that stays on its cell while dots come and go, and lights one quarter for each of them
-// that is collected there.
+// that is collected there. A number counts down the hits that it still needs.
 class DuvireDizo_Charge : public Node {
  public:
   static constexpr int MaxCharge = 4;
@@ -46,11 +47,13 @@ class DuvireDizo_Charge : public Node {
  private:
   void Build() override;
   void Update() override;
+  void DefineClips();
   Clip Explosion();
 
   Ref<Node> _ring;
   Ref<Image> Effect_outer, _bolt, _shockwave;
   std::vector<Ref<Image>> _segments;
+  Ref<Text> _hitsLeft;
   Ref<Animator> ChargeAnimator;
 };
 

@@ -47,8 +47,7 @@ void DotView::DropTo(Vec2 position, float height) {
 }
 
 void DotView::setSprites() {
-  const Look look{_dot.isMulticolor ? EnumTileType::Multicolor : _dot.match_index,
-                  _dot.rocketDirection};
+  const Look look{_dot.OwnType(), _dot.rocketDirection};
   if (look == _look) return;
   _look = look;
 

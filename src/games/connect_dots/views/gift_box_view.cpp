@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/draw/shapes.h"
 #include "engine/motion/animator.h"
 #include "games/connect_dots/views/tile_art.h"
@@ -18,6 +20,17 @@ constexpr float kLidOffLead = 1.35f;
 constexpr float kBottleGap = 0.2f;
 constexpr float kVanishSeconds = 0.3f;
 
+// The first box since the app started makes a grander entrance than all later ones.
+class GiftBoxEntrances : public Object {
+ public:
+  int Next() { return AppeareState = std::min(AppeareState + 1, kLastAppeareState); }
+
+ private:
+  static constexpr int kLastAppeareState = 2;
+
+  int AppeareState = 0;
+};
+
 }  // namespace
 
 void GiftBoxView::Build() {
@@ -26,7 +39,13 @@ void GiftBoxView::Build() {
   _lid = kit::Picture(*this, "connect_dots/gift_lid", {.active = false});
 
   GiftBoxAnimator = Make<Animator>();
-  GiftBoxAnimator->Define("appeare", Clip(0.6f).Scale(*_box, kit::PopKeys(0, 0.5f)).Then("idle"));
+  GiftBoxAnimator->Define(
+      "appeare1",
+      Clip(0.9f)
+          .Scale(*_box, {{0, 0}, {0.45f, 1.4f, Ease::OutCubic}, {0.9f, 1, Ease::OutBack}})
+          .Rotation(*_box, {{0, kFullTurn}, {0.6f, 0, Ease::OutCubic}})
+          .Then("idle"));
+  GiftBoxAnimator->Define("appeare2", Clip(0.6f).Scale(*_box, kit::PopKeys(0, 0.5f)).Then("idle"));
   GiftBoxAnimator->Define(
       "idle",
       Clip(3.5f).Scale(*_box, {{0, 1}}).Rotation(*_box, kit::ShakeKeys(0.2f, 0.6f, 5)).Loop());
@@ -34,7 +53,7 @@ void GiftBoxView::Build() {
                                      .Scale(*_box, kit::PulseKeys(0, 0.4f, 0.25f))
                                      .Rotation(*_box, kit::ShakeKeys(0, 0.5f, 12))
                                      .Then("idle"));
-  GiftBoxAnimator->Play("appeare");
+  GiftBoxAnimator->Play(fmt::format("appeare{}", Get<GiftBoxEntrances>().Next()));
 }
 
 void GiftBoxView::PlayAmount(int step) {

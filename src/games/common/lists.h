@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace mm::connect_dots {
+namespace mm {
 
 template <typename List, typename T>
 bool Has(const List& list, const T& value) {
@@ -18,4 +18,4 @@ bool AddOnce(std::vector<T>& list, const T& value) {
   return true;
 }
 
-}  // namespace mm::connect_dots
+}  // namespace mm
