@@ -65,8 +65,9 @@ void SocialNetwork::Apply(int player, SOCIAL_ACTION_TYPE action, std::string_vie
     case START_ROUND:
     case RESPOND_ROUND:
     case COLLECT_BATTLE_PRIZE:
-      if (auto battle = FromJson<RunningBattleDto>(data))
+      if (auto battle = FromJson<RunningBattleDto>(data)) {
         ApplyBattleAction(player, action, *battle);
+      }
       break;
     case FRIEND_SUGGESTION:
       Welcome(player);

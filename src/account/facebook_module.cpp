@@ -36,8 +36,10 @@ void FacebookModule::OnCreate() {
     return;
   }
   sdk.Initialize([this] { InitCallback(); },
-                 [this](bool isGameShown) { Time().scale = isGameShown ? 1 : 0; });
+                 [this](bool isGameShown) { OnGameHidden(isGameShown); });
 }
+
+void FacebookModule::OnGameHidden(bool isGameShown) { Time().scale = isGameShown ? 1 : 0; }
 
 void FacebookModule::InitCallback() {
   if (!Get<FacebookSdk>().IsInitialized()) {
@@ -49,9 +51,13 @@ void FacebookModule::InitCallback() {
 }
 
 void FacebookModule::ActivateApp() {
+  SetAdvertiserFlags();
+  Get<FacebookSdk>().ActivateApp();
+}
+
+void FacebookModule::SetAdvertiserFlags() {
   Get<FacebookSdk>().SetAdvertiserFlags(
       {.advertiserTracking = true, .autoLogAppEvents = true, .advertiserIdCollection = true});
-  Get<FacebookSdk>().ActivateApp();
 }
 
 void FacebookModule::UnlockedAchievement() {
@@ -123,16 +129,21 @@ Task<> FacebookModule::SendFacebookLogin(std::string accessToken) {
 }
 
 Task<> FacebookModule::FBLogout() {
-  const auto formerName = co_await Get<AsyncHttpClient>().Post<std::string>(
-      ApiUrl("/users/fbLogout"), "", {UserToken::Get(*this)});
-  if (formerName.value_or("").empty() || !co_await LogOutOfSdk()) {
+  const std::string formerName = co_await SendFacebookLogout();
+  if (formerName.empty() || !co_await LogOutOfSdk()) {
     Get<DataManager>().failedFacebookLout();
     co_return;
   }
   Prefs().SetInt("fb_connected", 0);
   Prefs().DeleteKey("updated_avatar");
-  Prefs().SetString("name", *formerName);
+  Prefs().SetString("name", formerName);
   Get<DataManager>().sucessfulFacebookLogout();
+}
+
+Task<std::string> FacebookModule::SendFacebookLogout() {
+  const auto formerName = co_await Get<AsyncHttpClient>().Post<std::string>(
+      ApiUrl("/users/fbLogout"), "", {UserToken::Get(*this)});
+  co_return formerName.value_or("");
 }
 
 Task<bool> FacebookModule::LogOutOfSdk() {

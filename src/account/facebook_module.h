@@ -21,10 +21,14 @@ class FacebookModule : public Object {
  private:
   void OnCreate() override;
   void InitCallback();
+  void OnGameHidden(bool isGameShown);
   void ActivateApp();
+  void SetAdvertiserFlags();
   void UnlockedAchievement();
   void AuthCallBack(const FacebookLoginResult& result);
   Task<> SendFacebookLogin(std::string accessToken);
+  // The name that the player goes back to; empty when the backend refuses or does not answer.
+  Task<std::string> SendFacebookLogout();
   Task<bool> LogOutOfSdk();
 };
 

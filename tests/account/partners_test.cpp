@@ -64,12 +64,12 @@ TEST_F(PartnersTest, AFailedReviewFallsBackToTheStorePage) {
   EXPECT_TRUE(device.Get<StandInUrlOpener>().opened[0].ends_with("?id=com.wexa.quarble"));
 }
 
-TEST(PartnerTextsTest, NumbersAreReadFromPricesAndSystemDescriptions) {
+TEST_F(PartnersTest, NumbersAreReadFromPricesAndSystemDescriptions) {
   EXPECT_EQ(PriceAmount("$4.99"), 4.99f);
   EXPECT_EQ(PriceAmount("4.00 €"), 4.f);
   EXPECT_EQ(PriceAmount("Free"), std::nullopt);
-  EXPECT_EQ(StoreLink::GetSDKInt("Android OS 10 / API-29 (QP1A)"), 29);
-  EXPECT_EQ(StoreLink::GetSDKInt("Some OS"), 0);
+  EXPECT_EQ(device.Get<StoreLink>().GetSDKInt("Android OS 10 / API-29 (QP1A)"), 29);
+  EXPECT_EQ(device.Get<StoreLink>().GetSDKInt("Some OS"), 0);
 }
 
 }  // namespace

@@ -136,6 +136,20 @@ TEST_F(DailyChallengeTest, AWeekCompletedAfterMidnightStillPaysItsReward) {
   EXPECT_FALSE(Streak().GetIsClaimedReward());
 }
 
+TEST_F(DailyChallengeTest, AChallengeThatRunsOutAfterMidnightGivesWayToTheNewDay) {
+  WinToday();
+  GoToMidnight();
+  GoToMidnight(-30);
+  Manager().StartNewDailyChallenge();
+  device.Away(60);
+  EXPECT_EQ(Challenge().GetStatus(), ONGOING);
+  RunOutOfTime();
+  EXPECT_EQ(Challenge().GetStatus(), READY);
+  EXPECT_EQ(Challenge().GetChallengeID(), 3);
+  EXPECT_EQ(Streak().GetDayNumber(), 1);
+  EXPECT_EQ(CashGained(), 0) << "the unclaimed reward of the first day has lapsed";
+}
+
 TEST_F(DailyChallengeTest, TimeGoesOnWhileTheAppIsClosed) {
   Manager().StartNewDailyChallenge();
   device.Restart();

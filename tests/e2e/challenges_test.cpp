@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "cards/progression/progression_manager.h"
 #include "core/data/data_manager.h"
 #include "hosting/flow/platform_games.h"
@@ -7,7 +9,6 @@
 #include "social/battles/battle_manager.h"
 #include "social/friends/friends_manager.h"
 #include "social/queue/action_queue_manager.h"
-
 #include "tools/drive/level_player.h"
 
 namespace mm {
@@ -53,6 +54,29 @@ TEST_F(ChallengesTest, ARoundAgainstASimulatedFriendIsPlayedAndAnswered) {
                            3 * ActionQueueManager::QUEUE_INTERVAL));
   EXPECT_FALSE(game.Get<PlatformGames>().gamesPortManager);
   EXPECT_EQ(Hub().getGameById(kConnectDots)->level, ownLevel);
+}
+
+TEST_F(ChallengesTest, EveryGameThatABattleOffersCanBePlayed) {
+  constexpr int kDraws = 40;
+  std::set<int> offered;
+  for (int draw = 0; draw < kDraws; ++draw) {
+    for (const Game& choice : Hub().battleManager->GetAvailableGamesList(0)) {
+      offered.insert(choice.game_id);
+    }
+  }
+  ASSERT_FALSE(offered.empty());
+  const SocialUser opponent = Hub().friendsManager->requestsList().at(0);
+  Hub().friendsManager->AcceptFriendRequest(opponent.userId);
+  auto& host = game.Get<PlatformGames>();
+  for (const int gameId : offered) {
+    Hub().battleManager->Clear();
+    const auto battle = Hub().battleManager->StartGameBattle(opponent.userId, gameId);
+    ASSERT_TRUE(battle);
+    host.PlayFriendChallengeGame(battle->game, Hub().UserData(), opponent, battle);
+    WinLevel();
+    EXPECT_EQ(host.GameId(), gameId);
+    ASSERT_TRUE(game.WaitFor([&] { return !host.gamesPortManager; }));
+  }
 }
 
 TEST_F(ChallengesTest, AWonLevelCountsTowardTheDailyChallenge) {

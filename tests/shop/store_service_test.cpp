@@ -11,6 +11,7 @@ namespace mm {
 namespace {
 
 constexpr char kCashKey[] = "com.quarble.cash.a";
+constexpr char kBoardKey[] = "com.quarble.board.a";
 constexpr char kPiggyKey[] = "com.quarble.piggy.a";
 
 class StoreServiceTest : public testing::Test {
@@ -84,16 +85,26 @@ TEST_F(StoreServiceTest, APendingPromotionClaimsOnlyItsOwnResult) {
   EXPECT_EQ(LastRecord().promotion_id, 7);
 }
 
-TEST_F(StoreServiceTest, APaidProductThatMatchesNoItemIsNotConsumed) {
-  Buy("com.quarble.board.a", "TestBuy");
-  EXPECT_EQ(device.Get<StandInStore>().Unconfirmed().size(), 1u);
+TEST_F(StoreServiceTest, PaidProductsThatMatchNoItemWaitUntilTheyCanBeCredited) {
+  Buy(kBoardKey, "TestBuy");
+  Buy(kBoardKey, "TestBuy");
+  device.Restart();
+  EXPECT_EQ(device.Get<StandInStore>().Unconfirmed().size(), 2u);
 
-  Store().InsertNonStoreItemsList(
-      {nullptr, std::make_shared<StoreItem>(
-                    StoreItem{.id = 31, .store_key = "com.quarble.board.a", .diceAmount = 4})});
-  Buy("com.quarble.board.a", "TestBuy");
+  const StoreItem dice{.id = 31, .store_key = kBoardKey, .diceAmount = 4};
+  device.Prefs().SetString("store_settings", ToJson(std::vector{dice}));
+  for (int start = 0; start < 2; ++start) {
+    device.Restart();
+    EXPECT_EQ(device.Hub().UserData().currentDiceAmount, 8);
+    EXPECT_TRUE(device.Get<StandInStore>().Unconfirmed().empty());
+  }
+}
+
+TEST_F(StoreServiceTest, AnItemSoldOutsideTheShopIsCreditedAndEmptyOnesAreSkipped) {
+  const StoreItem dice{.id = 31, .store_key = kBoardKey, .diceAmount = 4};
+  Store().InsertNonStoreItemsList({nullptr, std::make_shared<StoreItem>(dice)});
+  Buy(kBoardKey, "TestBuy");
   EXPECT_EQ(device.Hub().UserData().currentDiceAmount, 4);
-  EXPECT_TRUE(device.Get<StandInStore>().Unconfirmed().empty());
 }
 
 TEST_F(StoreServiceTest, PricesComeFromTheStoreOrElseFromTheSettings) {

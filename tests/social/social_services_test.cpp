@@ -158,6 +158,34 @@ TEST_F(SocialServicesTest, AnAnswerOlderThanAnActionIsNotApplied) {
   EXPECT_EQ(ann.Queued().size(), 1u);
 }
 
+TEST_F(SocialServicesTest, AGameWithoutASceneIsNeitherOfferedNorStartedNorListed) {
+  const Game loadable = ann.Hub().getGameById(kGame).value();
+  const Game missing{.game_id = 9};
+  ann.Prefs().SetString("user_games", ToJson(std::vector{missing, loadable}));
+
+  const std::vector<Game> offered = ann.Battles().GetAvailableGamesList(0);
+  ASSERT_EQ(offered.size(), 1u);
+  EXPECT_EQ(offered[0].game_id, kGame);
+  EXPECT_FALSE(ann.Battles().StartGameBattle(bob.Id(), missing.game_id));
+  EXPECT_EQ(ann.Battles().dailyAmount(), 3);
+  ann.Battles().UpdateBattleListOnResponse({{.battleId = 1, .gameId = missing.game_id}});
+  EXPECT_TRUE(ann.Battles().battlesList().empty());
+}
+
+TEST_F(SocialServicesTest, APlayOnTakesTheLostRoundBackAndOnlyTheWinIsReported) {
+  const int cash = ann.Hub().UserData().cash;
+  ann.Battles().StartGameBattle(bob.Id(), kGame);
+  ann.Battles().EndGameBattle(bob.Id(), false, 1, 0);
+  ann.Battles().UsePlayOn(bob.Id(), false);
+  EXPECT_LT(ann.Hub().UserData().cash, cash);
+  ann.Battles().EndGameBattle(bob.Id(), true, 1, 0);
+
+  ASSERT_EQ(ann.Queued().size(), 1u);
+  const auto report = FromJson<RunningBattleDto>(ann.Queued()[0].data).value();
+  EXPECT_EQ(report.userResult, BATTLE_RESULT::WIN);
+  EXPECT_EQ(report.tokenBalance, 2);
+}
+
 TEST_F(SocialServicesTest, BadDataAndUnknownIdsAreHarmless) {
   backend.Reply("/social", R"({"battles_list": [{"battle_id": 1, "game_id": 99}]})");
   ann.Sync();

@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/content/asset_downloader.h"
 #include "core/settings/settings_manager.h"
 #include "meta/vip_board/board_roll_event.h"
 #include "meta/vip_board/board_rules.h"
-#include "platform/files.h"
-#include "platform/zip_archive.h"
 #include "tests/support/service_rig.h"
 
 namespace mm {
@@ -132,11 +129,18 @@ TEST_F(BoardServiceTest, TheShippedAndServedBoardsArePlayableAndOnSale) {
   EXPECT_EQ(device.Prefs().GetString("board_settings"), ToJson(settings.GetBoardSettings()));
 }
 
+TEST_F(BoardServiceTest, UnreadableStoredBoardsDoNotStopTheVipMode) {
+  device.StartWithDiscoballs(160);
+  device.Prefs().SetInt("platform_mode_status", PLATFORM_MODE::VIP);
+  device.Prefs().SetString("board_settings", "{oops");
+  device.Prefs().SetString("current_board_system", "{oops");
+  device.Restart();
+  ASSERT_TRUE(device.Hub().boardService);
+  EXPECT_GT(device.Hub().boardService->RollDice(), 0);
+}
+
 TEST_F(BoardServiceTest, InVipModeTheBoardsOfferBuysDiceAndDoublesTheWeeksRewards) {
   device.StartWithDiscoballs(160);
-  // The mode needs the VIP lounge's bundle, whatever is in it.
-  WriteFileAtomically(device.Get<AssetDownloader>().GetBundlePath(SettingsManager::VIP_BUNDLE),
-                      WriteZip({{"lounge.json", "{}"}}));
   device.Prefs().SetInt("platform_mode_status", PLATFORM_MODE::VIP);
   device.Restart();
   ASSERT_TRUE(device.Hub().boardService);

@@ -24,10 +24,14 @@ void StoreLink::OpenStoreLink() {
   }
 }
 
-int StoreLink::GetSDKInt(std::string_view operatingSystem) {
+int StoreLink::GetSDKInt(std::string_view operatingSystem) const {
   const size_t hyphen = operatingSystem.find('-');
-  if (hyphen == std::string_view::npos) return 0;
-  return ParseInt(operatingSystem.substr(hyphen + 1, kApiLevelLength)).value_or(0);
+  const std::optional<int> level =
+      hyphen == std::string_view::npos
+          ? std::nullopt
+          : ParseInt(operatingSystem.substr(hyphen + 1, kApiLevelLength));
+  if (!level) WexaLogger::Log(*this, "No API level in: " + std::string(operatingSystem));
+  return level.value_or(0);
 }
 
 Task<> StoreLink::StartReview() {

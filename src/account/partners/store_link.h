@@ -10,8 +10,8 @@ class StoreLink : public Object {
   void OpenStoreLink();
   void RequestReview() { StartReview(); }
 
-  // The API level that an operating system's description names; 0 when it names none.
-  static int GetSDKInt(std::string_view operatingSystem);
+  // The API level that an operating system's description names; 0, logged, when it names none.
+  int GetSDKInt(std::string_view operatingSystem) const;
 
  private:
   Task<> StartReview();

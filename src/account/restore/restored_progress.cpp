@@ -39,13 +39,17 @@ int RestoredSceneStatus(const UserScene& scene, int currentSceneId, float sceneP
                                                     : SCENE_STATUS::CURRENT;
 }
 
+void UpdateUserSceneStatus(UserScene& scene, int currentSceneId, float sceneProgress) {
+  scene.status = RestoredSceneStatus(scene, currentSceneId, sceneProgress);
+}
+
 }  // namespace
 
 void UpdateUserScenes(std::vector<UserScene>& scenes, const ResponseScenes& restored,
                       int currentSceneId, float sceneProgress) {
   for (UserScene& scene : scenes) {
     if (restored.tasks) UpdateUserTasks(scene.tasks, restored);
-    scene.status = RestoredSceneStatus(scene, currentSceneId, sceneProgress);
+    UpdateUserSceneStatus(scene, currentSceneId, sceneProgress);
   }
 }
 

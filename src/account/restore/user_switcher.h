@@ -25,15 +25,22 @@ class UserSwitcher : public Object {
 
   Task<> UpdateExistingClient(UserRecoveryConnection answer);
   void UpdateNewUserOnResponse(const Userdata& user);
-  void RemoveDeviceData();
+  void RemoveFansData();
   void RemoveDailyChallenge();
+  void RemoveRewardTimers();
   void RemoveSocialActions();
+  void UpdateProgressionSystem(const Userdata& user);
   void UpdateSocialPanels(const QueueResponse& social);
+  void UpdateSocialFriends(const QueueResponse& social);
+  void UpdateSocialGifts(const QueueResponse& social);
   Task<> UpdateFeatures(const UserRecoveryConnection& answer);
   void UpdateStoredLists(const UserRecoveryConnection& answer);
+  void UpdateUserCards(const std::vector<UserCardsAmountDto>& cards);
   void UpdateUserOnboardings(const Userdata& user);
   void UpdateUserCardPacks(const Userdata& user);
   void UpdateUserDailyChallenge(const UserDailyChallengeDto& copy);
+  void UpdateUserDecks(const std::vector<int>& deckIds);
+  void RemoveActiveUserExperiments();
 };
 
 }  // namespace mm

@@ -40,18 +40,20 @@ void RewriteStoredList(const Object& context, std::string_view key, Change chang
 
 // Nothing here may wait before the last line, or a quit could store half of each account.
 Task<> UserSwitcher::UpdateExistingClient(UserRecoveryConnection answer) {
-  DataManager& hub = Get<DataManager>();
   UpdateNewUserOnResponse(answer.User);
-  RemoveDeviceData();
-  hub.progressionManager->LoadNewDataForFeature(&answer.User);
+  RemoveFansData();
+  RemoveDailyChallenge();
+  RemoveRewardTimers();
+  RemoveSocialActions();
+  UpdateProgressionSystem(answer.User);
   if (answer.Social) UpdateSocialPanels(*answer.Social);
   const Task<> eventPictures = UpdateFeatures(answer);
   UpdateStoredLists(answer);
-  if (!answer.Cards.empty()) hub.CardManagerInstance->LoadNewDataForFeature(answer.Cards);
+  UpdateUserCards(answer.Cards);
   UpdateUserOnboardings(answer.User);
   if (answer.dailyChallenge) UpdateUserDailyChallenge(*answer.dailyChallenge);
-  hub.deckManagerInstance->LoadNewDataForFeature(answer.decksArray);
-  hub.ExperimentService->ClearActiveExperiments();
+  UpdateUserDecks(answer.decksArray);
+  RemoveActiveUserExperiments();
   co_await eventPictures;
 }
 
@@ -63,13 +65,13 @@ void UserSwitcher::UpdateNewUserOnResponse(const Userdata& user) {
   Prefs().SetString("events", "[]");
 }
 
-void UserSwitcher::RemoveDeviceData() {
-  for (const char* key : {"fan_parties", "fan_timers", "fan_clicker_id", "reward_timers"}) {
+void UserSwitcher::RemoveFansData() {
+  for (const char* key : {"fan_parties", "fan_timers", "fan_clicker_id"}) {
     Prefs().DeleteKey(key);
   }
-  RemoveDailyChallenge();
-  RemoveSocialActions();
 }
+
+void UserSwitcher::RemoveRewardTimers() { Prefs().DeleteKey("reward_timers"); }
 
 void UserSwitcher::RemoveDailyChallenge() {
   DataManager& hub = Get<DataManager>();
@@ -87,16 +89,28 @@ void UserSwitcher::RemoveSocialActions() {
   if (const auto battles = Get<DataManager>().battleManager) battles->Clear();
 }
 
+void UserSwitcher::UpdateProgressionSystem(const Userdata& user) {
+  Get<DataManager>().progressionManager->LoadNewDataForFeature(&user);
+}
+
 void UserSwitcher::UpdateSocialPanels(const QueueResponse& social) {
   DataManager& hub = Get<DataManager>();
   try {
     hub.InitSocialManagers(false);
     if (!hub.friendsManager) return;
-    hub.friendsManager->LoadNewDataForFeature(FriendsShareOf(social));
-    hub.GiftManager->LoadNewDataForFeature(GiftsShareOf(social));
+    UpdateSocialFriends(social);
+    UpdateSocialGifts(social);
   } catch (const std::exception& error) {
     AppLog::ToFirebase(*this, error);
   }
+}
+
+void UserSwitcher::UpdateSocialFriends(const QueueResponse& social) {
+  Get<DataManager>().friendsManager->LoadNewDataForFeature(FriendsShareOf(social));
+}
+
+void UserSwitcher::UpdateSocialGifts(const QueueResponse& social) {
+  Get<DataManager>().GiftManager->LoadNewDataForFeature(GiftsShareOf(social));
 }
 
 // Gives the download of the events' pictures, which goes on after the call.
@@ -122,6 +136,10 @@ void UserSwitcher::UpdateStoredLists(const UserRecoveryConnection& answer) {
   RewriteStoredList<GameBooster>(*this, "game_boosters", [&](auto& boosters) {
     UpdateUserBoosters(boosters, *answer.Boosters, user.discoballs);
   });
+}
+
+void UserSwitcher::UpdateUserCards(const std::vector<UserCardsAmountDto>& cards) {
+  if (!cards.empty()) Get<DataManager>().CardManagerInstance->LoadNewDataForFeature(cards);
 }
 
 void UserSwitcher::UpdateUserOnboardings(const Userdata& user) {
@@ -152,6 +170,14 @@ void UserSwitcher::UpdateUserDailyChallenge(const UserDailyChallengeDto& copy) {
   const auto [challenge, streak] =
       UserDailyChallengeDto::UserDtoToChallengeDto(copy, DailyChallengeRewardsPool(*this));
   manager->LoadFeatureForNextSession(challenge, streak);
+}
+
+void UserSwitcher::UpdateUserDecks(const std::vector<int>& deckIds) {
+  Get<DataManager>().deckManagerInstance->LoadNewDataForFeature(deckIds);
+}
+
+void UserSwitcher::RemoveActiveUserExperiments() {
+  Get<DataManager>().ExperimentService->ClearActiveExperiments();
 }
 
 }  // namespace mm

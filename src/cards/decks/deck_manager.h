@@ -6,6 +6,7 @@
 
 #include "cards/decks/user_decks.h"
 #include "core/data/data_storage.h"
+#include "core/data/data_switchable.h"
 #include "engine/core/object.h"
 
 namespace mm {
@@ -16,7 +17,7 @@ using UserDeckStorage = IDataStorage<UserDecksDto>;
 
 // Owns the player's decks: it unlocks them, refreshes the list from the content server and
 // fetches the art of those that do not ship with the app.
-class DeckManager : public Object {
+class DeckManager : public Object, public IDataSwitchable<const std::vector<int>&> {
  public:
   explicit DeckManager(IWexaAnalytics& analytics) : _analytics(analytics) {}
 
@@ -33,7 +34,7 @@ class DeckManager : public Object {
 
   void BackdoorUnlockAllDecks();
   // Starts again from the settings' list, and unlocks what another account owns.
-  void LoadNewDataForFeature(const std::vector<int>& deckIds);
+  void LoadNewDataForFeature(const std::vector<int>& deckIds) override;
 
  protected:
   void OnCreate() override;

@@ -5,6 +5,7 @@
 
 #include "cards/progression/progression_system.h"
 #include "core/data/data_storage.h"
+#include "core/data/data_switchable.h"
 #include "core/settings/consts.h"
 #include "engine/core/object.h"
 
@@ -16,7 +17,7 @@ struct Userdata;
 using ProgressionSystemStorage = IDataStorage<ProgressionSystemDto>;
 
 // Turns disco balls into player levels, and remembers which features they have opened.
-class ProgressionManager : public Object {
+class ProgressionManager : public Object, public IDataSwitchable<const Userdata*> {
  public:
   explicit ProgressionManager(IWexaAnalytics& analytics) : _analytics(analytics) {}
 
@@ -42,7 +43,7 @@ class ProgressionManager : public Object {
   // Pays the cash and the unlimited-cards time of the list.
   void ClaimLevelUpReward(const std::vector<RewardItem>& levelUpRewards);
   // Starts again from the settings' table, fitted to another account's profile when given one.
-  void LoadNewDataForFeature(const Userdata* data);
+  void LoadNewDataForFeature(const Userdata* data) override;
 
  protected:
   void OnCreate() override;

@@ -6,6 +6,7 @@
 #include "cards/tiers/card.h"
 #include "cards/tiers/card_progression.h"
 #include "core/data/data_storage.h"
+#include "core/data/data_switchable.h"
 #include "core/settings/consts.h"
 #include "engine/core/object.h"
 
@@ -22,7 +23,7 @@ using UserCardsStorage = IDataStorage<UserCardsDto>;
 // The card economy: it pays for each play with the selected tier, keeps the special cards held,
 // sells refills and packs, and owns the free-card timer. The count of all playable cards is the
 // profile's; the tiers here say how many of those are prepaid plays.
-class CardManager : public Object {
+class CardManager : public Object, public IDataSwitchable<const std::vector<UserCardsAmountDto>&> {
  public:
   const std::vector<Card>& UserCards() const { return _currentUserCards.userCards; }
   std::optional<Card> GetCardByType(int type) const;
@@ -46,7 +47,7 @@ class CardManager : public Object {
   // The last rung reached whose games are all still locked.
   std::optional<CardProgression> getAvailableGameProgression(const Userdata& userdata) const;
   // Takes another account's amounts. A tier that the list lacks is left with none.
-  void LoadNewDataForFeature(const std::vector<UserCardsAmountDto>& data);
+  void LoadNewDataForFeature(const std::vector<UserCardsAmountDto>& data) override;
   void Save() const;
   // The tier of every held card, as older versions stored them. Migrated at the first start.
   std::vector<int> GetUserDeck() const;

@@ -9,11 +9,16 @@
 
 namespace mm {
 
+class Object;
+
 struct BasicInfo {
   std::string event_time;  // Unix milliseconds, in decimal.
   std::string user_id;
   std::string app_version;
   bool is_offline = false;
+
+  // Of something that this device's player does now.
+  static BasicInfo Now(const Object& context);
 
   void Fields(JsonFields& f) {
     f("event_time", event_time);

@@ -53,11 +53,8 @@ void WexaAnalyticsEventsManager::DeleteData() {
 
 Events WexaAnalyticsEventsManager::MakeEvent(int eventType,
                                              std::optional<std::string> eventInfo) const {
-  const BasicInfo info{.event_time = std::to_string(Clock().Now().UnixMilliseconds()),
-                       .user_id = Prefs().GetString("user_id"),
-                       .app_version = System().options.appVersion};
   return {.key = eventType,
-          .value = {.basic_info = info,
+          .value = {.basic_info = BasicInfo::Now(*this),
                     .user = Userdata::get(*this),
                     .device_id = System().device.uniqueId,
                     .device_info = System().device,

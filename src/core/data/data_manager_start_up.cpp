@@ -4,6 +4,7 @@
 #include "account/facebook_module.h"
 #include "account/partners/appsflyer.h"
 #include "account/partners/firebase_module.h"
+#include "account/partners/smartlook_manager.h"
 #include "cards/decks/deck_manager.h"
 #include "cards/progression/progression_manager.h"
 #include "cards/reward_timers/reward_timers_manager.h"
@@ -116,6 +117,7 @@ void DataManager::StartInstances() {
   Get<GameManager>();
   CardManagerInstance = Get<CardManager>();
   Get<FirebaseModule>();
+  Get<SmartlookManager>();
   facebookModuleInstance = Get<FacebookModule>();
   appleModuleInstance = Get<AppleModule>();
   modeManagerInstance = Get<DataModeManager>();

@@ -9,6 +9,7 @@
 #include "home/screen/home_manager.h"
 #include "home/screen/home_visual_manager.h"
 #include "hosting/fail/platform_level_end.h"
+#include "hosting/flow/game_scenes.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/flow/wexa_main.h"
 #include "hosting/port/game_interactions_manager.h"
@@ -21,7 +22,6 @@
 namespace mm {
 namespace {
 
-constexpr const char* kGamesFolder = "Assets/Games";
 constexpr int kCharacterCount = 4;
 constexpr int kChallengeQuitDelayMs = 100;
 constexpr float kHomeThemeDelay = 1;
@@ -38,12 +38,7 @@ std::string PlatformGames::GetLevelEndJsonConfigFile() {
   return _endLevelConfig.value_or("");
 }
 
-void PlatformGames::SetGamesStartingBuildIndex() {
-  const std::vector<SceneEntry>& scenes = Scenes().BuildList();
-  const auto first = std::ranges::find_if(
-      scenes, [](const SceneEntry& scene) { return scene.path.starts_with(kGamesFolder); });
-  _gamesSceneOffset = first == scenes.end() ? 0 : static_cast<int>(first - scenes.begin());
-}
+void PlatformGames::SetGamesStartingBuildIndex() { _gamesSceneOffset = FirstGameBuildIndex(*this); }
 
 void PlatformGames::PlayGame(const GameCard& newGameToPlay, bool isFromBackdoor) {
   isBoosterLock = false;

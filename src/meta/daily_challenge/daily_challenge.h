@@ -58,6 +58,7 @@ class DailyChallenge {
   void TimeIsOver() { _state.status = DAILY_CHALLENGE_STATUS::FAIL; }
   // Fails a challenge whose deadline passed while the app was closed, and says whether it did.
   bool UpdateChallengeOnLoad(DateTime now);
+  void SetFirstDailyChallenge() { _state.challengeID = 1; }
   void SetClaimedReward(bool claimed) { _state.claimedReward = claimed; }
   void SetLostChallenge(bool lost) { _state.lostChallenge = lost; }
 

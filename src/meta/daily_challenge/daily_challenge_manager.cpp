@@ -5,7 +5,6 @@
 
 #include "core/analytics/wexa_analytics.h"
 #include "core/data/data_manager.h"
-#include "core/data/data_storage.h"
 #include "home/timers/count_down_timer.h"
 #include "hosting/records/game_card.h"
 #include "meta/daily_challenge/daily_challenge_pools.h"
@@ -44,14 +43,15 @@ void DailyChallengeManager::OnCreate() {
     SubscribeToGameStateChange();
     StartChallengeTimer();
   }
-  if (ranOutWhileClosed) SendChallengeEvent(false, true);
+  if (ranOutWhileClosed) SendChallengeEvent(/*newChallenge=*/false, /*sendNow=*/true);
   Save();
 }
 
 bool DailyChallengeManager::LoadChallenge() {
-  const auto stored = LoadJson<DailyChallengeDto>(*this, kChallengeKey);
+  const auto stored = _dailyChallengeStorage.Load();
   if (!stored || stored->dailyReward.empty()) {
     CreateNewDailyChallenge(0);
+    _currentDailyChallenge.SetFirstDailyChallenge();
     return false;
   }
   _currentDailyChallenge = DailyChallenge::DtoToDailyChallenge(*stored);
@@ -59,7 +59,7 @@ bool DailyChallengeManager::LoadChallenge() {
 }
 
 void DailyChallengeManager::LoadStreak() {
-  const auto stored = LoadJson<WeeklyStreakDto>(*this, kStreakKey);
+  const auto stored = _weeklyStreakStorage.Load();
   if (stored && IsUsable(*stored)) {
     _currentWeeklyStreak = DailyChallengeStreak::DtoToWeeklyStreak(*stored);
   } else {
@@ -110,7 +110,11 @@ void DailyChallengeManager::StartNewDailyChallenge() {
   RaiseStateChanged();
   SubscribeToGameStateChange();
   Save();
-  SendChallengeEvent(true, true);
+  SendNewDailyChallengeEvent();
+}
+
+void DailyChallengeManager::SendNewDailyChallengeEvent() {
+  SendChallengeEvent(/*newChallenge=*/true, /*sendNow=*/true);
 }
 
 void DailyChallengeManager::SetLostChallenge() {
@@ -146,6 +150,10 @@ void DailyChallengeManager::UnsubscribeToGameStateChange() {
   hub.HandleGameLevelEnd.Unsubscribe(*this);
 }
 
+void DailyChallengeManager::UnsubscribeToGameLevelPlayOn() {
+  Get<DataManager>().HandlePlayOnLevel.Unsubscribe(*this);
+}
+
 void DailyChallengeManager::OnGameLevelEnd(bool isSuccessful) {
   _isInGameLevel = false;
   if (isSuccessful) {
@@ -156,7 +164,7 @@ void DailyChallengeManager::OnGameLevelEnd(bool isSuccessful) {
   // A deadline that passed during the level has waited for its end.
   if (_currentDailyChallenge.GetDurationLeft(Clock().Now()) <= 0) OnDailyChallengeTimeOver();
   Save();
-  if (isSuccessful) SendChallengeEvent(false, false);
+  if (isSuccessful) SendChallengeEvent(/*newChallenge=*/false, /*sendNow=*/false);
 }
 
 void DailyChallengeManager::onGameLevelPlayOn(int playId) {
@@ -187,7 +195,7 @@ void DailyChallengeManager::OnDailyChallengeTimeOver() {
   }
   UnsubscribeToGameStateChange();
   Save();
-  SendChallengeEvent(false, true);
+  SendChallengeEvent(/*newChallenge=*/false, /*sendNow=*/true);
 }
 
 void DailyChallengeManager::OnCurrentDayEnded() {
@@ -242,8 +250,8 @@ void DailyChallengeManager::RaiseStateChanged() {
 }
 
 void DailyChallengeManager::Save() const {
-  SaveJson(*this, kChallengeKey, DailyChallenge::DailyChallengeToDto(_currentDailyChallenge));
-  SaveJson(*this, kStreakKey, DailyChallengeStreak::WeeklyStreakToDto(_currentWeeklyStreak));
+  _dailyChallengeStorage.Save(DailyChallenge::DailyChallengeToDto(_currentDailyChallenge));
+  _weeklyStreakStorage.Save(DailyChallengeStreak::WeeklyStreakToDto(_currentWeeklyStreak));
 }
 
 }  // namespace mm

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/data/data_storage.h"
 #include "engine/core/object.h"
 #include "meta/daily_challenge/daily_challenge.h"
 #include "meta/daily_challenge/daily_challenge_streak.h"
@@ -11,6 +12,9 @@ namespace mm {
 
 class CountDownTimer;
 class IWexaAnalytics;
+
+using DailyChallengeStorage = IDataStorage<DailyChallengeDto>;
+using WeeklyStreakStorage = IDataStorage<WeeklyStreakDto>;
 
 // Owns today's challenge and the weekly streak: it counts the levels played, decides win and fail,
 // pays the rewards and turns the day. Destroying it ends all of that.
@@ -34,7 +38,12 @@ class DailyChallengeManager : public Object {
   // Each pays once, and only what has been won.
   void SetClaimedChallengeReward();
   void SetClaimedStreakReward();
+  // Pays the streak reward if today ends a won week.
+  void CheckForStreakFinish();
   void SetLostChallenge();
+  void SendNewDailyChallengeEvent();
+  // From here on a play-on no longer takes a lost level back.
+  void UnsubscribeToGameLevelPlayOn();
 
   // Stores a restored account's records in place of this device's.
   void LoadFeatureForNextSession(const DailyChallengeDto& challenge, const WeeklyStreakDto& streak);
@@ -72,6 +81,8 @@ class DailyChallengeManager : public Object {
 
   std::vector<int> _fixedChallengeTimes;
   IWexaAnalytics& _eventsManager;
+  DailyChallengeStorage _dailyChallengeStorage{*this, kChallengeKey};
+  WeeklyStreakStorage _weeklyStreakStorage{*this, kStreakKey};
   DailyChallenge _currentDailyChallenge;
   DailyChallengeStreak _currentWeeklyStreak;
   Ref<CountDownTimer> _currentChallengeTimer;

@@ -16,13 +16,14 @@ void DailyChallengeManager::RestartNewDailyChallenge() {
 }
 
 void DailyChallengeManager::SetClaimedChallengeReward() {
-  if (!HasStatus(DAILY_CHALLENGE_STATUS::WIN) || _currentDailyChallenge.GetIsClaimedReward())
+  if (!HasStatus(DAILY_CHALLENGE_STATUS::WIN) || _currentDailyChallenge.GetIsClaimedReward()) {
     return;
+  }
   _currentDailyChallenge.SetClaimedReward(true);
   AddRewardsToUser(_currentDailyChallenge.GetDailyRewards());
   if (_isCurrentDayEnded) {
     // The new day would start a new week before the player could claim this one.
-    SetClaimedStreakReward();
+    CheckForStreakFinish();
     BeginNewDay();
   }
   Save();
@@ -33,6 +34,12 @@ void DailyChallengeManager::SetClaimedStreakReward() {
   _currentWeeklyStreak.SetClaimedReward(true);
   AddRewardsToUser(_currentWeeklyStreak.GetWeeklyRewards());
   Save();
+}
+
+void DailyChallengeManager::CheckForStreakFinish() {
+  if (_currentWeeklyStreak.GetCurrentDay() == DailyChallengeStreak::kLastDay) {
+    SetClaimedStreakReward();
+  }
 }
 
 void DailyChallengeManager::AddRewardsToUser(const std::vector<DailyChallengeReward>& rewards) {

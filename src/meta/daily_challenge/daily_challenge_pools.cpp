@@ -47,8 +47,9 @@ int DailyChallengePool::GetChallengeDuration(const std::vector<int>& gameIds,
                                              int additionalSeconds) const {
   int seconds = additionalSeconds;
   for (const int id : gameIds) {
-    if (const auto game = _context.Get<DataManager>().getGameById(id))
+    if (const auto game = _context.Get<DataManager>().getGameById(id)) {
       seconds += game->averageLevelTime;
+    }
   }
   return RoundUpDurationTime(seconds);
 }

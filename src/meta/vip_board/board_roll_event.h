@@ -1,7 +1,8 @@
 #pragma once
 
-#include "core/settings/consts.h"
-#include "platform/json.h"
+#include <optional>
+
+#include "meta/vip_board/board_system_dto.h"
 
 namespace mm {
 
@@ -16,6 +17,17 @@ struct BoardRollEvent {
   int rewardAmount = 0;
   bool boardMultiplier = false;
   bool dashRoll = false;
+
+  void SetResult(int tileId, SPOT_TYPES tileType, int steps, bool isMultiplied,
+                 const std::optional<BoardReward>& reward, int rewardsMultiplier) {
+    resultTileId = tileId;
+    resultTileType = tileType;
+    rollResult = steps;
+    boardMultiplier = isMultiplied;
+    if (!reward) return;
+    rewardType = static_cast<int>(reward->Type);
+    rewardAmount = reward->Amount * rewardsMultiplier;
+  }
 
   void Fields(JsonFields& f) {
     f("origin_tile_id", originTileId);

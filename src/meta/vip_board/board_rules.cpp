@@ -27,8 +27,9 @@ std::optional<std::string> FindBoardProblem(const BoardSystemDto& board) {
   for (const BoardSpot& spot : board.Spots) {
     if (spot.order != ++order) return fmt::format("has spot {} out of order", order);
     if (!HasDieEntry(board, spot.type)) return fmt::format("has no weight for spot {}", order);
-    if (LacksLandingReward(board, spot.type))
+    if (LacksLandingReward(board, spot.type)) {
       return fmt::format("has no reward for spot {}", order);
+    }
   }
   const auto isNegative = [](const auto& row) { return row.Weight < 0; };
   if (std::ranges::any_of(board.Dice, isNegative) ||
@@ -56,8 +57,9 @@ bool LandingPays(SPOT_TYPES spot, REWARD_TYPE reward) {
 std::optional<std::string> FindBoardListProblem(const std::vector<BoardSystemDto>& boards) {
   std::set<int> ids;
   for (const BoardSystemDto& board : boards) {
-    if (!ids.insert(board.BoardId).second)
+    if (!ids.insert(board.BoardId).second) {
       return fmt::format("board {} is repeated", board.BoardId);
+    }
     if (const auto problem = FindBoardProblem(board)) {
       return fmt::format("board {} {}", board.BoardId, *problem);
     }

@@ -5,7 +5,6 @@
 
 #include "core/analytics/wexa_analytics.h"
 #include "core/data/data_manager.h"
-#include "core/data/data_storage.h"
 #include "meta/vip_board/board_roll_event.h"
 #include "meta/vip_board/board_rules.h"
 #include "meta/vip_board/board_settings.h"
@@ -14,7 +13,6 @@
 namespace mm {
 namespace {
 
-constexpr char kStorageKey[] = "current_board_system";
 constexpr int kNeverPlayed = 0;
 constexpr int kStartingDice = 3;
 constexpr int kFirstSpot = 1;
@@ -51,8 +49,8 @@ void BoardService::SwitchBoard(int boardId) {
 }
 
 void BoardService::MakeLive(BoardSystemDto& board) {
-  _boardSystem = &board;
-  SaveJson(*this, kStorageKey, board);
+  _boardSystem.SetData(board);
+  _boardSystemStorage.Save(BoardSystem::BoardToDto(_boardSystem));
 }
 
 BoardSystemDto* BoardService::FindBoard(int boardId) {
@@ -83,29 +81,45 @@ int BoardService::RollDice() {
   DataManager& hub = Get<DataManager>();
   if (hub.UserData().currentDiceAmount < 1) return kNoRoll;
   hub.UseRollDice();
-  return Move(false);
+  const BoardRollEvent event{.originTileId = _currentSpotId};
+  const std::vector<BoardSpot> ahead = CalculateSpotResultWithProbability(kRollLookAhead, 0);
+  UpdateUserDataOnRollDice(ahead);
+  UpdateUserBoardSpot(ahead);
+  SendBoardRollEvent(event);
+  return _lastDiceRoll + 1;
 }
 
 int BoardService::UseDash() {
   _currentSpotResults.clear();
-  return Move(true);
+  const BoardRollEvent event{.originTileId = _currentSpotId, .dashRoll = true};
+  const std::vector<BoardSpot> ahead =
+      CalculateSpotResultWithProbability(kDashLookAhead, STARTING_SPOT_OFFSET);
+  UpdateUserDataOnDash(ahead);
+  UpdateUserBoardSpot(ahead);
+  SendBoardRollEvent(event);
+  return _lastDiceRoll + 1;
 }
 
-int BoardService::Move(bool isDash) {
-  const int origin = _currentSpotId;
-  const std::vector<BoardSpot> ahead = GetNextSpots(isDash ? kDashLookAhead : kRollLookAhead);
-  const int index = CalculateSpotResultWithProbability(ahead, isDash ? STARTING_SPOT_OFFSET : 0);
-  if (index > 0) {
-    AddRewardsWithPassAttribute(std::span(ahead).first(index + 1));
-    AddRewardBySpotResult(ahead[index]);
-    _currentSpotId = ahead[index].order;
-    Get<DataManager>().SetCurrentSpot(_currentSpotId);
-  } else if (!isDash) {
-    Pay(CurrentBoardSpots()[origin - 1],
-        {.Type = REWARD_TYPE::VIP_CARD, .Amount = _boardSystem->LandOnCollectAmount});
+// A roll pays as a dash does, except that staying put earns VIP cards.
+void BoardService::UpdateUserDataOnRollDice(const std::vector<BoardSpot>& ahead) {
+  if (_lastDiceRoll > 0) {
+    UpdateUserDataOnDash(ahead);
+  } else {
+    Pay(CurrentBoardSpots()[_currentSpotId - 1],
+        {.Type = REWARD_TYPE::VIP_CARD, .Amount = _boardSystem.LandOnCollectAmount()});
   }
-  SendBoardRollEvent(origin, index + 1, isDash);
-  return index + 1;
+}
+
+void BoardService::UpdateUserDataOnDash(const std::vector<BoardSpot>& ahead) {
+  if (_lastDiceRoll == 0) return;
+  AddRewardsWithPassAttribute(std::span(ahead).first(_lastDiceRoll + 1));
+  AddRewardBySpotResult(ahead[_lastDiceRoll]);
+}
+
+void BoardService::UpdateUserBoardSpot(const std::vector<BoardSpot>& ahead) {
+  if (_lastDiceRoll == 0) return;
+  _currentSpotId = ahead[_lastDiceRoll].order;
+  Get<DataManager>().SetCurrentSpot(_currentSpotId);
 }
 
 std::vector<BoardSpot> BoardService::GetNextSpots(int count) const {
@@ -122,32 +136,29 @@ std::vector<float> BoardService::AddWeightsBySpotsType(const std::vector<BoardSp
   std::vector<float> weights;
   for (const BoardSpot& spot : ahead) {
     const SPOT_TYPES type = weights.empty() ? SPOT_TYPES::VIP_DIE : spot.type;
-    const auto entry = std::ranges::find(_boardSystem->Dice, type, &WeightedDie::SpotType);
+    const auto entry = std::ranges::find(_boardSystem.Dice(), type, &WeightedDie::SpotType);
     weights.push_back(static_cast<float>(entry->Weight));
   }
   return weights;
 }
 
-int BoardService::CalculateSpotResultWithProbability(const std::vector<BoardSpot>& ahead,
-                                                     int startOffset) {
-  const int forced = std::exchange(_nextRollNumber, kNoRoll);
-  if (forced != kNoRoll) return std::clamp(forced, 0, static_cast<int>(ahead.size()) - 1);
-  std::vector<float> weights = AddWeightsBySpotsType(ahead);
-  weights.erase(weights.begin(), weights.begin() + startOffset);
-  return WeightedDice(std::move(weights)).Roll(Rng()) + startOffset;
+std::vector<BoardSpot> BoardService::CalculateSpotResultWithProbability(int lookAhead,
+                                                                        int startOffset) {
+  std::vector<BoardSpot> ahead = GetNextSpots(lookAhead);
+  if (const int forced = std::exchange(_nextRollNumber, kNoRoll); forced != kNoRoll) {
+    _lastDiceRoll = std::clamp(forced, 0, lookAhead - 1);
+  } else {
+    std::vector<float> weights = AddWeightsBySpotsType(ahead);
+    weights.erase(weights.begin(), weights.begin() + startOffset);
+    _lastDiceRoll = WeightedDice(std::move(weights)).Roll(Rng()) + startOffset;
+  }
+  return ahead;
 }
 
-void BoardService::SendBoardRollEvent(int originSpot, int steps, bool isDash) {
-  BoardRollEvent event{.originTileId = originSpot,
-                       .resultTileId = _currentSpotId,
-                       .resultTileType = CurrentBoardSpots()[_currentSpotId - 1].type,
-                       .rollResult = steps,
-                       .boardMultiplier = RewardsMultiplier(),
-                       .dashRoll = isDash};
-  if (const auto reward = GetRewardBySpotOrder(_currentSpotId)) {
-    event.rewardType = static_cast<int>(reward->Type);
-    event.rewardAmount = reward->Amount * GetBoardRewardMultiplier();
-  }
+void BoardService::SendBoardRollEvent(BoardRollEvent event) {
+  event.SetResult(_currentSpotId, CurrentBoardSpots()[_currentSpotId - 1].type, _lastDiceRoll + 1,
+                  RewardsMultiplier(), GetRewardBySpotOrder(_currentSpotId),
+                  GetBoardRewardMultiplier());
   IWexaAnalytics& analytics = Get<IWexaAnalytics>();
   analytics.AddEventToStack(EVENT_TYPE::BOARD_ROLL, ToJson(event), false);
   // The backend counts a dash as a die too, although it costs none.

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kSecondsPerMinute = 60;
 constexpr int kNoSource = -1;
+constexpr int kBoughtMultiplier = 2;
 
 std::optional<CURRENCY_TYPE> CurrencyOf(REWARD_TYPE type) {
   switch (type) {
@@ -37,6 +38,10 @@ bool BoardService::RewardsMultiplier() const {
   return week && week->rewardsMultiplier;
 }
 
+int BoardService::GetBoardRewardMultiplier() const {
+  return RewardsMultiplier() ? kBoughtMultiplier : 1;
+}
+
 std::optional<BoardReward> BoardService::GetRewardBySpotOrder(int spotOrder) const {
   const auto result = std::ranges::find(_currentSpotResults, spotOrder, &SpotResult::SpotOrder);
   if (result == _currentSpotResults.end()) return std::nullopt;
@@ -47,23 +52,28 @@ void BoardService::AddRewardsWithPassAttribute(std::span<const BoardSpot> passed
   for (const BoardSpot& spot : passed) {
     if (!spot.pass) continue;
     if (spot.type == SPOT_TYPES::VIP_MILESTONE) {
-      Pay(spot, {REWARD_TYPE::VIP_CARD, 0, _boardSystem->PassMilestoneAmount});
+      Pay(spot, {REWARD_TYPE::VIP_CARD, 0, _boardSystem.PassMilestoneAmount()});
     } else if (spot.type == SPOT_TYPES::PASS_GUN) {
-      Pay(spot, {REWARD_TYPE::CASH, kNoSource, _boardSystem->CashSpotAmount});
+      Pay(spot, {REWARD_TYPE::CASH, kNoSource, _boardSystem.CashSpotAmount()});
     }
   }
 }
 
 void BoardService::AddRewardBySpotResult(const BoardSpot& landing) {
-  std::vector<BoardReward*> candidates;
-  std::vector<float> weights;
-  for (WeightedBoardReward& row : _boardSystem->Rewards) {
-    if (!LandingPays(landing.type, row.Reward.Type)) continue;
-    candidates.push_back(&row.Reward);
-    weights.push_back(static_cast<float>(row.Weight));
+  std::vector<WeightedBoardReward*> rows;
+  for (WeightedBoardReward& row : _boardSystem.Rewards()) {
+    if (LandingPays(landing.type, row.Reward.Type)) rows.push_back(&row);
   }
-  if (candidates.empty()) return;
-  BoardReward& reward = *candidates[WeightedDice(std::move(weights)).Roll(Rng())];
+  if (!rows.empty()) AddRandomWeightedReward(landing, rows);
+}
+
+void BoardService::AddRandomWeightedReward(const BoardSpot& landing,
+                                           const std::vector<WeightedBoardReward*>& rows) {
+  std::vector<float> weights;
+  for (const WeightedBoardReward* row : rows) {
+    weights.push_back(static_cast<float>(row->Weight));
+  }
+  BoardReward& reward = rows[WeightedDice(std::move(weights)).Roll(Rng())]->Reward;
   // The booster drawn stays in the row for the rest of this run of the app.
   if (reward.Type == REWARD_TYPE::UNLIMITED_BOOSTER && reward.Source == kNoSource) {
     const int open = static_cast<int>(Get<DataManager>().GetAllOpenGameBoosters().size());

@@ -3,21 +3,15 @@
 #include <algorithm>
 
 #include "core/analytics/wexa_analytics.h"
-#include "core/backend/addresses.h"
-#include "core/backend/async_http_client.h"
 #include "core/data/data_manager.h"
-#include "core/data/data_storage.h"
 #include "core/logging/wexa_logger.h"
-#include "core/settings/app_version_manager.h"
 #include "platform/clock.h"
+#include "shop/ads/ads_segment_settings.h"
 #include "shop/ads/iron_source_manager.h"
 
 namespace mm {
 namespace {
 
-constexpr char kSegmentsKey[] = "current_ads_segment_data";
-constexpr char kRewardedServicesKey[] = "current_rewarded_ad_services_data";
-constexpr char kSegmentsPath[] = "/monetization/getMonetizationSegments";
 constexpr int kNoSubtype = -1;
 
 bool IsOfType(const Segment& segment, AdType type) {
@@ -27,16 +21,14 @@ bool IsOfType(const Segment& segment, AdType type) {
 }  // namespace
 
 void AdsManager::OnCreate() {
+  _adsSegmentSettings = Make<AdsSegmentSettings>();
   _ironSourceManager = Get<IronSourceManager>();
-  _adsSegmentData.Segments = LoadJsonOr<std::vector<Segment>>(*this, kSegmentsKey);
-  _rewardedAdServices = LoadJsonOr<decltype(_rewardedAdServices)>(*this, kRewardedServicesKey);
+  _adsSegmentData = AdsSegmentDataConverter::ConvertFromDto(
+      _adsSegmentStorage.Load().value_or(std::vector<AdsSegmentDto>()));
+  _rewardedAdServices = _adsRewardedServiceStorage.Load().value_or(RewardedAdServices());
   std::erase(_rewardedAdServices, nullptr);
 
-  Get<DataManager>().handlePurchaseComplete.Subscribe(*this, [this](bool success, auto) {
-    if (!success) return;
-    FetchLatestSegments();
-    SaveRewardedAdServices();
-  });
+  Get<DataManager>().handlePurchaseComplete.Subscribe(*this, &AdsManager::OnPurchaseComplete);
   _ironSourceManager->AdEventReceived.Subscribe(*this, &AdsManager::OnAdEvent);
   FetchLatestSegments();
 }
@@ -47,13 +39,11 @@ void AdsManager::DestroyBannerAd() { _ironSourceManager->Hide(AdType::Banner); }
 
 void AdsManager::LoadInterstitialAd() { _ironSourceManager->RestartInterstitialAdLoader(); }
 
-// A failed fetch empties the rules: no ads until a later one succeeds.
 Task<> AdsManager::FetchLatestSegments() {
   if (!Prefs().HasKey("user_id")) co_return;
-  const auto segments = co_await Get<AsyncHttpClient>().Get<std::vector<AdsSegmentDto>>(
-      ApiUrl(kSegmentsPath), {UserToken::Get(*this), AppVersionManager::GetVersionHeader(*this)});
-  _adsSegmentData.Segments = segments.value_or(std::vector<Segment>());
-  SaveJson(*this, kSegmentsKey, _adsSegmentData.Segments);
+  const auto segments = co_await _adsSegmentSettings->FetchLatestSegmentsAsync();
+  _adsSegmentData.SetData(segments);
+  _adsSegmentStorage.Save(AdsSegmentDataConverter::ConvertToDto(_adsSegmentData));
   InitSegmentServices();
 }
 
@@ -87,19 +77,26 @@ void AdsManager::RemoveUnusedRewardedAdServices() {
   });
 }
 
-void AdsManager::SaveRewardedAdServices() const {
-  SaveJson(*this, kRewardedServicesKey, _rewardedAdServices);
+// The backend may have other rules for a payer.
+void AdsManager::OnPurchaseComplete(bool success, const StoreItem*) {
+  if (!success) return;
+  FetchLatestSegments();
+  _adsRewardedServiceStorage.Save(_rewardedAdServices);
 }
 
 void AdsManager::ListenToLevels() {
   if (std::exchange(_listensToLevels, true)) return;
   DataManager& hub = Get<DataManager>();
-  hub.HandleGameLevelEnd.Subscribe(*this, [this](bool won, int, int, int, int, int gameMode) {
-    if (won && gameMode != static_cast<int>(GAME_MODE::DC)) ResolveLevelCompletedAmount();
-  });
-  hub.OnRunningBattleEnded.Subscribe(*this, [this](int, bool, BATTLE_RESULT userResult, int) {
-    if (userResult == BATTLE_RESULT::WIN) ResolveLevelCompletedAmount();
-  });
+  hub.HandleGameLevelEnd.Subscribe(*this, &AdsManager::OnGameLevelEnded);
+  hub.OnRunningBattleEnded.Subscribe(*this, &AdsManager::OnSocialBattleLevelEnded);
+}
+
+void AdsManager::OnGameLevelEnded(bool success, int, int, int, int, int gameMode) {
+  if (success && gameMode != static_cast<int>(GAME_MODE::DC)) ResolveLevelCompletedAmount();
+}
+
+void AdsManager::OnSocialBattleLevelEnded(int, bool, BATTLE_RESULT userResult, int) {
+  if (userResult == BATTLE_RESULT::WIN) ResolveLevelCompletedAmount();
 }
 
 void AdsManager::ResolveLevelCompletedAmount() {

@@ -48,7 +48,7 @@ RewardedAdResponse AdsManager::GetRewardedAdResponseForShopItem(REWARD_TYPE rewa
   return GetRewardedAdResponse(REWARDED_AD_SUBTYPE::SHOP, giftId, _currentRewardType);
 }
 
-std::vector<std::shared_ptr<RewardedAdService>> AdsManager::GetShopAdServices() const {
+RewardedAdServices AdsManager::GetShopAdServices() const {
   auto services = _rewardedAdServices;
   std::erase_if(services,
                 [](const auto& service) { return service->SubType != REWARDED_AD_SUBTYPE::SHOP; });
@@ -73,16 +73,24 @@ RewardedAdService* AdsManager::FindRewardedService(REWARDED_AD_SUBTYPE subtype,
 
 void AdsManager::OnRewardEarned(const AdInfo& info) {
   Userdata::IncrementRewardedWatchedAmount(*this);
-  if (RewardedAdService* service = FindRewardedService(_rewardedAdIndex, _currentRewardType)) {
-    AddRewardPerSubType(*service);
-    service->ResetAdCooldown(Clock().Now());
-  }
-  SaveRewardedAdServices();
-  _currentRewardType = kAnyRewardType;
+  // Found once, because a screen that sees the payment may ask about another offer.
+  RewardedAdService* service = FindRewardedService(_rewardedAdIndex, _currentRewardType);
+  GrantRewardOnAdComplete(service);
+  UpdateRewardedAdServices(service);
   RewardAdCompleted.Raise();
   Get<DataManager>().InvokeShopRefreshData();
   LoadInterstitialAd();
   OnAdImpression(AdType::RewardedVideo, info, false);
+}
+
+void AdsManager::GrantRewardOnAdComplete(const RewardedAdService* service) {
+  if (service) AddRewardPerSubType(*service);
+}
+
+void AdsManager::UpdateRewardedAdServices(RewardedAdService* paid) {
+  if (paid) paid->ResetAdCooldown(Clock().Now());
+  _adsRewardedServiceStorage.Save(_rewardedAdServices);
+  _currentRewardType = kAnyRewardType;
 }
 
 void AdsManager::AddRewardPerSubType(const RewardedAdService& service) {

@@ -43,6 +43,17 @@ using Segment = AdsSegmentDto;
 
 struct AdsSegmentData {
   std::vector<Segment> Segments;
+
+  void SetData(const std::vector<AdsSegmentDto>& records) { Segments = records; }
+};
+
+struct AdsSegmentDataConverter {
+  static AdsSegmentData ConvertFromDto(const std::vector<AdsSegmentDto>& records) {
+    return {records};
+  }
+  static std::vector<AdsSegmentDto> ConvertToDto(const AdsSegmentData& data) {
+    return data.Segments;
+  }
 };
 
 }  // namespace mm

@@ -23,9 +23,15 @@ void StoreService::OnCreate() {
   }
   _iapClient =
       Make<IapClient>([this](const std::string& key) { return FindBoughtItem(key).has_value(); });
-  _iapClient->HandleStoreInitComplete.Subscribe(*this, &StoreService::SetLocalizedShopPrices);
+  _iapClient->HandleStoreInitComplete.Subscribe(*this,
+                                                &StoreService::OnStoreControllerInitComplete);
   _iapClient->HandleItemPurchaseComplete.Subscribe(*this, &StoreService::OnItemPurchaseComplete);
   CheckStoreItems();
+}
+
+void StoreService::Dispose() {
+  _iapClient->HandleStoreInitComplete.Unsubscribe(*this);
+  _iapClient->HandleItemPurchaseComplete.Unsubscribe(*this);
 }
 
 void StoreService::BuyProductId(const std::string& storeKey, const Promotion* promotion) {
@@ -71,6 +77,10 @@ void StoreService::CheckStoreItems() {
   if (Prefs().GetInt("is_payer") != 1) return;
   std::erase_if(_storeItems,
                 [](const StoreItem& item) { return item.type == STORE_ITEM_TYPE::SPECIAL; });
+}
+
+void StoreService::OnStoreControllerInitComplete(const std::vector<StoreProduct>& products) {
+  SetLocalizedShopPrices(products);
 }
 
 void StoreService::SetLocalizedShopPrices(const std::vector<StoreProduct>& products) {

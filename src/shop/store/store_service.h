@@ -22,10 +22,13 @@ class StoreService : public IStoreService {
   void InsertPromotionToStoreItems(const PromotionList& promotions) override;
   void InsertNonStoreItem(const StoreItem& item) override;
   void InsertNonStoreItemsList(const std::vector<std::shared_ptr<StoreItem>>& items) override;
+  // Stops listening to the purchase service.
+  void Dispose();
 
  private:
   void OnCreate() override;
   void CheckStoreItems();
+  void OnStoreControllerInitComplete(const std::vector<StoreProduct>& products);
   void SetLocalizedShopPrices(const std::vector<StoreProduct>& products);
   void OnItemPurchaseComplete(bool result, const std::string& storeKey,
                               const std::string& transactionOrReason);

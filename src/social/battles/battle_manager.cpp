@@ -5,9 +5,9 @@
 #include "core/analytics/event_bodies.h"
 #include "core/analytics/wexa_analytics.h"
 #include "core/data/data_manager.h"
-#include "core/data/data_storage.h"
 #include "core/settings/settings_manager.h"
 #include "hosting/flow/boosters.h"
+#include "hosting/flow/game_scenes.h"
 #include "hosting/records/game_card.h"
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -36,6 +36,10 @@ int CalculateBattleLevel(const SocialSettings& settings, const Game& game, Rando
   return std::ranges::count(game.tutorialLevels, level) > 0 ? level + 1 : level;
 }
 
+void KeepLoadable(std::vector<Game>& games, const Object& context) {
+  std::erase_if(games, [&](const Game& game) { return !CanLoadGame(context, game.game_id); });
+}
+
 }  // namespace
 
 void BattleManager::OnCreate() {
@@ -48,7 +52,7 @@ void BattleManager::OnCreate() {
 
 void BattleManager::LoadState() {
   const SocialSettings& settings = Get<SettingsManager>().GetSocialSettings();
-  if (const auto stored = LoadJson<BattleSystemDto>(*this, kStorageKey)) {
+  if (const auto stored = _storage.Load()) {
     _battleSystem = BattleSystem::DtoToBattleSystem(*stored, Get<DataManager>());
   } else {
     _battleSystem.SetData(settings);
@@ -57,7 +61,7 @@ void BattleManager::LoadState() {
 }
 
 void BattleManager::Clear() {
-  Prefs().DeleteKey(kStorageKey);
+  _storage.DeleteData();
   LoadState();
 }
 
@@ -69,7 +73,7 @@ std::shared_ptr<RunningBattle> BattleManager::StartGameBattle(int opponentId, in
   });
   if (battle) {
     std::erase(_battleSystem.battlesList, battle);
-  } else if (const std::optional<Game> game = hub.getGameById(gameId)) {
+  } else if (const std::optional<Game> game = RunningBattle::PlayableGame(gameId, hub)) {
     battle = CreateBattle(opponentId, *game);
     ChargeBattleEntry(opponentId);
   } else {
@@ -194,7 +198,11 @@ std::vector<Game> BattleManager::GetAvailableGamesList(int discoballs) const {
       if (std::ranges::count(games, game.game_id, &Game::game_id) == 0) games.push_back(game);
     }
   }
-  if (std::ssize(games) < BATTLE_GAMES_AMOUNT) games = hub.getAllGames();
+  KeepLoadable(games, hub);
+  if (std::ssize(games) < BATTLE_GAMES_AMOUNT) {
+    games = hub.getAllGames();
+    KeepLoadable(games, hub);
+  }
   Rng().Shuffle(games);
   games.resize(std::min<size_t>(games.size(), BATTLE_GAMES_AMOUNT));
   return games;
@@ -255,8 +263,6 @@ void BattleManager::HandleFriendStateChanged(int userId, FRIEND_STATUS newStatus
   Save();
 }
 
-void BattleManager::Save() const {
-  SaveJson(*this, kStorageKey, BattleSystem::BattleSystemToDto(_battleSystem));
-}
+void BattleManager::Save() const { _storage.Save(BattleSystem::BattleSystemToDto(_battleSystem)); }
 
 }  // namespace mm

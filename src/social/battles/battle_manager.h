@@ -2,16 +2,17 @@
 
 #include <optional>
 
-#include "engine/core/object.h"
+#include "core/data/data_storage.h"
 #include "social/battles/battle_system.h"
+#include "social/battles/i_battle_manager.h"
 
 namespace mm {
 
 class IWexaAnalytics;
 
-// Runs friend challenges: each round is one level, whose result goes to the server. An operation
-// on a battle that is not there does nothing, and gives null where it gives a battle.
-class BattleManager : public Object {
+using BattleSystemStorage = IDataStorage<BattleSystemDto>;
+
+class BattleManager : public IBattleManager {
  public:
   static constexpr int BATTLE_GAMES_AMOUNT = 3;
   static constexpr const char* kStorageKey = "battle_system";
@@ -24,18 +25,15 @@ class BattleManager : public Object {
   const BattleList& battlesList() const { return _battleSystem.battlesList; }
   const BattleList& runningBattlesList() const { return _battleSystem.runningBattles; }
 
-  // Plays the player's turn against that friend, or pays for a new battle in that game.
-  std::shared_ptr<RunningBattle> StartGameBattle(int opponentId, int gameId);
-  // A lost round stays running, for a play-on or a quit.
+  std::shared_ptr<RunningBattle> StartGameBattle(int opponentId, int gameId) override;
   std::shared_ptr<RunningBattle> EndGameBattle(int opponentId, bool isSuccessful, int gldLevel,
-                                               int movesLeft);
-  void UsePlayOn(int opponentId, bool reviveOnSecondScreen);
-  void UsePlayOnFromAd(int opponentId);
-  void QuitGame(int opponentId);
-  // The games offered for a new challenge against a friend with that many disco balls.
-  std::vector<Game> GetAvailableGamesList(int discoballs) const;
-  void CollectPrize(int battleId);
-  void DeclineBattle(int opponentId);
+                                               int movesLeft) override;
+  void UsePlayOn(int opponentId, bool reviveOnSecondScreen) override;
+  void UsePlayOnFromAd(int opponentId) override;
+  void QuitGame(int opponentId) override;
+  std::vector<Game> GetAvailableGamesList(int discoballs) const override;
+  void CollectPrize(int battleId) override;
+  void DeclineBattle(int opponentId) override;
 
   bool UpdateBattleListOnResponse(const std::vector<RunningBattleDto>& battles);
   // Forgets the battles of an account that is being left.
@@ -57,6 +55,7 @@ class BattleManager : public Object {
   void Save() const;
 
   IWexaAnalytics& _analytics;
+  BattleSystemStorage _storage{*this, kStorageKey};
   BattleSystem _battleSystem;
   std::optional<DateTime> _roundStartTime;
 };

@@ -6,7 +6,7 @@
 namespace mm {
 
 void BattleSystem::SetData(const SocialSettings& settings) {
-  dailyAmount = settings.freeBattlesAmount;
+  ResetDailyAmount(settings);
   battleCost = settings.battleCost;
   battlesList.clear();
   runningBattles.clear();
@@ -18,9 +18,13 @@ bool BattleSystem::UseBattleTicket() {
   return true;
 }
 
+void BattleSystem::ResetDailyAmount(const SocialSettings& settings) {
+  dailyAmount = settings.freeBattlesAmount;
+}
+
 void BattleSystem::ResetTicketsAmount(const SocialSettings& settings, DateTime today) {
   startDate = today;
-  dailyAmount = settings.freeBattlesAmount;
+  ResetDailyAmount(settings);
 }
 
 void BattleSystem::UpdateTicketsAmounts(const SocialSettings& settings, DateTime today) {

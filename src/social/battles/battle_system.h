@@ -37,6 +37,7 @@ struct BattleSystem {
 
   void SetData(const SocialSettings& settings);
   bool UseBattleTicket();
+  void ResetDailyAmount(const SocialSettings& settings);
   void ResetTicketsAmount(const SocialSettings& settings, DateTime today);
   void UpdateTicketsAmounts(const SocialSettings& settings, DateTime today);
   bool UpdateCurrentBattleList(BattleList battles);

@@ -1,12 +1,17 @@
 #include "social/battles/running_battle.h"
 
 #include "core/data/data_manager.h"
+#include "hosting/flow/game_scenes.h"
 
 namespace mm {
 
+std::optional<Game> RunningBattle::PlayableGame(int gameId, const DataManager& hub) {
+  return CanLoadGame(hub, gameId) ? hub.getGameById(gameId) : std::nullopt;
+}
+
 std::shared_ptr<RunningBattle> RunningBattle::DtoToRunningBattle(const RunningBattleDto& dto,
                                                                  const DataManager& hub) {
-  const std::optional<Game> game = hub.getGameById(dto.gameId);
+  const std::optional<Game> game = PlayableGame(dto.gameId, hub);
   if (!game) return nullptr;
   return std::make_shared<RunningBattle>(RunningBattle{.battleId = dto.battleId,
                                                        .opponentId = dto.opponentId,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "hosting/records/game.h"
@@ -35,7 +36,9 @@ struct RunningBattle {
   void SetUserLost() { userResult = BATTLE_RESULT::LOSE; }
   void SetUserPending() { userResult = BATTLE_RESULT::NOT_PLAYED; }
 
-  // Empty for a battle in a game that this build does not have; lists leave those out.
+  // Nothing for a game that this build does not have or cannot load.
+  static std::optional<Game> PlayableGame(int gameId, const DataManager& hub);
+  // Empty for a battle in a game that is not playable; lists leave those out.
   static std::shared_ptr<RunningBattle> DtoToRunningBattle(const RunningBattleDto& dto,
                                                            const DataManager& hub);
   static RunningBattleDto RunningBattleToDto(const RunningBattle& battle);

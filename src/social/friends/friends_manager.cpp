@@ -3,21 +3,15 @@
 #include <algorithm>
 
 #include "core/data/data_manager.h"
-#include "core/data/data_storage.h"
 #include "platform/clock.h"
 #include "social/queue/action_queue_manager.h"
 #include "social/queue/social_messages.h"
 
 namespace mm {
-namespace {
-
-constexpr char kStorageKey[] = "friends_system";
-
-}  // namespace
 
 void FriendsManager::OnCreate() {
-  _friendsSystem = FriendsSystem::DtoToFriendsSystem(
-      LoadJsonOr<FriendsSystemDto>(*this, kStorageKey), Clock().Today());
+  _friendsSystem = FriendsSystem::DtoToFriendsSystem(_storage.Load().value_or(FriendsSystemDto()),
+                                                     Clock().Today());
   if (_friendsSystem.StartDate.Date() != Clock().Today()) RequestFriendSuggestions();
   DataManager& hub = Get<DataManager>();
   hub.OnRunningBattleEnded.Subscribe(*this, &FriendsManager::OnFriendBattleEnded);
@@ -100,7 +94,7 @@ void FriendsManager::Report(SOCIAL_ACTION_TYPE action, int userId, bool result) 
 }
 
 void FriendsManager::Save() const {
-  SaveJson(*this, kStorageKey, FriendsSystem::FriendsSystemToDto(_friendsSystem));
+  _storage.Save(FriendsSystem::FriendsSystemToDto(_friendsSystem));
 }
 
 }  // namespace mm

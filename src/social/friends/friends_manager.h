@@ -1,31 +1,36 @@
 #pragma once
 
-#include "engine/core/object.h"
-#include "social/friends/friends_system.h"
+#include "core/data/data_storage.h"
+#include "core/data/data_switchable.h"
+#include "social/friends/i_friends_manager.h"
 
 namespace mm {
 
-// The player's friends, requests and suggestions. A change is made here at once, saved, and told
-// to the server through the action queue.
-class FriendsManager : public Object {
+using FriendSystemStorage = IDataStorage<FriendsSystemDto>;
+
+// A change is made here at once, saved, and told to the server through the action queue.
+class FriendsManager : public IFriendsManager, public IDataSwitchable<const FriendsSystemDto&> {
  public:
-  const std::vector<SocialUser>& friendsList() const { return _friendsSystem.FriendsList; }
-  const std::vector<SocialUser>& requestsList() const { return _friendsSystem.RequestList; }
-  const std::vector<SocialUser>& suggestionsList() const { return _friendsSystem.SuggestionList; }
+  const std::vector<SocialUser>& friendsList() const override { return _friendsSystem.FriendsList; }
+  const std::vector<SocialUser>& requestsList() const override {
+    return _friendsSystem.RequestList;
+  }
+  const std::vector<SocialUser>& suggestionsList() const override {
+    return _friendsSystem.SuggestionList;
+  }
   const std::vector<int>& pendingList() const { return _friendsSystem.PendingList; }
 
-  std::optional<SocialUser> GetFriendByUserId(int userId) const;
+  std::optional<SocialUser> GetFriendByUserId(int userId) const override;
   bool IsPendingFriend(int userId) const;
 
-  void SendFriendRequest(int userId);
-  void AcceptFriendRequest(int userId);
-  void RemoveFriend(int userId);
-  void DeclineFriendRequest(int userId);
-  void RemoveFriendSuggestion(int userId);
+  void SendFriendRequest(int userId) override;
+  void AcceptFriendRequest(int userId) override;
+  void RemoveFriend(int userId) override;
+  void DeclineFriendRequest(int userId) override;
+  void RemoveFriendSuggestion(int userId) override;
 
-  FeedFlags UpdateFriendsOnResponse(const FriendsSystemDto& response);
-  // Takes over the lists of a restored account.
-  void LoadNewDataForFeature(const FriendsSystemDto& data);
+  FeedFlags UpdateFriendsOnResponse(const FriendsSystemDto& response) override;
+  void LoadNewDataForFeature(const FriendsSystemDto& data) override;
 
  private:
   void OnCreate() override;
@@ -35,6 +40,7 @@ class FriendsManager : public Object {
   void Report(SOCIAL_ACTION_TYPE action, int userId, bool result);
   void Save() const;
 
+  FriendSystemStorage _storage{*this, "friends_system"};
   FriendsSystem _friendsSystem;
 };
 

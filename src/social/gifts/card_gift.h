@@ -33,6 +33,8 @@ struct CardGift : CardGiftDto {
   }
   void ResetGiftState(int cards) { *this = CardGift(type, cards); }
 
+  static CardGift DtoToCardGift(const CardGiftDto& dto) { return CardGift(dto); }
+  static CardGiftDto CardGiftToDto(const CardGift& gift) { return gift; }
   static std::vector<CardGift> DtoListToCardGiftList(const std::vector<CardGiftDto>& list) {
     return std::vector<CardGift>(list.begin(), list.end());
   }

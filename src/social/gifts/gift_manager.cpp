@@ -5,7 +5,6 @@
 #include "cards/tiers/card_manager.h"
 #include "core/analytics/wexa_analytics.h"
 #include "core/data/data_manager.h"
-#include "core/data/data_storage.h"
 #include "core/settings/settings_manager.h"
 #include "platform/clock.h"
 #include "social/queue/action_queue_manager.h"
@@ -13,15 +12,9 @@
 #include "social/social_settings.h"
 
 namespace mm {
-namespace {
-
-constexpr char kStorageKey[] = "gift_system";
-
-}  // namespace
 
 void GiftManager::OnCreate() {
-  _giftSystem =
-      GiftSystem::DtoToGiftSystem(LoadJson<GiftSystemDto>(*this, kStorageKey), Clock().Today());
+  _giftSystem = GiftSystem::DtoToGiftSystem(_storage.Load(), Clock().Today());
   _giftRewardCashBack = Get<SettingsManager>().GetSocialSettings().giftRewardCashBack;
   _giftSystem.UpdateSendAbleAmounts(Clock().Today());
   Get<DataManager>().HandleNextDayTimerEnded.Subscribe(*this, &GiftManager::OnNextDayEnded);
@@ -85,8 +78,6 @@ void GiftManager::OnNextDayEnded() {
   Save();
 }
 
-void GiftManager::Save() const {
-  SaveJson(*this, kStorageKey, GiftSystem::GiftSystemToDto(_giftSystem));
-}
+void GiftManager::Save() const { _storage.Save(GiftSystem::GiftSystemToDto(_giftSystem)); }
 
 }  // namespace mm

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "engine/core/object.h"
-#include "social/gifts/gift_system.h"
+#include "core/data/data_storage.h"
+#include "core/data/data_switchable.h"
+#include "social/gifts/i_gift_manager.h"
 
 namespace mm {
 
 class IWexaAnalytics;
 
-// Each day the player can give away one card of each type, to different friends, and earns cash
-// for each. Received gifts wait until they are collected.
-class GiftManager : public Object {
+using GiftSystemStorage = IDataStorage<GiftSystemDto>;
+
+class GiftManager : public IGiftManager, public IDataSwitchable<const GiftSystemDto&> {
  public:
   explicit GiftManager(IWexaAnalytics& analytics) : _analytics(analytics) {}
 
@@ -18,14 +19,12 @@ class GiftManager : public Object {
   int GiftsAmountLeft() const;
   int GiftRewardCashBack() const { return _giftRewardCashBack; }
 
-  bool IsGiftAvailableForUserId(int userId) const;
-  // The caller checks first that the friend and the card type are still available.
-  void SendGiftToUserId(int userId, CARD_TYPE cardType);
-  void CollectGift(int giftId);
+  bool IsGiftAvailableForUserId(int userId) const override;
+  void SendGiftToUserId(int userId, CARD_TYPE cardType) override;
+  void CollectGift(int giftId) override;
 
-  bool UpdateGiftsOnResponse(const GiftSystemDto& response);
-  // Takes over the gifts of a restored account.
-  void LoadNewDataForFeature(const GiftSystemDto& data);
+  bool UpdateGiftsOnResponse(const GiftSystemDto& response) override;
+  void LoadNewDataForFeature(const GiftSystemDto& data) override;
 
  private:
   void OnCreate() override;
@@ -33,6 +32,7 @@ class GiftManager : public Object {
   void Save() const;
 
   IWexaAnalytics& _analytics;
+  GiftSystemStorage _storage{*this, "gift_system"};
   GiftSystem _giftSystem;
   int _giftRewardCashBack = 0;
 };

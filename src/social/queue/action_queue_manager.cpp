@@ -5,7 +5,6 @@
 #include "core/backend/addresses.h"
 #include "core/backend/async_http_client.h"
 #include "core/data/data_manager.h"
-#include "core/data/data_storage.h"
 #include "core/logging/wexa_logger.h"
 #include "home/timers/count_down_timer.h"
 #include "platform/platform.h"
@@ -19,8 +18,8 @@ namespace mm {
 void ActionQueueManager::OnCreate() {
   _timer = Make<CountDownTimer>();
   _timer->OnTimesUp.Subscribe(*this, &ActionQueueManager::OnTimesUp);
-  const bool isFirstRun = !Prefs().HasKey(kStorageKey);
-  _actions = LoadJsonOr<std::vector<ActionQueue>>(*this, kStorageKey);
+  const bool isFirstRun = !_storage.IsDataAvailable();
+  _actions = _storage.Load().value_or(std::vector<ActionQueue>());
   if (isFirstRun) AddToQueue(SOCIAL_ACTION_TYPE::FRIEND_SUGGESTION, 0);
   OnTimesUp();
 }
@@ -40,15 +39,12 @@ void ActionQueueManager::Resume() {
 void ActionQueueManager::Clear() {
   _sendPass.Stop();
   _actions.clear();
-  Prefs().DeleteKey(kStorageKey);
+  _storage.DeleteData();
   StartTimer();
 }
 
 void ActionQueueManager::Enqueue(SOCIAL_ACTION_TYPE type, std::string data) {
-  const BasicInfo info{.event_time = std::to_string(Clock().Now().UnixMilliseconds()),
-                       .user_id = Prefs().GetString("user_id"),
-                       .app_version = System().options.appVersion};
-  _actions.push_back({type, info, std::move(data), Rng().Uuid()});
+  _actions.push_back({type, BasicInfo::Now(*this), std::move(data), Rng().Uuid()});
   Save();
 }
 
@@ -101,6 +97,6 @@ void ActionQueueManager::ApplyResponse(const QueueResponse& response) {
   if (flags != NoSections()) hub.InvokeFriendZoneUpdate(flags);
 }
 
-void ActionQueueManager::Save() const { SaveJson(*this, kStorageKey, _actions); }
+void ActionQueueManager::Save() const { _storage.Save(_actions); }
 
 }  // namespace mm

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/data/data_storage.h"
 #include "engine/core/object.h"
 #include "social/queue/action_queue.h"
 
@@ -48,6 +49,7 @@ class ActionQueueManager : public IActionQueue {
   void ApplyResponse(const QueueResponse& response);
   void Save() const;
 
+  IDataStorage<std::vector<ActionQueue>> _storage{*this, kStorageKey};
   std::vector<ActionQueue> _actions;
   bool _pauseFlag = false;
   Ref<CountDownTimer> _timer;

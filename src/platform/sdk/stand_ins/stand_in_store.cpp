@@ -1,5 +1,7 @@
 #include "platform/sdk/stand_ins/stand_in_store.h"
 
+#include <algorithm>
+
 #include "platform/json.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
@@ -52,19 +54,17 @@ void StandInStore::Deliver(StoreProduct product, const std::string& transactionI
   const PurchaseProcessing answer = _listener.processPurchase(product);
   auto unconfirmed = Unconfirmed();
   if (answer == PurchaseProcessing::Pending) {
-    unconfirmed[product.id] = transactionId;
+    unconfirmed[transactionId] = product.id;
   } else {
-    unconfirmed.erase(product.id);
+    unconfirmed.erase(transactionId);
   }
   _prefs.SetString(kUnconfirmedKey, ToJson(unconfirmed));
 }
 
 void StandInStore::DeliverUnconfirmed() {
-  const auto unconfirmed = Unconfirmed();
-  for (const StoreProduct& product : _products) {
-    if (auto it = unconfirmed.find(product.id); it != unconfirmed.end()) {
-      Deliver(product, it->second);
-    }
+  for (const auto& [transactionId, productId] : Unconfirmed()) {
+    const auto product = std::ranges::find(_products, productId, &StoreProduct::id);
+    if (product != _products.end()) Deliver(*product, transactionId);
   }
 }
 

@@ -23,7 +23,7 @@ class StandInStore : public StoreSdk {
   bool CanRestoreTransactions() const override { return false; }
   void RestoreTransactions(std::function<void(bool)> done) override { done(false); }
 
-  // Transaction id by product id, of what was paid for and not consumed.
+  // Product id by transaction id, of what was paid for and not consumed.
   std::map<std::string, std::string> Unconfirmed() const;
 
  private:

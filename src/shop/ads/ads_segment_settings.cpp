@@ -1,0 +1,16 @@
+#include "shop/ads/ads_segment_settings.h"
+
+#include "core/backend/addresses.h"
+#include "core/backend/async_http_client.h"
+#include "core/settings/app_version_manager.h"
+
+namespace mm {
+
+Task<std::vector<AdsSegmentDto>> AdsSegmentSettings::FetchLatestSegmentsAsync() {
+  const auto segments = co_await Get<AsyncHttpClient>().Get<std::vector<AdsSegmentDto>>(
+      ApiUrl("/monetization/getMonetizationSegments"),
+      {UserToken::Get(*this), AppVersionManager::GetVersionHeader(*this)});
+  co_return segments.value_or(std::vector<AdsSegmentDto>());
+}
+
+}  // namespace mm
