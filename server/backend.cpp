@@ -1,5 +1,8 @@
 #include "server/backend.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "core/backend/response_data.h"
 #include "server/features.h"
 
@@ -52,6 +55,18 @@ void Backend::Publish(const PlayerEvent& event) const {
   for (const EventListener& listener : _eventListeners) {
     listener(event);
   }
+}
+
+int Backend::DaysOpen() {
+  const int64_t now = clock.UtcNow().UnixSeconds();
+  if (!_openedAt) {
+    db.Execute("CREATE TABLE IF NOT EXISTS opening (time INTEGER NOT NULL)");
+    db.Run("INSERT INTO opening SELECT ? WHERE NOT EXISTS (SELECT 1 FROM opening)", now);
+    Statement row = db.Query("SELECT time FROM opening");
+    _openedAt = row.Step() ? row.Int64(0) : now;
+  }
+  const std::chrono::seconds age(std::max<int64_t>(now - *_openedAt, 0));
+  return static_cast<int>(std::chrono::floor<std::chrono::days>(age).count());
 }
 
 Json Backend::ReadData(std::string_view path) const {

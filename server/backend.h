@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ class Backend {
   void OnEvent(EventListener listener) { _eventListeners.push_back(std::move(listener)); }
   void Publish(const PlayerEvent& event) const;
 
+  // Whole days since this was first asked of its database.
+  int DaysOpen();
+
   // A shipped JSON file, such as "data/settings.json". Throws when it is missing or malformed.
   Json ReadData(std::string_view path) const;
 
@@ -64,6 +68,7 @@ class Backend {
   HttpResponse HandleApi(const HttpRequest& request, const std::string& path);
 
   std::vector<EventListener> _eventListeners;
+  std::optional<int64_t> _openedAt;
 };
 
 // The name of the backend's database in a data folder.

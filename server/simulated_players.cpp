@@ -18,6 +18,8 @@ static_assert(kNames.size() * kNameEndings.size() == kSimulatedPlayerCount);
 // A stride with no factor in common with the count spreads the ids evenly over the standings.
 constexpr int kStandingStride = 77;
 constexpr int kDiscoballsPerStanding = 3;
+// Those ahead also gain faster, so their order never changes.
+constexpr int kStandingsPerDailyDiscoball = 10;
 constexpr int kStandingsPerLevel = 11;
 constexpr int kStandingsPerBadge = 25;
 constexpr int kLongestStreak = 9;
@@ -26,7 +28,7 @@ constexpr int kLongestStreak = 9;
 
 bool IsSimulatedPlayer(int id) { return id >= 1 && id <= kSimulatedPlayerCount; }
 
-SocialUserDto SimulatedProfile(int id) {
+SocialUserDto SimulatedProfile(int id, int daysPlayed) {
   const size_t index = id - 1;
   const int standing = id * kStandingStride % kSimulatedPlayerCount + 1;
   SocialUserDto user;
@@ -35,7 +37,8 @@ SocialUserDto SimulatedProfile(int id) {
               kNameEndings[(index + index / kNames.size()) % kNameEndings.size()];
   user.badgeId = 1 + standing / kStandingsPerBadge;
   user.level = 2 + standing / kStandingsPerLevel;
-  user.discoballs = standing * kDiscoballsPerStanding;
+  user.discoballs =
+      standing * kDiscoballsPerStanding + standing * daysPlayed / kStandingsPerDailyDiscoball;
   user.streakDay = id % kLongestStreak;
   user.isOnline = id % 3 == 0;
   user.countryIso = kCountries[index % kCountries.size()];

@@ -11,7 +11,7 @@ inline constexpr int kSimulatedPlayerCount = 200;
 
 bool IsSimulatedPlayer(int id);
 
-// A simulated player's profile, the same on every server, as a stranger sees it.
-SocialUserDto SimulatedProfile(int id);
+// A simulated player's profile as a stranger sees it, after so many days of play.
+SocialUserDto SimulatedProfile(int id, int daysPlayed);
 
 }  // namespace mm::server

@@ -21,7 +21,7 @@ LeaderboardDataDto LeaderboardFor(const Player& viewer, Backend& backend, Social
     if (id == viewer.id || friendships.AreFriends(viewer.id, id)) friends.push_back(world.back());
   };
   for (int id = 1; id <= kSimulatedPlayerCount; ++id) {
-    const SocialUserDto user = SimulatedProfile(id);
+    const SocialUserDto user = SimulatedProfile(id, backend.DaysOpen());
     add(id, user.discoballs, user.countryIso);
   }
   for (const Player& player : backend.players.All()) {

@@ -24,12 +24,13 @@ SocialSettings ReadSettings(const AssetStore& assets) {
   return settings["social_settings"].As<SocialSettings>().value_or(SocialSettings());
 }
 
-int GlobalRank(Players& players, int discoballs) {
+int GlobalRank(Backend& backend, int discoballs) {
+  const int days = backend.DaysOpen();
   int rank = 1;
   for (int id = 1; id <= kSimulatedPlayerCount; ++id) {
-    rank += SimulatedProfile(id).discoballs > discoballs;
+    rank += SimulatedProfile(id, days).discoballs > discoballs;
   }
-  for (const Player& other : players.All()) {
+  for (const Player& other : backend.players.All()) {
     rank += other.profile.discoballs > discoballs;
   }
   return rank;
@@ -178,7 +179,7 @@ QueueResponse SocialNetwork::ViewOf(int player, bool withSuggestions) {
 }
 
 std::optional<SocialUserDto> SocialNetwork::ProfileOf(int id) {
-  if (IsSimulatedPlayer(id)) return SimulatedProfile(id);
+  if (IsSimulatedPlayer(id)) return SimulatedProfile(id, _backend.DaysOpen());
   const std::optional<Player> player = _backend.players.Find(id);
   if (!player) return std::nullopt;
   const Userdata& profile = player->profile;
@@ -195,7 +196,7 @@ std::optional<SocialUserDto> SocialNetwork::ProfileOf(int id) {
   // A picture chosen on the device is known by a name in that device's cache, not an address.
   user.showAvatar = profile.avatar_url.starts_with("http");
   user.friendStatus = FRIEND_STATUS::NOT_FRIENDS;
-  user.globalRank = GlobalRank(_backend.players, profile.discoballs);
+  user.globalRank = GlobalRank(_backend, profile.discoballs);
   return user;
 }
 

@@ -82,5 +82,31 @@ TEST_F(Motion, ScrubbingPosesWithoutEventsAndAnInactiveNodeRests) {
   EXPECT_EQ(journal, Journal{"event"});
 }
 
+TEST_F(Motion, AKilledStepStaysDeadWhenItsSequenceLoops) {
+  stage.NewSequence().Append(stage.Animate(node).MoveXTo(100, 1)).SetLoops(kForever);
+  Run(0.5f);
+  node.KillTweens();
+  node.SetX(-7);
+  Run(2);
+  EXPECT_EQ(node.Position().x, -7);
+  EXPECT_FALSE(node.IsTweening());
+}
+
+TEST_F(Motion, TheStepsOfAKilledSequenceAreOverForThoseWhoWait) {
+  const Tween step = node.Animate(node).MoveXTo(100, 1);
+  node.NewSequence().Append(step).Kill();
+  EXPECT_FALSE(step.IsActive());
+}
+
+TEST_F(Motion, ATweenCanCompleteItselfFromItsOwnUpdate) {
+  const Tween tween = node.Animate(node).MoveXTo(100, 1).OnComplete(Note("done"));
+  tween.OnUpdate([&] {
+    if (node.Position().x > 50) tween.Complete();
+  });
+  Run(0.5f);
+  EXPECT_EQ(node.Position().x, 100);
+  EXPECT_EQ(journal, Journal{"done"});
+}
+
 }  // namespace
 }  // namespace mm

@@ -105,5 +105,61 @@ TEST_F(Widgets, TheCanvasGrowsWithTheWindowsShape) {
   }
 }
 
+TEST_F(Widgets, AButtonThatIsCoveredOrLockedWhileHeldDoesNotClick) {
+  Node& screen = stage.Add();
+  AddButton(screen, "held");
+  const auto holdWhile = [&](const std::function<void()>& change) {
+    app.Input().Press({140, 140});
+    change();
+    app.Input().Release({140, 140});
+  };
+  Node& dimmer = Placed(stage.Add<TouchArea>(), {.active = false});
+  dimmer.Stretch();
+  holdWhile([&] { dimmer.SetActive(true); });
+  dimmer.SetActive(false);
+  holdWhile([&] { screen.SetIgnoresInput(true); });
+  screen.SetIgnoresInput(false);
+  EXPECT_TRUE(clicks.empty());
+
+  holdWhile([&] { screen.SetScale(0.8f); });
+  EXPECT_EQ(clicks, Journal{"held"}) << "shrinking from under the finger is no cover";
+}
+
+TEST_F(Widgets, QuickTurnsOfTheWheelAddUp) {
+  ScrollView& list = Placed(stage.Add<ScrollView>(), {.width = 600, .height = 600});
+  list.SetContent().SetSize({600, 9000});
+  app.Input().Wheel({0, -1});
+  Run(1);
+  const float notch = list.Offset();
+  for (int turn = 0; turn < 3; ++turn) {
+    app.Input().Wheel({0, -1});
+    Run();
+  }
+  Run(1);
+  EXPECT_FLOAT_EQ(list.Offset(), 4 * notch);
+}
+
+TEST_F(Widgets, AnItemPlacedAfterItsLayoutWasMeasuredStaysInLine) {
+  Column& column = stage.Add<Column>();
+  column.Add().SetSize({100, 100});
+  Node& second = Placed(column.Add(), {.width = 100, .height = 100});
+  const Vec2 inLine = second.GlobalPosition();
+  second.Place({.name = "Second"});
+  EXPECT_EQ(second.GlobalPosition(), inLine);
+}
+
+TEST_F(Widgets, AStretchedLayoutFollowsItsParentsSize) {
+  Node& page = Placed(stage.Add(), {.width = 1000, .height = 1000});
+  Column& column = page.Add<Column>();
+  column.StretchWidth();
+  Text& words =
+      column.Add<Text>("one two three four five six", TextStyle{.size = 50, .wrap = true});
+  words.StretchWidth();
+  const float oneLine = column.Size().y;
+  page.SetWidth(300);
+  EXPECT_GT(words.Size().y, oneLine);
+  EXPECT_EQ(column.Size().y, words.Size().y);
+}
+
 }  // namespace
 }  // namespace mm

@@ -37,6 +37,12 @@ TEST_F(LeaderboardTest, KeepsTheStandInsListsForOfflineUse) {
   EXPECT_EQ(Hub().getLeaderboardByFriends().size(), 1u) << "the friends zone is still locked";
 }
 
+TEST_F(LeaderboardTest, TheSimulatedPlayersGoOnPlaying) {
+  const int best = Hub().getLeaderboardByGlobal().front().user.discoballs;
+  Restart(2 * kDay);
+  EXPECT_GT(Hub().getLeaderboardByGlobal().front().user.discoballs, best);
+}
+
 TEST_F(LeaderboardTest, AClimbIsInOrderOnEveryView) {
   const int own = Hub().UserData().discoballs;
   ServeWorld({own, own - 1, own - 2}, 2);

@@ -1,6 +1,7 @@
 #include "engine/motion/tween.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/motion/tween_state.h"
 
@@ -60,15 +61,17 @@ Tween Tween::OnComplete(std::function<void()> action) const {
 }
 
 void Tween::Kill() const {
-  if (_state) _state->finished = true;
+  if (_state) _state->Kill();
 }
 
 void Tween::Complete() const {
   // A callback may overwrite this very handle.
   const auto state = _state;
-  if (!state) return;
+  // Or it may complete the tween that it was called from.
+  if (!state || std::exchange(state->completing, true)) return;
   if (state->loops == kForever) state->loops = state->pass + 1;
   state->Seek(state->TotalLength());
+  state->completing = false;
 }
 
 void Tween::Pause() const {

@@ -35,7 +35,7 @@ void TweenRunner::Update() {
     try {
       tween.Seek(tween.elapsed);
     } catch (...) {
-      tween.finished = true;
+      tween.Kill();
       _app.ReportFault(std::current_exception());
     }
   }

@@ -36,6 +36,12 @@ void TweenState::Seek(float time) {
   if (onComplete) onComplete();
 }
 
+void TweenState::Kill() {
+  finished = killed = true;
+  for (const Step& step : steps)
+    step.tween->Kill();
+}
+
 void TweenState::ShowPass(float time) {
   const bool backwards = loopType == LoopType::Yoyo && pass % 2 == 1;
   const float forwardFraction = duration > 0 ? time / duration : 1;
@@ -50,7 +56,7 @@ void TweenState::SeekSteps(float time, bool backwards) {
     for (const Step& step : steps | std::views::reverse) {
       TweenState& tween = *step.tween;
       const bool reached = time < step.start + tween.TotalLength();
-      if (!reached || !tween.apply || !tween.target->alive) continue;
+      if (!reached || tween.killed || !tween.apply || !tween.target->alive) continue;
       tween.ShowPass(std::clamp(time - step.start - tween.delay, 0.f, tween.duration));
     }
     return;
@@ -64,7 +70,7 @@ void TweenState::SeekSteps(float time, bool backwards) {
 
 void TweenState::RewindSteps() {
   for (const Step& step : steps) {
-    step.tween->finished = false;
+    step.tween->finished = step.tween->killed;
     step.tween->pass = 0;
     step.tween->RewindSteps();
   }

@@ -21,6 +21,8 @@ struct TweenState {
   float TotalLength() const;
   /// Moves to a time since its beginning, running the callbacks that lie on the way.
   void Seek(float time);
+  /// Ends it and its steps for good: a sequence that loops does not bring it back.
+  void Kill();
 
   LifePtr owner, target;
   float duration = 0, delay = 0, elapsed = 0;
@@ -38,6 +40,7 @@ struct TweenState {
   float lastAppendStart = 0;
   int pass = 0;
   bool unscaled = false, paused = false, started = false, finished = false, nested = false;
+  bool killed = false, completing = false;
 
  private:
   void ShowPass(float time);

@@ -13,6 +13,8 @@ void Node::Place(const Spot& spot) {
   _rotation = spot.rotation;
   _alpha = spot.alpha;
   SetSize({spot.width > 0 ? spot.width : _size.x, spot.height > 0 ? spot.height : _size.y});
+  // A layout puts its item back in line, even when the size is the same.
+  SizeChanged();
   if (!spot.active) SetActive(false);
 }
 
@@ -48,7 +50,16 @@ Rect Node::LocalRectWithin(const Rect& parentRect) const {
 }
 
 void Node::SetSize(Vec2 size) {
-  if (std::exchange(_size, size) != size) SizeChanged();
+  if (std::exchange(_size, size) == size) return;
+  SizeChanged();
+  // What is stretched over this node changes size with it.
+  for (std::vector<Node*> open = _children; !open.empty();) {
+    Node* node = open.back();
+    open.pop_back();
+    if (!node->_stretchX && !node->_stretchY) continue;
+    node->SizeChanged();
+    open.insert(open.end(), node->_children.begin(), node->_children.end());
+  }
 }
 
 void Node::Stretch(Insets margins) {

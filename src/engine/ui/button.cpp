@@ -2,11 +2,20 @@
 
 #include <utility>
 
+#include "engine/input/input_router.h"
+
 namespace mm {
 namespace {
 
 /// A finger may slip this far off a button, in canvas units, and still click it.
 constexpr float kSlip = 40;
+
+/// A popup or a lock may have come over a button while it was held. Its middle is tried too, as
+/// the finger may have slipped off.
+bool IsWithinReach(const Button& button, Vec2 finger) {
+  return button.Input().NodeAt(finger) == &button ||
+         button.Input().NodeAt(button.GlobalBounds().Center()) == &button;
+}
 
 }  // namespace
 
@@ -29,8 +38,8 @@ void Button::OnPointerDown(const PointerEvent&) {
 
 void Button::OnPointerUp(const PointerEvent& event) {
   const bool stayed = glm::distance(event.position, event.pressPosition) < kSlip;
-  const bool clicked =
-      _pressed && _interactable && (stayed || GlobalBounds().Contains(event.position));
+  const bool isOver = stayed || GlobalBounds().Contains(event.position);
+  const bool clicked = _pressed && _interactable && isOver && IsWithinReach(*this, event.position);
   Button::OnPointerCancel();
   if (!clicked || !IsAlive()) return;
   OnClicked();

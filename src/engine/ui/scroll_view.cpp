@@ -120,6 +120,8 @@ void ScrollView::OnDragEnd(const PointerEvent&) {
 
 bool ScrollView::OnWheel(Vec2 notches) {
   if (!_scrollable || MaxOffset() == 0) return false;
+  // Or the next notch would cut short the glide of the last.
+  _scrolling.Complete();
   ScrollTo(_offset + (notches.x - notches.y) * kWheelStep, kWheelSeconds);
   return true;
 }

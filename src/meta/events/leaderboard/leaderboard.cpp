@@ -3,14 +3,12 @@
 #include <algorithm>
 #include "core/backend/async_http_client.h"
 #include "core/data/data_manager.h"
-#include "core/data/data_storage.h"
 #include "meta/events/leaderboard/players_rank.h"
 #include "social/friends/friends_manager.h"
 
 namespace mm {
 namespace {
 
-constexpr char kStorageKey[] = "new_leaderboard_data";
 constexpr int kTopRows = CONSTS::LEADERBOARD_AMOUNT;
 
 void RankByDiscoballs(std::vector<PlayerRank>& rows) {
@@ -28,11 +26,11 @@ void Leaderboard::OnCreate() {
   LoadData();
 }
 
-void Leaderboard::LoadData() { leaderboardData = LoadJsonOr(*this, kStorageKey, leaderboardData); }
-
-void Leaderboard::SaveData(const LeaderboardData& data) const {
-  SaveJson(*this, kStorageKey, data);
+void Leaderboard::LoadData() {
+  leaderboardData = leaderboardStorage.Load().value_or(leaderboardData);
 }
+
+void Leaderboard::SaveData(const LeaderboardData& data) const { leaderboardStorage.Save(data); }
 
 bool Leaderboard::ShowLeaderboardData() const {
   DataManager& hub = Get<DataManager>();

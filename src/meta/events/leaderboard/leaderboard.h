@@ -1,10 +1,13 @@
 #pragma once
 
 #include <vector>
+#include "core/data/data_storage.h"
 #include "engine/core/object.h"
 #include "meta/events/leaderboard/leaderboard_data.h"
 
 namespace mm {
+
+using LeaderboardStorage = IDataStorage<LeaderboardData>;
 
 // The world, country and friends rankings by disco balls, each with the player's own row as the
 // device knows it.
@@ -42,6 +45,7 @@ class Leaderboard : public Object {
   void OnFriendStateChanged(int userId, FRIEND_STATUS friendState);
 
   LeaderboardData leaderboardData;
+  LeaderboardStorage leaderboardStorage{*this, "new_leaderboard_data"};
 };
 
 }  // namespace mm

@@ -91,7 +91,7 @@ void VipTournamentManager::StartNewVipAfterPartyComplete(TournamentList weeks) {
 
 void VipTournamentManager::SetNextVipTournament(const TournamentList& weeks) {
   const TournamentPtr current = CurrentVip();
-  const TournamentPtr next = FirstRunningWeek(weeks, GetNextVipBoard());
+  const TournamentPtr next = FirstRunningWeek(weeks, GetNextVipIndex());
   if (next && (!current || current->status == TOURNAMENT_STATUS::CLAIMED_GIFT)) {
     _previousVip = std::exchange(_currentVip, next);
     next->showOnboarding = false;
@@ -99,7 +99,7 @@ void VipTournamentManager::SetNextVipTournament(const TournamentList& weeks) {
   SaveVipTournament();
 }
 
-int VipTournamentManager::GetNextVipBoard() const {
+int VipTournamentManager::GetNextVipIndex() const {
   if (!_currentVip) return kFirstBoard;
   const int board = _currentVip->boardId.value_or(kFirstBoard);
   const bool finishedOnTop = _currentVip->rank && *_currentVip->rank <= kLowestPromotedRank;

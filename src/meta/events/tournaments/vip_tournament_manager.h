@@ -27,7 +27,8 @@ class VipTournamentManager : public Object {
   void Build() override;
 
  private:
-  int GetNextVipBoard() const;
+  // The board of the week to come.
+  int GetNextVipIndex() const;
 
   TournamentPtr _currentVip;
   TournamentPtr _previousVip;
