@@ -120,6 +120,7 @@ TEST_F(AdsManagerTest, DamagedStorageIsIgnoredAndAFailedFetchEndsAllOffers) {
   device.Restart();
   EXPECT_TRUE(Ads().GetShopAdServices().empty());
   EXPECT_EQ(device.Prefs().GetString("current_ads_segment_data"), "[]");
+  EXPECT_NE(device.Log().find("Network error occurred: "), std::string::npos);
 }
 
 }  // namespace
