@@ -69,7 +69,7 @@ class FrameMeter {
     const double start = CpuMilliseconds();
     frame();
     const double stepped = CpuMilliseconds() - start;
-    _drawCalls = std::max(_drawCalls, app.Drawing().DrawFrame());
+    _drawCalls = std::max(_drawCalls, app.Drawing().RehearseFrame());
     _times.push_back(CpuMilliseconds() - start);
     // Offscreen, nothing else makes the rasteriser finish a frame before the next is queued.
     app.Drawing().ReadPixels(Rect::Around({0, 0}, {kProbeSide, kProbeSide}));

@@ -10,6 +10,8 @@ namespace mm {
 namespace {
 
 constexpr size_t kRecentSoundsKept = 256;
+/// In seconds. Music is read again when it is next wanted, rather than kept in memory.
+constexpr float kLongestSoundKept = 10;
 
 // The baker writes 16-bit PCM behind the canonical header.
 constexpr size_t kHeaderBytes = 44;
@@ -98,7 +100,11 @@ void AudioMixer::Update(float seconds) {
     if (!voice->held) voice->secondsPlayed += seconds * voice->options.pitch;
     voice->finished = !voice->options.loop && voice->secondsPlayed >= voice->sound->seconds;
   }
-  if (_device) _device->Follow(_voices);
+  if (!_device) return;
+  _device->Follow(_voices);
+  std::erase_if(_sounds, [](const auto& entry) {
+    return entry.second.use_count() == 1 && entry.second->seconds > kLongestSoundKept;
+  });
 }
 
 }  // namespace mm

@@ -7,9 +7,8 @@
 namespace mm {
 namespace {
 
-constexpr Vec2i kPageSize{2048, 2048};
-/// Anything larger, such as a backdrop, gets a texture of its own.
-constexpr Vec2i kLargestShared{1200, 560};
+/// As a fraction of a page. Anything larger, such as a backdrop, gets a texture of its own.
+constexpr Vec2 kLargestShared{0.35f, 0.13f};
 /// A repeated edge around each picture keeps its neighbours out of the filter.
 constexpr int kBorder = 1;
 constexpr int kShelfStep = 8;
@@ -103,14 +102,16 @@ void Region::Write(const Bitmap& bitmap) {
 
 std::shared_ptr<Region> Atlas::Add(const Bitmap& bitmap) {
   const Vec2i room = bitmap.size + 2 * kBorder;
-  const bool isShared = room.x <= kLargestShared.x && room.y <= kLargestShared.y;
+  const bool isShared = Rect{{0, 0}, kLargestShared * Vec2(_pageSize)}.Contains(room);
   std::erase_if(_pages, [](const auto& page) { return page.expired(); });
   for (size_t i = 0; isShared && i < _pages.size(); ++i) {
     const auto page = _pages[i].lock();
     if (const auto corner = page->Allocate(room))
       return std::make_shared<Region>(page, *corner, bitmap);
   }
-  const auto page = std::make_shared<AtlasPage>(_renderer, isShared ? kPageSize : room);
+  // The first page holds nearly every screen, and making another as large would stall a frame.
+  const Vec2i sharedSize = _pages.empty() ? _pageSize : _pageSize / 2;
+  const auto page = std::make_shared<AtlasPage>(_renderer, isShared ? sharedSize : room);
   if (isShared) _pages.push_back(page);
   return std::make_shared<Region>(page, *page->Allocate(room), bitmap);
 }

@@ -66,12 +66,13 @@ class Region {
 /// Packs small pictures into few textures, so that a screen takes few draw calls.
 class Atlas {
  public:
-  explicit Atlas(SDL_Renderer* renderer) : _renderer(renderer) {}
+  Atlas(SDL_Renderer* renderer, int pageSide) : _renderer(renderer), _pageSize(pageSide) {}
 
   std::shared_ptr<Region> Add(const Bitmap& bitmap);
 
  private:
   SDL_Renderer* _renderer;
+  Vec2i _pageSize;
   std::vector<std::weak_ptr<AtlasPage>> _pages;
 };
 

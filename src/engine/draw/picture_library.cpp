@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <utility>
 
 #include "engine/core/app.h"
 #include "engine/draw/renderer.h"
@@ -9,6 +11,13 @@
 #include "platform/platform.h"
 
 namespace mm {
+
+/// The engine's only work off the main thread besides mixing. It shares nothing that changes.
+struct Refinement {
+  int level;
+  std::future<Bitmap> bitmap;
+};
+
 namespace {
 
 constexpr float kLevelsPerOctave = 4;
@@ -18,6 +27,12 @@ constexpr float kLargestRasterSide = 3072;
 /// would blur.
 constexpr float kSmallSide = 200;
 constexpr float kOversampling = 1.25f;
+
+/// A larger raster, such as a backdrop's, would take longer than a frame.
+constexpr float kMostPixelsAtOnce = 300'000;
+constexpr float kCoarseSide = 400;
+
+float ScaleOf(int level) { return std::exp2(level / kLevelsPerOctave); }
 
 /// Sizes come in steps, so that pictures of nearly one size share a raster.
 int LevelFor(Vec2 naturalSize, float pixelsPerUnit) {
@@ -58,11 +73,35 @@ std::shared_ptr<PictureAsset> PictureLibrary::Require(const Sprite& path) {
 std::shared_ptr<Region> PictureLibrary::Raster(PictureAsset& asset, float pixelsPerUnit) {
   int level = LevelFor(asset.naturalSize, pixelsPerUnit);
   if (asset.source->isSoft) level = std::min(level, 0);
+  TakeRefinement(asset);
   // One that is a little too large looks the same, and is there already.
   const auto larger = asset.rasters.lower_bound(level);
   if (larger != asset.rasters.end() && larger->first <= level + kSpareLevels) return larger->second;
-  const Bitmap bitmap = asset.source->Rasterize(std::exp2(level / kLevelsPerOctave));
-  return asset.rasters[level] = _app.Drawing().Upload(bitmap);
+
+  const Vec2 size = asset.naturalSize * ScaleOf(level);
+  if (size.x * size.y <= kMostPixelsAtOnce || !asset.source->isSelfContained) return RasterAt(asset, level);
+  if (!asset.refinement) {
+    const auto rasterize = [source = asset.source, level] { return source->Rasterize(ScaleOf(level)); };
+    asset.refinement = std::make_shared<Refinement>(Refinement{level, std::async(std::launch::async, rasterize)});
+  }
+  if (!asset.rasters.empty()) return asset.rasters.rbegin()->second;
+  return RasterAt(asset, LevelFor(asset.naturalSize, kCoarseSide / std::max(asset.naturalSize.x, asset.naturalSize.y)));
+}
+
+std::shared_ptr<Region> PictureLibrary::RasterAt(PictureAsset& asset, int level) {
+  return asset.rasters[level] = _app.Drawing().Upload(asset.source->Rasterize(ScaleOf(level)));
+}
+
+void PictureLibrary::TakeRefinement(PictureAsset& asset) {
+  if (!asset.refinement || asset.refinement->bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  const auto done = std::exchange(asset.refinement, nullptr);
+  asset.rasters[done->level] = _app.Drawing().Upload(done->bitmap.get());
+}
+
+void PictureLibrary::WaitForRefinements() {
+  for (const auto& [path, asset] : _assets) {
+    if (asset->refinement) asset->refinement->bitmap.wait();
+  }
 }
 
 void PictureLibrary::ReleaseUnused() {

@@ -14,6 +14,7 @@ class App;
 class PictureFinder;
 class PictureSource;
 class Region;
+struct Refinement;
 
 /// A picture's resource path, such as "icons/star". It may also be "emoji:" and an emoji, or the
 /// absolute path of a PNG or JPEG file. The empty path is no picture.
@@ -26,6 +27,8 @@ struct PictureAsset {
   /// The borders that keep their size when the picture is stretched.
   std::optional<Insets> slices;
   std::map<int, std::shared_ptr<Region>> rasters;
+  /// A large raster that is still being made; a coarse one stands in meanwhile.
+  std::shared_ptr<Refinement> refinement;
 };
 
 /// Finds pictures by path and rasterises them at the scale at which they are drawn.
@@ -43,11 +46,15 @@ class PictureLibrary {
   std::shared_ptr<PictureAsset> Require(const Sprite& path);
   /// The raster for drawing at that many pixels per natural unit.
   std::shared_ptr<Region> Raster(PictureAsset& asset, float pixelsPerUnit);
+  /// Blocks until every large raster under way is ready.
+  void WaitForRefinements();
   /// Frees what no node shows any more.
   void ReleaseUnused();
 
  private:
   std::shared_ptr<PictureAsset> Lookup(const Sprite& path);
+  std::shared_ptr<Region> RasterAt(PictureAsset& asset, int level);
+  void TakeRefinement(PictureAsset& asset);
 
   App& _app;
   std::unique_ptr<PictureFinder> _finder;

@@ -7,6 +7,7 @@
 #include "engine/core/app.h"
 #include "engine/draw/capture.h"
 #include "engine/draw/painter.h"
+#include "engine/draw/picture_library.h"
 #include "engine/scene/display.h"
 #include "engine/window/window.h"
 
@@ -37,6 +38,11 @@ Bitmap SmoothDisc() {
   return bitmap;
 }
 
+int PageSideFor(const DisplayInfo& display) {
+  constexpr float kDenseWindow = 0.7f;
+  return display.PixelsPerUnit() > kDenseWindow ? 4096 : 2048;
+}
+
 SDL_Rect InWindow(const DisplayInfo& display, const Rect& area) {
   const auto pixel = [&](Vec2 corner) {
     return glm::clamp(Vec2i(glm::round(display.CanvasToScreen(area.At(corner)))), Vec2i(0),
@@ -55,7 +61,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::Attach(Window& window) {
   _renderer = window.NativeRenderer();
-  _atlas = std::make_unique<Atlas>(_renderer);
+  _atlas = std::make_unique<Atlas>(_renderer, PageSideFor(_app.Display()));
   _white = Upload(WhitePixel());
   _disc = Upload(SmoothDisc());
   _painter = std::make_unique<Painter>(_renderer, *_white, *_disc);
@@ -67,7 +73,22 @@ std::shared_ptr<Region> Renderer::Upload(const Bitmap& bitmap) {
 
 int Renderer::DrawFrame() {
   if (!IsAttached()) return 0;
-  ClearAndClipToCanvas();
+  SDL_SetRenderDrawColor(_renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+  SDL_RenderClear(_renderer);
+  const DisplayInfo& display = _app.Display();
+  const SDL_Rect canvas = InWindow(display, display.CanvasRect());
+  SDL_RenderSetClipRect(_renderer, display.ScreenSize() == display.WindowSize() ? nullptr : &canvas);
+  return BatchFrame();
+}
+
+int Renderer::RehearseFrame() {
+  constexpr SDL_Rect kOnePixel{0, 0, 1, 1};
+  if (!IsAttached()) return 0;
+  SDL_RenderSetClipRect(_renderer, &kOnePixel);
+  return BatchFrame();
+}
+
+int Renderer::BatchFrame() {
   _list.Gather(_app.Stage());
   _painter->BeginFrame(_app.Display(), _list);
   for (const DrawItem& item : _list.Items()) {
@@ -76,15 +97,6 @@ int Renderer::DrawFrame() {
     _app.Guarded([&] { DrawList::Draw(item, *_painter); });
   }
   return _painter->EndFrame();
-}
-
-void Renderer::ClearAndClipToCanvas() {
-  SDL_SetRenderDrawColor(_renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
-  SDL_RenderClear(_renderer);
-  const DisplayInfo& display = _app.Display();
-  const SDL_Rect canvas = InWindow(display, display.CanvasRect());
-  SDL_RenderSetClipRect(_renderer,
-                        display.ScreenSize() == display.WindowSize() ? nullptr : &canvas);
 }
 
 Bitmap Renderer::ReadPixels(const Rect& canvasArea) const {
@@ -101,8 +113,10 @@ Bitmap Renderer::ReadPixels(const Rect& canvasArea) const {
 std::optional<std::string> CapturePng(App& app, std::optional<Rect> area) {
   Renderer& renderer = app.Drawing();
   if (!renderer.IsAttached()) return std::nullopt;
-  // The second frame finds every node standing still, and so draws it at its sharpest.
-  renderer.DrawFrame();
+  // The second frame finds every node standing still, and so asks for it at its sharpest.
+  renderer.RehearseFrame();
+  renderer.RehearseFrame();
+  app.Pictures().WaitForRefinements();
   renderer.DrawFrame();
   const Bitmap frame = renderer.ReadPixels(area.value_or(app.Display().CanvasRect()));
   if (frame.IsEmpty()) return std::nullopt;

@@ -21,13 +21,15 @@ class Renderer {
 
   /// Batches a frame for the window's next `Present`; returns the number of draw calls.
   int DrawFrame();
+  /// Does all the work of a frame but the filling of pixels, which is slow without a graphics card.
+  int RehearseFrame();
   /// The pixels of the frame drawn last; ask before it is presented.
   Bitmap ReadPixels(const Rect& canvasArea) const;
   /// Only while attached, as in a node's `Draw`. Null for an empty bitmap.
   std::shared_ptr<Region> Upload(const Bitmap& bitmap);
 
  private:
-  void ClearAndClipToCanvas();
+  int BatchFrame();
 
   App& _app;
   SDL_Renderer* _renderer = nullptr;

@@ -21,6 +21,8 @@ class PictureSource {
   std::optional<Insets> slices;
   /// Whether more pixels than its natural size would add nothing, as for a glow or a photo.
   bool isSoft = false;
+  /// Whether `Rasterize` may run on another thread, which it may not when it needs the fonts.
+  bool isSelfContained = false;
 };
 
 // Each returns null when what it is given is no picture.

@@ -95,7 +95,9 @@ std::shared_ptr<PictureSource> SvgPicture(std::string document, Fonts& fonts) {
   const std::string root(TagAt(document, start));
   const Vec2 size(Number(root, "width"), Number(root, "height"));
   if (!Rect{Vec2(1), Vec2(kLargestNaturalSide)}.Contains(size)) return nullptr;
+  const bool hasText = Contains(document, "<text");
   auto source = std::make_shared<SvgSource>(std::move(document), fonts);
+  source->isSelfContained = !hasText;
   source->naturalSize = size;
   source->slices = ReadSlices(root);
   source->isSoft = Attribute(root, "data-soft") == "true";
