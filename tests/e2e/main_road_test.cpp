@@ -13,7 +13,8 @@ std::map<std::string, Preferences::Value> StoredAfterAJourney(uint64_t seed) {
   game.Start();
   PlayJourney(game, 8);
   std::map<std::string, Preferences::Value> stored;
-  for (const std::string& key : game.Prefs().Keys()) stored[key] = *game.Prefs().Find(key);
+  for (const std::string& key : game.Prefs().Keys())
+    stored[key] = *game.Prefs().Find(key);
   // The server's secret must not follow from any seed.
   stored.erase("token");
   return stored;

@@ -79,13 +79,18 @@ std::shared_ptr<Region> PictureLibrary::Raster(PictureAsset& asset, float pixels
   if (larger != asset.rasters.end() && larger->first <= level + kSpareLevels) return larger->second;
 
   const Vec2 size = asset.naturalSize * ScaleOf(level);
-  if (size.x * size.y <= kMostPixelsAtOnce || !asset.source->isSelfContained) return RasterAt(asset, level);
+  if (size.x * size.y <= kMostPixelsAtOnce || !asset.source->isSelfContained)
+    return RasterAt(asset, level);
   if (!asset.refinement) {
-    const auto rasterize = [source = asset.source, level] { return source->Rasterize(ScaleOf(level)); };
-    asset.refinement = std::make_shared<Refinement>(Refinement{level, std::async(std::launch::async, rasterize)});
+    const auto rasterize = [source = asset.source, level] {
+      return source->Rasterize(ScaleOf(level));
+    };
+    asset.refinement =
+        std::make_shared<Refinement>(Refinement{level, std::async(std::launch::async, rasterize)});
   }
   if (!asset.rasters.empty()) return asset.rasters.rbegin()->second;
-  return RasterAt(asset, LevelFor(asset.naturalSize, kCoarseSide / std::max(asset.naturalSize.x, asset.naturalSize.y)));
+  return RasterAt(asset, LevelFor(asset.naturalSize, kCoarseSide / std::max(asset.naturalSize.x,
+                                                                            asset.naturalSize.y)));
 }
 
 std::shared_ptr<Region> PictureLibrary::RasterAt(PictureAsset& asset, int level) {
@@ -93,7 +98,9 @@ std::shared_ptr<Region> PictureLibrary::RasterAt(PictureAsset& asset, int level)
 }
 
 void PictureLibrary::TakeRefinement(PictureAsset& asset) {
-  if (!asset.refinement || asset.refinement->bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  if (!asset.refinement ||
+      asset.refinement->bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    return;
   const auto done = std::exchange(asset.refinement, nullptr);
   asset.rasters[done->level] = _app.Drawing().Upload(done->bitmap.get());
 }

@@ -77,7 +77,8 @@ int Renderer::DrawFrame() {
   SDL_RenderClear(_renderer);
   const DisplayInfo& display = _app.Display();
   const SDL_Rect canvas = InWindow(display, display.CanvasRect());
-  SDL_RenderSetClipRect(_renderer, display.ScreenSize() == display.WindowSize() ? nullptr : &canvas);
+  SDL_RenderSetClipRect(_renderer,
+                        display.ScreenSize() == display.WindowSize() ? nullptr : &canvas);
   return BatchFrame();
 }
 
