@@ -1,3 +1,4 @@
+#include "core/content/asset_downloader.h"
 #include "engine/input/input_router.h"
 #include "home/interactors/home_interactors_manager.h"
 #include "home/modes/platform_mode_manager.h"
@@ -5,6 +6,7 @@
 #include "meta/parties/chat/ui_text_type_writer.h"
 #include "meta/parties/fans_screen/home_fans_manager.h"
 #include "meta/parties/tasks/home_tasks_manager.h"
+#include "platform/files.h"
 #include "tests/support/party_game.h"
 
 namespace mm {
@@ -158,6 +160,20 @@ TEST_F(PartyScreensTest, ALeaderPickedOnALaterVisitKeepsTheRunningInvitation) {
   game.Wait(3);
   EXPECT_EQ(game.Fans().GetFansPartyBySceneId(1)->party_leader_id, 3);
   EXPECT_EQ(game.Fans().GetTimerBySceneId(1)->inviteStartDate, start);
+}
+
+TEST_F(PartyScreensTest, AnOpenFansRowShowsItsPictureOnceItIsDownloaded) {
+  game.StartInParty(2);
+  game.Wait(3);
+  const auto path = game.Get<AssetDownloader>().GetResourcePath("locked_party_3.png").value();
+  const std::string picture = ReadFile(path).value();
+  ASSERT_TRUE(RemoveFile(path));
+  game.Tap("FansButton");
+  game.Wait(3);
+  const Ref<Node> notice = game.Stage().FindByName("downloading");
+  ASSERT_TRUE(notice);
+  ASSERT_TRUE(WriteFileAtomically(path, picture));
+  EXPECT_TRUE(game.WaitFor([&] { return !notice; }, 2));
 }
 
 TEST_F(PartyScreensTest, TwoRoundsCanBeCollectedInOneVisit) {

@@ -1,13 +1,14 @@
 #include "tools/bake_content/party_picture.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <stdexcept>
 
 namespace mm {
 namespace {
 
-constexpr Vec2 kBandCorner{kPartyBandLeft, kPartyBandTop};
-constexpr Vec2 kBandSize{kPartyBandWidth, kPartyBandHeight};
+constexpr Vec2 kBandSize{kBackdropWidth, kPartyBandHeight};
 constexpr float kPixelsPerUnit = 0.75f;
 constexpr Color kLockedTint{0.42f, 0.36f, 0.62f, 1};
 
@@ -26,7 +27,7 @@ std::vector<PartyProp> PropsOf(const PartyLayout& layout, PartyState state) {
 }
 
 // Props are painted upright: at this size their tilt is not missed.
-void Paint(Bitmap& canvas, const PictureSource& source, const PartyProp& prop, Color tint) {
+void Paint(Bitmap& canvas, const PictureSource& source, const PartyProp& prop, PartyState state) {
   const float scale = prop.height / source.naturalSize.y * kPixelsPerUnit;
   const Vec2i size(glm::round(source.naturalSize * scale));
   Bitmap picture = source.Rasterize(scale);
@@ -34,7 +35,9 @@ void Paint(Bitmap& canvas, const PictureSource& source, const PartyProp& prop, C
   for (int y = 0; prop.flip && y < size.y; ++y) {
     std::reverse(&picture.At(0, y), &picture.At(0, y) + size.x);
   }
-  const Vec2i foot((Vec2(prop.x, prop.y) - kBandCorner) * kPixelsPerUnit);
+  const float top = state == PartyState::Full ? kBuiltPartyBandTop : kEmptyPartyBandTop;
+  const Color tint = state == PartyState::Locked ? kLockedTint : kWhite;
+  const Vec2i foot(Vec2(prop.x, prop.y - top) * kPixelsPerUnit);
   canvas.Overlay(picture, foot - Vec2i(size.x / 2, size.y), tint);
 }
 
@@ -45,13 +48,14 @@ Bitmap PaintParty(PictureFinder& finder, const PartyLayout& layout, PartyState s
   for (const PartyProp& prop : PropsOf(layout, state)) {
     const auto source = finder.Find(prop.picture);
     if (!source) throw std::runtime_error(prop.picture + " is no picture");
-    Paint(canvas, *source, prop, state == PartyState::Locked ? kLockedTint : kWhite);
+    Paint(canvas, *source, prop, state);
   }
   return canvas;
 }
 
 std::string PartyRecipe(PictureFinder& finder, const PartyLayout& layout) {
-  std::string recipe = ToJson(layout);
+  std::string recipe = ToJson(layout) + fmt::format("{} {} {}", kBuiltPartyBandTop,
+                                                    kEmptyPartyBandTop, kPartyBandHeight);
   for (const PartyProp& prop : PropsOf(layout, PartyState::Full)) {
     recipe += finder.Describe(prop.picture, "pictures/");
   }

@@ -44,11 +44,11 @@ void WinsMultiplierCardButton::SetAmount(int cardsAmount) {
 
 void WinsMultiplierCardButton::SetLockedState() {
   _cardImage->SetSprite("cards/tier_card_locked");
-  kit::Picture(*_card, "icons/lock", {.at = {0, 14}, .width = 84});
+  kit::Picture(*_card, "icons/lock", {.at = {0, 26}, .width = 84});
   const auto row = Get<DataManager>().progressionManager->GetLevelByFeatureId(FeatureOfTier(_type));
   if (!row) return;
-  kit::Label(*_card, "Unlock at\nLevel " + std::to_string(row->level), kit::TitleText(32),
-             {.at = {0, -74}, .width = 170});
+  kit::Label(*_card, "Unlock at\nLevel " + std::to_string(row->level), kit::TitleText(30),
+             {.at = {0, -66}, .width = 170});
 }
 
 void WinsMultiplierCardButton::DefineClips() {

@@ -82,7 +82,7 @@ void WinsMultiplierPopupManager::SetOnBoarding(bool isFirstOnboarding) {
   kit::Picture(guide, "characters/jordan", {.at = {-340, 0}, .height = 320});
   Placed(guide.Add<kit::SpeechBubble>("Here is a silver card. Win with it and get double!",
                                       kit::SpeechBubble::Tail::Left, 620),
-         {.at = {160, 20}});
+         {.at = {160, -4}});
 }
 
 void WinsMultiplierPopupManager::PlayPressed() {

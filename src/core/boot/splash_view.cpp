@@ -40,12 +40,12 @@ void SplashView::Build() {
 void SplashView::BuildParty() {
   kit::Picture(*this, "splash/dance_floor",
                {.anchor = Anchor::Bottom, .height = kFloorHeight, .pivot = Anchor::Bottom});
-  AddProp(*this, "splash/balloon", {-435, 590}, 220, 1.4f);
-  AddProp(*this, "splash/balloon", {440, 610}, 190, 1.45f);
-  AddProp(*this, "splash/cake", {-350, 470}, 170, 1.35f);
-  AddProp(*this, "splash/popper", {350, 470}, 170, 1.4f);
-  AddProp(*this, "splash/dancer", {-115, 400}, 270, 1.25f);
-  AddProp(*this, "splash/disco_dancer", {125, 400}, 270, 1.3f);
+  AddProp(*this, "splash/balloon", {-450, 640}, 220, 1.4f);
+  AddProp(*this, "splash/balloon", {455, 660}, 190, 1.45f);
+  AddProp(*this, "parties/decor/guest_tee_shades", {-345, 400}, 270, 1.35f);
+  AddProp(*this, "parties/party_2/dancer_red", {345, 400}, 270, 1.4f);
+  AddProp(*this, "parties/party_2/dancer_gold", {-120, 330}, 320, 1.25f);
+  AddProp(*this, "parties/decor/guest_suit_toast_short", {125, 330}, 320, 1.3f);
 }
 
 void SplashView::BuildLogo() {

@@ -14,7 +14,7 @@ void MajorUpdates::Build() {
   kit::ConfettiRain(*_mainObject);
   kit::PopIn(*kit::Ribbon(*_mainObject, "New Update!", kit::Pink, {.at = {0, 600}}).Parent());
   kit::Label(*_mainObject, "Thanks for updating Merrymaze.\nHere is a gift for you!",
-             kit::LightText(52), {.at = {0, 390}, .width = 860});
+             kit::TitleText(50), {.at = {0, 390}, .width = 860});
   _claimEventReward = Add<ClaimEventReward>();
 }
 

@@ -54,9 +54,9 @@ void UseBoosterManager::Build() {
 void UseBoosterManager::BuildHeader(Node& parent) {
   _header = kit::Panel(parent, kit::Surface::Frame, {.width = 1040, .height = 280});
   kit::Glow(*_header, kit::Gold.top.WithAlpha(0.7f), {.at = {kPictureSpot.x, 6}, .width = 330});
-  boosterHeadlineImg = kit::Picture(*_header, "", {.at = {110, 66}, .height = 110});
+  boosterHeadlineImg = kit::Picture(*_header, "", {.at = {110, 50}, .height = 110});
   boosterDescription =
-      kit::Label(*_header, "", kit::LightText(42), {.at = {110, -42}, .width = 700, .height = 110});
+      kit::Label(*_header, "", kit::LightText(42), {.at = {110, -50}, .width = 700, .height = 110});
 }
 
 void UseBoosterManager::SetHeaderComponentsData(int boosterId) {

@@ -4,7 +4,7 @@
 
 namespace mm {
 
-void FlashingText::Build() { kit::Label(*this, _text, kit::TitleText(48), {.name = "Prompt"}); }
+void FlashingText::Build() { kit::Label(*this, _text, _style, {.name = "Prompt"}); }
 
 void FlashingText::OnCreate() { SetAlpha(0); }
 

@@ -4,14 +4,15 @@
 
 #include "engine/motion/tween.h"
 #include "engine/scene/node.h"
+#include "kit/palette.h"
 
 namespace mm {
 
 // A blinking prompt, such as "Tap to claim". It is unseen until it starts.
 class FlashingText : public Node {
  public:
-  explicit FlashingText(std::string text, bool showWhenEnabled = true)
-      : _text(std::move(text)), _showWhenEnabled(showWhenEnabled) {}
+  FlashingText(std::string text, TextStyle style, bool showWhenEnabled = true)
+      : _text(std::move(text)), _style(std::move(style)), _showWhenEnabled(showWhenEnabled) {}
 
   void StartAnimation();
 
@@ -22,6 +23,7 @@ class FlashingText : public Node {
   void OnDisable() override { _fade.Kill(); }
 
   std::string _text;
+  TextStyle _style;
   bool _showWhenEnabled;
   Tween _fade;
 };

@@ -7,6 +7,12 @@
 #include "kit/kit.h"
 
 namespace mm {
+namespace {
+
+// A party's daylight would compete with the pieces.
+constexpr Color kDusk{0.44f, 0.26f, 0.72f, 1};
+
+}  // namespace
 
 void IngameBackground::Build() {
   Stretch();
@@ -15,8 +21,8 @@ void IngameBackground::Build() {
   _picture = Add<Image>();
   _picture->Stretch();
   _picture->SetFit(ImageFit::Cover);
-  // A party's daylight would compete with the pieces.
-  Add<ColorFill>(kit::kNightTop.WithAlpha(0.8f), kit::kNightBottom.WithAlpha(0.88f)).Stretch();
+  _picture->SetColor(kDusk);
+  Add<ColorFill>(kit::kNightTop.WithAlpha(0.45f), kit::kNightTop.WithAlpha(0.62f)).Stretch();
 }
 
 void IngameBackground::OnStart() {

@@ -12,9 +12,9 @@ namespace {
 
 constexpr float kOfferHeight = 560;
 // Heights above the bottom of the screen.
-constexpr float kOfferY = 40 + kOfferHeight / 2;
+constexpr float kOfferY = 10 + kOfferHeight / 2;
 constexpr float kOfferAwayY = -kOfferHeight;
-constexpr float kBannerLowY = kOfferHeight + 160;
+constexpr float kBannerLowY = kOfferHeight + 130;
 constexpr float kMessageSeconds = 1.4f;
 constexpr float kBumpSeconds = 0.4f;
 constexpr const char* kFall = "Base Layer.fail_show";

@@ -16,6 +16,9 @@ namespace {
 
 constexpr float kHiddenY = -500;
 constexpr float kRiseSeconds = 0.54f;
+// A longer row of boosters moves left of the centre, to keep clear of the gear.
+constexpr size_t kMostCentredBoosters = 2;
+constexpr float kLongRowX = -120;
 
 }  // namespace
 
@@ -33,7 +36,7 @@ void GameInteractionsManager::Build() {
   Animate(bar).MoveYTo(0, kRiseSeconds).SetEase(Ease::OutSine);
 
   boostersContainer =
-      kit::RowOf(bar, 44, {.anchor = Anchor::Bottom, .at = {-120, kGearSpot.y + inset}});
+      kit::RowOf(bar, 44, {.anchor = Anchor::Bottom, .at = {0, kGearSpot.y + inset}});
   auto& gear = kit::IconButton(
       bar, "icons/gear", kit::Blue,
       {.name = "LevelSettings", .anchor = Anchor::Bottom, .at = kGearSpot + Vec2(0, inset)});
@@ -60,6 +63,7 @@ void GameInteractionsManager::SetGamesBoostersDataOnGameStarts() {
     WexaLogger::LogWarning(*this, "something went wrong with boosters/game data");
     return;
   }
+  if (offered.size() > kMostCentredBoosters) boostersContainer->SetX(kLongRowX);
   for (const int id : offered) {
     const int slot = static_cast<int>(boostersList.size());
     boostersList.push_back(boostersContainer->Add<Booster>(*this, id, slot));

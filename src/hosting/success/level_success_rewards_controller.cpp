@@ -94,8 +94,8 @@ void LevelSuccessRewardsController::OnSkipClicked() {
 Task<> LevelSuccessRewardsController::ShowTapToClaim() {
   _audioSource->Stop();
   _canSkip = false;
+  kit::PopIn(*_claimButton);
   _tapToClaimText->StartAnimation();
-  kit::PopIn(*_continueButton);
   // The press that skipped must not claim as well.
   co_await WaitFrames();
   _claimTapAreaButton->SetInteractable(true);

@@ -56,7 +56,7 @@ class LevelSuccessRewardsController : public Node {
   Task<> ShowTapToClaim();
   Task<> OnClaimClicked();
 
-  Ref<Node> _overlay, _content, _ribbon, _mainReward, _tiles, _dcCardContainer, _continueButton;
+  Ref<Node> _overlay, _content, _ribbon, _mainReward, _tiles, _dcCardContainer, _claimButton;
   Ref<Image> _mainRewardIconImage, _mainRewardGlowImage;
   Ref<Text> _starsAmountText, _discoBallAmountText;
   std::vector<Ref<EndOfLevelBonusRewardController>> _bonusRewardControllers;

@@ -9,8 +9,10 @@ namespace mm {
 namespace {
 
 constexpr Vec2 kMainRewardSpot{0, 110};
-constexpr std::array<Vec2, 3> kBonusSpots{{{-395, 270}, {395, 270}, {-395, 30}}};
-constexpr float kDockedBonusScale = 0.9f;
+constexpr std::array<Vec2, 3> kBonusSpots{{{-385, 290}, {385, 290}, {-385, 40}}};
+constexpr float kDockedBonusScale = 1;
+constexpr const char* kPrompt = "Tap to claim";
+constexpr float kPromptSize = 68;
 constexpr int kEventSlots = 4;
 constexpr float kMaxTilesWidth = 1020;
 constexpr float kFirstTileTime = 0.8f;
@@ -60,7 +62,7 @@ void LevelSuccessRewardsController::BuildMainReward() {
 
 void LevelSuccessRewardsController::BuildTiles() {
   using Tile = EndOfLevelEventRewardController;
-  _tiles = kit::RowOf(*_content, 34, {.at = {0, -330}});
+  _tiles = kit::RowOf(*_content, 34, {.at = {0, -360}});
   auto& discoBalls = _tiles->Add<Tile>();
   discoBalls.SetIcon("icons/disco_ball");
   _discoBallAmountText = discoBalls.Amount();
@@ -76,12 +78,15 @@ void LevelSuccessRewardsController::BuildTiles() {
 }
 
 void LevelSuccessRewardsController::BuildClaim() {
-  _continueButton =
-      kit::Button(
-          *_content, "Continue", kit::Green,
-          {.name = "ClaimRewards", .at = {0, -650}, .width = 540, .height = 170, .active = false})
-          .OnClick([this] { OnClaimClicked(); });
-  _tapToClaimText = Placed(_content->Add<FlashingText>("Tap to claim", false), {.at = {0, -810}});
+  auto& button = kit::Button(
+      *_content, "", kit::Green,
+      {.name = "ClaimRewards", .at = {0, -690}, .width = 620, .height = 170, .active = false});
+  _claimButton = button.OnClick([this] { OnClaimClicked(); });
+  // The prompt flashes in gold over a steady copy, so that the button is never blank.
+  const Spot words{.at = {0, 10}};
+  kit::Label(button.Face(), kPrompt, kit::TitleText(kPromptSize), words);
+  _tapToClaimText =
+      Placed(button.Face().Add<FlashingText>(kPrompt, kit::GoldText(kPromptSize), false), words);
 }
 
 // Made once the sequence tree has chosen the tiles and the multipliers.
@@ -115,7 +120,7 @@ Clip LevelSuccessRewardsController::ShowClip() {
                        {time + 0.25f, 1.7f, Ease::OutBack},
                        {time + docked - 0.15f, 1.7f},
                        {time + docked + 0.1f, kDockedBonusScale}})
-        .Position(bonus, {{time + docked - 0.15f, kMainRewardSpot + Vec2(0, 60)},
+        .Position(bonus, {{time + docked - 0.15f, kMainRewardSpot + Vec2(0, 120)},
                           {time + docked + 0.1f, kBonusSpots[i]}});
   }
   return clip;

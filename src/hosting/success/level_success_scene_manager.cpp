@@ -17,12 +17,15 @@ void LevelSuccessSceneManager::Build() {
   const int index = Get<PlatformGames>().CharacterAnimationObjectIndex;
   _character = kit::Fill(*this);
   kit::Dimmer(*_character);
+  Node& behind = kit::Group(*_character);
   Node& star = kit::Group(*_character, {.at = {0, 120}});
   kit::Rays(star, kit::Gold.top.WithAlpha(0.5f), {.width = 1400});
   Node& portrait = *FramedPortrait(star, CharacterSprite(index, "win"), {.width = 640}).Parent();
   Node& ribbon = *kit::Ribbon(*_character, "You Did It!", kit::Pink, {.at = {0, -250}}).Parent();
 
-  const auto confetti = [this](Vec2 at) { return [this, at] { kit::ConfettiBurst(*this, at); }; };
+  const auto confetti = [&behind](Vec2 at) {
+    return [&behind, at] { kit::ConfettiBurst(behind, at); };
+  };
   _levelEndCharacterAnimator = Make<Animator>();
   _levelEndCharacterAnimator->Define(
       "win", Clip(CHARACTER_ANIMATION_DURATION / 1000.f)

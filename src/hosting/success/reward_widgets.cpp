@@ -26,10 +26,11 @@ void EndOfLevelBonusRewardController::SetRewardData(const BonusRewardActionVisua
 }
 
 void EndOfLevelEventRewardController::Build() {
-  SetSprite("hud/plate");
+  SetSprite("level_end/reward_tile");
   SetSize(kSize);
-  _rewardContainer = kit::Picture(*this, "", {.at = {0, 34}, .width = 124, .height = 124});
-  _amountText = kit::Label(*this, "", kit::TitleText(56), {.at = {0, -68}, .width = kSize.x - 24});
+  _rewardContainer = kit::Picture(*this, "", {.at = {0, 44}, .width = 160, .height = 160});
+  kit::Sparkles(*this, {.at = {0, 44}, .width = 220, .height = 180});
+  _amountText = kit::Label(*this, "", kit::TitleText(62), {.at = {0, -82}, .width = kSize.x - 70});
 }
 
 void EndOfLevelEventRewardController::SetIcon(Sprite icon) {
@@ -41,7 +42,7 @@ void EndOfLevelEventRewardController::SetRewardData(int amount, const std::strin
   SetIcon(downloaded.empty() ? "icons/trophy" : downloaded);
   ShowRewardAmount(*_amountText, amount);
   _amountText->SetActive(amount > 1);
-  if (amount <= 1) _rewardContainer->SetY(0);
+  if (amount <= 1) _rewardContainer->SetY(10);
 }
 
 void ShowRewardAmount(Text& text, int amount) { text.SetText("+" + kit::GroupDigits(amount)); }

@@ -26,7 +26,7 @@ class EndOfLevelBonusRewardController : public Node {
 // One tile of the success screen's row: an icon with an amount under it.
 class EndOfLevelEventRewardController : public Image {
  public:
-  static constexpr Vec2 kSize{214, 230};
+  static constexpr Vec2 kSize{260, 290};
 
   // Of a tournament or a promotion, whose icon has been downloaded. An amount of 1 is not written.
   void SetRewardData(int amount, const std::string& rewardIconPath);

@@ -36,6 +36,7 @@ void RankUpPopup::Build() {
   const Badge rank = PlayersRank(*this);
   kit::NightBackdrop(*this);
   kit::Rays(*this, kit::Gold.top.WithAlpha(0.4f), {.at = {0, 170}, .width = 2200});
+  kit::ConfettiRain(*this, 3);
   kit::PopIn(*kit::Ribbon(*this, "Rank Up!", kit::Pink, {.at = {0, 620}}).Parent());
   Node& emblem = AddEmblem(*this, rank, 460);
   emblem.SetY(190);
@@ -44,7 +45,6 @@ void RankUpPopup::Build() {
   kit::PopIn(kit::Label(*this, Announcement(rank.name), kit::TitleText(68), {.at = {0, -160}}),
              0.5f);
   kit::PopIn(kit::Picture(*this, rank.name, {.at = {0, -320}, .width = 800}), 0.7f);
-  kit::ConfettiRain(*this, 3);
   kit::PopIn(kit::Button(*this, "Continue", kit::Green, {.name = "ContinueButton", .at = {0, -620}})
                  .OnClick([this] { OnClick(); }),
              1);

@@ -25,7 +25,7 @@ Node& AddPhoto(Node& parent, const Party& party) {
   auto& copy = window.Add<Party>(party.Id());
   copy.ActivateAllTasks();
   copy.SetScale(kPhotoWidth / DisplayInfo::kReferenceSize.x * 0.92f);
-  copy.SetY(-40);
+  copy.SetY(50);
   kit::Picture(photo, party.PartyTitleHeadline(), {.at = {0, -390}, .width = 700});
   return photo;
 }
@@ -37,12 +37,13 @@ void EndOfPartyRewardsManager::Build() {
   _celebration->SetActive(false);
   kit::Dimmer(*_celebration);
   auto& rays = kit::Rays(*_celebration, kit::Gold.top.WithAlpha(0.4f), {.width = 2400});
+  Node& confetti = kit::Group(*_celebration);
+  kit::ConfettiRain(confetti);
   const auto party = Find<PartyManager>()->CurrentParty();
   Node& photo = party ? AddPhoto(*_celebration, *party) : kit::Group(*_celebration);
   Node& ribbon =
       *kit::Ribbon(*_celebration, "Party Complete!", kit::Pink, {.at = {0, 560}, .width = 860})
            .Parent();
-  kit::ConfettiRain(*_celebration);
 
   _animator = Make<Animator>();
   _animator->Define("celebrate",
@@ -51,8 +52,8 @@ void EndOfPartyRewardsManager::Build() {
                         .Scale(photo, kit::PopKeys(0.2f, 0.6f))
                         .Rotation(photo, {{0.2f, 25}, {0.8f, 0, Ease::OutBack}})
                         .Scale(ribbon, kit::PopKeys(0.7f, 0.45f))
-                        .At(0.8f, [this] { kit::ConfettiBurst(*_celebration, {-320, 300}); })
-                        .At(1.3f, [this] { kit::ConfettiBurst(*_celebration, {320, 300}); })
+                        .At(0.8f, [&confetti] { kit::ConfettiBurst(confetti, {-320, 300}); })
+                        .At(1.3f, [&confetti] { kit::ConfettiBurst(confetti, {320, 300}); })
                         .Alpha(*_celebration, kit::FadeOutKeys(kCelebrationSeconds - 0.3f, 0.3f)));
 }
 

@@ -31,6 +31,7 @@ constexpr float CLOSED_PARTY_HEIGHT = 831;
 // The dark ground reaches the sides of the widest window.
 constexpr float kGroundOverhang = 400;
 constexpr int kDefaultGiftId = 3;
+constexpr float kDownloadCheckSeconds = 1;
 
 // By ImageType.
 constexpr std::array kImagePrefixes = {"party_name_", "full_party_", "empty_party_",
@@ -86,7 +87,8 @@ void FansPartyRow::SetPartyFansData(const UserScene& party) {
     ShowTasksProgress();
   } else {
     SetLockedState(ImageType::LockedParty);
-    if (!Get<DataManager>().GetBundleDownloadStatus(_partyIndex)) ShowDownloading();
+    if (!Get<DataManager>().GetBundleDownloadStatus(_partyIndex))
+      ShowDownloading(ImageType::LockedParty);
   }
 }
 
@@ -128,7 +130,7 @@ void FansPartyRow::ShowPicture(ImageType type) {
   if (!_partyImage->GetSprite().empty()) return;
   if (IsBuiltIn(_partyIndex)) return ShowMiniature(type);
   _nameImage->SetActive(false);
-  ShowDownloading();
+  ShowDownloading(type);
 }
 
 // A party that ships with the app needs no picture of itself.
@@ -136,7 +138,10 @@ void FansPartyRow::ShowMiniature(ImageType type) {
   auto& party = _partyImage->Add<Party>(_partyIndex);
   if (type == ImageType::FullParty) party.ActivateAllTasks();
   if (type == ImageType::LockedParty) party.SetTint(kLockedTint);
-  party.SetScale(_partyImage->Size().x / kPartyBandWidth);
+  const float scale = _partyImage->Size().x / kBackdropWidth;
+  party.SetScale(scale);
+  const float top = type == ImageType::FullParty ? kBuiltPartyBandTop : kEmptyPartyBandTop;
+  party.SetY((top + (kPartyBandHeight - kBackdropHeight) / 2) * scale);
 }
 
 void FansPartyRow::SetLockedState(ImageType type) {
@@ -144,12 +149,31 @@ void FansPartyRow::SetLockedState(ImageType type) {
   ShowPicture(type);
 }
 
-void FansPartyRow::ShowDownloading() {
+void FansPartyRow::ShowDownloading(ImageType awaited) {
   if (_lockImage) _lockImage->SetActive(false);
   if (_downloading) return;
   _downloading = kit::Group(*_openPartyButton, {.name = "downloading"});
   kit::Bob(kit::Picture(*_downloading, "fans/download", {.at = {0, 50}, .height = 170}));
   kit::Label(*_downloading, "Downloading...", kit::TitleText(), {.at = {0, -100}});
+  RedrawOnceDownloaded(awaited);
+}
+
+bool FansPartyRow::HasDownloaded(ImageType type) const {
+  if (type == ImageType::LockedParty && !Get<DataManager>().GetBundleDownloadStatus(_partyIndex)) {
+    return false;
+  }
+  return !GetFansImage(type).empty() && !GetFansImage(ImageType::Name).empty();
+}
+
+Task<> FansPartyRow::RedrawOnceDownloaded(ImageType type) {
+  do {
+    co_await WaitSeconds(kDownloadCheckSeconds);
+  } while (!HasDownloaded(type));
+  _downloading->Destroy();
+  _partyImage->SetSprite(GetFansImage(type));
+  _nameImage->SetSprite(GetFansImage(ImageType::Name));
+  _nameImage->SetActive(true);
+  if (_lockImage) _lockImage->SetActive(true);
 }
 
 void FansPartyRow::ShowTasksProgress() {

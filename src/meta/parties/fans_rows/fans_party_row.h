@@ -25,7 +25,9 @@ class FansPartyRow : public Node {
   void ShowPicture(ImageType type);
   void ShowMiniature(ImageType type);
   void SetLockedState(ImageType type);
-  void ShowDownloading();
+  void ShowDownloading(ImageType awaited);
+  bool HasDownloaded(ImageType type) const;
+  Task<> RedrawOnceDownloaded(ImageType type);
   void ShowTasksProgress();
   void SetVIPPlace(int place);
   // Empty until the picture has been downloaded.

@@ -26,11 +26,11 @@ void FansHeader::Build() {
   profile.OnClick([this] { ProfileClicked.Raise(); });
 
   auto& rank = Placed(Add<kit::Pressable>(),
-                      {.name = "RankButton", .at = {0, -28}, .width = 520, .height = 140});
+                      {.name = "RankButton", .at = {0, -20}, .width = 520, .height = 140});
   _badgeName = kit::Picture(rank.Face(), {}, {.width = 520});
   rank.OnClick([this] { RankClicked.Raise(); });
 
-  const Spot subtitle{.at = {0, -142}, .width = 560, .height = 84};
+  const Spot subtitle{.at = {0, -132}, .width = 560, .height = 84};
   _openedState = kit::Label(*this, "Fill your parties with guests!", kit::LightText(36), subtitle);
   _lockedState = kit::Label(*this, "Finish your first party to start winning fans",
                             kit::LightText(34), subtitle);

@@ -20,6 +20,9 @@ void AddStep(Node& parent, const Sprite& icon, const std::string& text) {
 void FansInfo::Build() {
   auto& popup = kit::Popup(
       Root(), {.title = "Fan Parties", .onClose = [this] { CloseFans(); }, .spacing = 20});
+  // The fans screen hides meanwhile, which would leave only the dimmer around the window.
+  kit::Rays(Root(), kit::Violet.top.WithAlpha(0.6f), {.width = 3600});
+  popup.Frame().BringToFront();
   AddStep(popup, "envelope_no_shine", "Send invites to fill any party that you have finished.");
   AddStep(popup, "fans/leader", "A party leader keeps the invites going for you.");
   AddStep(popup, "fans/mirror_ball", "Start the party once the guest list is full.");

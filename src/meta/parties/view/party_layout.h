@@ -13,11 +13,11 @@ class Object;
 
 inline constexpr float kBackdropWidth = 1440;
 inline constexpr float kBackdropHeight = 2400;
-// The part of the backdrop that the fans screen shows.
-inline constexpr float kPartyBandLeft = 80;
-inline constexpr float kPartyBandTop = 800;
-inline constexpr float kPartyBandWidth = 1280;
-inline constexpr float kPartyBandHeight = 770;
+// The part of the backdrop that the fans screen shows: the guests of a built party, and
+// higher up the scenery of an empty one.
+inline constexpr float kBuiltPartyBandTop = 850;
+inline constexpr float kEmptyPartyBandTop = 520;
+inline constexpr float kPartyBandHeight = 866;
 
 // One picture on the scene. Its place is that of its foot, in the backdrop's units (y down).
 struct PartyProp {

@@ -27,6 +27,7 @@ void StartPartyPanel::Build() {
 void StartPartyPanel::BuildEnvelope() {
   _envelope = kit::Group(*this, {.name = "Envelope", .active = false});
   auto& rays = kit::Rays(*_envelope, kit::Gold.top.WithAlpha(0.45f), {.width = 2200});
+  auto& confetti = kit::Group(*_envelope);
   auto& letter = kit::Group(*_envelope);
   const Spot hinge{.at = {0, kFlapHinge}, .pivot = Anchor::Top};
 
@@ -44,19 +45,20 @@ void StartPartyPanel::BuildEnvelope() {
 
   const Clip::Keys<float> drop = {{1.3f, 0}, {1.8f, -2100, Ease::InBack}};
   _animator = Make<Animator>();
-  _animator->Define("open",
-                    Clip(1.9f)
-                        .Y(letter, {{0, -1700}, {0.45f, 0, Ease::OutBack}})
-                        .Rotation(letter, {{0, -18}, {0.45f, 3, Ease::OutQuad}, {0.6f, 0}})
-                        .Scale(seal, kit::ShrinkKeys(0.5f, 0.2f))
-                        .ScaleXY(flap, {{0.65f, {1, 1}}, {0.78f, {1, 0}, Ease::InSine}})
-                        .ScaleXY(openFlap, {{0.78f, {1, 0}}, {0.92f, {1, -1}, Ease::OutSine}})
-                        .Y(card, {{0.9f, 0}, {1.3f, 380, Ease::OutCubic}, {1.55f, 400}, {1.9f, 80}})
-                        .Scale(card, {{1.55f, 1}, {1.9f, 1.2f, Ease::OutBack}})
-                        .Y(back, drop)
-                        .Y(front, drop)
-                        .Alpha(rays, kit::FadeInKeys(0.9f, 0.5f))
-                        .At(1.2f, [this] { kit::ConfettiBurst(*_envelope, ToGlobal({0, 200})); }));
+  _animator->Define(
+      "open",
+      Clip(1.9f)
+          .Y(letter, {{0, -1700}, {0.45f, 0, Ease::OutBack}})
+          .Rotation(letter, {{0, -18}, {0.45f, 3, Ease::OutQuad}, {0.6f, 0}})
+          .Scale(seal, kit::ShrinkKeys(0.5f, 0.2f))
+          .ScaleXY(flap, {{0.65f, {1, 1}}, {0.78f, {1, 0}, Ease::InSine}})
+          .ScaleXY(openFlap, {{0.78f, {1, 0}}, {0.92f, {1, -1}, Ease::OutSine}})
+          .Y(card, {{0.9f, 0}, {1.3f, 380, Ease::OutCubic}, {1.55f, 400}, {1.9f, 80}})
+          .Scale(card, {{1.55f, 1}, {1.9f, 1.2f, Ease::OutBack}})
+          .Y(back, drop)
+          .Y(front, drop)
+          .Alpha(rays, kit::FadeInKeys(0.9f, 0.5f))
+          .At(1.2f, [&confetti] { kit::ConfettiBurst(confetti, confetti.ToGlobal({0, 380})); }));
 }
 
 Tween StartPartyPanel::FadeIn(float seconds) {
