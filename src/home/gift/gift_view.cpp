@@ -44,6 +44,8 @@ void Gift::Build() {
   kit::Dimmer(*_backdrop)
       .Add<ColorFill>(kit::kNightTop.WithAlpha(0.6f), kit::kNightBottom.WithAlpha(0.9f))
       .Stretch();
+  kit::Glow(*_backdrop, kit::Violet.top, {.at = kBoxAt, .width = 1500});
+  kit::Sparkles(*_backdrop, {.at = kBoxAt, .width = 800, .height = 800});
   _light = kit::Group(*this, {.at = kBoxAt + Vec2(0, 30), .scale = 0});
   kit::Rays(*_light, kit::Pink.top.WithAlpha(0.55f), {.width = 1700});
   kit::Glow(*_light, kit::Gold.top, {.width = 1100});
