@@ -1,6 +1,7 @@
 #include "server/events/live_events.h"
 
 #include <limits>
+#include "platform/lists.h"
 #include "server/backend.h"
 #include "server/events/rivals.h"
 
@@ -110,7 +111,7 @@ TeamsDto LiveEvents::DescribeTeams(const EventPlan& plan, const std::vector<Stan
   for (int team = 0; team < plan.teamCount; ++team) {
     std::vector<Standing> members = standings;
     std::erase_if(members, [team](const Standing& each) { return each.team != team; });
-    if (std::ranges::count(members, player, &Standing::player) > 0) teams.selected_team = team;
+    if (Has(members, player, &Standing::player)) teams.selected_team = team;
     teams.all_teams.push_back({.team_id = team,
                                .team_score = TeamScore(members),
                                .players = RankingRows(members, player, _network)});

@@ -6,10 +6,10 @@
 #include <stdexcept>
 #include <vector>
 #include "platform/json.h"
+#include "platform/time_units.h"
 
 namespace mm::server {
 
-inline constexpr int64_t kSecondsPerDay = 86400;
 // A run's id is the day it starts on, times this, plus the slot of its track. So older runs have
 // lower ids, and an id alone says what ran and when.
 inline constexpr int kSlotCount = 100;

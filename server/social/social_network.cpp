@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "platform/lists.h"
+#include "platform/time_units.h"
 #include "server/backend.h"
 #include "server/simulated_players.h"
 
@@ -15,7 +17,7 @@ constexpr size_t kSimulatedGiftsPerDay = 3;
 constexpr float kSimulatedSilverChance = 0.25f;
 constexpr float kSimulatedWinChance = 0.55f;
 constexpr double kOnlineSeconds = 5 * 60;
-constexpr double kNewFriendSeconds = 24 * 60 * 60;
+constexpr double kNewFriendSeconds = kSecondsPerDay;
 
 // An unreadable settings file is for the app to report; it must not keep the backend from starting.
 SocialSettings ReadSettings(const AssetStore& assets) {
@@ -141,7 +143,7 @@ void SocialNetwork::SimulateGifts(int player) {
   std::ranges::copy(_gifts.Uncollected(player), std::back_inserter(given));
   for (const Friendship& friendship : _friendships.Of(player)) {
     const int giver = friendship.friendId;
-    if (!IsSimulatedPlayer(giver) || std::ranges::count(given, giver, &CardGiftDto::userId)) {
+    if (!IsSimulatedPlayer(giver) || Has(given, giver, &CardGiftDto::userId)) {
       continue;
     }
     const bool silver = _backend.random.Chance(kSimulatedSilverChance);
@@ -207,7 +209,7 @@ std::optional<SocialUserDto> SocialNetwork::ProfileSeenBy(int viewer, int id) {
     }
   }
   std::optional<SocialUserDto> user = ProfileOf(id);
-  if (user && std::ranges::count(_friendships.RequestsFrom(viewer), id) > 0) {
+  if (user && Has(_friendships.RequestsFrom(viewer), id)) {
     user->friendStatus = FRIEND_STATUS::PENDING;
   }
   return user;
@@ -258,7 +260,7 @@ std::vector<int> SocialNetwork::StrangersFor(int player) {
   std::ranges::copy(_friendships.RequestsFrom(player), std::back_inserter(known));
   std::ranges::transform(_friendships.Of(player), std::back_inserter(known), &Friendship::friendId);
   known.push_back(player);
-  std::erase_if(ids, [&](int id) { return std::ranges::count(known, id) > 0; });
+  std::erase_if(ids, [&](int id) { return Has(known, id); });
   return ids;
 }
 

@@ -4,7 +4,6 @@
 #include "kit/effects.h"
 #include "kit/motions.h"
 #include "kit/popup.h"
-#include "platform/strings.h"
 
 namespace mm::kit {
 namespace {
@@ -103,7 +102,5 @@ Spot WithDefaultSize(Spot spot, Vec2 size) {
   if (spot.height == 0) spot.height = size.y;
   return spot;
 }
-
-std::string GroupDigits(long long number) { return WithThousands(number); }
 
 }  // namespace mm::kit

@@ -62,7 +62,4 @@ Node& NightBackdrop(Node& parent);
 /// The spot, with the sides that it leaves at 0 taken from `size`.
 Spot WithDefaultSize(Spot spot, Vec2 size);
 
-/// 1250 as "1,250".
-std::string GroupDigits(long long number);
-
 }  // namespace mm::kit

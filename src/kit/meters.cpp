@@ -6,6 +6,7 @@
 #include "kit/basics.h"
 #include "kit/motions.h"
 #include "kit/widgets.h"
+#include "platform/strings.h"
 
 namespace mm::kit {
 namespace {
@@ -32,14 +33,14 @@ void BalancePill::Build() {
 void BalancePill::SetAmount(long long amount) {
   _text->KillTweens();
   _shown = amount;
-  _text->SetText(GroupDigits(amount));
+  _text->SetText(WithThousands(amount));
 }
 
 void BalancePill::CountTo(long long amount, float seconds) {
   _text->KillTweens();
   Animate(*_text).Value(0, 1, seconds, [this, from = _shown, amount](float progress) {
     _shown = from + std::llround(static_cast<double>(amount - from) * progress);
-    _text->SetText(GroupDigits(_shown));
+    _text->SetText(WithThousands(_shown));
   });
 }
 

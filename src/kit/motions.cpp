@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kit/basics.h"
+#include "platform/strings.h"
 
 namespace mm::kit {
 namespace {
@@ -64,7 +65,7 @@ Tween Flip(Node& node, float seconds, std::function<void()> halfway) {
 Tween CountUp(Text& text, long long from, long long to, float seconds, std::string prefix) {
   const auto show = [=, &text](float progress) {
     text.SetText(prefix +
-                 GroupDigits(from + std::llround(static_cast<double>(to - from) * progress)));
+                 WithThousands(from + std::llround(static_cast<double>(to - from) * progress)));
   };
   show(0);
   return text.Animate(text).Value(0, 1, seconds, show);

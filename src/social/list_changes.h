@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/lists.h"
+
 namespace mm {
 
 // Whether the server's list differs from the local one in length or brings an id that is not
@@ -10,7 +12,7 @@ namespace mm {
 template <typename NewList, typename OldList, typename Id>
 bool ListHasUpdatedData(const NewList& fresh, const OldList& existing, Id id) {
   return fresh.size() != existing.size() || std::ranges::any_of(fresh, [&](const auto& entry) {
-           return std::ranges::find(existing, std::invoke(id, entry), id) == existing.end();
+           return !Has(existing, std::invoke(id, entry), id);
          });
 }
 

@@ -5,12 +5,11 @@
 #include "platform/sdk/stand_ins/stand_in_dialogs.h"
 #include "platform/sdk/stand_ins/stand_in_recorders.h"
 #include "platform/sdk/stand_ins/stand_in_sign_ins.h"
+#include "platform/time_units.h"
 #include "tests/support/service_rig.h"
 
 namespace mm {
 namespace {
-
-constexpr double kDay = 24 * 3600;
 
 class PartnersTest : public testing::Test {
  protected:
@@ -32,17 +31,17 @@ class PartnersTest : public testing::Test {
 
 TEST_F(PartnersTest, EachPartnerHearsOfEachRetentionDayOnce) {
   EXPECT_EQ(device.Get<StandInAttribution>().customerUserId, device.Hub().UserData().user_id);
-  device.Restart(kDay);
+  device.Restart(kSecondsPerDay);
   EXPECT_EQ(EventNames(), (std::vector<std::string>{"af_achievement_unlocked", "d2_session",
                                                     "fb_mobile_achievement_unlocked"}));
-  device.Restart(5 * kDay);
+  device.Restart(5 * kSecondsPerDay);
   EXPECT_EQ(EventNames(), std::vector<std::string>(3, "d7_session"));
 }
 
 TEST_F(PartnersTest, ThePermissionToNotifyIsAskedForEveryThreeDays) {
   auto requests = [&] { return device.Get<StandInPush>().requestedPermissions.size(); };
   EXPECT_EQ(requests(), 1u);
-  device.Restart(3 * kDay - 60);
+  device.Restart(3 * kSecondsPerDay - 60);
   EXPECT_EQ(requests(), 0u);
   device.Restart(60);
   EXPECT_EQ(requests(), 1u);

@@ -8,6 +8,7 @@
 #include "core/analytics/event_bodies.h"
 #include "home/timers/count_down_timer.h"
 #include "hosting/records/game_card.h"
+#include "platform/time_units.h"
 #include "tests/support/service_rig.h"
 
 namespace mm {
@@ -97,7 +98,7 @@ TEST_F(CardEconomy, AnAbsenceGivesACardAPeriodUpToAFullDeck) {
   device.Restart(3 * Period() + 50);
   EXPECT_EQ(User().cards, 3);
   EXPECT_NEAR(Cards().GetNextPackTimeEpoch(), Period() - 50, 3);
-  device.Restart(400 * 24 * 3600.0);
+  device.Restart(400 * kSecondsPerDay);
   EXPECT_EQ(User().cards, 5);
 }
 

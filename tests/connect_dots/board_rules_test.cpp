@@ -2,8 +2,8 @@
 
 #include "games/common/board_piece.h"
 #include "games/connect_dots/rules/hint_search.h"
+#include "games/connect_dots/rules/hits/tile_sensor.h"
 #include "games/connect_dots/rules/shuffle.h"
-#include "games/connect_dots/rules/tile_sensor.h"
 #include "tests/connect_dots/drawn_board.h"
 
 namespace mm::connect_dots {

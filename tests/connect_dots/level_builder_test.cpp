@@ -1,5 +1,5 @@
-#include "games/common/lists.h"
 #include "games/connect_dots/levels/level_table.h"
+#include "platform/lists.h"
 #include "tests/connect_dots/drawn_board.h"
 
 namespace mm::connect_dots {

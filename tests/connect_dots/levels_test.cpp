@@ -1,13 +1,13 @@
 #include <fmt/format.h>
 
 #include "engine/input/input_router.h"
-#include "games/common/lists.h"
 #include "games/connect_dots/levels/level_builder.h"
 #include "games/connect_dots/levels/level_table.h"
-#include "games/connect_dots/rules/tile_sensor.h"
+#include "games/connect_dots/rules/hits/tile_sensor.h"
 #include "games/connect_dots/specials/charges.h"
 #include "games/connect_dots/views/board_view.h"
 #include "platform/files.h"
+#include "platform/lists.h"
 #include "tests/connect_dots/running_level.h"
 #include "tools/bots/connect_dots_bot.h"
 #include "tools/bots/connect_dots_trial.h"

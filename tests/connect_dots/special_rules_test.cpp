@@ -1,9 +1,9 @@
 #include <set>
 
-#include "games/common/lists.h"
-#include "games/connect_dots/rules/fixture_hits.h"
+#include "games/connect_dots/rules/hits/fixture_hits.h"
+#include "games/connect_dots/rules/hits/tile_sensor.h"
 #include "games/connect_dots/rules/random_cells.h"
-#include "games/connect_dots/rules/tile_sensor.h"
+#include "platform/lists.h"
 #include "tests/connect_dots/drawn_board.h"
 
 namespace mm::connect_dots {

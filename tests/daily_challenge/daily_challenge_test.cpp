@@ -5,6 +5,7 @@
 #include "meta/daily_challenge/daily_challenge_manager.h"
 #include "meta/daily_challenge/daily_challenge_pools.h"
 #include "meta/daily_challenge/user_daily_challenge_dto.h"
+#include "platform/time_units.h"
 #include "tests/support/service_rig.h"
 
 namespace mm {
@@ -156,7 +157,7 @@ TEST_F(DailyChallengeTest, TimeGoesOnWhileTheAppIsClosed) {
   WinLevelsLeaving(1);
   device.Restart(Challenge().GetTotalDuration());
   EXPECT_EQ(Challenge().GetStatus(), FAIL);
-  device.Restart(24 * 3600);
+  device.Restart(kSecondsPerDay);
   EXPECT_EQ(Challenge().GetStatus(), READY);
   EXPECT_EQ(Challenge().GetChallengeID(), 2);
   EXPECT_EQ(Challenge().GetTotalDuration() % 60, 0);

@@ -5,6 +5,7 @@
 #include "cards/progression/progression_manager.h"
 #include "core/data/data_manager.h"
 #include "hosting/flow/platform_games.h"
+#include "hosting/records/game_id.h"
 #include "meta/daily_challenge/daily_challenge_manager.h"
 #include "social/battles/battle_manager.h"
 #include "social/friends/friends_manager.h"
@@ -13,8 +14,6 @@
 
 namespace mm {
 namespace {
-
-constexpr int kConnectDots = 8;
 
 // Both kinds of challenge, played through real levels.
 class ChallengesTest : public testing::Test {
@@ -43,9 +42,9 @@ class ChallengesTest : public testing::Test {
 TEST_F(ChallengesTest, ARoundAgainstASimulatedFriendIsPlayedAndAnswered) {
   const SocialUser opponent = Hub().friendsManager->requestsList().at(0);
   Hub().friendsManager->AcceptFriendRequest(opponent.userId);
-  const int ownLevel = Hub().getGameById(kConnectDots)->level;
+  const int ownLevel = Hub().getGameById(game_id::kConnectDots)->level;
 
-  const auto battle = Hub().battleManager->StartGameBattle(opponent.userId, kConnectDots);
+  const auto battle = Hub().battleManager->StartGameBattle(opponent.userId, game_id::kConnectDots);
   game.Get<PlatformGames>().PlayFriendChallengeGame(battle->game, Hub().UserData(), opponent,
                                                     battle);
   WinLevel();
@@ -53,7 +52,7 @@ TEST_F(ChallengesTest, ARoundAgainstASimulatedFriendIsPlayedAndAnswered) {
   ASSERT_TRUE(game.WaitFor([&] { return !Hub().battleManager->battlesList().empty(); },
                            3 * ActionQueueManager::QUEUE_INTERVAL));
   EXPECT_FALSE(game.Get<PlatformGames>().gamesPortManager);
-  EXPECT_EQ(Hub().getGameById(kConnectDots)->level, ownLevel);
+  EXPECT_EQ(Hub().getGameById(game_id::kConnectDots)->level, ownLevel);
 }
 
 TEST_F(ChallengesTest, EveryGameThatABattleOffersCanBePlayed) {

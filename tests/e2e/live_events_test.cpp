@@ -4,6 +4,7 @@
 #include "hosting/records/gift_box.h"
 #include "meta/events/promotions/promotion_manager.h"
 #include "meta/events/tournaments/tournament_manager.h"
+#include "platform/time_units.h"
 #include "platform/transports.h"
 #include "tests/support/home_player.h"
 #include "tools/drive/journey.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr int kWelcomeEvent = 1;
 constexpr int kJustShortOfEvents = 51;
-constexpr double kPastItsEnd = 4 * 24 * 3600;
+constexpr double kPastItsEnd = 4 * kSecondsPerDay;
 
 // Events and piggy banks, moved by levels that are dealt from the deck and played on the board.
 class LiveEventsTest : public testing::Test {

@@ -2,9 +2,11 @@
 
 #include "core/content/asset_downloader.h"
 #include "core/settings/settings_manager.h"
+#include "hosting/records/game_id.h"
 #include "hosting/records/gift_box.h"
 #include "meta/vip_board/i_board_service.h"
 #include "platform/files.h"
+#include "platform/time_units.h"
 #include "tests/events/events_fixture.h"
 
 namespace mm {
@@ -35,7 +37,7 @@ class EventLife : public EventsFixture, public testing::WithParamInterface<Outag
 TEST_P(EventLife, IsScoredRankedEndedAndPaidExactlyOnce) {
   ShowAtHome();
   EXPECT_FALSE(Event(kWelcomeEvent).rank);
-  Hub().endLevel(kDotsGame, true, 1, 1, 5);
+  Hub().endLevel(game_id::kConnectDots, true, 1, 1, 5);
   Settle();
   EXPECT_TRUE(Event(kWelcomeEvent).rank);
   Despite([this] {
@@ -47,7 +49,7 @@ TEST_P(EventLife, IsScoredRankedEndedAndPaidExactlyOnce) {
   WinLevel();
   EXPECT_EQ(Event(kWelcomeEvent).score, kWinsForFirstPlace);
 
-  Despite([this] { Restart(4 * kDay); });
+  Despite([this] { Restart(4 * kSecondsPerDay); });
   EXPECT_EQ(Event(kWelcomeEvent).status, TOURNAMENT_STATUS::FINISHED);
   EXPECT_EQ(Event(kWelcomeEvent).rank, 1);
   const int prize =
@@ -76,7 +78,7 @@ using EventSync = EventsFixture;
 TEST_F(EventSync, AnEventThatEndsOfflineWaitsForTheNetwork) {
   ShowAtHome();
   WinLevel();
-  RestartOffline(4 * kDay);
+  RestartOffline(4 * kSecondsPerDay);
   EXPECT_EQ(Event(kWelcomeEvent).status, TOURNAMENT_STATUS::OFFLINE_FINISHED);
   device.SetReachable(true);
   EXPECT_EQ(Event(kWelcomeEvent).status, TOURNAMENT_STATUS::FINISHED);
@@ -84,7 +86,7 @@ TEST_F(EventSync, AnEventThatEndsOfflineWaitsForTheNetwork) {
 
 TEST_F(EventSync, AScoreSurvivesQuittingBeforeTheUploadIsAnswered) {
   ShowAtHome();
-  Events().UpdateTournamentsOnEndLevel(kDotsGame, 1, 3, 1);
+  Events().UpdateTournamentsOnEndLevel(game_id::kConnectDots, 1, 3, 1);
   Restart();
   EXPECT_EQ(Event(kWelcomeEvent).score, 1);
 }
@@ -92,7 +94,7 @@ TEST_F(EventSync, AScoreSurvivesQuittingBeforeTheUploadIsAnswered) {
 TEST_F(EventSync, AnEndedEventIsStoredOnceAfterManyUploads) {
   ShowAtHome();
   WinLevel();
-  Restart(4 * kDay);
+  Restart(4 * kSecondsPerDay);
   const size_t regularEvents = Events().GetTournamentsByType(TOURNAMENT_TYPE::REGULAR).size();
   Events().UpdateTournamentsOnVipCards(1);
   Events().UpdateTournamentsOnVipCards(1);
@@ -122,7 +124,7 @@ TEST_F(EventSync, AVipWeekPaysOnceEvenWhenClaimedOfflineAfterARestart) {
   const int week = Events().GetVipTournament()->tournament_id;
   Events().UpdateTournamentsOnVipCards(1000);
   Settle();
-  RestartOffline(8 * kDay);
+  RestartOffline(8 * kSecondsPerDay);
   const int before = Hub().UserData().cash;
   Events().ClaimTournamentReward(week);
   const int paid = Hub().UserData().cash;
@@ -141,12 +143,12 @@ TEST_F(EventSync, ATopVipWeekLeadsToTheNextLounge) {
   EXPECT_FALSE(Events().GetVipTournament()->players.empty());
 
   const int dice = Hub().UserData().currentDiceAmount;
-  Events().UpdateTournamentsOnEndLevel(kDotsGame, 1, 3, 6);
+  Events().UpdateTournamentsOnEndLevel(game_id::kConnectDots, 1, 3, 6);
   EXPECT_EQ(Hub().UserData().currentDiceAmount, dice + 6);
   Hub().boardService->HandleVipCardsAdded.Raise(1000);
   Settle();
 
-  Clock().Advance(8 * kDay);
+  Clock().Advance(8 * kSecondsPerDay);
   const int week = Events().GetVipTournament()->tournament_id;
   Events().ClaimTournamentReward(week);
   Events().SetNextVipTournament(1);

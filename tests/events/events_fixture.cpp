@@ -1,5 +1,7 @@
 #include "tests/events/events_fixture.h"
 
+#include "hosting/records/game_id.h"
+#include "platform/time_units.h"
 #include "server/events/event_plan.h"
 
 namespace mm {
@@ -35,7 +37,7 @@ TournamentDto EventsFixture::EventOf(int id, TOURNAMENT_TYPE type, TOURNAMENT_GO
   plan.type = type;
   plan.goal = goal;
   plan.card_type = 1;
-  plan.duration_left = kDay;
+  plan.duration_left = kSecondsPerDay;
   plan.pictures = "dance_battle";
   plan.assets = plan.Pictures();
   return plan;
@@ -48,7 +50,7 @@ void EventsFixture::ShowAtHome() {
 }
 
 void EventsFixture::WinLevel(int discoballs, int cardType) {
-  Events().UpdateTournamentsOnEndLevel(kDotsGame, cardType, discoballs, 1);
+  Events().UpdateTournamentsOnEndLevel(game_id::kConnectDots, cardType, discoballs, 1);
   Settle();
 }
 

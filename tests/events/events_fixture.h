@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include "meta/events/tournaments/tournament_manager.h"
+#include "platform/time_units.h"
 #include "tests/support/service_rig.h"
 
 namespace mm {
@@ -10,9 +11,6 @@ namespace mm {
 // stand-in backend.
 class EventsFixture : public testing::Test {
  protected:
-  static constexpr double kDay = 24 * 3600;
-  static constexpr int kDotsGame = 8;
-
   void SetUp() override;
 
   void Restart(double secondsLater = 0) { device.Restart(secondsLater); }

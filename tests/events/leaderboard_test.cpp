@@ -1,5 +1,6 @@
 #include "meta/events/leaderboard/leaderboard.h"
 
+#include "platform/time_units.h"
 #include "tests/events/events_fixture.h"
 
 namespace mm {
@@ -39,7 +40,7 @@ TEST_F(LeaderboardTest, KeepsTheStandInsListsForOfflineUse) {
 
 TEST_F(LeaderboardTest, TheSimulatedPlayersGoOnPlaying) {
   const int best = Hub().getLeaderboardByGlobal().front().user.discoballs;
-  Restart(2 * kDay);
+  Restart(2 * kSecondsPerDay);
   EXPECT_GT(Hub().getLeaderboardByGlobal().front().user.discoballs, best);
 }
 

@@ -1,4 +1,6 @@
+#include "hosting/records/game_id.h"
 #include "meta/events/promotions/promotion_manager.h"
+#include "platform/time_units.h"
 #include "shop/store/i_store_service.h"
 #include "tests/events/events_fixture.h"
 
@@ -9,7 +11,9 @@ class PromotionsTest : public EventsFixture {
  protected:
   PromotionManager& Promotions() const { return Get<PromotionManager>(); }
   PromotionPtr Bank() const { return Promotions().GetPromotions().at(0); }
-  void EndLevel(bool won) const { Hub().InvokeGameLevelEnd(won, kDotsGame, 1, 1, 3, 0); }
+  void EndLevel(bool won) const {
+    Hub().InvokeGameLevelEnd(won, game_id::kConnectDots, 1, 1, 3, 0);
+  }
 };
 
 TEST_F(PromotionsTest, OffersTheBankFirstAndKeepsVipOffersForVipMode) {
@@ -21,7 +25,7 @@ TEST_F(PromotionsTest, OffersTheBankFirstAndKeepsVipOffersForVipMode) {
   EXPECT_NE(Promotions().GetNewPromotionOnLogin(), nullptr);
   EXPECT_EQ(Promotions().GetNewPromotionOnLogin(), nullptr);
 
-  Clock().Advance(8 * kDay);
+  Clock().Advance(8 * kSecondsPerDay);
   EXPECT_TRUE(Promotions().GetPromotions().empty());
   EXPECT_TRUE(Hub().StoreService->PromotionItems().empty());
 }

@@ -2,7 +2,9 @@
 
 #include "cards/reward_timers/reward_timers.h"
 #include "cards/tiers/card.h"
+#include "hosting/records/game_id.h"
 #include "meta/events/tournaments/vip_tournament_manager.h"
+#include "platform/time_units.h"
 #include "tests/events/events_fixture.h"
 
 namespace mm {
@@ -36,7 +38,7 @@ class TournamentRules : public EventsFixture {
   static TournamentDto Week(int id, int board, double days = 3) {
     TournamentDto week = EventOf(id, VIP);
     week.board_id = board;
-    week.duration_left = static_cast<float>(days * kDay);
+    week.duration_left = static_cast<float>(days * kSecondsPerDay);
     return week;
   }
 };
@@ -53,7 +55,7 @@ TEST_F(TournamentRules, TheHomeShowsThreePlayableEventsInOrder) {
                         EventOf(94),
                         EventOf(95)};
   events[1].duration_left = -1;
-  events[7].games = {99, kDotsGame};
+  events[7].games = {99, game_id::kConnectDots};
   events[8].participants = TOURNAMENT_PARTICIPANTS::FRIENDS;
   events[9].assets.PackBanner += "/..";
   backend.Reply("getTournaments", ToJson(events));
@@ -73,7 +75,7 @@ TEST_F(TournamentRules, EachGoalScoresItsOwnWay) {
   EXPECT_EQ(Events().LevelEndIcons(),
             (std::map<std::string, int>{{events[0].assets.GoalIcon, 13}}));
   EXPECT_EQ(Events().GetUpdatedDiscoballsList(), std::vector{13});
-  Events().UpdateTournamentsOnLevelFail(kDotsGame, 1);
+  Events().UpdateTournamentsOnLevelFail(game_id::kConnectDots, 1);
   WinLevel(1);
   EXPECT_EQ(Event(11).score, 2);
   EXPECT_EQ(Event(11).current_streak, 1);
@@ -87,9 +89,9 @@ TEST_F(TournamentRules, FansAndBattlesScoreThroughTheHub) {
   Serve({EventOf(11, REGULAR, FANS), EventOf(12, REGULAR, PVP_ROUND_WIN),
          EventOf(13, REGULAR, PVP_GAME_WIN)});
   Hub().InvokeClaimedFans(40);
-  Hub().InvokeRunningBattleEnded(7, false, BATTLE_RESULT::WIN, kDotsGame);
-  Hub().InvokeRunningBattleEnded(7, true, BATTLE_RESULT::WIN, kDotsGame);
-  Hub().InvokeRunningBattleEnded(7, true, BATTLE_RESULT::LOSE, kDotsGame);
+  Hub().InvokeRunningBattleEnded(7, false, BATTLE_RESULT::WIN, game_id::kConnectDots);
+  Hub().InvokeRunningBattleEnded(7, true, BATTLE_RESULT::WIN, game_id::kConnectDots);
+  Hub().InvokeRunningBattleEnded(7, true, BATTLE_RESULT::LOSE, game_id::kConnectDots);
   Settle();
   EXPECT_EQ(Event(11).score, 40);
   EXPECT_EQ(Event(12).score, 2);

@@ -5,6 +5,7 @@
 #include "home/timers/next_day_timer.h"
 #include "home/timers/time_to_string_convertor.h"
 #include "home/timers/timer_remainning_time.h"
+#include "platform/time_units.h"
 #include "tools/drive/harness.h"
 
 namespace mm {
@@ -95,7 +96,7 @@ TEST(NextDayTimer, FiresOnceAtEveryMidnight) {
   game.Stage().Make<NextDayTimer>().OnTimerEnded.Subscribe(
       game.Stage(), [&] { days.push_back(game.System().clock.Now().Day()); });
   game.Wait(6);
-  game.Away(24 * 3600);
+  game.Away(kSecondsPerDay);
   game.Wait(3);
   EXPECT_EQ(days, (std::vector{10, 11}));
 }

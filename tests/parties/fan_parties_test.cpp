@@ -2,6 +2,7 @@
 
 #include "meta/parties/fans/party_fans_manager.h"
 #include "platform/clock.h"
+#include "platform/time_units.h"
 #include "tests/support/service_rig.h"
 
 namespace mm {
@@ -70,7 +71,7 @@ TEST_F(FanPartiesTest, ALeaderStartsTheClockCatchesUpOneBatchAtATimeAndIsFreedWh
   EXPECT_FALSE(Fans().BuyBooster(2, kLeaderBooster, 3));
   EXPECT_EQ(Party().current_guests, 0);
 
-  Pass(24 * 3600);
+  Pass(kSecondsPerDay);
   for (int guests : {15, 30, 45, 45})
     EXPECT_EQ(Party().current_guests, guests);
   EXPECT_EQ(Party().status, FULL);

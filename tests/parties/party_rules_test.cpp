@@ -4,6 +4,7 @@
 #include "core/settings/settings_manager.h"
 #include "meta/parties/badges/profile_badge_service.h"
 #include "meta/parties/scenes/scene_data_manager.h"
+#include "platform/time_units.h"
 #include "tests/support/service_rig.h"
 
 namespace mm {
@@ -102,11 +103,10 @@ TEST_F(PartyRulesTest, AVipBreakEndsTheModeAndHoldsTheNextPartyUntilItIsOver) {
   EXPECT_EQ(StatusOf(1), SCENE_STATUS::ALL_BUILT);
   EXPECT_NE(device.Get<DataModeManager>().GetCurrentMode(), PlatformMode::Parties);
 
-  constexpr int kDay = 24 * 3600;
-  device.Away(2 * kDay);
+  device.Away(2 * kSecondsPerDay);
   Rules().unlockNextScene();
   EXPECT_EQ(User().current_scene, 1);
-  device.Away(kDay);
+  device.Away(kSecondsPerDay);
   Rules().unlockNextScene();
   EXPECT_EQ(User().current_scene, 2);
 }

@@ -1,25 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "core/analytics/event_records.h"
-#include "core/backend/response_data.h"
-#include "core/backend/stand_in_hosts.h"
 #include "core/settings/consts.h"
-#include "platform/platform.h"
-#include "server/backend.h"
+#include "tests/server/routes_fixture.h"
 
 namespace mm::server {
 namespace {
 
-class AccountRoutes : public testing::Test {
+class AccountRoutes : public RoutesFixture {
  protected:
-  static HttpRequest Api(std::string method, const std::string& path, const std::string& token,
-                         std::string body = "") {
-    HttpRequest request{.method = std::move(method),
-                        .url = kStandInApiHost + ("/api/v1" + path),
-                        .body = std::move(body)};
-    if (!token.empty()) request.SetHeader("wexa-token-v2", token);
-    return request;
-  }
+  AccountRoutes() : RoutesFixture(DateTime(2025, 3, 10)) {}
 
   static std::string EventBody(int type, const std::string& id, int cash = 0) {
     Events event;
@@ -30,9 +20,7 @@ class AccountRoutes : public testing::Test {
   }
 
   Json Payload(const HttpRequest& request) {
-    const HttpResponse response = backend.Handle(request);
-    EXPECT_EQ(response.status, 200) << response.body;
-    return Json::Parse(FromJson<ResponseData>(response.body).value().payload).value();
+    return Json::Parse(PayloadOf(backend.Handle(request))).value();
   }
 
   Userdata Register(const std::string& token = "") {
@@ -40,11 +28,6 @@ class AccountRoutes : public testing::Test {
         Payload(Api("POST", "/events", token, EventBody(EVENT_TYPE::NEW_USER, "0")));
     return answer[0]["user"].As<Userdata>().value();
   }
-
-  AssetStore assets{FindAssetsDir()};
-  WallClock clock{DateTime(2025, 3, 10)};
-  Random random{1};
-  Backend backend{":memory:", assets, clock, random};
 };
 
 TEST_F(AccountRoutes, EachFirstEventMakesAnAccountUnlessItCarriesAToken) {

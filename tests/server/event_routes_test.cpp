@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include "core/backend/response_data.h"
-#include "core/backend/stand_in_hosts.h"
 #include "meta/events/leaderboard/leaderboard_data.h"
 #include "meta/events/promotions/promotion.h"
 #include "meta/events/tournaments/tournament_dto.h"
-#include "platform/platform.h"
-#include "server/backend.h"
+#include "platform/lists.h"
 #include "server/events/schedule.h"
+#include "tests/server/routes_fixture.h"
 
 namespace mm::server {
 namespace {
@@ -16,8 +14,7 @@ namespace {
 using Events = std::vector<TournamentDto>;
 
 const TournamentDto* WithId(const Events& events, int id) {
-  const auto event = std::ranges::find(events, id, &TournamentDto::tournament_id);
-  return event == events.end() ? nullptr : &*event;
+  return FindBy(events, id, &TournamentDto::tournament_id);
 }
 
 void CollectAddresses(const Json& json, std::set<std::string>& addresses) {
@@ -30,8 +27,10 @@ void CollectAddresses(const Json& json, std::set<std::string>& addresses) {
   }
 }
 
-class EventRoutes : public testing::Test {
+class EventRoutes : public RoutesFixture {
  protected:
+  EventRoutes() : RoutesFixture(DateTime(2025, 3, 10, 9)) {}
+
   int AddPlayer(int discoballs = 0, const std::string& country = "se") {
     return backend.players.Create({.discoballs = discoballs, .country_iso = country}, clock.Now())
         .id;
@@ -39,17 +38,12 @@ class EventRoutes : public testing::Test {
 
   HttpResponse Send(int player, const std::string& method, const std::string& path,
                     std::string body = "") {
-    return backend.Handle({method,
-                           kStandInApiHost + ("/api/v1" + path),
-                           {{"wexa-token-v2", backend.players.TokenOf(player)}},
-                           std::move(body)});
+    return backend.Handle(Api(method, path, backend.players.TokenOf(player), std::move(body)));
   }
 
   template <typename T>
   T Ask(int player, const std::string& method, const std::string& path, std::string body = "") {
-    const HttpResponse response = Send(player, method, path, std::move(body));
-    EXPECT_EQ(response.status, 200) << response.body;
-    return FromJson<T>(FromJson<ResponseData>(response.body).value().payload).value();
+    return FromJson<T>(PayloadOf(Send(player, method, path, std::move(body)))).value();
   }
 
   Events List(int player) { return Ask<Events>(player, "GET", "/tournaments/getTournaments"); }
@@ -65,10 +59,6 @@ class EventRoutes : public testing::Test {
     return *WithId(Ask<Events>(player, "POST", "/tournaments/updateTournaments", form), id);
   }
 
-  AssetStore assets{FindAssetsDir()};
-  WallClock clock{DateTime(2025, 3, 10, 9)};
-  Random random{1};
-  Backend backend{":memory:", assets, clock, random};
   int ada = AddPlayer();
   int ben = AddPlayer();
 };

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/backend/response_data.h"
-#include "platform/platform.h"
-#include "server/backend.h"
+#include "platform/time_units.h"
 #include "server/simulated_players.h"
 #include "social/queue/action_queue.h"
 #include "social/queue/social_messages.h"
+#include "tests/server/routes_fixture.h"
 
 namespace mm::server {
 namespace {
@@ -13,23 +12,23 @@ namespace {
 using enum SOCIAL_ACTION_TYPE;
 using enum BATTLE_RESULT;
 
-class SocialRoutesTest : public testing::Test {
+class SocialRoutesTest : public RoutesFixture {
  protected:
+  SocialRoutesTest() : RoutesFixture(DateTime(2026, 3, 10, 12), 7) {}
+
   template <typename T>
   ActionQueue Action(SOCIAL_ACTION_TYPE type, const T& data) {
     return {.actionType = type, .data = ToJson(data), .eventId = random.Uuid()};
   }
 
   HttpResponse Post(const std::string& token, const std::string& actionList) {
-    return backend.Handle({.method = "POST",
-                           .url = "http://host/api/v1/social",
-                           .headers = {{"wexa-token-v2", token}},
-                           .body = EncodeForm({{"action_list", actionList}})});
+    return backend.Handle(Api("POST", "/social", token, EncodeForm({{"action_list", actionList}})));
   }
 
   QueueResponse Poll(int player, const std::vector<ActionQueue>& actions = {}) {
-    const HttpResponse response = Post(backend.players.TokenOf(player), ToJson(actions));
-    return FromJson<QueueResponse>(FromJson<ResponseData>(response.body)->payload).value();
+    return FromJson<QueueResponse>(
+               PayloadOf(Post(backend.players.TokenOf(player), ToJson(actions))))
+        .value();
   }
 
   void Befriend(int first, int second) {
@@ -54,10 +53,6 @@ class SocialRoutesTest : public testing::Test {
     Poll(player, {Action(battle.isInitiator ? START_ROUND : RESPOND_ROUND, battle)});
   }
 
-  AssetStore assets{FindAssetsDir()};
-  WallClock clock{DateTime(2026, 3, 10, 12)};
-  Random random{7};
-  Backend backend{":memory:", assets, clock, random};
   int ann = backend.players.Create({.name = "Ann"}, clock.Now()).id;
   int bob = backend.players.Create({.name = "Bob"}, clock.Now()).id;
   int eve = backend.players.Create({.name = "Eve"}, clock.Now()).id;
@@ -107,7 +102,7 @@ TEST_F(SocialRoutesTest, GiftsAreLimitedByTypeAndFriendEachDay) {
   EXPECT_EQ(
       Poll(ann, {gift(bob, 3), gift(bob, 2), gift(eve, 3), gift(eve, 9)}).SendAblesGifts->size(),
       1u);
-  clock.Advance(24 * 3600);
+  clock.Advance(kSecondsPerDay);
   EXPECT_TRUE(Poll(ann).SendAblesGifts->empty());
   Poll(ann, {gift(bob, 3)});
   EXPECT_EQ(Poll(bob).CurrentUserGift->size(), 2u);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/time_units.h"
 #include "social/battles/battle_manager.h"
 #include "social/friends/friends_manager.h"
 #include "social/gifts/gift_manager.h"
@@ -107,7 +108,7 @@ TEST_F(SocialServicesTest, ChallengesCostCashOnceTheFreeOnesAreUsedUntilMidnight
   EXPECT_EQ(ann.Hub().UserData().cash, cash - 100);
   ann.Restart();
   EXPECT_EQ(ann.Friends().GetFriendByUserId(bob.Id())->roundNumber, 1);
-  ann.Away(24 * 3600);
+  ann.Away(kSecondsPerDay);
   EXPECT_EQ(ann.Battles().dailyAmount(), 3);
 }
 

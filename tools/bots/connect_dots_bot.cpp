@@ -4,14 +4,14 @@
 #include <map>
 
 #include "games/common/game_root.h"
-#include "games/common/lists.h"
 #include "games/connect_dots/level_master.h"
-#include "games/connect_dots/rules/blasts.h"
+#include "games/connect_dots/rules/hits/blasts.h"
 #include "games/connect_dots/specials/charges.h"
 #include "games/connect_dots/specials/combos.h"
 #include "games/connect_dots/tutorials/tutorials.h"
 #include "games/connect_dots/views/board_view.h"
 #include "hosting/features/tutorial_overlay.h"
+#include "platform/lists.h"
 
 namespace mm::connect_dots {
 namespace {

@@ -4,6 +4,7 @@
 #include "engine/scene/display.h"
 #include "engine/ui/button.h"
 #include "hosting/flow/platform_games.h"
+#include "platform/time_units.h"
 #include "tools/drive/journey.h"
 #include "tools/drive/level_player.h"
 #include "tools/drive/targets.h"
@@ -16,7 +17,7 @@ constexpr float kScribbleStep = 135;
 constexpr int kLongestScribble = 7;
 constexpr float kLongestPause = 1.2f;
 constexpr float kBotPatience = 5;
-constexpr float kLongestAbsence = 6 * 3600;
+constexpr float kLongestAbsence = 6 * kSecondsPerHour;
 
 class Monkey {
  public:

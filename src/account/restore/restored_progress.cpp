@@ -6,6 +6,7 @@
 #include "hosting/records/game.h"
 #include "hosting/records/game_booster.h"
 #include "meta/parties/scenes/user_scene.h"
+#include "platform/lists.h"
 
 namespace mm {
 namespace {
@@ -22,7 +23,7 @@ void SelectUpgrade(PartyTask& task, const std::vector<ResponseTasks>& updatedTas
 
 void UpdateUserTasks(std::vector<PartyTask>& tasks, const ResponseScenes& restored) {
   for (PartyTask& task : tasks) {
-    const bool built = std::ranges::count(*restored.tasks, task.task_id) > 0;
+    const bool built = Has(*restored.tasks, task.task_id);
     task.status = built ? TASK_STATUS::BUILT : TASK_STATUS::NOT_BUILT;
     if (built && task.upgradeable && restored.updated_tasks) {
       SelectUpgrade(task, *restored.updated_tasks);

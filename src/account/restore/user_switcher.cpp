@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "core/data/data_manager.h"
 #include "core/logging/wexa_logger.h"
+#include "platform/lists.h"
 #include "platform/preferences.h"
 
 namespace mm {
@@ -76,8 +76,7 @@ void UserSwitcher::CheckRestorable(const UserRecoveryConnection& answer) const {
           "promotions");
   if (answer.Cards.empty()) return;
   for (const Card& card : hub.GetUserCards()) {
-    Require(std::ranges::count(answer.Cards, card.type, &UserCardsAmountDto::type) > 0,
-            card.name + " cards");
+    Require(Has(answer.Cards, card.type, &UserCardsAmountDto::type), card.name + " cards");
   }
 }
 

@@ -14,6 +14,7 @@
 #include "meta/daily_challenge/daily_challenge_pools.h"
 #include "meta/events/promotions/promotion_manager.h"
 #include "meta/events/tournaments/tournament_manager.h"
+#include "meta/parties/scenes/scene_data_manager.h"
 #include "meta/parties/scenes/user_scene.h"
 #include "platform/clock.h"
 #include "social/battles/battle_manager.h"
@@ -24,7 +25,6 @@
 namespace mm {
 namespace {
 
-constexpr int kFirstParty = 1;
 constexpr int kCardsPlayedInPackOnboarding = 30;
 constexpr int kPackOnboardingDone = 2;
 
@@ -148,7 +148,7 @@ void UserSwitcher::UpdateUserOnboardings(const Userdata& user) {
   } else {
     Prefs().DeleteKey("onboarding_vip");
   }
-  if (user.current_scene > kFirstParty) {
+  if (user.current_scene > kFirstPartyId) {
     Prefs().SetInt("fans_onboarding", FANS_ONBOARDING::CLEAR_FANS_ONBOARDING);
   }
   UpdateUserCardPacks(user);

@@ -8,6 +8,7 @@
 #include "core/content/asset_downloader.h"
 #include "core/data/data_manager.h"
 #include "core/settings/settings_manager.h"
+#include "platform/lists.h"
 
 namespace mm {
 namespace {
@@ -40,7 +41,7 @@ Task<> DeckManager::GetUpdatedDeckList() {
   const auto served = co_await Get<AsyncHttpClient>().Get<std::vector<CustomDeckDto>>(
       ContentUrl(kDeckListPath), {}, /*synthesize=*/true);
   // Any JSON object reads as a deck, but only a real one has an id.
-  if (served && std::ranges::count(*served, 0, &CustomDeckDto::id) == 0) {
+  if (served && !Has(*served, 0, &CustomDeckDto::id)) {
     _currentUserDecks.UpdateCurrentDeckList(*served);
   }
   Save();

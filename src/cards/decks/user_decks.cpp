@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/data/userdata.h"
+#include "platform/lists.h"
 
 namespace mm {
 namespace {
@@ -37,10 +38,7 @@ void UpdateFromServer(CustomDeck& deck, const CustomDeckDto& served) {
 
 }  // namespace
 
-CustomDeck* UserDecks::Find(int deckId) {
-  const auto deck = std::ranges::find(DecksList, deckId, &CustomDeck::id);
-  return deck != DecksList.end() ? &*deck : nullptr;
-}
+CustomDeck* UserDecks::Find(int deckId) { return FindBy(DecksList, deckId, &CustomDeck::id); }
 
 void UserDecks::CheckForUnlockedDecks(const Userdata& userdata) {
   for (CustomDeck& deck : DecksList) {

@@ -7,13 +7,14 @@
 #include "engine/engine.h"
 #include "home/screen/home_manager.h"
 #include "home/screen/home_visual_manager.h"
+#include "platform/time_units.h"
 
 namespace mm {
 namespace {
 
 constexpr int kEmptyToFullMs = 300;
 constexpr int kFreePackRedrawMs = 1500;
-constexpr int kFreePackLabelSeconds = 3600;
+constexpr int kFreePackLabelSeconds = kSecondsPerHour;
 
 }  // namespace
 

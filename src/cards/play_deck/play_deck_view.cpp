@@ -6,6 +6,7 @@
 #include "cards/play_deck/home_cards_timer.h"
 #include "cards/play_deck/home_infinity_manager.h"
 #include "kit/kit.h"
+#include "platform/strings.h"
 
 namespace mm {
 namespace {
@@ -118,7 +119,7 @@ void PlayDeckView::SetOffer(Offer offer, int cards, int cost) {
   _offerAmount->SetText(isFreePack ? "Unlimited" : "+" + std::to_string(cards));
   _priceIcon->SetActive(!isFreePack);
   _priceIcon->SetSprite(offer == Offer::Ad ? "icons/video" : "icons/cash");
-  _price->SetText(offer == Offer::Cash ? kit::GroupDigits(cost) : "FREE");
+  _price->SetText(offer == Offer::Cash ? WithThousands(cost) : "FREE");
 }
 
 void PlayDeckView::SetCardBack(const std::string& sprite) {

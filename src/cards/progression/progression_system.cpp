@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/lists.h"
+
 namespace mm {
 namespace {
 
@@ -41,13 +43,11 @@ ProgressionSystemDto ProgressionSystem::progressionSystemToDto() const {
 }
 
 ProgressionLevel* ProgressionSystem::FindFeature(int featureId) {
-  const auto row = std::ranges::find(_rows, featureId, &ProgressionLevel::unlockFeatureId);
-  return row != _rows.end() ? &*row : nullptr;
+  return FindBy(_rows, featureId, &ProgressionLevel::unlockFeatureId);
 }
 
 const ProgressionLevel* ProgressionSystem::FindLevel(int level) const {
-  const auto row = std::ranges::find(_rows, level, &ProgressionLevel::level);
-  return row != _rows.end() ? &*row : nullptr;
+  return FindBy(_rows, level, &ProgressionLevel::level);
 }
 
 int ProgressionSystem::NextThreshold() const { return _rows.back().discoballs + LastStep(_rows); }

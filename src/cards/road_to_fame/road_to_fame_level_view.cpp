@@ -4,6 +4,7 @@
 #include "core/data/data_manager.h"
 #include "home/widgets/ui_badge.h"
 #include "kit/kit.h"
+#include "platform/strings.h"
 
 namespace mm {
 namespace {
@@ -66,8 +67,7 @@ void RoadToFameLevelView::AddMilestone(float y, int discoballs, bool isReached) 
   auto& stone = kit::Slab(*this, isReached ? kit::Gold : kit::Violet,
                           {.at = {kRoadX, y}, .width = 176, .height = kMilestoneHeight + 6});
   kit::Picture(stone, "icons/disco_ball", {.at = {-60, 4}, .width = 70});
-  kit::Label(stone, kit::GroupDigits(discoballs), kit::TitleText(36),
-             {.at = {28, 4}, .width = 100});
+  kit::Label(stone, WithThousands(discoballs), kit::TitleText(36), {.at = {28, 4}, .width = 100});
 }
 
 void RoadToFameLevelView::ShowEndOfRoad(int discoballs) {

@@ -11,6 +11,7 @@
 #include "core/data/data_manager.h"
 #include "core/logging/wexa_logger.h"
 #include "core/settings/settings_manager.h"
+#include "platform/lists.h"
 #include "platform/preferences.h"
 
 namespace mm {
@@ -57,8 +58,7 @@ void CardManager::SetUserDeck(const std::vector<int>& types) const {
 }
 
 Card* CardManager::FindCard(int type) {
-  const auto card = std::ranges::find(_currentUserCards.userCards, type, &Card::type);
-  return card != _currentUserCards.userCards.end() ? &*card : nullptr;
+  return FindBy(_currentUserCards.userCards, type, &Card::type);
 }
 
 std::optional<Card> CardManager::GetCardByType(int type) const {

@@ -10,6 +10,7 @@
 #include "meta/events/promotions/promotion_manager.h"
 #include "meta/events/tournaments/tournament_manager.h"
 #include "meta/parties/scenes/user_scene.h"
+#include "meta/vip_board/board_rules.h"
 #include "meta/vip_board/i_board_service.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
@@ -19,7 +20,6 @@ namespace mm {
 namespace {
 
 constexpr char kModeKey[] = "platform_mode_status";
-constexpr int kFirstBoard = 1;
 
 }  // namespace
 
@@ -74,8 +74,8 @@ void DataModeManager::CompleteMode() {
 void DataModeManager::EnterVip() {
   auto& data = Get<DataManager>();
   Get<TournamentManager>().StartNewVipAfterPartyComplete();
-  data.boardService->SwitchBoard(kFirstBoard);
-  data.UpdateBoardId(kFirstBoard);
+  data.boardService->SwitchBoard(kFirstBoardId);
+  data.UpdateBoardId(kFirstBoardId);
   data.StoreService->InsertPromotionToStoreItems(Get<PromotionManager>().GetRegularPromotions());
 }
 

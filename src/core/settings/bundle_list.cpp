@@ -7,6 +7,7 @@
 #include "core/data/data_storage.h"
 #include "core/logging/wexa_logger.h"
 #include "core/settings/settings_manager.h"
+#include "platform/lists.h"
 #include "platform/platform.h"
 
 namespace mm {
@@ -73,10 +74,7 @@ std::vector<PartyBundle> BundleList::FilterBundlesByOS(std::vector<PartyBundle> 
   return rows;
 }
 
-PartyBundle* BundleList::Row(int partyID) {
-  const auto row = std::ranges::find(_rows, partyID, &PartyBundle::party_id);
-  return row == _rows.end() ? nullptr : &*row;
-}
+PartyBundle* BundleList::Row(int partyID) { return FindBy(_rows, partyID, &PartyBundle::party_id); }
 
 void BundleList::Save() const { SaveJson(_context, kKey, _rows); }
 

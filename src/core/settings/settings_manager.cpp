@@ -9,6 +9,7 @@
 #include "core/settings/progress_merge.h"
 #include "platform/asset_store.h"
 #include "platform/clock.h"
+#include "platform/lists.h"
 
 namespace mm {
 namespace {
@@ -124,7 +125,7 @@ void SettingsManager::SeedPlayer() {
   SeedInt(prefs, "cash", defaults.default_cash);
   SeedInt(prefs, "cards", defaults.default_pack);
   const auto& scenes = _settings->user_scenes;
-  if (std::ranges::count(scenes, prefs.GetInt("current_scene"), &UserScene::sceneID) == 0) {
+  if (!Has(scenes, prefs.GetInt("current_scene"), &UserScene::sceneID)) {
     prefs.SetInt("current_scene", FurthestParty(*_settings));
   }
   if (!prefs.HasKey("scene_progress")) prefs.SetFloat("scene_progress", defaults.scene_progress);
@@ -152,7 +153,7 @@ void SettingsManager::SetAllAvailableGames(int discoballs) {
   std::vector<int> available;
   const auto add = [&available](const std::vector<int>& games) {
     for (int game : games) {
-      if (std::ranges::count(available, game) == 0) available.push_back(game);
+      AddOnce(available, game);
     }
   };
   add(GetUserAvailableGames());

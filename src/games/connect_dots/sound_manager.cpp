@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "games/common/lists.h"
 #include "games/connect_dots/rules/dot.h"
 #include "hosting/sound/sound_bank.h"
+#include "platform/lists.h"
 
 namespace mm::connect_dots {
 namespace {

@@ -12,6 +12,7 @@
 #include "home/screen/home_manager.h"
 #include "kit/kit.h"
 #include "meta/daily_challenge/daily_challenge_manager.h"
+#include "platform/time_units.h"
 #include "shop/ads/i_ads_manager.h"
 
 namespace mm {
@@ -21,7 +22,6 @@ constexpr float kClaimableAfterSeconds = 4.5f;
 constexpr int kBoxClosesMs = 700;
 constexpr int kCashFliesMs = 1500;
 constexpr int kBoostersFlyMs = 2000;
-constexpr int kSecondsPerMinute = 60;
 constexpr float kInfinityLandsSeconds = 1;
 
 Sprite BoosterIcon(int boosterId) {

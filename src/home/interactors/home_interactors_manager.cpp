@@ -1,21 +1,13 @@
 #include "home/interactors/home_interactors_manager.h"
 
-#include <algorithm>
-
 #include "home/interactors/home_interactors_onboarding_manager.h"
 #include "home/interactors/home_interactors_popups_manager.h"
 #include "home/main_scene/main_scene_manager.h"
 #include "home/modes/platform_mode_manager.h"
 #include "home/screen/home_manager.h"
+#include "platform/lists.h"
 
 namespace mm {
-namespace {
-
-bool Holds(const std::vector<HomeInteractorComponent*>& list, const HomeInteractorComponent& comp) {
-  return std::ranges::find(list, &comp) != list.end();
-}
-
-}  // namespace
 
 void HomeInteractorsManager::Build() {
   platformModeManager = Add<PlatformModeManager>();
@@ -51,11 +43,11 @@ void HomeInteractorsManager::UpdateManagers() {
 }
 
 bool HomeInteractorsManager::IsRegistered(const HomeInteractorComponent& comp) const {
-  return Holds(homesInteractorComponents, comp);
+  return Has(homesInteractorComponents, &comp);
 }
 
 bool HomeInteractorsManager::OwesReport(const HomeInteractorComponent& comp) const {
-  return Holds(homesProccessingInteractorComponents, comp);
+  return Has(homesProccessingInteractorComponents, &comp);
 }
 
 void HomeInteractorsManager::AddInteractorToList(HomeInteractorComponent& comp) {
@@ -89,8 +81,7 @@ void HomeInteractorsManager::InitComponents() {
 
 void HomeInteractorsManager::OnCompInitiatedDone(HomeInteractorComponent& comp) {
   if (isFinishedInit) return;
-  if (IsRegistered(comp) && !Holds(initiatedInteractorComponents, comp))
-    initiatedInteractorComponents.push_back(&comp);
+  if (IsRegistered(comp)) AddOnce(initiatedInteractorComponents, &comp);
   FinishInitWhenAllReady();
 }
 

@@ -1,7 +1,6 @@
 #include "home/screen/home_manager.h"
 
 #include <fmt/format.h>
-#include <algorithm>
 #include "meta/parties/scenes/scene_data_manager.h"
 
 #include "cards/level_badge/ui_badge_with_progress.h"
@@ -32,6 +31,7 @@
 #include "meta/parties/tasks/home_tasks_manager.h"
 #include "meta/parties/view/party_manager.h"
 #include "meta/vip_board/home/vip_league_button_manager.h"
+#include "platform/lists.h"
 
 namespace mm {
 namespace {
@@ -39,12 +39,6 @@ namespace {
 constexpr int kAfterQuitMs = 250;
 constexpr int kAfterStarsMs = 400;
 constexpr int kAfterPartyMs = 1000;
-/// The end of the first party leads here, and closes its last onboarding step.
-
-template <class List, class Item>
-bool Holds(const List& list, const Item& item) {
-  return std::find(list.begin(), list.end(), item) != list.end();
-}
 
 }  // namespace
 
@@ -171,18 +165,18 @@ void HomeManager::UpdateHomeInteractors() {
 }
 
 void HomeManager::AddDefaultTimedInteractor(HomeInteractorComponent& interactor) {
-  if (!Holds(homeDefaultTimedInteractors, &interactor))
+  if (!Has(homeDefaultTimedInteractors, &interactor))
     toBeAddedhomeDefaultTimedInteractors.push_back(interactor);
 }
 
 void HomeManager::RemoveDefaultTimedInteractor(HomeInteractorComponent& interactor) {
-  if (Holds(homeDefaultTimedInteractors, &interactor))
+  if (Has(homeDefaultTimedInteractors, &interactor))
     toBeRemovedhomeDefaultTimedInteractors.push_back(interactor);
 }
 
 void HomeManager::ApplyTimedListChanges() {
   for (const auto& added : std::exchange(toBeAddedhomeDefaultTimedInteractors, {})) {
-    if (!Holds(homeDefaultTimedInteractors, added)) homeDefaultTimedInteractors.push_back(added);
+    AddOnce(homeDefaultTimedInteractors, added);
   }
   for (const auto& removed : std::exchange(toBeRemovedhomeDefaultTimedInteractors, {})) {
     std::erase(homeDefaultTimedInteractors, removed);

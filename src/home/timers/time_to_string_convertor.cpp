@@ -2,12 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "platform/time_units.h"
+
 namespace mm::TimeToStringConvertor {
 namespace {
-
-constexpr int kSecondsPerMinute = 60;
-constexpr int kMinutesPerHour = 60;
-constexpr int kHoursPerDay = 24;
 
 std::string TwoFields(int first, char firstUnit, int second, char secondUnit, bool hasSuffix) {
   if (hasSuffix) return fmt::format("{}{} {}{}", first, firstUnit, second, secondUnit);

@@ -10,6 +10,7 @@
 #include "hosting/scene_names.h"
 #include "kit/kit.h"
 #include "meta/events/home/home_promotions_manager.h"
+#include "platform/strings.h"
 
 namespace mm {
 namespace {
@@ -33,8 +34,7 @@ void BuyBoosterPopupManager::Build() {
                {.at = {0, 6}, .height = 110});
   AddShowcase(popup, booster.id);
   kit::Paragraph(popup, booster.description);
-  auto& buy =
-      kit::Button(popup, kit::GroupDigits(boosterPrice), kit::Green, {.name = "BuyBooster"});
+  auto& buy = kit::Button(popup, WithThousands(boosterPrice), kit::Green, {.name = "BuyBooster"});
   buy.SetIcon("icons/cash");
   buy.OnClick([this] { OnPurchaseBoosterClicked(); });
   Placed(Add<CashBalanceManager>(),

@@ -2,6 +2,7 @@
 
 #include "core/data/data_manager.h"
 #include "kit/kit.h"
+#include "platform/strings.h"
 
 namespace mm {
 namespace {
@@ -17,7 +18,7 @@ kit::PushButton& AddPlayOnButton(Node& parent, Spot spot) {
   auto& caption = kit::RowOf(button.Face(), 16, {.at = {0, 8}});
   kit::Label(caption, "Play On", style);
   kit::Picture(caption, "icons/cash", {.width = 96});
-  kit::Label(caption, kit::GroupDigits(parent.Get<DataManager>().getPlayOnCost()), style);
+  kit::Label(caption, WithThousands(parent.Get<DataManager>().getPlayOnCost()), style);
   return button;
 }
 

@@ -1,9 +1,8 @@
 #include "hosting/flow/boosters.h"
 
-#include <algorithm>
-
 #include "core/data/data_storage.h"
 #include "hosting/flow/storage_keys.h"
+#include "platform/lists.h"
 
 namespace mm {
 
@@ -26,9 +25,6 @@ std::vector<UserBooster> Boosters::GetUserBoostersData() const {
   return held;
 }
 
-GameBooster* Boosters::FindBooster(int id) {
-  const auto found = std::ranges::find(game_boosters, id, &GameBooster::id);
-  return found == game_boosters.end() ? nullptr : &*found;
-}
+GameBooster* Boosters::FindBooster(int id) { return FindBy(game_boosters, id, &GameBooster::id); }
 
 }  // namespace mm

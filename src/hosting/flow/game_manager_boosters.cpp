@@ -8,6 +8,7 @@
 #include "hosting/flow/boosters.h"
 #include "hosting/flow/game_manager.h"
 #include "hosting/flow/storage_keys.h"
+#include "platform/lists.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 
@@ -16,8 +17,7 @@ namespace {
 
 const BoosterDescription* DescriptionFor(const GameBooster& booster, int gameId) {
   const auto& rows = booster.booster_description;
-  const auto row = std::ranges::find(rows, gameId, &BoosterDescription::game_id);
-  return row == rows.end() ? nullptr : &*row;
+  return FindBy(rows, gameId, &BoosterDescription::game_id);
 }
 
 }  // namespace

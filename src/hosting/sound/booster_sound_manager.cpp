@@ -1,9 +1,8 @@
 #include "hosting/sound/booster_sound_manager.h"
 
-#include <algorithm>
-
 #include "core/logging/wexa_logger.h"
 #include "hosting/sound/sound_bank.h"
+#include "platform/lists.h"
 
 namespace mm {
 namespace {
@@ -46,8 +45,7 @@ void BoosterSoundManager::PlayBombMiscSFX(int sfxIndex) {
 }
 
 void BoosterSoundManager::StartBombIdleSFX(Object& bomb) {
-  if (std::ranges::find(bombObjects, &bomb) != bombObjects.end()) return;
-  bombObjects.push_back(&bomb);
+  if (!AddOnce(bombObjects, &bomb)) return;
   bombIdleSFX->Play();
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/content/asset_downloader.h"
 #include "kit/kit.h"
+#include "platform/strings.h"
 
 namespace mm {
 namespace {
@@ -45,7 +46,7 @@ void EndOfLevelEventRewardController::SetRewardData(int amount, const std::strin
   if (amount <= 1) _rewardContainer->SetY(10);
 }
 
-void ShowRewardAmount(Text& text, int amount) { text.SetText("+" + kit::GroupDigits(amount)); }
+void ShowRewardAmount(Text& text, int amount) { text.SetText("+" + WithThousands(amount)); }
 
 Task<> AmountAccumulationAnimation(Text& amountText, int originAmount, int targetAmount,
                                    float animationDuration, CancellationSource cancellation) {

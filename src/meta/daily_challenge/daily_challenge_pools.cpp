@@ -8,11 +8,10 @@
 #include "meta/daily_challenge/daily_challenge.h"
 #include "platform/clock.h"
 #include "platform/random.h"
+#include "platform/time_units.h"
 
 namespace mm {
 namespace {
-
-constexpr int kSecondsPerMinute = 60;
 
 template <typename T>
 std::vector<T> DrawWithRepeats(const std::vector<T>& from, int count, Random& random) {

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/lists.h"
+
 namespace mm {
 namespace {
 
 bool HasDieEntry(const BoardSystemDto& board, SPOT_TYPES type) {
-  return std::ranges::count(board.Dice, type, &WeightedDie::SpotType) > 0;
+  return Has(board.Dice, type, &WeightedDie::SpotType);
 }
 
 bool LacksLandingReward(const BoardSystemDto& board, SPOT_TYPES type) {

@@ -9,6 +9,7 @@
 #include "meta/vip_board/board_rules.h"
 #include "meta/vip_board/board_settings.h"
 #include "meta/vip_board/weighted_dice.h"
+#include "platform/lists.h"
 
 namespace mm {
 namespace {
@@ -54,8 +55,7 @@ void BoardService::MakeLive(BoardSystemDto& board) {
 }
 
 BoardSystemDto* BoardService::FindBoard(int boardId) {
-  const auto board = std::ranges::find(_boardSystemDtoList, boardId, &BoardSystemDto::BoardId);
-  return board == _boardSystemDtoList.end() ? nullptr : &*board;
+  return FindBy(_boardSystemDtoList, boardId, &BoardSystemDto::BoardId);
 }
 
 const std::vector<BoardSpot>* BoardService::GetBoardSpotsByBoardId(int boardId) const {

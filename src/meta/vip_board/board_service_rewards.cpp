@@ -9,11 +9,11 @@
 #include "meta/vip_board/board_service.h"
 #include "meta/vip_board/weighted_dice.h"
 #include "platform/random.h"
+#include "platform/time_units.h"
 
 namespace mm {
 namespace {
 
-constexpr int kSecondsPerMinute = 60;
 constexpr int kNoSource = -1;
 constexpr int kBoughtMultiplier = 2;
 

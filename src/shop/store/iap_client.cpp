@@ -2,11 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "core/logging/wexa_logger.h"
 #include "core/settings/settings_manager.h"
 #include "meta/events/promotions/store_item.h"
+#include "platform/lists.h"
 #include "platform/platform.h"
 #include "platform/strings.h"
 
@@ -16,7 +15,7 @@ void IapClient::InitializePurchasing() {
   if (_isInitialized) return;
   std::vector<std::string> productIds;
   for (const StoreKey& storeKey : Get<SettingsManager>().GetAllStoreKeys()) {
-    if (std::ranges::count(productIds, storeKey.key) == 0) productIds.push_back(storeKey.key);
+    AddOnce(productIds, storeKey.key);
   }
   auto logFailure = [this](const std::string& reason, const std::string& message) {
     WexaLogger::Log(*this, "OnInitializeFailed InitializationFailureReason: " + reason +
@@ -103,8 +102,7 @@ void IapClient::OnPurchaseFailed(const StoreProduct* product, std::string_view r
 const StoreProduct* IapClient::FindProduct(const std::string& id) const {
   if (!_isInitialized) return nullptr;
   const std::vector<StoreProduct>& products = Get<StoreSdk>().Products();
-  const auto product = std::ranges::find(products, id, &StoreProduct::id);
-  return product == products.end() ? nullptr : &*product;
+  return FindBy(products, id, &StoreProduct::id);
 }
 
 }  // namespace mm

@@ -7,6 +7,7 @@
 #include "core/analytics/event_bodies.h"
 #include "core/analytics/wexa_analytics.h"
 #include "core/logging/wexa_logger.h"
+#include "platform/lists.h"
 #include "platform/preferences.h"
 #include "shop/store/iap_client.h"
 
@@ -53,15 +54,14 @@ std::optional<ProductMetadata> StoreService::GetProductMetadataFromStore(
 void StoreService::InsertPromotionToStoreItems(const PromotionList& promotions) {
   PromotionList listed;
   for (const PromotionPtr& promotion : promotions) {
-    const bool isListed =
-        std::ranges::count(listed, promotion->promotionId, &Promotion::promotionId) > 0;
+    const bool isListed = Has(listed, promotion->promotionId, &Promotion::promotionId);
     if (promotion->purchaseAmount > 0 && !isListed) listed.insert(listed.begin(), promotion);
   }
   _promotionItems = std::move(listed);
 }
 
 void StoreService::InsertNonStoreItem(const StoreItem& item) {
-  if (std::ranges::count(_nonStoreItems, item.id, &StoreItem::id) == 0) {
+  if (!Has(_nonStoreItems, item.id, &StoreItem::id)) {
     _nonStoreItems.push_back(item);
   }
 }

@@ -10,6 +10,7 @@
 #include "hosting/flow/game_scenes.h"
 #include "hosting/records/game_card.h"
 #include "platform/clock.h"
+#include "platform/lists.h"
 #include "platform/random.h"
 #include "social/friends/friends_manager.h"
 #include "social/queue/action_queue_manager.h"
@@ -33,7 +34,7 @@ std::shared_ptr<RunningBattle> BattleAgainst(const BattleList& battles, int oppo
 // Only the first level is drawn here; those of later rounds come from the server.
 int CalculateBattleLevel(const SocialSettings& settings, const Game& game, Random& random) {
   const int level = random.Range(settings.firstRoundMin, settings.firstRoundMax);
-  return std::ranges::count(game.tutorialLevels, level) > 0 ? level + 1 : level;
+  return Has(game.tutorialLevels, level) ? level + 1 : level;
 }
 
 void KeepLoadable(std::vector<Game>& games, const Object& context) {
@@ -195,7 +196,7 @@ std::vector<Game> BattleManager::GetAvailableGamesList(int discoballs) const {
   for (const auto& source :
        {hub.GetAvailableUserGames(), hub.GetAvailableGamesByDiscoballs(discoballs)}) {
     for (const Game& game : source) {
-      if (std::ranges::count(games, game.game_id, &Game::game_id) == 0) games.push_back(game);
+      if (!Has(games, game.game_id, &Game::game_id)) games.push_back(game);
     }
   }
   KeepLoadable(games, hub);

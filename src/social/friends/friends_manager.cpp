@@ -4,6 +4,7 @@
 
 #include "core/data/data_manager.h"
 #include "platform/clock.h"
+#include "platform/lists.h"
 #include "social/queue/action_queue_manager.h"
 #include "social/queue/social_messages.h"
 
@@ -24,9 +25,7 @@ std::optional<SocialUser> FriendsManager::GetFriendByUserId(int userId) const {
   return *found;
 }
 
-bool FriendsManager::IsPendingFriend(int userId) const {
-  return std::ranges::count(pendingList(), userId) > 0;
-}
+bool FriendsManager::IsPendingFriend(int userId) const { return Has(pendingList(), userId); }
 
 void FriendsManager::SendFriendRequest(int userId) {
   const FeedFlags flags = _friendsSystem.SendFriendRequest(userId);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/lists.h"
 #include "platform/strings.h"
 #include "social/list_changes.h"
 
@@ -51,8 +52,8 @@ FeedFlags FriendsSystem::SendFriendRequest(int userId) {
 bool FriendsSystem::UpdateFriendsOnResponse(const std::vector<SocialUserDto>& friends) {
   std::vector<int> stillPending;
   for (const int id : PendingList) {
-    const bool isFriend = std::ranges::count(friends, id, &SocialUserDto::userId) > 0;
-    if (!isFriend && std::ranges::count(stillPending, id) == 0) stillPending.push_back(id);
+    const bool isFriend = Has(friends, id, &SocialUserDto::userId);
+    if (!isFriend) AddOnce(stillPending, id);
   }
   PendingList = std::move(stillPending);
   return Replace(FriendsList, friends);

@@ -7,6 +7,7 @@
 #include "core/data/data_manager.h"
 #include "core/settings/settings_manager.h"
 #include "platform/clock.h"
+#include "platform/lists.h"
 #include "social/queue/action_queue_manager.h"
 #include "social/queue/social_messages.h"
 #include "social/social_settings.h"
@@ -26,8 +27,7 @@ int GiftManager::GiftsAmountLeft() const {
 }
 
 bool GiftManager::IsGiftAvailableForUserId(int userId) const {
-  return GiftsAmountLeft() > 0 &&
-         std::ranges::count(SendAblesGifts(), userId, &CardGift::userId) == 0;
+  return GiftsAmountLeft() > 0 && !Has(SendAblesGifts(), userId, &CardGift::userId);
 }
 
 void GiftManager::SendGiftToUserId(int userId, CARD_TYPE cardType) {

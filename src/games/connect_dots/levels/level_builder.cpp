@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "games/common/lists.h"
+#include "platform/lists.h"
 
 namespace mm::connect_dots {
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "games/common/level_list.h"
-#include "games/common/lists.h"
+#include "platform/lists.h"
 
 namespace mm::connect_dots {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "games/common/spotlight.h"
 #include "games/connect_dots/play/move_resolution.h"
+#include "games/connect_dots/rules/hits/tile_sensor.h"
 #include "games/connect_dots/rules/random_cells.h"
-#include "games/connect_dots/rules/tile_sensor.h"
 #include "games/connect_dots/specials/cameras.h"
 #include "games/connect_dots/specials/charges.h"
 #include "games/connect_dots/specials/gift_boxes.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/logging/wexa_logger.h"
-#include "games/common/lists.h"
 #include "games/connect_dots/play/chain_input.h"
 #include "games/connect_dots/play/shuffler.h"
 #include "games/connect_dots/sound_manager.h"
@@ -20,6 +19,7 @@
 #include "games/connect_dots/views/board_view.h"
 #include "games/connect_dots/views/dot_view.h"
 #include "games/connect_dots/views/tile_art.h"
+#include "platform/lists.h"
 
 namespace mm::connect_dots {
 namespace {

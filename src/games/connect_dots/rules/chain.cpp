@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "games/common/lists.h"
-#include "games/connect_dots/rules/tile_sensor.h"
+#include "games/connect_dots/rules/hits/tile_sensor.h"
+#include "platform/lists.h"
 
 namespace mm::connect_dots {
 

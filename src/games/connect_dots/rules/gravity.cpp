@@ -1,6 +1,6 @@
 #include "games/connect_dots/rules/gravity.h"
 
-#include "games/common/lists.h"
+#include "platform/lists.h"
 
 namespace mm::connect_dots {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "games/common/lists.h"
+#include "platform/lists.h"
 
 namespace mm::connect_dots {
 namespace {
@@ -89,7 +89,7 @@ bool HintSearch::Prioritize(const Dot& dot, bool checkingForLine) const {
 }
 
 bool HintSearch::CheckForGoalTile(const Dot& dot) const {
-  return std::ranges::find(_goals, dot.match_index, &GameGoal::TileType) != _goals.end();
+  return Has(_goals, dot.match_index, &GameGoal::TileType);
 }
 
 }  // namespace mm::connect_dots

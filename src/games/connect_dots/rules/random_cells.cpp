@@ -1,7 +1,7 @@
 #include "games/connect_dots/rules/random_cells.h"
 
-#include "games/common/lists.h"
-#include "games/connect_dots/rules/tile_sensor.h"
+#include "games/connect_dots/rules/hits/tile_sensor.h"
+#include "platform/lists.h"
 
 namespace mm::connect_dots {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/connect_dots/rules/blasts.h"
 #include "games/connect_dots/rules/chain.h"
+#include "games/connect_dots/rules/hits/blasts.h"
 
 namespace mm::connect_dots {
 

@@ -1,6 +1,6 @@
 #include "games/connect_dots/specials/cameras.h"
 
-#include "games/connect_dots/rules/fixture_hits.h"
+#include "games/connect_dots/rules/hits/fixture_hits.h"
 #include "games/connect_dots/sound_manager.h"
 #include "games/connect_dots/top_bar.h"
 #include "games/connect_dots/views/camera_view.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "games/common/lists.h"
 #include "games/connect_dots/rules/selection.h"
 #include "games/connect_dots/sound_manager.h"
 #include "games/connect_dots/views/board_view.h"
 #include "games/connect_dots/views/charge_view.h"
 #include "games/connect_dots/views/dot_view.h"
+#include "platform/lists.h"
 
 namespace mm::connect_dots {
 namespace {

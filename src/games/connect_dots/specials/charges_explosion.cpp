@@ -1,8 +1,7 @@
-#include "games/common/lists.h"
 #include "games/connect_dots/play/move_resolution.h"
 #include "games/connect_dots/play/shuffler.h"
+#include "games/connect_dots/rules/hits/tile_sensor.h"
 #include "games/connect_dots/rules/random_cells.h"
-#include "games/connect_dots/rules/tile_sensor.h"
 #include "games/connect_dots/sound_manager.h"
 #include "games/connect_dots/specials/cameras.h"
 #include "games/connect_dots/specials/charges.h"
@@ -13,6 +12,7 @@
 #include "games/connect_dots/views/dot_view.h"
 #include "home/audio/haptics_manager.h"
 #include "hosting/flow/wexa_main.h"
+#include "platform/lists.h"
 
 namespace mm::connect_dots {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "games/connect_dots/rules/blasts.h"
+#include "games/connect_dots/rules/hits/blasts.h"
 #include "games/connect_dots/sound_manager.h"
 #include "games/connect_dots/tutorials/tutorials.h"
 #include "games/connect_dots/views/board_effects.h"

@@ -1,12 +1,12 @@
 #include "games/connect_dots/specials/firecracker_previews.h"
 
-#include "games/common/lists.h"
-#include "games/connect_dots/rules/blasts.h"
+#include "games/connect_dots/rules/hits/blasts.h"
 #include "games/connect_dots/sound_manager.h"
 #include "games/connect_dots/views/board_effects.h"
 #include "games/connect_dots/views/board_view.h"
 #include "games/connect_dots/views/dot_view.h"
 #include "games/connect_dots/views/tile_art.h"
+#include "platform/lists.h"
 
 namespace mm::connect_dots {
 

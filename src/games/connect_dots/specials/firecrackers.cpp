@@ -1,11 +1,11 @@
 #include "games/connect_dots/specials/firecrackers.h"
 
-#include "games/common/lists.h"
 #include "games/connect_dots/play/move_resolution.h"
 #include "games/connect_dots/sound_manager.h"
 #include "games/connect_dots/views/board_effects.h"
 #include "games/connect_dots/views/board_view.h"
 #include "games/connect_dots/views/tile_art.h"
+#include "platform/lists.h"
 
 namespace mm::connect_dots {
 namespace {

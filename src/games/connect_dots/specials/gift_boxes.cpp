@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "games/common/lists.h"
 #include "games/connect_dots/play/move_resolution.h"
-#include "games/connect_dots/rules/fixture_hits.h"
+#include "games/connect_dots/rules/hits/fixture_hits.h"
 #include "games/connect_dots/rules/random_cells.h"
 #include "games/connect_dots/sound_manager.h"
 #include "games/connect_dots/specials/charges.h"
@@ -14,6 +13,7 @@
 #include "games/connect_dots/views/dot_view.h"
 #include "games/connect_dots/views/gift_box_view.h"
 #include "games/connect_dots/views/tile_art.h"
+#include "platform/lists.h"
 
 namespace mm::connect_dots {
 namespace {

@@ -1,7 +1,7 @@
 #include "games/connect_dots/specials/pinatas.h"
 
 #include "games/connect_dots/play/move_resolution.h"
-#include "games/connect_dots/rules/tile_sensor.h"
+#include "games/connect_dots/rules/hits/tile_sensor.h"
 #include "games/connect_dots/sound_manager.h"
 #include "games/connect_dots/top_bar.h"
 #include "games/connect_dots/views/board_effects.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "games/common/lists.h"
 #include "games/connect_dots/levels/level_table.h"
+#include "platform/lists.h"
 
 namespace mm::connect_dots {
 namespace {

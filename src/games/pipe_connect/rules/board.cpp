@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/lists.h"
+
 namespace mm::pipe_connect {
 namespace {
 
@@ -49,7 +51,7 @@ void Board::PlaceSquare(const spawnLevel& level) {
   const auto cellOf = [side](int number) { return Cell{number / side, number % side}; };
   _size = {side, side};
   for (int number = 0; number < side * side; ++number) {
-    if (std::ranges::count(level.skipTiles, number + 1) == 0) _tiles.insert(cellOf(number));
+    if (!Has(level.skipTiles, number + 1)) _tiles.insert(cellOf(number));
   }
   for (const spawnHoles& pair : level.holes) {
     const auto [first, second] = std::minmax(pair.position1, pair.position2);
@@ -59,7 +61,7 @@ void Board::PlaceSquare(const spawnLevel& level) {
 
 std::optional<int> Board::HoleAt(Cell cell) const {
   for (int pair = 0; pair < getHolesLength(); ++pair) {
-    if (std::ranges::count(_pairs[pair].holes, cell) > 0) return pair;
+    if (Has(_pairs[pair].holes, cell)) return pair;
   }
   return std::nullopt;
 }

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/lists.h"
+
 namespace mm::pipe_connect {
 namespace {
 
-bool AreNeighbours(Cell a, Cell b) { return std::ranges::count(kSideSteps, b - a) > 0; }
+bool AreNeighbours(Cell a, Cell b) { return Has(kSideSteps, b - a); }
 
 // Cuts a pipe back to one of its cells.
 void removeAfter(Cell cell, Cells& pipe) {
@@ -23,7 +25,7 @@ Pipes::Pipes(const Board& board) : _board(board) {
 
 std::optional<int> Pipes::checkIfContains(Cell cell) const {
   for (int pair = 0; pair < _board.getHolesLength(); ++pair) {
-    if (std::ranges::count(PipeOf(pair), cell) > 0) return pair;
+    if (Has(PipeOf(pair), cell)) return pair;
   }
   return std::nullopt;
 }

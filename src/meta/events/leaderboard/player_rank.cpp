@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "core/content/asset_downloader.h"
 #include "meta/events/leaderboard/players_rank.h"
+#include "platform/lists.h"
 
 namespace mm {
 
@@ -25,8 +26,7 @@ bool PlayerRank::HasAvatarImage(const Object& context) const {
 }
 
 const PlayerRank* FindOwnRow(const std::vector<PlayerRank>& rows) {
-  const auto row = std::ranges::find(rows, true, &PlayerRank::highlight);
-  return row == rows.end() ? nullptr : &*row;
+  return FindBy(rows, true, &PlayerRank::highlight);
 }
 
 PlayerRank* FindOwnRow(std::vector<PlayerRank>& rows) {

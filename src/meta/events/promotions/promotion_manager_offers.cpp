@@ -6,6 +6,7 @@
 #include "core/data/data_mode_manager.h"
 #include "meta/events/promotions/promotion_manager.h"
 #include "platform/clock.h"
+#include "platform/lists.h"
 #include "platform/random.h"
 
 namespace mm {
@@ -16,7 +17,7 @@ auto DisplayOrder(const PromotionPtr& promotion) {
 }
 
 bool IsVipOnly(const PromotionPtr& promotion) {
-  return std::ranges::count(promotion->tournamentTypes, TOURNAMENT_TYPE::VIP) > 0;
+  return Has(promotion->tournamentTypes, TOURNAMENT_TYPE::VIP);
 }
 
 template <typename Test>

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/lists.h"
+
 namespace mm {
 namespace {
 
@@ -56,8 +58,7 @@ Teams Teams::DtoToTeams(const TeamsDto& dto) {
 }
 
 const TeamObject* Teams::OwnTeam() const {
-  const auto team = std::ranges::find(allTeams, selectedTeam, &TeamObject::teamId);
-  return selectedTeam && team != allTeams.end() ? &*team : nullptr;
+  return selectedTeam ? FindBy(allTeams, selectedTeam, &TeamObject::teamId) : nullptr;
 }
 
 void Mania::SetTargets(const std::vector<Reward>& rewards, int discoPrize) {
@@ -98,9 +99,7 @@ TournamentPtr Tournament::CopyOf(const Tournament& source) {
   return copy;
 }
 
-bool Tournament::CountsGame(int gameId) const {
-  return games.empty() || std::ranges::find(games, gameId) != games.end();
-}
+bool Tournament::CountsGame(int gameId) const { return games.empty() || Has(games, gameId); }
 
 std::optional<Reward> Tournament::RewardForPlace(std::optional<int> place) const {
   if (!place) return std::nullopt;

@@ -10,6 +10,7 @@
 #include "meta/events/tournaments/tournament_client.h"
 #include "meta/events/tournaments/tournament_status.h"
 #include "meta/events/tournaments/vip_tournament_manager.h"
+#include "platform/lists.h"
 
 namespace mm {
 namespace {
@@ -92,7 +93,7 @@ Task<> TournamentManager::GetActiveTournaments() {
   const TournamentClient::ListReply reply = co_await _client->GetTournaments();
   WexaLogger::Log(*this, ToJson(reply));
   // Any JSON object reads as an event; one without an id must not replace those being played.
-  if (!reply || std::ranges::count(*reply, 0, &TournamentDto::tournament_id) > 0) co_return;
+  if (!reply || Has(*reply, 0, &TournamentDto::tournament_id)) co_return;
   _currentTournaments = UpdateTournamentListOnResponse(*reply);
   _vipTournamentManager->SetVipTournaments(_currentTournaments);
 }

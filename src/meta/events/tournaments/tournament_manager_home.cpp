@@ -6,6 +6,8 @@
 #include "meta/events/leaderboard/players_rank.h"
 #include "meta/events/tournaments/tournament_manager.h"
 #include "meta/events/tournaments/tournament_status.h"
+#include "meta/parties/scenes/scene_data_manager.h"
+#include "platform/lists.h"
 #include "platform/preferences.h"
 #include "social/friends/friends_manager.h"
 
@@ -14,7 +16,6 @@ namespace {
 
 constexpr size_t kHomeSlots = 3;
 constexpr size_t kFriendsForAFriendsEvent = 5;
-constexpr int kFirstParty = 1;
 constexpr auto kNoGoal = static_cast<TOURNAMENT_GOAL>(-1);
 
 // What the player has reached, as far as it decides which events they can take part in.
@@ -33,7 +34,7 @@ struct PlayerReach {
     if (event.participants == TOURNAMENT_PARTICIPANTS::FRIENDS && !hasEnoughFriends) return false;
     if (isBattle && !hasFriendZone) return false;
     if (event.games.empty()) return event.goal != kNoGoal;
-    return std::ranges::find(games, event.games.front()) != games.end();
+    return Has(games, event.games.front());
   }
 };
 
@@ -76,7 +77,7 @@ void TournamentManager::RemoveUnplayableTournaments() {
   const bool hasFriendZone = hub.IsFeatureUnlocked(FEATURES::FRIENDZONE);
   const bool hasFewFriends =
       hub.friendsManager && hub.friendsManager->friendsList().size() < kFriendsForAFriendsEvent;
-  const PlayerReach player{.hasFans = Prefs().GetInt("current_scene") != kFirstParty,
+  const PlayerReach player{.hasFans = Prefs().GetInt("current_scene") != kFirstPartyId,
                            .hasSilverCards = hub.IsFeatureUnlocked(FEATURES::SILVER_CARD),
                            .hasFriendZone = hasFriendZone,
                            .hasEnoughFriends = hasFriendZone && !hasFewFriends,

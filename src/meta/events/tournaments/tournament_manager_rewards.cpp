@@ -8,11 +8,10 @@
 #include "hosting/flow/game_manager.h"
 #include "meta/events/tournaments/closed_tournaments.h"
 #include "meta/events/tournaments/tournament_manager.h"
+#include "platform/time_units.h"
 
 namespace mm {
 namespace {
-
-constexpr int kSecondsPerMinute = 60;
 
 int CardsInPacks(const DataManager& hub, const Reward& reward) {
   const std::optional<Pack> pack = hub.getPackById(reward.rewardSource);

@@ -6,6 +6,7 @@
 #include "meta/events/tournaments/tournament_client.h"
 #include "meta/events/tournaments/tournament_manager.h"
 #include "meta/events/tournaments/vip_tournament_manager.h"
+#include "platform/lists.h"
 #include "platform/strings.h"
 
 namespace mm {
@@ -144,9 +145,7 @@ Task<> TournamentManager::UpdateTournamentsOnFansCollect(int amountCollected) {
   for (const TournamentPtr& event : GetShownTournaments()) {
     if (!IsFansTournament(*event)) continue;
     scores.push_back(AddScore(*event, amountCollected));
-    if (std::ranges::count(_updatedFansTournaments, event->tournament_id) == 0) {
-      _updatedFansTournaments.push_back(event->tournament_id);
-    }
+    AddOnce(_updatedFansTournaments, event->tournament_id);
   }
   return UploadAndSave(std::move(scores));
 }

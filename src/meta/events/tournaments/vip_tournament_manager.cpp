@@ -5,13 +5,13 @@
 #include "core/data/data_storage.h"
 #include "meta/events/leaderboard/players_rank.h"
 #include "meta/events/tournaments/tournament_status.h"
+#include "meta/vip_board/board_rules.h"
 
 namespace mm {
 namespace {
 
 constexpr char kCurrentKey[] = "vip_tournament";
 constexpr char kPreviousKey[] = "prev_vip_tournament";
-constexpr int kFirstBoard = 1;
 constexpr int kLastBoard = 3;
 constexpr int kLowestPromotedRank = 3;
 
@@ -74,7 +74,7 @@ void VipTournamentManager::SetVipTournaments(const TournamentList& tournaments) 
   });
   if (!chosen) {
     std::ranges::stable_sort(weeks, {}, &Tournament::duration_left);
-    chosen = FirstWeek(weeks, [](const Tournament& week) { return week.boardId == kFirstBoard; });
+    chosen = FirstWeek(weeks, [](const Tournament& week) { return week.boardId == kFirstBoardId; });
   }
   if (!chosen) return;
   _currentVip = chosen;
@@ -83,7 +83,7 @@ void VipTournamentManager::SetVipTournaments(const TournamentList& tournaments) 
 
 void VipTournamentManager::StartNewVipAfterPartyComplete(TournamentList weeks) {
   std::ranges::stable_sort(weeks, {}, &Tournament::tournament_id);
-  _currentVip = FirstRunningWeek(weeks, kFirstBoard);
+  _currentVip = FirstRunningWeek(weeks, kFirstBoardId);
   if (_currentVip && _previousVip) _currentVip->showOnboarding = false;
   _previousVip = nullptr;
   SaveVipTournament();
@@ -100,8 +100,8 @@ void VipTournamentManager::SetNextVipTournament(const TournamentList& weeks) {
 }
 
 int VipTournamentManager::GetNextVipIndex() const {
-  if (!_currentVip) return kFirstBoard;
-  const int board = _currentVip->boardId.value_or(kFirstBoard);
+  if (!_currentVip) return kFirstBoardId;
+  const int board = _currentVip->boardId.value_or(kFirstBoardId);
   const bool finishedOnTop = _currentVip->rank && *_currentVip->rank <= kLowestPromotedRank;
   return finishedOnTop && board != kLastBoard ? board + 1 : board;
 }

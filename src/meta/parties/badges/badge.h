@@ -1,10 +1,10 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "meta/parties/scenes/user_scene.h"
+#include "platform/lists.h"
 
 namespace mm {
 
@@ -15,9 +15,7 @@ struct Badge {
   int fans_requirement = 0;
   std::vector<int> partyIds;
 
-  bool Owns(int partyId) const {
-    return std::find(partyIds.begin(), partyIds.end(), partyId) != partyIds.end();
-  }
+  bool Owns(int partyId) const { return Has(partyIds, partyId); }
 
   void Fields(JsonFields& f) {
     f("id", id);

@@ -6,6 +6,7 @@
 #include "home/widgets/ui_badge.h"
 #include "kit/kit.h"
 #include "meta/parties/fans/party_fans_manager.h"
+#include "platform/strings.h"
 
 namespace mm {
 namespace {
@@ -72,7 +73,7 @@ void BadgePrefab::SetProgressBar() {
   auto& bar = Placed(_details->Add<kit::ProgressBar>(kit::Gold),
                      {.at = {0, -84}, .width = 400, .height = 56});
   bar.SetValue(required > 0 ? std::min(static_cast<float>(fans) / required, 1.f) : 0);
-  bar.SetCaption(kit::GroupDigits(required));
+  bar.SetCaption(WithThousands(required));
 }
 
 }  // namespace mm

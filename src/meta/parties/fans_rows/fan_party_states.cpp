@@ -6,6 +6,7 @@
 #include "kit/kit.h"
 #include "meta/parties/fans/fans_party.h"
 #include "meta/parties/fans/fans_texts.h"
+#include "platform/strings.h"
 
 namespace mm {
 namespace {
@@ -110,7 +111,7 @@ void LiveParty::Build() {
 void LiveParty::OnEnable() { _animator->Play("liveParty_start"); }
 
 void LiveParty::SetLivePartyData(const FansParty& party) {
-  _reward->SetText(kit::GroupDigits(party.collectReward));
+  _reward->SetText(WithThousands(party.collectReward));
   _countdown->DisplayTime(party.party_duration);
   _slider->SetValue(1 - static_cast<float>(party.party_duration) /
                             std::max(party.max_party_duration, 1));
@@ -136,7 +137,7 @@ void CollectFansView::OnEnable() {
 }
 
 void CollectFansView::SetReward(int reward) {
-  _newFans->SetText("+" + kit::GroupDigits(reward) + " new fans!");
+  _newFans->SetText("+" + WithThousands(reward) + " new fans!");
 }
 
 }  // namespace mm

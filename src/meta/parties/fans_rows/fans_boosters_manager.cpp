@@ -8,6 +8,7 @@
 #include "meta/parties/fans/fans_texts.h"
 #include "meta/parties/fans/party_fans_manager.h"
 #include "meta/parties/scenes/scene_data_manager.h"
+#include "platform/strings.h"
 
 namespace mm {
 namespace {
@@ -78,7 +79,7 @@ void FansBoostersManager::Refresh(const FansParty& party) {
 
 void FansBoostersManager::SetPrice(const Control& control, int cost) const {
   const bool isFree = Get<PartyFansManager>().AreBoostersFree(_partyId);
-  control.SetTag(isFree ? "Free" : kit::GroupDigits(cost), !isFree);
+  control.SetTag(isFree ? "Free" : WithThousands(cost), !isFree);
 }
 
 void FansBoostersManager::SetPartyLeaderBooster(const FansParty& party) {

@@ -1,6 +1,7 @@
 #include "meta/parties/tasks/customization_item.h"
 
 #include "kit/kit.h"
+#include "platform/strings.h"
 
 namespace mm {
 namespace {
@@ -37,7 +38,7 @@ void CustomizationItem::BuildPrice(Node& card) {
   const bool isPaid = !_option.IsRewardAd && _option.Cost > 0;
   if (_option.IsRewardAd) kit::Picture(price, "icons/video", {.height = 60});
   if (isPaid) kit::Picture(price, "icons/cash", {.height = 60});
-  kit::Label(price, isPaid ? kit::GroupDigits(_option.Cost) : "Free", kit::InkText(50));
+  kit::Label(price, isPaid ? WithThousands(_option.Cost) : "Free", kit::InkText(50));
 }
 
 void CustomizationItem::SetSelected(bool selected) {

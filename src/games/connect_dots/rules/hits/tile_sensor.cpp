@@ -1,9 +1,9 @@
-#include "games/connect_dots/rules/tile_sensor.h"
+#include "games/connect_dots/rules/hits/tile_sensor.h"
 
 #include <algorithm>
 #include <array>
 
-#include "games/common/lists.h"
+#include "platform/lists.h"
 
 namespace mm::connect_dots::TileSensor {
 namespace {

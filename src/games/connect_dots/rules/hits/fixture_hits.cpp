@@ -1,9 +1,9 @@
-#include "games/connect_dots/rules/fixture_hits.h"
+#include "games/connect_dots/rules/hits/fixture_hits.h"
 
 #include <algorithm>
 
-#include "games/common/lists.h"
-#include "games/connect_dots/rules/tile_sensor.h"
+#include "games/connect_dots/rules/hits/tile_sensor.h"
+#include "platform/lists.h"
 
 namespace mm::connect_dots {
 namespace {
