@@ -80,7 +80,7 @@ void ProgressBar::SetHue(const Hue& hue) {
   _fill->SetSprite(BarFillSprite(hue));
 }
 
-void ProgressBar::LateUpdate() {
+void ProgressBar::AfterUpdate() {
   const Vec2 inside = Size() - 2 * kBarRim;
   // Never narrower than its round ends.
   _fill->SetSize({std::max(inside.x * std::min(_value, 1.f), inside.y), inside.y});

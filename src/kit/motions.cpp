@@ -44,7 +44,7 @@ Tween Bump(Node& node, float amount) {
   });
 }
 
-Tween Shake(Node& node) { return node.Animate(node).PunchRotation(9, 0.4f, 5); }
+Tween Shake(Node& node) { return node.Animate(node).WobbleRotation(9, 0.4f, 5); }
 
 Tween FlyTo(Node& node, Vec2 target, float seconds, float bend) {
   const Vec2 way = target - node.GlobalPosition();

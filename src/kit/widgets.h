@@ -55,7 +55,7 @@ class ProgressBar : public Node {
 
  protected:
   void Build() override;
-  void LateUpdate() override;
+  void AfterUpdate() override;
 
  private:
   Hue _hue;

@@ -14,8 +14,8 @@ class Motion : public BareApp {
 };
 
 TEST_F(Motion, LoopsRepeatReturnOrAddUp) {
-  const std::pair<LoopType, float> kAfterOnePassAndAQuarter[] = {
-      {LoopType::Restart, 25}, {LoopType::Yoyo, 75}, {LoopType::Incremental, 125}};
+  const std::pair<Looping, float> kAfterOnePassAndAQuarter[] = {
+      {Looping::FromStart, 25}, {Looping::BackAndForth, 75}, {Looping::Onward, 125}};
   for (const auto& [type, x] : kAfterOnePassAndAQuarter) {
     node.SetX(0);
     node.Animate(node)

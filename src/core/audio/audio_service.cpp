@@ -6,10 +6,10 @@
 namespace mm {
 namespace {
 
-constexpr char kAudioSourcePrefabId[] = "AudioSourceServicePrefab";
+constexpr char kAudioSourceId[] = "AudioSourceServicePrefab";
 
 // What every pooled source starts out as.
-struct AudioSourcePrefab {
+struct AudioSourceSettings {
   float pitch = 1;
 
   void Fields(JsonFields& f) { f("pitch", pitch); }
@@ -18,10 +18,10 @@ struct AudioSourcePrefab {
 }  // namespace
 
 Task<> AudioService::InitializeAsync() {
-  const auto prefab =
-      co_await Get<ContentService>().LoadAsync<AudioSourcePrefab>(kAudioSourcePrefabId);
-  _prefabKeeper = prefab;
-  const float pitch = prefab->Value.pitch;
+  const auto settings =
+      co_await Get<ContentService>().LoadAsync<AudioSourceSettings>(kAudioSourceId);
+  _prefabKeeper = settings;
+  const float pitch = settings->Value.pitch;
   Music = Make<AudioCollection>(PlayOptions{.pitch = pitch, .group = AudioGroup::Music},
                                 MUSIC_POOL_SIZE);
   Sounds = Make<AudioCollection>(PlayOptions{.pitch = pitch}, SOUNDS_POOL_SIZE);

@@ -66,7 +66,7 @@ void App::Step(float seconds) {
   _objects->RunUpdates();
   _scheduler->ResumeDue();
   _tweens->Update();
-  _objects->RunLateUpdates();
+  _objects->RunAfterUpdates();
   _scheduler->ResumeAtEndOfFrame();
   _audio->Update(seconds);
   FinishFrame();

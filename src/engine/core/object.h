@@ -121,7 +121,7 @@ class Object {
   virtual void OnStart() {}
   /// Every frame (for a node: while it is active). Overrides do not call these two.
   virtual void Update() { _updates = false; }
-  virtual void LateUpdate() { _lateUpdates = false; }
+  virtual void AfterUpdate() { _afterUpdates = false; }
   /// The app went to the background (true) or came back (false).
   virtual void OnPause(bool /*paused*/) {}
   virtual void OnDestroy() {}
@@ -169,7 +169,7 @@ class Object {
   bool _started = false;
   bool _destroyNotified = false;
   bool _updates = true;
-  bool _lateUpdates = true;
+  bool _afterUpdates = true;
 };
 
 }  // namespace mm

@@ -55,7 +55,7 @@ void ObjectRegistry::RunStarts() {
     for (const Ref<Object>& object : std::exchange(_starting, {})) {
       if (!object.IsAlive() || !object->_running || std::exchange(object->_started, true)) continue;
       _updating.push_back(object);
-      _lateUpdating.push_back(object);
+      _afterUpdating.push_back(object);
       _app.Guarded([&] { object->OnStart(); });
     }
   }
@@ -63,8 +63,8 @@ void ObjectRegistry::RunStarts() {
 
 void ObjectRegistry::RunUpdates() { RunRound(_updating, &Object::Update, &Object::_updates); }
 
-void ObjectRegistry::RunLateUpdates() {
-  RunRound(_lateUpdating, &Object::LateUpdate, &Object::_lateUpdates);
+void ObjectRegistry::RunAfterUpdates() {
+  RunRound(_afterUpdating, &Object::AfterUpdate, &Object::_afterUpdates);
 }
 
 // An object that does not override the step clears its flag in the first call, and drops out.

@@ -24,7 +24,7 @@ class ObjectRegistry {
 
   void RunStarts();
   void RunUpdates();
-  void RunLateUpdates();
+  void RunAfterUpdates();
   void NotifyPause(Object& root, bool paused);
   /// Notifies and frees what was destroyed.
   void FreeCondemned();
@@ -39,7 +39,7 @@ class ObjectRegistry {
 
   App& _app;
   std::unordered_map<std::type_index, std::list<Object*>> _byType;
-  std::vector<Ref<Object>> _built, _starting, _updating, _lateUpdating, _condemned;
+  std::vector<Ref<Object>> _built, _starting, _updating, _afterUpdating, _condemned;
   int _buildDepth = 0;
   bool _shuttingDown = false;
 };

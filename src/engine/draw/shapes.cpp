@@ -52,7 +52,7 @@ Trail::Trail(float thickness, Color color, float seconds)
   SetColor(color);
 }
 
-void Trail::LateUpdate() {
+void Trail::AfterUpdate() {
   const double now = Time().now;
   while (!_marks.empty() && now - _marks.front().time > _seconds)
     _marks.pop_front();

@@ -50,7 +50,7 @@ class Trail : public Node {
     double time;
   };
 
-  void LateUpdate() override;
+  void AfterUpdate() override;
   void OnDisable() override { _marks.clear(); }
   void Draw(Painter& painter) override;
 

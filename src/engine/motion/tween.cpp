@@ -33,7 +33,7 @@ Tween Tween::SetDelay(float seconds) const {
   return *this;
 }
 
-Tween Tween::SetLoops(int count, LoopType type) const {
+Tween Tween::SetLoops(int count, Looping type) const {
   if (!_state) return *this;
   _state->loops = count;
   _state->loopType = type;

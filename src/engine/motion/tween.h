@@ -14,7 +14,7 @@ namespace mm {
 class Node;
 struct TweenState;
 
-enum class LoopType { Restart, Yoyo, Incremental };
+enum class Looping { FromStart, BackAndForth, Onward };
 enum class PathType { Linear, CatmullRom, Bezier };
 inline constexpr int kForever = -1;
 
@@ -30,7 +30,7 @@ class Tween {
   Tween SetEase(Curve curve) const;
   Tween SetDelay(float seconds) const;
   /// `count` passes in all, or `kForever`.
-  Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
+  Tween SetLoops(int count, Looping type = Looping::FromStart) const;
   Tween SetUnscaled() const;
   Tween OnStart(std::function<void()> action) const;
   Tween OnUpdate(std::function<void()> action) const;
@@ -88,8 +88,8 @@ class TweenMaker {
   Tween ColorTo(Color color, float seconds) const;
   Tween TintTo(Color tint, float seconds) const;
   /// A swing about the present value that dies away.
-  Tween PunchScale(float amount, float seconds, int swings = 3) const;
-  Tween PunchRotation(float degrees, float seconds, int swings = 4) const;
+  Tween WobbleScale(float amount, float seconds, int swings = 3) const;
+  Tween WobbleRotation(float degrees, float seconds, int swings = 4) const;
   Tween Shake(Vec2 amplitude, float seconds, int swings = 6) const;
   /// Any number of the node, such as a fill; `Node::KillTweens` ends it too.
   Tween Value(float from, float to, float seconds, std::function<void(float)> apply) const;

@@ -109,7 +109,7 @@ Tween TweenMaker::TintTo(Color tint, float seconds) const {
   return Property<Color>(&Node::Tint, &Node::SetTint, Always(tint), seconds);
 }
 
-Tween TweenMaker::PunchScale(float amount, float seconds, int swings) const {
+Tween TweenMaker::WobbleScale(float amount, float seconds, int swings) const {
   Node* node = &_target;
   const auto show = [=](Vec2 rest, float progress) {
     node->SetScale(rest * (1 + amount * DyingSwing(progress, swings)));
@@ -119,7 +119,7 @@ Tween TweenMaker::PunchScale(float amount, float seconds, int swings) const {
       .SetEase(Ease::Linear);
 }
 
-Tween TweenMaker::PunchRotation(float degrees, float seconds, int swings) const {
+Tween TweenMaker::WobbleRotation(float degrees, float seconds, int swings) const {
   Node* node = &_target;
   const auto show = [=](float rest, float progress) {
     node->SetRotation(rest + degrees * DyingSwing(progress, swings));

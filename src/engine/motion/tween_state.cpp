@@ -43,11 +43,11 @@ void TweenState::Kill() {
 }
 
 void TweenState::ShowPass(float time) {
-  const bool backwards = loopType == LoopType::Yoyo && pass % 2 == 1;
+  const bool backwards = loopType == Looping::BackAndForth && pass % 2 == 1;
   const float forwardFraction = duration > 0 ? time / duration : 1;
   const float fraction = backwards ? 1 - forwardFraction : forwardFraction;
   const float progress = curve ? curve->Evaluate(fraction) : Eased(ease, fraction);
-  if (apply) return apply(loopType == LoopType::Incremental ? progress + pass : progress);
+  if (apply) return apply(loopType == Looping::Onward ? progress + pass : progress);
   SeekSteps(progress * duration, backwards);
 }
 

@@ -29,10 +29,10 @@ struct TweenState {
   Ease ease = Ease::OutQuad;
   std::optional<Curve> curve;
   int loops = 1;
-  LoopType loopType = LoopType::Restart;
+  Looping loopType = Looping::FromStart;
   /// Reads the values to start from.
   std::function<void()> begin;
-  /// Progress runs from 0 to 1, and beyond for overshoots and incremental loops.
+  /// Progress runs from 0 to 1, and beyond for overshoots and onward loops.
   std::function<void(float progress)> apply;
   std::function<void()> onStart, onUpdate, onComplete;
   /// Of a sequence, in order of their starts.

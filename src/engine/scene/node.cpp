@@ -44,11 +44,11 @@ void Node::SetParent(Node& parent, bool keepGlobalPosition) {
   RefreshRunning();
 }
 
-int Node::SiblingIndex() const {
+int Node::IndexInParent() const {
   return _parent ? std::ranges::find(_parent->_children, this) - _parent->_children.begin() : 0;
 }
 
-void Node::SetSiblingIndex(int index) {
+void Node::SetIndexInParent(int index) {
   if (!_parent) return;
   auto& siblings = _parent->_children;
   std::erase(siblings, this);
@@ -57,7 +57,7 @@ void Node::SetSiblingIndex(int index) {
 }
 
 void Node::BringToFront() {
-  if (_parent) SetSiblingIndex(_parent->_children.size());
+  if (_parent) SetIndexInParent(_parent->_children.size());
 }
 
 void Node::DestroyChildren() {

@@ -59,8 +59,8 @@ class Node : public Object {
   /// Hands the node to another parent, in any scene. Its global position is kept by default; its
   /// scale and rotation stay relative to the parent.
   void SetParent(Node& parent, bool keepGlobalPosition = true);
-  int SiblingIndex() const;
-  void SetSiblingIndex(int index);
+  int IndexInParent() const;
+  void SetIndexInParent(int index);
   void BringToFront();
   void DestroyChildren();
   bool IsInside(const Node& ancestor) const;

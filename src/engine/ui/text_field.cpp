@@ -31,7 +31,7 @@ void TextField::Build() {
   Animate(*_caret)
       .FadeTo(0, kBlinkSeconds)
       .SetEase(Ease::InExpo)
-      .SetLoops(kForever, LoopType::Yoyo);
+      .SetLoops(kForever, Looping::BackAndForth);
   Input().KeyPressed.Subscribe(*this, &TextField::OnKey);
   Input().TextTyped.Subscribe(*this, [this](const std::string& text) {
     if (_focused) SetValue(_value + text);

@@ -95,7 +95,7 @@ void GlowedFlyingRewardEffectView::SetAndShowReward(const Sprite& reward, const 
 }
 
 void GlowedFlyingRewardEffectView::PlayAnimation() {
-  kit::Glow(*_tweenContainer, kShine, {.width = _style.size * 2}).SetSiblingIndex(0);
+  kit::Glow(*_tweenContainer, kShine, {.width = _style.size * 2}).SetIndexInParent(0);
   PlayFlight();
 }
 

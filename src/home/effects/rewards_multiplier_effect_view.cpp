@@ -103,7 +103,7 @@ void RewardsMultiplierEffectView::OnSingleRewardHitsTarget() {
 
 Task<> AnimationRewardsMultiplierEffectView::PlayAnimation() {
   auto& rays = kit::Rays(*this, kit::Gold.top.WithAlpha(0.8f), {.width = 640, .scale = 0});
-  rays.SetSiblingIndex(0);
+  rays.SetIndexInParent(0);
   for (Node* part : std::initializer_list<Node*>{&rays, &*_multiplierIcon}) {
     NewSequence()
         .Append(Animate(*part).ScaleTo(1, 0.35f).SetEase(Ease::OutBack))

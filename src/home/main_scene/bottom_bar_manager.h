@@ -46,7 +46,7 @@ class BottomBarManager : public Node {
   void Build() override;
   void DefineIconClips();
   void OnCreate() override;
-  void LateUpdate() override;
+  void AfterUpdate() override;
   ToggleType& Tab(MainTabs tab) const { return *_tabs[static_cast<int>(tab)]; }
   void OnToggleStateChanged(const ToggleType& tab);
   void OnToggleOn(MainTabs tab);

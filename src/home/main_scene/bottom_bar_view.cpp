@@ -54,7 +54,7 @@ void BottomBarManager::DefineIconClips() {
       .Define("bottomBar_Shop_idle", Beckoning(shop));
 }
 
-void BottomBarManager::LateUpdate() {
+void BottomBarManager::AfterUpdate() {
   _highlight->SetX((_pager->ScrollPosition() - static_cast<float>(MainTabs::Home)) *
                    ToggleType::kWidth);
 }

@@ -46,7 +46,7 @@ Tween ClockAnimationController::StepForever(Node& hand, float turnSeconds, float
   return Animate(hand)
       .RotateBy(kQuarterTurn, period)
       .SetEase(Curve{{0, 0}, {turnSeconds / period, 1, Ease::OutQuad}, {1, 1}})
-      .SetLoops(kForever, LoopType::Incremental);
+      .SetLoops(kForever, Looping::Onward);
 }
 
 }  // namespace mm

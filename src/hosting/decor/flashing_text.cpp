@@ -15,7 +15,7 @@ void FlashingText::OnEnable() {
 void FlashingText::StartAnimation() {
   constexpr float kFadeSeconds = 1.5f;
   if (_fade.IsActive()) return;
-  _fade = Animate(*this).FadeTo(1, kFadeSeconds).SetLoops(kForever, LoopType::Yoyo);
+  _fade = Animate(*this).FadeTo(1, kFadeSeconds).SetLoops(kForever, Looping::BackAndForth);
 }
 
 }  // namespace mm

@@ -32,7 +32,7 @@ T& AddBoxed(Node& section, const char* title, BoxPlace place, Args... args) {
                                                    .active = false});
   auto& box =
       kit::Picture(counter, "hud/box", {.at = {0, 4}, .width = place.width, .height = kBoxHeight});
-  box.SetSiblingIndex(0);
+  box.SetIndexInParent(0);
   auto& tab = kit::Picture(box, "hud/tab",
                            {.anchor = Anchor::Top, .at = {0, 6}, .width = 190, .height = 66});
   kit::Label(tab, title, kit::TitleText(36), {.at = {0, 4}});

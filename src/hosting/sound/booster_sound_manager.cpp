@@ -45,7 +45,7 @@ void BoosterSoundManager::PlayBombMiscSFX(int sfxIndex) {
 }
 
 void BoosterSoundManager::StartBombIdleSFX(Object& bomb) {
-  if (!AddOnce(bombObjects, &bomb)) return;
+  if (!AddOnce<const Object*>(bombObjects, &bomb)) return;
   bombIdleSFX->Play();
 }
 

@@ -60,7 +60,7 @@ Task<> DuvireDizoCamera::AnimateFrameToGoal(int amount, Ref<Node> goal) {
 Task<> DuvireDizoCamera::FlyFrame(Ref<Node> goal) {
   Image& photo = kit::Picture(*this, "connect_dots/photo", {.scale = 0.6f});
   photo.SetSortOrder(game_order::kFlying);
-  Animate(photo).ScaleTo(1.3f, kFlightSeconds / 2).SetLoops(2, LoopType::Yoyo);
+  Animate(photo).ScaleTo(1.3f, kFlightSeconds / 2).SetLoops(2, Looping::BackAndForth);
   Animate(photo).RotateBy(-40, kFlightSeconds);
   co_await kit::FlyTo(photo, goal->GlobalPosition(), kFlightSeconds);
   photo.Destroy();

@@ -51,7 +51,7 @@ class DotView : public Node {
   };
 
   void Build() override;
-  void LateUpdate() override { setSprites(); }
+  void AfterUpdate() override { setSprites(); }
   void DefineMoveClips();
   void DefineChainClips();
   void DefineBlastClips();

@@ -66,7 +66,7 @@ void PipeConnect_PipeTileScript::startBlinking() {
   Animate(*imageRenderer)
       .ScaleTo(kPulseScale, kPulseStep)
       .SetEase(Ease::Linear)
-      .SetLoops(2 * kPulses, LoopType::Yoyo);
+      .SetLoops(2 * kPulses, Looping::BackAndForth);
 }
 
 void PipeConnect_PipeTileScript::stopBlinking() {

@@ -64,7 +64,7 @@ void ChatPanel::ShowTapToContinue() {
   Animate(*_tapToContinue)
       .FadeTo(1, kHintSeconds)
       .SetDelay(kHintSeconds)
-      .SetLoops(kForever, LoopType::Yoyo);
+      .SetLoops(kForever, Looping::BackAndForth);
 }
 
 Task<> ChatPanel::PlayLines(std::vector<ChatLine> lines, Callback<> done) {

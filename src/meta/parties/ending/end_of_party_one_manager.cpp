@@ -50,7 +50,7 @@ void EndOfPartyOneManager::StartFansOnboarding() {
   // The finished party stays on show, behind the home's panels, until the tour is over.
   Node& container = *Home().partyContainer;
   _lastParty->SetParent(*container.Parent());
-  _lastParty->SetSiblingIndex(container.SiblingIndex());
+  _lastParty->SetIndexInParent(container.IndexInParent());
   SetTouchable(false);
   Home().homeVisualManager->ToggleHomeComponents(true);
   Home().homeInteractorsManager->homeInteractorsOnboardingManager->UpdateInteractionComponent();

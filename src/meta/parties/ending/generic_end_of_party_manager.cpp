@@ -53,7 +53,7 @@ void GenericEndOfPartyManager::SetSpecificEndOfParty(int chatId) {
 void GenericEndOfPartyManager::SetPartyPrefab(int partyId) {
   _partyId = partyId;
   _lastParty = Add<Party>(partyId);
-  _lastParty->SetSiblingIndex(0);
+  _lastParty->SetIndexInParent(0);
   _lastParty->ActivateAllTasks();
 }
 

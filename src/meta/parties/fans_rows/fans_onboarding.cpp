@@ -30,7 +30,7 @@ void FansOnboarding::Build() {
   _startPartyHand = AddHand(*_panel._startParty->button);
   _newFansHand = AddHand(*_panel._newFans->button);
   _squadGlow = kit::Glow(leaderButton, kit::Gold.top, {.width = 460, .active = false});
-  _squadGlow->SetSiblingIndex(0);
+  _squadGlow->SetIndexInParent(0);
 }
 
 void FansOnboarding::CheckForOnboarding() {

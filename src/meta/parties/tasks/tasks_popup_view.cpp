@@ -18,7 +18,7 @@ void TasksPopupManager::Build() {
   frame.SetTouchable(true);
   auto& closeArea = Placed(frame.Parent()->Add<kit::Pressable>(), {.name = "CloseArea"});
   closeArea.Stretch();
-  closeArea.SetSiblingIndex(frame.SiblingIndex());
+  closeArea.SetIndexInParent(frame.IndexInParent());
   closeArea.OnClick([this] { OnCloseButtonPressed(); });
 
   _starsBalance = frame.Add<StarsBalanceManager>();

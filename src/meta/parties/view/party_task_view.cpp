@@ -80,7 +80,7 @@ void PartyTaskView::LoopColor() {
                                    .TintTo(kDarkened, kDarkenSeconds)
                                    .SetEase(Ease::Linear)
                                    .SetDelay(kDarkenDelay)
-                                   .SetLoops(kForever, LoopType::Yoyo));
+                                   .SetLoops(kForever, Looping::BackAndForth));
     }
   }
 }
