@@ -1,6 +1,7 @@
 #include "engine/draw/renderer.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -9,6 +10,7 @@
 #include "engine/draw/painter.h"
 #include "engine/draw/picture_library.h"
 #include "engine/scene/display.h"
+#include "engine/text/fonts.h"
 #include "engine/window/window.h"
 
 namespace mm {
@@ -69,6 +71,13 @@ void Renderer::Attach(Window& window) {
 
 std::shared_ptr<Region> Renderer::Upload(const Bitmap& bitmap) {
   return bitmap.IsEmpty() ? nullptr : _atlas->Add(bitmap);
+}
+
+void Renderer::ReleaseUnused() {
+  _app.Pictures().ReleaseUnused();
+  _app.Typefaces().ReleaseUnused();
+  // Rasterising leaves megabytes of holes in the heap, which the C library would keep.
+  if (IsAttached()) malloc_trim(0);
 }
 
 int Renderer::DrawFrame() {

@@ -27,6 +27,8 @@ class Renderer {
   Bitmap ReadPixels(const Rect& canvasArea) const;
   /// Only while attached, as in a node's `Draw`. Null for an empty bitmap.
   std::shared_ptr<Region> Upload(const Bitmap& bitmap);
+  /// Frees the pictures and glyphs that no node shows any more.
+  void ReleaseUnused();
 
  private:
   int BatchFrame();

@@ -5,7 +5,7 @@
 
 #include "engine/core/app.h"
 #include "engine/core/object_registry.h"
-#include "engine/draw/picture_library.h"
+#include "engine/draw/renderer.h"
 
 namespace mm {
 
@@ -68,7 +68,7 @@ void SceneManager::UnloadNow(const Request& request) {
   if (const Ref<Scene> scene = Loaded(request.name)) {
     scene->Destroy();
     _app.Objects().FreeCondemned();
-    _app.Pictures().ReleaseUnused();
+    _app.Drawing().ReleaseUnused();
     SceneUnloaded.Raise(request.name);
   }
   request.done();

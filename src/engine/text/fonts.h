@@ -36,8 +36,10 @@ class Fonts {
 
   float Advance(Typeface typeface, char32_t character);
   /// `outline` is a fraction of the size; 0 gives the character itself.
-  const Glyph& GlyphFor(Renderer& renderer, Typeface typeface, char32_t character, float pixels,
+  std::shared_ptr<const Glyph> GlyphFor(Renderer& renderer, Typeface typeface, char32_t character, float pixels,
                         float outline);
+  /// Frees the glyphs that no text holds.
+  void ReleaseUnused();
 
   /// Whether the text is one emoji that the font has.
   bool HasEmoji(const std::string& text);
@@ -59,7 +61,7 @@ class Fonts {
   std::array<OpenFace, 2> _faces;
   _TTF_Font* _emojiFace = nullptr;
   std::unordered_map<std::uint64_t, float> _advances;
-  std::unordered_map<std::uint64_t, Glyph> _glyphs;
+  std::unordered_map<std::uint64_t, std::shared_ptr<const Glyph>> _glyphs;
 };
 
 }  // namespace mm

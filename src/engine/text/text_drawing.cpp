@@ -17,7 +17,7 @@ void LookUpRasters(TextLayout& layout, App& app, float pixelsPerUnit) {
     const float pixels = style.size * layout.scale * pixelsPerUnit;
     TextLayout::Placed& placed = layout.placed[i];
     const auto glyph = [&](float outline) {
-      return &app.Typefaces().GlyphFor(app.Drawing(), style.typeface, character.letter, pixels,
+      return app.Typefaces().GlyphFor(app.Drawing(), style.typeface, character.letter, pixels,
                                        outline);
     };
     if (character.letter > ' ') {
@@ -47,7 +47,7 @@ struct Stamp {
   }
 };
 
-void DrawFlat(Painter& painter, const Stamp& stamp, const Glyph* glyph, Color color, float drop) {
+void DrawFlat(Painter& painter, const Stamp& stamp, const std::shared_ptr<const Glyph>& glyph, Color color, float drop) {
   if (!glyph || !glyph->picture) return;
   painter.Quad(*glyph->picture, stamp.BoxOf(*glyph, drop),
                color.WithAlpha(color.a * stamp.nodeColor.a));
@@ -65,7 +65,7 @@ void DrawOutline(Painter& painter, const Stamp& stamp) {
 }
 
 void DrawFill(Painter& painter, const Stamp& stamp) {
-  const Glyph* glyph = stamp.placed.fill;
+  const Glyph* glyph = stamp.placed.fill.get();
   if (!glyph || !glyph->picture) return;
   const TextStyle& style = stamp.run.style;
   const Color top = stamp.run.hasOwnColor ? style.color : stamp.nodeColor;

@@ -20,8 +20,7 @@ struct TextLayout {
     /// On the baseline, from the top left of the block; y points up.
     Vec2 pen{0};
     // What drawing has looked up so far.
-    const Glyph* fill = nullptr;
-    const Glyph* outline = nullptr;
+    std::shared_ptr<const Glyph> fill, outline;
     std::shared_ptr<PictureAsset> asset;
     std::shared_ptr<Region> raster;
   };
