@@ -79,12 +79,15 @@ float Fonts::Advance(Typeface typeface, char32_t character) {
   return entry->second;
 }
 
-std::shared_ptr<const Glyph> Fonts::GlyphFor(Renderer& renderer, Typeface typeface, char32_t character,
-                             float pixels, float outline) {
+std::shared_ptr<const Glyph> Fonts::GlyphFor(Renderer& renderer, Typeface typeface,
+                                             char32_t character, float pixels, float outline) {
   const int size = RasterPixels(pixels);
   const int outlinePixels = outline > 0 ? std::max<int>(std::lround(outline * size), 1) : 0;
   const auto [entry, isNew] = _glyphs.try_emplace(KeyOf(typeface, character, size, outlinePixels));
-  if (isNew) { entry->second = std::make_shared<Glyph>(Rasterize(renderer, typeface, character, size, outlinePixels)); }
+  if (isNew) {
+    entry->second =
+        std::make_shared<Glyph>(Rasterize(renderer, typeface, character, size, outlinePixels));
+  }
   return entry->second;
 }
 

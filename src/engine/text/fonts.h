@@ -36,8 +36,8 @@ class Fonts {
 
   float Advance(Typeface typeface, char32_t character);
   /// `outline` is a fraction of the size; 0 gives the character itself.
-  std::shared_ptr<const Glyph> GlyphFor(Renderer& renderer, Typeface typeface, char32_t character, float pixels,
-                        float outline);
+  std::shared_ptr<const Glyph> GlyphFor(Renderer& renderer, Typeface typeface, char32_t character,
+                                        float pixels, float outline);
   /// Frees the glyphs that no text holds.
   void ReleaseUnused();
 

@@ -18,7 +18,7 @@ void LookUpRasters(TextLayout& layout, App& app, float pixelsPerUnit) {
     TextLayout::Placed& placed = layout.placed[i];
     const auto glyph = [&](float outline) {
       return app.Typefaces().GlyphFor(app.Drawing(), style.typeface, character.letter, pixels,
-                                       outline);
+                                      outline);
     };
     if (character.letter > ' ') {
       placed.fill = glyph(0);
@@ -47,7 +47,8 @@ struct Stamp {
   }
 };
 
-void DrawFlat(Painter& painter, const Stamp& stamp, const std::shared_ptr<const Glyph>& glyph, Color color, float drop) {
+void DrawFlat(Painter& painter, const Stamp& stamp, const std::shared_ptr<const Glyph>& glyph,
+              Color color, float drop) {
   if (!glyph || !glyph->picture) return;
   painter.Quad(*glyph->picture, stamp.BoxOf(*glyph, drop),
                color.WithAlpha(color.a * stamp.nodeColor.a));
