@@ -64,8 +64,8 @@ TEST_F(Drawing, AtlasSpaceIsUsedAgain) {
   const auto anchor = app.Drawing().Upload(Bitmap({4, 4}));
   for (int round = 0; round < 50; ++round) {
     std::vector<std::shared_ptr<Region>> regions;
-    for (int i = 0; i < 12; ++i) {
-      regions.push_back(app.Drawing().Upload(Bitmap({100 + round * 7, 400 - round * 5 - i * 9})));
+    for (int i = 0; i < 20; ++i) {
+      regions.push_back(app.Drawing().Upload(Bitmap({100 + round * 7, 260 - round * 2 - i * 7})));
       ASSERT_EQ(regions.back()->Page(), anchor->Page()) << round;
     }
   }

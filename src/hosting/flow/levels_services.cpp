@@ -20,9 +20,9 @@ std::string TableUrl(const std::string& version) {
   return ContentUrl("/quarbles/assets/games_data/fail_rates/levels_" + version + ".json");
 }
 
-// Any JSON object reads as a table; one without multipliers must not replace the stored one.
+// Any JSON object reads as a table; one that says nothing must not replace the stored one.
 bool IsUsable(const std::optional<LevelsSystem>& table) {
-  return table && !table->DifficultyMultipliers.empty();
+  return table && !(table->LevelsDifficulties.empty() && table->DifficultyMultipliers.empty());
 }
 
 }  // namespace
