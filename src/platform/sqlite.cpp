@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstring>
 
 namespace mm {
 namespace {
@@ -11,7 +12,11 @@ namespace {
 constexpr int kBusyTimeoutMs = 2000;
 
 [[noreturn]] void Fail(sqlite3* database) {
-  throw DatabaseError(sqlite3_errcode(database), sqlite3_errmsg(database));
+  const int code = sqlite3_errcode(database);
+  const int cause = sqlite3_system_errno(database);
+  // SQLite's own words for a disk that is full as a file is opened are "disk I/O error".
+  const bool hasCause = cause != 0 && (code == SQLITE_IOERR || code == SQLITE_CANTOPEN);
+  throw DatabaseError(code, hasCause ? std::strerror(cause) : sqlite3_errmsg(database));
 }
 
 // SQLite would make the file readable by all; it gives its side files the rights of this one.
@@ -85,6 +90,10 @@ Database::Database(const std::filesystem::path& file) : _database(nullptr, sqlit
   const int code = sqlite3_open(file.c_str(), &opened);
   _database.reset(opened);
   if (code != SQLITE_OK) Fail(opened);
+  // Reading it would leave side files that are read-only too, and stay so when it no longer is.
+  if (sqlite3_db_readonly(opened, "main") == 1) {
+    throw DatabaseError(SQLITE_READONLY, file.filename().string() + " is read-only");
+  }
   sqlite3_busy_timeout(opened, kBusyTimeoutMs);
   Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
 }

@@ -1,7 +1,9 @@
 #include "platform/preferences.h"
 
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <csignal>
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -43,6 +45,26 @@ class FullDisk {
   void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
   rlimit _limit{};
 };
+
+// While it lives, the rights of files hold for root too.
+class OrdinaryUser {
+ public:
+  explicit OrdinaryUser(const fs::path& home) {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && chown(home.c_str(), kNobody, -1) == 0) setfsuid(kNobody);
+  }
+
+  ~OrdinaryUser() { setfsuid(geteuid()); }
+};
+
+TEST_F(PreferencesTest, AReadOnlyStoreIsRefusedAndWorksAgainOnceItIsWritable) {
+  const OrdinaryUser user(folder.Path());
+  Open().SetInt("cash", 7);
+  fs::permissions(folder / "preferences.db", fs::perms::owner_read);
+  EXPECT_THROW(Open(), std::runtime_error);
+  fs::permissions(folder / "preferences.db", fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(Open().GetInt("cash"), 7);
+}
 
 TEST_F(PreferencesTest, KeepsTypedValuesAcrossRuns) {
   const std::string awkward("12\0'; --", 8);
