@@ -8,6 +8,7 @@
 #include "home/screen/home_manager.h"
 #include "home/timers/count_down_timer.h"
 #include "home/timers/timer_remainning_time.h"
+#include "platform/saturation.h"
 
 namespace mm {
 namespace {
@@ -69,7 +70,7 @@ void NextCardsPackManager::ClaimNewPackOfCards(bool updateData, bool onboardingP
   _homePlayManager.OnNewPackAchieved(updateData, /*isOnboarding=*/false);
   _nextPackTimer->SetActive(true);
   // In place of the "Finished" that it stopped at, while the cards settle.
-  _nextPackTimer->DisplayTime(static_cast<int>(SecondsToNextCard()));
+  _nextPackTimer->DisplayTime(SaturatedInt(SecondsToNextCard()));
 }
 
 }  // namespace mm

@@ -10,6 +10,7 @@
 #include "home/timers/count_down_timer.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
+#include "platform/saturation.h"
 
 namespace mm {
 namespace {
@@ -77,7 +78,7 @@ void CardTimer::CatchUp() {
   if (secondsLeft <= 0) {
     TopUpAfterAbsence();
   } else {
-    _nextCardTimer->StartTimer(static_cast<int>(secondsLeft));
+    _nextCardTimer->StartTimer(SaturatedInt(secondsLeft));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/clock.h"
+#include "platform/saturation.h"
 
 namespace mm {
 namespace {
@@ -74,7 +75,7 @@ const RewardTimer* RewardTimersManager::FindRunning(REWARD_TIMER type, int id) c
 
 int RewardTimersManager::GetRemainingEpoch(REWARD_TIMER type, int id) const {
   const RewardTimer* timer = FindRunning(type, id);
-  return timer ? static_cast<int>(static_cast<float>(timer->until - Clock().Now())) : 0;
+  return timer ? SaturatedInt(static_cast<float>(timer->until - Clock().Now())) : 0;
 }
 
 void RewardTimersManager::AddRewardTimer(int secondsToAdd, REWARD_TIMER type, int id) {

@@ -29,6 +29,8 @@ void CardManager::OnCreate() {
                                hub.GetCardsAmountReturn(), _defaultPackSize);
   const auto stored = _userCardsStorage.Load();
   _currentUserCards = stored ? mm::UserCards::DtoToUserCards(*stored) : InitialCards();
+  // A list without the regular tier is damaged.
+  if (!FindCard(kRegularTier)) _currentUserCards = InitialCards();
   hub.OnCashUpdate.Subscribe(*this, &CardManager::HandleCashUpdate);
   Save();
 }
@@ -114,7 +116,7 @@ void CardManager::BuyCardByType(const Card& card) {
 int CardManager::HighestAffordableTier(int type, int cash) const {
   for (; type > kRegularTier; --type) {
     const std::optional<Card> card = GetCardByType(type);
-    if (!card) break;
+    if (!card || !getCardByType(type)) break;
     if (card->IsAffordable(cash)) return type;
   }
   return kRegularTier;

@@ -3,11 +3,12 @@
 #include "cards/tiers/card_manager.h"
 #include "core/data/data_manager.h"
 #include "platform/preferences.h"
+#include "platform/saturation.h"
 
 namespace mm {
 
 void DataManager::addCash(int amount) {
-  _currentUserData.cash += amount;
+  _currentUserData.cash = SaturatedSum(_currentUserData.cash, amount);
   setCash(_currentUserData.cash);
 }
 
@@ -32,9 +33,9 @@ void DataManager::ClaimBankedCash(int amount) {
 }
 
 void DataManager::addStars(int amount) {
-  setStars(_currentUserData.stars + amount);
+  setStars(SaturatedSum(_currentUserData.stars, amount));
   if (amount <= 0) return;
-  _currentUserData.total_stars += amount;
+  _currentUserData.total_stars = SaturatedSum(_currentUserData.total_stars, amount);
   Userdata::setTotalStars(*this, _currentUserData.total_stars);
 }
 
@@ -54,7 +55,7 @@ void DataManager::setDiscoballs(int amount) {
   OnDiscoballsAdded.Raise(amount);
 }
 
-void DataManager::addCards(int amount) { setCards(_currentUserData.cards + amount); }
+void DataManager::addCards(int amount) { setCards(SaturatedSum(_currentUserData.cards, amount)); }
 
 void DataManager::setCards(int amount) {
   _currentUserData.cards = amount;

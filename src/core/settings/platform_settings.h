@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "cards/decks/custom_deck.h"
@@ -7,6 +8,7 @@
 #include "cards/refill/pack.h"
 #include "cards/tiers/card.h"
 #include "cards/tiers/card_progression.h"
+#include "cards/tiers/card_tier.h"
 #include "core/settings/experiment_dto.h"
 #include "core/settings/party_bundle.h"
 #include "core/settings/reward_item.h"
@@ -48,7 +50,14 @@ struct PlatformSettings {
   // Whether the sections are there without which no game can be played.
   bool IsComplete() const {
     return user_settings.default_pack > 0 && !user_scenes.empty() && !games.empty() &&
-           !game_boosters.empty() && !cards_progression.empty();
+           !game_boosters.empty() && !cards_progression.empty() &&
+           std::ranges::count(card_settings, kRegularTier, &CardDto::type) > 0 &&
+           std::ranges::all_of(cards_progression, [this](auto& rung) { return HasGamesOf(rung); });
+  }
+
+  bool HasGamesOf(const CardProgression& rung) const {
+    return std::ranges::all_of(
+        rung.games, [this](int id) { return std::ranges::count(games, id, &Game::game_id) > 0; });
   }
 
   // Calls visit(name in the file, preference key of its cached copy, section).

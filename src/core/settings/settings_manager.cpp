@@ -7,6 +7,7 @@
 #include "core/settings/app_version_manager.h"
 #include "core/settings/platform_settings.h"
 #include "core/settings/progress_merge.h"
+#include "hosting/flow/game_scenes.h"
 #include "platform/asset_store.h"
 #include "platform/clock.h"
 #include "platform/lists.h"
@@ -157,6 +158,7 @@ void SettingsManager::SetAllAvailableGames(int discoballs) {
     }
   };
   add(GetUserAvailableGames());
+  std::erase_if(available, [this](int game) { return !CanLoadGame(*this, game); });
   for (const CardProgression& row : _settings->cards_progression) {
     if (row.completed_amount <= discoballs) add(row.games);
   }

@@ -20,6 +20,12 @@ std::string TableUrl(const std::string& version) {
   return ContentUrl("/quarbles/assets/games_data/fail_rates/levels_" + version + ".json");
 }
 
+// A win that paid nothing would stall the player, and a huge one would end the game at once.
+bool IsSound(const DifficultyMultiplier& multiplier) {
+  constexpr int kLargestMultiplier = 100;
+  return multiplier.LevelValue >= 1 && multiplier.LevelValue <= kLargestMultiplier;
+}
+
 // Any JSON object reads as a table; one that says nothing must not replace the stored one.
 bool IsUsable(const std::optional<LevelsSystem>& table) {
   return table && !(table->LevelsDifficulties.empty() && table->DifficultyMultipliers.empty());
@@ -75,7 +81,7 @@ int LevelsServices::GetLevelDifficultyRewardAmount(int gameId, int gldLevel, int
   const auto found =
       std::ranges::find(multipliers, GetCurrentLevelDifficulty(gameId, gldLevel, playId),
                         &DifficultyMultiplier::LevelDifficulty);
-  return found == multipliers.end() ? 1 : found->LevelValue;
+  return found != multipliers.end() && IsSound(*found) ? found->LevelValue : 1;
 }
 
 }  // namespace mm

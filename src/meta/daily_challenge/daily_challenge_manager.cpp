@@ -10,6 +10,7 @@
 #include "meta/daily_challenge/daily_challenge_pools.h"
 #include "meta/daily_challenge/user_daily_challenge_dto.h"
 #include "platform/clock.h"
+#include "platform/saturation.h"
 
 namespace mm {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 using namespace DAILY_CHALLENGE_STATUS;
 
 // Halves go to the even neighbour.
-int WholeSeconds(double seconds) { return static_cast<int>(std::nearbyint(seconds)); }
+int WholeSeconds(double seconds) { return SaturatedInt(std::nearbyint(seconds)); }
 
 bool IsUsable(const WeeklyStreakDto& streak) {
   return std::ssize(streak.streakDays) == DailyChallengeStreak::kDaysInWeek &&

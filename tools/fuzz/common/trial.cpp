@@ -17,6 +17,8 @@ namespace fs = std::filesystem;
 /// Some hours after the save was made, so that its timers have run.
 constexpr char kTrialDate[] = "2027-03-02T15:00:00";
 constexpr float kMonkeySeconds = 5;
+/// Long frames, as on a slow device, make more runs in the same time.
+constexpr int kFramesPerStep = 4;
 
 class EditingTransport : public Transport {
  public:
@@ -78,8 +80,9 @@ Trial::Trial(Player player, ReplyEditor editReply)
       .prepare = prepare,
       .allowFaults = true});
   if (player == Player::Reinstalled) _game->Prefs().DeleteAll();
-  _game->WrapFrames([this](const std::function<void()>& frame) {
-    frame();
+  _game->WrapFrames([this, frames = 0](const std::function<void()>&) mutable {
+    if (++frames % kFramesPerStep != 0) return;
+    _game->Application().Step(kFramesPerStep * Harness::kFrameSeconds);
     CheckFaults();
   });
 }

@@ -18,7 +18,7 @@ namespace {
 constexpr char kBundlesFolder[] = "content/quarbles/assets/asset_bundle";
 constexpr char kLayoutsFolder[] = "data/PartiesPrefabs/";
 /// Every seed costs a run of the app before the first mutation.
-constexpr int kLevelsPerSeed = 5;
+constexpr int kLevelsPerSeed = 8;
 
 void WriteSeed(std::string_view target, std::string_view name, std::string_view bytes) {
   const auto file = AdvancedSave().parent_path() / "seeds" / target / name;
@@ -38,7 +38,7 @@ void WriteSaveSeed(Harness& game, std::string_view name, const std::string& comm
 void PlaySaves() {
   Harness game({.platform = {.dataDir = AdvancedSave()}});
   WriteSaveSeed(game, "new", "start\njourney 2");
-  WriteSaveSeed(game, "with_fans", "journey 12");
+  WriteSaveSeed(game, "with_fans", "journey 20");
   WriteSaveSeed(game, "advanced",
                 fmt::format("reach-party {}\nskip-ahead 600\nrestart\njourney 2", kAdvancedParty));
 }

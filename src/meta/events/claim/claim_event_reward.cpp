@@ -12,9 +12,9 @@ void ClaimEventReward::SetData(const Reward& reward) {
   Node& panel = kit::Group(*this);
   kit::Rays(panel, kit::Gold.top.WithAlpha(0.5f), {.at = {0, -60}, .width = 1000});
   kit::Sway(kit::Picture(panel, "gifts/box_" + std::to_string(giftId), {.at = {0, -60}}));
-  kit::Button(panel, "Claim", kit::Green, {.at = {0, -520}}).OnClick([this, giftId] {
-    OnClaimClicked(giftId);
-  });
+  auto& claim = kit::Button(panel, "Claim", kit::Green, {.at = {0, -520}});
+  claim.SetName("ClaimButton");
+  claim.OnClick([this, giftId] { OnClaimClicked(giftId); });
   kit::PopIn(panel);
 }
 

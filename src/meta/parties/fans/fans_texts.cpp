@@ -7,6 +7,7 @@
 
 #include "hosting/flow/wexa_main.h"
 #include "meta/parties/fans/fans_party.h"
+#include "platform/saturation.h"
 
 namespace mm {
 
@@ -16,7 +17,7 @@ std::string GuestsCounterText(const FansParty& party) {
 }
 
 std::string InviteClockText(float seconds) {
-  const int whole = std::max(static_cast<int>(seconds), 0);
+  const int whole = std::max(SaturatedInt(seconds), 0);
   return whole < 60 ? fmt::format("{}s", whole) : fmt::format("{}m {}s", whole / 60, whole % 60);
 }
 

@@ -9,6 +9,7 @@
 #include "meta/parties/fans/party_fans_manager.h"
 #include "meta/parties/scenes/scene_data_manager.h"
 #include "platform/clock.h"
+#include "platform/saturation.h"
 
 namespace mm {
 
@@ -79,7 +80,7 @@ bool PartyFansManager::ApplyMultiplier(FansParty& party, int booster_id) {
   std::optional<DateTime>& start = TimerOf(party).inviteStartDate;
   if (!party.IsInviting() || !start) return false;
   const int credited =
-      static_cast<int>(Clock().Now() - *start) / GetPartyMultiplierValue(party.scene_id);
+      SaturatedInt(Clock().Now() - *start) / GetPartyMultiplierValue(party.scene_id);
   party.invite_offset += credited;
   start = start->AddSeconds(credited);
   party.multiplier_id = booster_id;

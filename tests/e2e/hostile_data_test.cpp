@@ -1,0 +1,74 @@
+// What the fuzzers of tools/fuzz have found: well-formed data that once stopped the game.
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <regex>
+
+#include "cards/tiers/card_manager.h"
+#include "tests/support/home_player.h"
+#include "tools/drive/journey.h"
+
+namespace mm {
+namespace {
+
+/// Every match of `pattern` in the text stored under `key` is replaced.
+struct Damage {
+  const char* name;
+  const char* key;
+  const char* pattern;
+  const char* replacement;
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+constexpr Damage kDamages[] = {
+    {"NoRegularCard", "card_settings", "^.+", "[]"},
+    {"ChosenTierUnknown", "card_settings", R"("type":2)", R"("type":-1)"},
+    {"NoTiersOwned", "current_user_cards", "^.+", "{}"},
+    {"UpdateGiftOnTop", "app_version", "^.+", "0.9"},
+    {"UnknownGameUnlocked", "available_games", "^.+", "[9, 10, 1000, -1]"},
+    {"GamesWithoutIds", "user_games", R"("game_id":\d+)", R"("game_id":0)"},
+    {"RefillInAFarFuture", "next_card_at", "^.+", "9999-12-31T23:59:59"},
+    {"WinsPayNothing", "levels_system", R"("value":\d+)", R"("value":0)"},
+};
+
+constexpr int kSilver = 2;
+
+class HostileSave : public testing::TestWithParam<Damage> {};
+
+TEST_P(HostileSave, LevelsAreStillWonAndPaid) {
+  const Damage& damage = GetParam();
+  Harness game;
+  StartOnHome(game);
+  game.Stop();
+  const std::string sound = game.Prefs().GetString(damage.key);
+  const std::string damaged =
+      std::regex_replace(sound, std::regex(damage.pattern), damage.replacement);
+  ASSERT_NE(damaged, sound);
+  game.Prefs().SetString(damage.key, damaged);
+  game.Prefs().SetInt("cards", 2);
+  game.Prefs().SetInt("current_card_id", kSilver);
+  // So that the server does not replace what was damaged.
+  game.System().options.offline = true;
+
+  game.Start();
+  PlayJourney(game, 2);
+  EXPECT_GE(game.Prefs().GetInt("discoballs"), 2);
+  EXPECT_TRUE(game.Get<CardManager>().GetCardByType(kSilver));
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostileSave, testing::ValuesIn(kDamages),
+                         testing::PrintToStringParamName());
+
+TEST(HostileBalances, AreHeldAtTheLargestNumber) {
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  Harness game;
+  game.Prefs().SetInt("total_stars", kLargest);
+  StartOnHome(game);
+  PlayJourney(game, 1);
+  EXPECT_EQ(game.Prefs().GetInt("total_stars"), kLargest);
+}
+
+}  // namespace
+}  // namespace mm
