@@ -54,6 +54,7 @@ TEST(PipeBoard, RefusesLevelsThatCannotBePlayed) {
       {"short directions", Drawn({"R r R"}, {"> >"})},
       {"an unknown direction", Drawn({"R r R"}, {"> r ."})},
       {"no moves", Drawn({"R r R"}, {"> > ."}, 0)},
+      {"moves that would overflow", Drawn({"R r R"}, {"> > ."}, 2'000'000'000)},
       {"a hole off the square", {.holes = {{0, 9}}, .gridSize = 3, .moveCount = 1}},
       {"a hole left out", {.holes = {{0, 1}}, .skipTiles = {2}, .gridSize = 3, .moveCount = 1}},
   };

@@ -6,6 +6,7 @@
 #include "home/timers/count_down_timer.h"
 #include "home/timers/time_to_string_convertor.h"
 #include "kit/kit.h"
+#include "platform/saturation.h"
 
 namespace mm {
 
@@ -23,11 +24,11 @@ void TimerRemainningTime::OnDestroy() {
 }
 
 void TimerRemainningTime::StartTimer(float timeToSet) {
-  const int wholeSeconds = static_cast<int>(timeToSet);
+  const int wholeSeconds = SaturatedInt(timeToSet);
   DisplayTime(wholeSeconds);
   if (!_countDownTimer) Attach(Make<CountDownTimer>(wholeSeconds));
   SetClockTicking(true);
-  _countDownTimer->StartTimer(static_cast<int>(std::ceil(timeToSet)));
+  _countDownTimer->StartTimer(SaturatedInt(std::ceil(timeToSet)));
 }
 
 void TimerRemainningTime::StartTimer(CountDownTimer& timer) {

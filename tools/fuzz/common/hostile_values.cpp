@@ -11,7 +11,8 @@ constexpr int kMaxInt = std::numeric_limits<int>::max();
 constexpr int kMinInt = std::numeric_limits<int>::min();
 constexpr std::array kIntegers = {0, 0, 0, -1, -1, 1, 2, -7, 99, 1000, 100'000, kMaxInt, kMinInt};
 constexpr std::array kReals = {0.0, -1.0, 0.5, 1e-30, 1e5, -1e5, 1e12, 3e38, -3e38};
-constexpr std::array kTexts = {"", " ", "-1", "{0}{9}{", "%s%n", "<b><color=#", "../..", "\n", "🎂"};
+constexpr std::array kTexts = {"",      " ",  "-1", "{0}{9}{", "%s%n", "<b><color=#",
+                               "../..", "\n", "🎂"};
 constexpr std::array kDates = {"0001-01-01T00:00:00", "1970-01-01T00:00:00", "2027-03-03T10:00:00",
                                "2100-01-01T00:00:00", "9999-12-31T23:59:59"};
 

@@ -54,8 +54,9 @@ void CopySave(const fs::path& folder) {
   fs::create_directories(folder);
   for (const fs::directory_entry& entry : fs::directory_iterator(AdvancedSave())) {
     fs::copy(entry, folder / entry.path().filename(),
-             entry.is_directory() ? fs::copy_options::create_hard_links | fs::copy_options::recursive
-                                  : fs::copy_options::none);
+             entry.is_directory()
+                 ? fs::copy_options::create_hard_links | fs::copy_options::recursive
+                 : fs::copy_options::none);
   }
 }
 

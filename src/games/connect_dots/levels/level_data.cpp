@@ -1,4 +1,5 @@
 #include "games/connect_dots/levels/level_data.h"
+#include "games/common/level_limits.h"
 
 #include <fmt/format.h>
 
@@ -121,6 +122,7 @@ std::string gldLevelData::Problem() const {
   if (useBoardPool) return {};
   if (!gldTilemap) return legacyLevelData ? "" : "the level has no board";
   if (levelGoals.empty() || levelMoves < 1) return "the level has no goals or no moves";
+  if (levelMoves > kMostLevelMoves) return "the level has too many moves";
   return gldTilemap->Problem();
 }
 

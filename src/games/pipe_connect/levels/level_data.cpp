@@ -1,4 +1,5 @@
 #include "games/pipe_connect/levels/level_data.h"
+#include "games/common/level_limits.h"
 
 #include <fmt/format.h>
 
@@ -87,6 +88,7 @@ TileGrid<PipeConnect_TileBase> Layout::Tiles() const {
 
 std::string spawnLevel::Problem() const {
   if (moveCount < 1) return "the level has no moves";
+  if (moveCount > kMostLevelMoves) return "the level has too many moves";
   return currLevel ? currLevel->Problem() : FindSquareProblem(*this);
 }
 
