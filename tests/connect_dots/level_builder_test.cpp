@@ -65,6 +65,9 @@ TEST(LevelDataTest, NamesWhatIsWrongWithALevel) {
       {R"({"colorsToUse": ["Camera"]})", "special tile"},
       {R"({"useBoardPool": true})", "colorsToUse is empty"},
       {R"({"colorsToUse": ["Red"], "gldTilemap": {"board": ["o"]}})", "no goals"},
+      {R"({"colorsToUse": ["Red"], "gldTilemap": {"board": ["o"]}, "levelMoves": 2147483647,
+           "levelGoals": [{"tile": "Red", "count": 1}]})",
+       "too many moves"},
       {R"({"legacyLevelData": {"numberOfColors": 9}})", "numberOfColors"},
   };
   for (const auto& [json, problem] : cases) {
