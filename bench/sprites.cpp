@@ -23,7 +23,7 @@ constexpr int kFrames = 400;
 constexpr char kSprite[] = "icons/star";
 constexpr char kBackdrop[] = "friends_challenge_bg";
 
-/// In window pixels.
+// In window pixels.
 Vec2 PlaceOf(int sprite, int frame) {
   const float turn = frame * 0.01f + sprite;
   return Vec2(kWindow) *
@@ -76,7 +76,7 @@ class BareScene {
   }
 
  private:
-  /// The renderer frees its textures.
+  // The renderer frees its textures.
   SDL_Texture* Load(App& app, const char* path, Vec2i size) const {
     const Bitmap bitmap =
         PictureFinder(app.System().assets, app.Typefaces()).Find(path)->Rasterize(1).Resized(size);

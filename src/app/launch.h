@@ -6,10 +6,10 @@
 
 namespace mm {
 
-/// The app with the game's scenes and the outside world's stand-ins, not yet started. The platform
-/// must have its transport, and outlive the app.
+// The app with the game's scenes and the outside world's stand-ins, not yet started. The platform
+// must have its transport, and outlive the app.
 std::unique_ptr<App> MakeApp(Platform& platform, Vec2i windowSize);
-/// Shows the splash, from which the game goes on by itself.
+// Shows the splash, from which the game goes on by itself.
 void Boot(App& app);
 
 }  // namespace mm

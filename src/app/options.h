@@ -12,11 +12,11 @@ struct LaunchOptions {
   std::optional<Vec2i> windowSize;
 };
 
-/// The test driver takes the game's options and a few more.
+// The test driver takes the game's options and a few more.
 enum class Program { Game, Driver };
 
-/// Nothing when the program has no more to do, as after --help. Throws std::runtime_error with
-/// one line for a bad option.
+// Nothing when the program has no more to do, as after --help. Throws std::runtime_error with
+// one line for a bad option.
 std::optional<LaunchOptions> ParseOptions(Program program, int argc, const char* const* argv);
 
 }  // namespace mm

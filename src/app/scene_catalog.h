@@ -4,7 +4,7 @@
 
 namespace mm {
 
-/// Every scene of the game, in build order.
+// Every scene of the game, in build order.
 SceneList AllScenes();
 
 }  // namespace mm

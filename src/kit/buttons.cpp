@@ -11,7 +11,7 @@ constexpr Vec2 kPressedScale{0.95f, 0.9f};
 constexpr float kPressSeconds = 0.07f;
 constexpr float kReleaseSeconds = 0.25f;
 constexpr Color kDisabledTint{0.62f, 0.6f, 0.68f, 1};
-/// The least that a finger can hit.
+// The least that a finger can hit.
 constexpr float kSmallestTarget = 96;
 
 constexpr Vec2 kButtonSize{460, 150};

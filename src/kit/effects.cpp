@@ -14,7 +14,7 @@ std::vector<Color> ConfettiColors() {
   return {Pink.top, Gold.top, Blue.top, Green.top, Violet.top, Red.top};
 }
 
-/// A node at a global point, in which lengths are canvas units whatever the parent's scale.
+// A node at a global point, in which lengths are canvas units whatever the parent's scale.
 Node& Upright(Node& parent, Vec2 globalPoint, float lifetime) {
   Node& holder = Group(parent);
   holder.SetGlobalPosition(globalPoint);

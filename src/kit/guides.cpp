@@ -8,7 +8,7 @@ namespace mm::kit {
 namespace {
 
 constexpr float kHandHeight = 220;
-/// Where the fingertip is in the hand's picture.
+// Where the fingertip is in the hand's picture.
 constexpr Vec2 kFingertip{0.38f, 0.96f};
 constexpr float kHandTilt = 22;
 constexpr Vec2 kHandLifted{26, -44};
@@ -21,7 +21,7 @@ struct TailPlace {
   Vec2 anchor;
   float rotation;
 };
-/// In the order of `SpeechBubble::Tail`; the picture points down.
+// In the order of `SpeechBubble::Tail`; the picture points down.
 constexpr TailPlace kTailPlaces[] = {{Anchor::Bottom, 0},
                                      {Anchor::Bottom, 0},
                                      {Anchor::Top, 180},

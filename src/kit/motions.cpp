@@ -12,7 +12,7 @@ constexpr float kPopSeconds = 0.35f;
 constexpr float kShrinkSeconds = 0.2f;
 constexpr float kBumpSeconds = 0.25f;
 
-/// Calls `show` with a sine wave from -1 to 1, for ever.
+// Calls `show` with a sine wave from -1 to 1, for ever.
 Tween Wave(Node& node, float period, std::function<void(float)> show) {
   return node.Animate(node)
       .Value(0, 2 * kPi, period, [show](float phase) { show(std::sin(phase)); })

@@ -8,20 +8,20 @@ namespace mm::kit {
 // Shared motions as tweens, owned by the node that they move. Those on the scale take 1 as the
 // resting scale.
 
-/// Activates the node and overshoots in from nothing.
+// Activates the node and overshoots in from nothing.
 Tween PopIn(Node& node, float delay = 0);
-/// Shrinks to nothing and deactivates the node.
+// Shrinks to nothing and deactivates the node.
 Tween ShrinkAway(Node& node);
-/// A quick swell that settles again.
+// A quick swell that settles again.
 Tween Bump(Node& node, float amount = 0.2f);
-/// A shake of the head.
+// A shake of the head.
 Tween Shake(Node& node);
-/// Flies in an arc to a global point. `bend` bows the way to the left (or right, if negative), as
-/// a fraction of its length.
+// Flies in an arc to a global point. `bend` bows the way to the left (or right, if negative), as
+// a fraction of its length.
 Tween FlyTo(Node& node, Vec2 target, float seconds, float bend = 0.25f);
-/// Turns edge-on, calls `halfway` to change the face, and turns back.
+// Turns edge-on, calls `halfway` to change the face, and turns back.
 Tween Flip(Node& node, float seconds, std::function<void()> halfway);
-/// Counts with grouped digits, after a prefix such as "+".
+// Counts with grouped digits, after a prefix such as "+".
 Tween CountUp(Text& text, long long from, long long to, float seconds, std::string prefix = {});
 
 // Endless ones; `period` is one whole swing.
@@ -34,7 +34,7 @@ Tween Spin(Node& node, float period = 20);
 Clip::Keys<float> PopKeys(float start = 0, float seconds = 0.35f);
 Clip::Keys<float> ShrinkKeys(float start = 0, float seconds = 0.25f);
 Clip::Keys<float> PulseKeys(float start, float seconds, float amount = 0.15f);
-/// About 0, for a rotation or a coordinate.
+// About 0, for a rotation or a coordinate.
 Clip::Keys<float> ShakeKeys(float start, float seconds, float amplitude);
 Clip::Keys<float> FadeInKeys(float start = 0, float seconds = 0.2f);
 Clip::Keys<float> FadeOutKeys(float start = 0, float seconds = 0.2f);

@@ -12,7 +12,7 @@ namespace {
 constexpr Insets kFrameBorder{36, 112, 36, 52};
 constexpr Insets kUntitledBorder{36, 36, 36, 52};
 constexpr Insets kBodyPadding{34, 48, 34, 44};
-/// What the title and the cross need beyond the frame, and a margin.
+// What the title and the cross need beyond the frame, and a margin.
 constexpr Vec2 kRoomAround{40, 200};
 constexpr float kOpenSeconds = 0.35f;
 constexpr float kCloseSeconds = 0.18f;
@@ -20,7 +20,7 @@ constexpr float kSmallScale = 0.6f;
 
 }  // namespace
 
-/// The frame, which follows the size of its body.
+// The frame, which follows the size of its body.
 class PopupWindow : public Node {
  public:
   PopupWindow(PopupOptions options, Node& dimmer) : _options(std::move(options)), _dimmer(dimmer) {}

@@ -7,23 +7,23 @@
 
 namespace mm::kit {
 
-/// A title on a glossy plate; `spot` sizes the plate (640 x 150). Returns the text, whose
-/// `Parent()` is the whole.
+// A title on a glossy plate; `spot` sizes the plate (640 x 150). Returns the text, whose
+// `Parent()` is the whole.
 Text& TitlePlate(Node& parent, std::string title, const Hue& hue = Pink, const Spot& spot = {});
-/// The same as a banner with tails and gold letters (760 x 180).
+// The same as a banner with tails and gold letters (760 x 180).
 Text& Ribbon(Node& parent, std::string title, const Hue& hue = Pink, const Spot& spot = {});
-/// A short text on a small dark pill, such as a time left (170 x 56).
+// A short text on a small dark pill, such as a time left (170 x 56).
 Text& TagPill(Node& parent, std::string text, const Spot& spot = {});
 
-/// A dark pill with an icon on its left end and an amount; 320 x 76 unless placed otherwise.
+// A dark pill with an icon on its left end and an amount; 320 x 76 unless placed otherwise.
 class BalancePill : public Node {
  public:
   explicit BalancePill(Sprite icon);
 
   void SetAmount(long long amount);
-  /// Counts from the amount shown.
+  // Counts from the amount shown.
   void CountTo(long long amount, float seconds = 0.5f);
-  /// The bump of a reward landing.
+  // The bump of a reward landing.
   void Bump();
   Image& Icon() const { return *_icon; }
   Text& Amount() const { return *_text; }
@@ -38,17 +38,17 @@ class BalancePill : public Node {
   long long _shown = 0;
 };
 
-/// A rounded bar with a caption in its middle; 600 x 56 unless placed otherwise.
+// A rounded bar with a caption in its middle; 600 x 56 unless placed otherwise.
 class ProgressBar : public Node {
  public:
   explicit ProgressBar(const Hue& hue = Green);
 
-  /// From 0 to 1.
+  // From 0 to 1.
   void SetValue(float value);
   float Value() const { return _value; }
   Tween FillTo(float value, float seconds);
   void SetCaption(std::string caption);
-  /// Value and caption for "5/9".
+  // Value and caption for "5/9".
   void SetSteps(int done, int total);
   void SetHue(const Hue& hue);
   Text& Caption() const { return *_caption; }
@@ -65,14 +65,14 @@ class ProgressBar : public Node {
   float _value = 0;
 };
 
-/// A number on a small disc with a white ring, for the corner of a button.
+// A number on a small disc with a white ring, for the corner of a button.
 class CountBadge : public Node {
  public:
   explicit CountBadge(const Hue& hue = Red, float diameter = 64);
 
-  /// Hides at 0, and pops when the number changes.
+  // Hides at 0, and pops when the number changes.
   void SetCount(int count);
-  /// Shows the badge with any short text, such as "0", "+" or "!".
+  // Shows the badge with any short text, such as "0", "+" or "!".
   void SetText(std::string text);
   void SetHue(const Hue& hue);
   Text& Caption() const { return *_text; }
@@ -86,12 +86,12 @@ class CountBadge : public Node {
   Ref<Text> _text;
 };
 
-/// A hand that taps at its own position, again and again. It is named "Hand"; tools follow it.
+// A hand that taps at its own position, again and again. It is named "Hand"; tools follow it.
 class PointingHand : public Node {
  public:
-  /// Off, the hand holds still, to be moved along a way.
+  // Off, the hand holds still, to be moved along a way.
   void SetTapping(bool tapping);
-  /// Fades out and destroys itself.
+  // Fades out and destroys itself.
   void Dismiss();
 
  protected:
@@ -101,14 +101,14 @@ class PointingHand : public Node {
   Ref<Animator> _animator;
 };
 
-/// Words on a white bubble that grows with them and pops in.
+// Words on a white bubble that grows with them and pops in.
 class SpeechBubble : public Node {
  public:
   enum class Tail { None, Down, Up, Left, Right };
   explicit SpeechBubble(std::string text, Tail tail = Tail::Down, float width = 720);
 
   Text& Words() const { return *_words; }
-  /// Slides the tail along its side, from the middle.
+  // Slides the tail along its side, from the middle.
   void SetTailOffset(float offset);
 
  protected:

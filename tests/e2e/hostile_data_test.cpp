@@ -12,7 +12,7 @@
 namespace mm {
 namespace {
 
-/// Every match of `pattern` in the text stored under `key` is replaced.
+// Every match of `pattern` in the text stored under `key` is replaced.
 struct Damage {
   const char* name;
   const char* key;

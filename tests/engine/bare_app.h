@@ -10,7 +10,7 @@
 
 namespace mm {
 
-/// The engine alone, with none of the game.
+// The engine alone, with none of the game.
 class BareApp : public testing::Test {
  protected:
   static constexpr float kFrame = 1.f / 60;

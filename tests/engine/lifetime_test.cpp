@@ -3,7 +3,7 @@
 namespace mm {
 namespace {
 
-/// Keeps every kind of thing running that an object can own, and counts what runs.
+// Keeps every kind of thing running that an object can own, and counts what runs.
 class Busy : public Node {
  public:
   enum class Cue { Task, Tween, ClipEvent, Event, Update };

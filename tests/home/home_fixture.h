@@ -13,7 +13,7 @@
 
 namespace mm {
 
-/// The whole app, with short ways to the home's parts. Tests call `Start`.
+// The whole app, with short ways to the home's parts. Tests call `Start`.
 class HomeFixture : public testing::Test {
  protected:
   void Start() { StartOnHome(game); }

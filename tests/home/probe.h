@@ -6,7 +6,7 @@
 
 namespace mm {
 
-/// Notes its turns, and holds each until the test resolves it.
+// Notes its turns, and holds each until the test resolves it.
 class Probe : public HomeInteractorComponent {
  public:
   Probe(int priority, std::vector<int>& turns) : _turns(turns) { _priority = priority; }

@@ -4,12 +4,12 @@
 
 namespace mm {
 
-/// Boots the game for a player who is past the first-run chat and the guided plays, and waits
-/// until the home takes input. Set any other preferences first.
+// Boots the game for a player who is past the first-run chat and the guided plays, and waits
+// until the home takes input. Set any other preferences first.
 void StartOnHome(Harness& game);
-/// Whether the home is showing, unlocked and idle, with its deck ready for a press.
+// Whether the home is showing, unlocked and idle, with its deck ready for a press.
 bool IsHomeFree(Harness& game);
-/// Steps until the home has been free for a moment; false when time runs out first.
+// Steps until the home has been free for a moment; false when time runs out first.
 bool UntilHomeIsFree(Harness& game, float seconds = Harness::kPatience);
 
 }  // namespace mm

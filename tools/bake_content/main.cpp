@@ -114,7 +114,7 @@ class ContentBaker {
             [&] { return title->Rasterize(1).EncodePng(); });
   }
 
-  /// Makes a file, unless it was last made from the same recipe.
+  // Makes a file, unless it was last made from the same recipe.
   void Produce(const std::string& name, const std::string& recipe,
                const std::function<std::string()>& make) {
     const std::string digest = Md5(recipe);

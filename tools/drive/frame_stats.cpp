@@ -20,7 +20,7 @@ namespace {
 constexpr double kLongFrameMs = 33;
 constexpr float kProbeSide = 8;
 
-/// This thread's own time, which a busy machine does not stretch.
+// This thread's own time, which a busy machine does not stretch.
 double CpuMilliseconds() {
   timespec time{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);

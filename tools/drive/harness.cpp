@@ -18,11 +18,11 @@ namespace {
 
 constexpr uint64_t kDefaultSeed = 1;
 constexpr char kDefaultDate[] = "2027-03-02T10:00:00";
-/// Each start draws other numbers, as a real one would, or identifiers would repeat.
+// Each start draws other numbers, as a real one would, or identifiers would repeat.
 constexpr uint64_t kSeedStepPerStart = 1'000'003;
-/// Looking for a target walks the whole tree, so it is not done on every frame.
+// Looking for a target walks the whole tree, so it is not done on every frame.
 constexpr int kFramesBetweenLooks = 4;
-/// The farthest that a dragging finger moves between two frames, in canvas units.
+// The farthest that a dragging finger moves between two frames, in canvas units.
 constexpr float kDragStep = 60;
 
 }  // namespace

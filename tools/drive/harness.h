@@ -14,25 +14,25 @@ namespace mm {
 
 class Window;
 
-/// A step of a script or a test that could not be done, or a fault of the app meanwhile.
+// A step of a script or a test that could not be done, or a fault of the app meanwhile.
 struct DriveError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
 struct HarnessOptions {
-  /// Left empty: a temporary data folder, seed 1 and a fixed date.
+  // Left empty: a temporary data folder, seed 1 and a fixed date.
   PlatformOptions platform{};
   Vec2i windowSize{540, 960};
-  /// Runs before each start, to replace the transport or the log's sink.
+  // Runs before each start, to replace the transport or the log's sink.
   std::function<void(Platform&)> prepare{};
-  /// For tests that provoke faults; otherwise the frame after one throws.
+  // For tests that provoke faults; otherwise the frame after one throws.
   bool allowFaults = false;
 };
 
-/// The real app, headless, on a stepped clock, touched as a player touches it.
-///
-/// A target is a scene's or a node's name, or a shown text in double quotes; "A/B" is a B inside
-/// an A. Points are global canvas units.
+// The real app, headless, on a stepped clock, touched as a player touches it.
+//
+// A target is a scene's or a node's name, or a shown text in double quotes; "A/B" is a B inside
+// an A. Points are global canvas units.
 class Harness {
  public:
   static constexpr float kFrameSeconds = 1.f / 60;
@@ -41,7 +41,7 @@ class Harness {
   explicit Harness(HarnessOptions options = {});
   ~Harness();
 
-  /// There is a platform, for preferences to be set, before the start too.
+  // There is a platform, for preferences to be set, before the start too.
   Platform& System();
   Preferences& Prefs() { return System().prefs; }
   App& Application() const;
@@ -55,42 +55,42 @@ class Harness {
     return Stage().Find<T>();
   }
 
-  /// Boots the game; no frame has run when it returns.
+  // Boots the game; no frame has run when it returns.
   void Start();
-  /// Makes the app but does not boot the game, for tests of a single piece.
+  // Makes the app but does not boot the game, for tests of a single piece.
   void StartEmpty();
-  /// Quits; the next start is that many seconds later.
+  // Quits; the next start is that many seconds later.
   void Stop(double secondsClosed = 0);
   void Restart(double secondsClosed = 0);
   void Away(double seconds);
   bool IsRunning() const { return _app != nullptr; }
 
   void Step();
-  /// Wraps every frame from now on, to measure it; the wrapper calls what it is given. Null ends
-  /// that.
+  // Wraps every frame from now on, to measure it; the wrapper calls what it is given. Null ends
+  // that.
   using FrameWrapper = std::function<void(const std::function<void()>& frame)>;
   void WrapFrames(FrameWrapper wrapper) { _frameWrapper = std::move(wrapper); }
   void Wait(float seconds);
-  /// Steps until the condition holds; false when time runs out first.
+  // Steps until the condition holds; false when time runs out first.
   bool WaitFor(const std::function<bool()>& condition, float seconds = kPatience);
-  /// Steps until the target is visible.
+  // Steps until the target is visible.
   Node& Until(const std::string& target, float seconds = kPatience);
   bool Sees(const std::string& target) const;
 
-  /// Waits until a press on the target would reach it, and taps it. A node that takes no input,
-  /// such as a "Hand" or a scene, is tapped where it stands.
+  // Waits until a press on the target would reach it, and taps it. A node that takes no input,
+  // such as a "Hand" or a scene, is tapped where it stands.
   void Tap(const std::string& target, float seconds = kPatience);
   void Tap(Vec2 point);
   void Drag(const std::vector<Vec2>& points);
-  /// A drag that leaves the finger down, and its end.
+  // A drag that leaves the finger down, and its end.
   void Hold(const std::vector<Vec2>& points);
   void Release();
   void Type(const std::string& text);
   void PressKey(Key key);
 
-  /// The visible nodes that have a name of their own, a text or a touch, with their bounds.
+  // The visible nodes that have a name of their own, a text or a touch, with their bounds.
   std::string Tree() const;
-  /// Opens the offscreen window, which only drawing needs.
+  // Opens the offscreen window, which only drawing needs.
   Window& EnableDrawing();
   void Shot(const std::filesystem::path& file);
 

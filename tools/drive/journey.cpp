@@ -19,15 +19,15 @@
 namespace mm {
 namespace {
 
-/// The player looks at the screen this often. The counts below are of looks.
+// The player looks at the screen this often. The counts below are of looks.
 constexpr float kLookSeconds = 0.25f;
-/// A popup or a quiet home is given time to show a hand before anything is done to it.
+// A popup or a quiet home is given time to show a hand before anything is done to it.
 constexpr int kLooksToSettle = 8;
 constexpr int kLooksBeforeBlindTap = 24;
 constexpr int kMaxLooksBetweenLevels = 2400;
 constexpr int kMaxLossesInARow = 30;
 
-/// Buttons by a part of their name, the preferred first.
+// Buttons by a part of their name, the preferred first.
 constexpr const char* kForward[] = {"Claim",   "Collect", "Skip",  "Continue",
                                     "Confirm", "Invite",  "Start", "NextButton"};
 constexpr const char* kBack[] = {"Decline", "GiveUp", "QuitLevel", "Close", "Cancel", "HomeTab"};
@@ -78,7 +78,7 @@ class Journey {
     return false;
   }
 
-  /// Another scene lies over the hand, and has to be dealt with first.
+  // Another scene lies over the hand, and has to be dealt with first.
   bool IsCovered(const Node& hand) const {
     const Node* hit = _harness.Application().Input().NodeAt(hand.GlobalPosition());
     return hit && hit->FindAncestor<Scene>() != hand.FindAncestor<Scene>();
@@ -135,7 +135,7 @@ class Journey {
     return true;
   }
 
-  /// Nothing covers the deck or holds the home, except to ask for a level.
+  // Nothing covers the deck or holds the home, except to ask for a level.
   bool IsHomeFree() const {
     const Ref<HomeManager> home = _harness.Find<HomeManager>();
     if (!home) return false;

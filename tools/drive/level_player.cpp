@@ -11,7 +11,7 @@
 namespace mm {
 namespace {
 
-/// How long a level may go without taking a move, and how many moves it may take.
+// How long a level may go without taking a move, and how many moves it may take.
 constexpr float kMaxIdleSeconds = 60;
 constexpr int kMaxGestures = 2000;
 

@@ -4,12 +4,12 @@ namespace mm {
 
 class Harness;
 
-/// Gives the player that many disco balls, with every feature introduced already. It shows from
-/// the next start on.
+// Gives the player that many disco balls, with every feature introduced already. It shows from
+// the next start on.
 void SkipAheadTo(Harness& harness, int discoballs);
-/// Makes that level the one which the next press on the deck starts.
+// Makes that level the one which the next press on the deck starts.
 void DealLevel(Harness& harness, int gameId, int level);
-/// Befriends the first player who has asked, and opens a round of that game against them.
+// Befriends the first player who has asked, and opens a round of that game against them.
 void OpenBattle(Harness& harness, int gameId);
 
 }  // namespace mm

@@ -12,7 +12,7 @@
 namespace mm {
 namespace {
 
-/// About a board's cell, so that a scribble makes moves now and then.
+// About a board's cell, so that a scribble makes moves now and then.
 constexpr float kScribbleStep = 135;
 constexpr int kLongestScribble = 7;
 constexpr float kLongestPause = 1.2f;
@@ -66,7 +66,7 @@ class Monkey {
     _harness.Application().Input().Cancel();
   }
 
-  /// Left alone a monkey wins nothing, and would never see what lies behind a win.
+  // Left alone a monkey wins nothing, and would never see what lies behind a win.
   void FinishLevel() {
     const PlatformGames& host = _harness.Get<PlatformGames>();
     if (host.IsGameRunning && !host.IsGamePaused())

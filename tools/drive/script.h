@@ -11,7 +11,7 @@
 
 namespace mm {
 
-/// The words of a command after its name. A word keeps its double quotes, and the spaces in them.
+// The words of a command after its name. A word keeps its double quotes, and the spaces in them.
 class Arguments {
  public:
   explicit Arguments(std::string line);
@@ -22,7 +22,7 @@ class Arguments {
   const std::string& Word(size_t index) const;
   float Number(size_t index) const;
   int Integer(size_t index) const;
-  /// The line as it was written, from that word on.
+  // The line as it was written, from that word on.
   std::string Rest(size_t index) const;
 
  private:
@@ -31,7 +31,7 @@ class Arguments {
   std::vector<size_t> _starts;
 };
 
-/// Runs `drive`'s commands, one a line; "#" begins a comment line.
+// Runs `drive`'s commands, one a line; "#" begins a comment line.
 class Script {
  public:
   using Command = std::function<void(const Arguments&)>;
@@ -39,7 +39,7 @@ class Script {
   Script(Harness& harness, std::ostream& out);
 
   void Define(const std::string& name, Command command) { _commands[name] = std::move(command); }
-  /// Throws a `DriveError` that names the line of the first command that fails.
+  // Throws a `DriveError` that names the line of the first command that fails.
   void Run(std::istream& lines, const std::string& sourceName);
   void RunLine(const std::string& line);
 

@@ -59,7 +59,7 @@ void Describe(Node& node, int depth, std::string& lines) {
     Describe(*child, depth, lines);
 }
 
-/// The button that a node is, or is a part of.
+// The button that a node is, or is a part of.
 Button* ButtonOf(Node& node) {
   auto* button = dynamic_cast<Button*>(&node);
   return button ? button : node.FindAncestor<Button>();

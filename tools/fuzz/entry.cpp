@@ -10,7 +10,7 @@ extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t room);
 
 namespace {
 
-/// How often a document is damaged as plain bytes, which mostly tries the parser.
+// How often a document is damaged as plain bytes, which mostly tries the parser.
 constexpr float kByteMutationChance = 0.03f;
 
 std::string_view AsText(const uint8_t* data, size_t size) {

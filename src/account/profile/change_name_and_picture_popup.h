@@ -5,8 +5,8 @@
 
 namespace mm {
 
-/// The profile editor, over all of its parent; so far it only opens and closes. It starts inactive,
-/// and `SetActive(true)` opens it.
+// The profile editor, over all of its parent; so far it only opens and closes. It starts inactive,
+// and `SetActive(true)` opens it.
 class ChangeNameAndPicturePopup : public Node {
  public:
   Event<> Closed;

@@ -5,7 +5,7 @@
 
 namespace mm {
 
-/// "FbPopupScene", the offer to connect to Facebook; so far it only opens and closes.
+// "FbPopupScene", the offer to connect to Facebook; so far it only opens and closes.
 class FbPopup : public NoticePopup {
  public:
   FbPopup()

@@ -4,7 +4,7 @@
 
 namespace mm {
 
-/// "SettingsPopupScene"; so far it has the switches for music, sounds and haptics, and no account.
+// "SettingsPopupScene"; so far it has the switches for music, sounds and haptics, and no account.
 class SettingsPopup : public NoticePopup {
  public:
   SettingsPopup()

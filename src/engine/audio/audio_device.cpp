@@ -15,10 +15,10 @@ constexpr int kSampleRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;
 constexpr float kFullScale = 32767;
-/// A change of volume takes some milliseconds, or it would click.
+// A change of volume takes some milliseconds, or it would click.
 constexpr float kGainStep = 1.f / 256;
 
-/// Leaves quiet samples alone and bends loud ones, so that many sounds at once do not clip.
+// Leaves quiet samples alone and bends loud ones, so that many sounds at once do not clip.
 float Limited(float sample) {
   constexpr float kKnee = 0.7f;
   const float excess = std::abs(sample) - kKnee;

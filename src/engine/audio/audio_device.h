@@ -9,15 +9,15 @@
 
 namespace mm {
 
-/// The sound card. It mixes on the audio thread from copies of the voices, as SDL_mixer's own
-/// channels cannot change pitch.
+// The sound card. It mixes on the audio thread from copies of the voices, as SDL_mixer's own
+// channels cannot change pitch.
 class AudioDevice {
  public:
-  /// Null when there is none.
+  // Null when there is none.
   static std::unique_ptr<AudioDevice> Open();
   ~AudioDevice();
 
-  /// Makes the device play just these voices.
+  // Makes the device play just these voices.
   void Follow(const std::vector<std::shared_ptr<Voice>>& voices);
 
  private:

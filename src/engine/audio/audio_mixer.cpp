@@ -10,7 +10,7 @@ namespace mm {
 namespace {
 
 constexpr size_t kRecentSoundsKept = 256;
-/// In seconds. Music is read again when it is next wanted, rather than kept in memory.
+// In seconds. Music is read again when it is next wanted, rather than kept in memory.
 constexpr float kLongestSoundKept = 10;
 
 // The baker writes 16-bit PCM behind the canonical header.

@@ -16,41 +16,41 @@ class AudioDevice;
 struct SoundData;
 struct Voice;
 
-/// A baked sound's path, such as "kit/click". The empty path is silence.
+// A baked sound's path, such as "kit/click". The empty path is silence.
 using Sound = std::string;
 
 enum class AudioGroup { Effects, Music };
 
 struct PlayOptions {
   float volume = 1;
-  /// 2 is an octave up.
+  // 2 is an octave up.
   float pitch = 1;
   AudioGroup group = AudioGroup::Effects;
   bool loop = false;
 };
 
-/// Plays sounds. What plays, and for how long, follows the app's clock and not the device, so the
-/// game behaves the same without one. A missing sound is a fault.
+// Plays sounds. What plays, and for how long, follows the app's clock and not the device, so the
+// game behaves the same without one. A missing sound is a fault.
 class AudioMixer {
  public:
   explicit AudioMixer(App& app);
   ~AudioMixer();
 
-  /// Starts using the default device; without one everything stays silent.
+  // Starts using the default device; without one everything stays silent.
   void OpenDevice();
 
-  /// Plays a sound once, over whatever else plays. `AudioSource` is for sounds to be controlled.
+  // Plays a sound once, over whatever else plays. `AudioSource` is for sounds to be controlled.
   void PlayOneShot(const Sound& sound, PlayOptions options = {}) { Start(sound, options); }
   float Length(const Sound& sound);
   bool Exists(const Sound& sound) const;
 
-  /// Silences a group whenever `isMuted` says so, for as long as `owner` lives.
+  // Silences a group whenever `isMuted` says so, for as long as `owner` lives.
   void SetMuteRule(AudioGroup group, const Object& owner, std::function<bool()> isMuted);
   bool IsMuted(AudioGroup group) const;
-  /// Holds every sound where it is, as during an ad.
+  // Holds every sound where it is, as during an ad.
   void SetPaused(bool paused) { _paused = paused; }
 
-  /// The last sounds that were started unmuted, oldest first.
+  // The last sounds that were started unmuted, oldest first.
   const std::deque<Sound>& RecentSounds() const { return _recent; }
 
  private:

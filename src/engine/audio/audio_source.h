@@ -5,7 +5,7 @@
 
 namespace mm {
 
-/// One sound that can be restarted, looped, faded and stopped; it falls silent with its owner.
+// One sound that can be restarted, looped, faded and stopped; it falls silent with its owner.
 class AudioSource : public Object {
  public:
   explicit AudioSource(Sound clip = {}, PlayOptions options = {})
@@ -13,9 +13,9 @@ class AudioSource : public Object {
 
   void SetClip(Sound clip) { _clip = std::move(clip); }
   const Sound& GetClip() const { return _clip; }
-  /// Starts the clip from its beginning.
+  // Starts the clip from its beginning.
   void Play();
-  /// Another sound, over this one, with the source's volume, pitch and mute.
+  // Another sound, over this one, with the source's volume, pitch and mute.
   void PlayOneShot(const Sound& sound, float volumeScale = 1);
   void Stop();
   void SetPaused(bool paused);
@@ -27,7 +27,7 @@ class AudioSource : public Object {
   void SetPitch(float pitch);
   void SetMuted(bool muted);
   bool IsMuted() const { return _muted; }
-  /// Replaces a fade under way.
+  // Replaces a fade under way.
   Tween FadeTo(float volume, float seconds);
 
  private:

@@ -12,17 +12,17 @@ struct SoundData {
   int channels = 1;
   int sampleRate = 0;
   float seconds = 0;
-  /// Left empty while there is no device to play them.
+  // Left empty while there is no device to play them.
   std::vector<std::int16_t> samples;
 };
 
-/// One playing of a sound, as the game sees it.
+// One playing of a sound, as the game sees it.
 struct Voice {
   std::shared_ptr<const SoundData> sound;
   PlayOptions options;
   float secondsPlayed = 0;
   bool muted = false, paused = false, finished = false;
-  /// What the mixer makes of all the above and of its own state.
+  // What the mixer makes of all the above and of its own state.
   float gain = 0;
   bool held = false;
 };

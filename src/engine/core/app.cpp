@@ -18,7 +18,7 @@
 namespace mm {
 namespace {
 
-/// After a hitch the game slows down for a frame rather than jumping.
+// After a hitch the game slows down for a frame rather than jumping.
 constexpr float kLongestStep = 1.f / 3;
 constexpr uint64_t kEffectsSeed = 1;
 constexpr size_t kMostFaultsKept = 100;

@@ -18,14 +18,14 @@ class SceneList;
 class Scheduler;
 class TweenRunner;
 
-/// One running app: it owns the scenes, the services and every singleton, and steps them.
+// One running app: it owns the scenes, the services and every singleton, and steps them.
 class App {
  public:
   App(Platform& platform, SceneList scenes, Vec2i windowSize);
   ~App();
 
-  /// Runs one frame: scene requests, network answers, starts, updates, waits, tweens, late
-  /// updates, end-of-frame waits, destruction, and the commit of the preferences.
+  // Runs one frame: scene requests, network answers, starts, updates, waits, tweens, late
+  // updates, end-of-frame waits, destruction, and the commit of the preferences.
   void Step(float seconds);
   void EnterBackground();
   void EnterForeground(double secondsAway);
@@ -35,26 +35,26 @@ class App {
   bool IsQuitting() const { return _quitting; }
   int ExitCode() const { return _exitCode; }
 
-  /// The root of the scene tree, through which outsiders reach `Get` and `Find`.
+  // The root of the scene tree, through which outsiders reach `Get` and `Find`.
   Node& Stage() const { return *_stage; }
-  /// Makes `Get<Interface>()` answer with `implementation`, which must last as long as the app.
+  // Makes `Get<Interface>()` answer with `implementation`, which must last as long as the app.
   template <class Interface>
   void Provide(Interface& implementation) {
     _provided[typeid(Interface)] = &implementation;
   }
-  /// The same, for a plain implementation that the app is to keep.
+  // The same, for a plain implementation that the app is to keep.
   template <class Interface>
   void Provide(std::shared_ptr<Interface> implementation) {
     Provide<Interface>(*implementation);
     _kept.push_back(std::move(implementation));
   }
 
-  /// Logs a programming error that the app survives, such as a failed task or a missing picture.
-  /// Tests fail on any.
+  // Logs a programming error that the app survives, such as a failed task or a missing picture.
+  // Tests fail on any.
   void ReportFault(const std::string& message);
   void ReportFault(std::exception_ptr error);
   const std::vector<std::string>& Faults() const { return _faults; }
-  /// Runs `action`, turning an exception into a fault.
+  // Runs `action`, turning an exception into a fault.
   template <class Action>
   void Guarded(Action&& action) {
     try {
@@ -79,7 +79,7 @@ class App {
   PictureLibrary& Pictures() const { return *_pictures; }
   Fonts& Typefaces() const { return *_fonts; }
   Renderer& Drawing() const { return *_renderer; }
-  /// Randomness for looks alone, so that effects never change what the game draws from `Rng()`.
+  // Randomness for looks alone, so that effects never change what the game draws from `Rng()`.
   Random& EffectsRng() const { return *_effectsRng; }
 
  private:

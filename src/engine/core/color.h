@@ -12,7 +12,7 @@ struct Color {
   static constexpr Color Hex(std::uint32_t rgb, float alpha = 1) {
     return {((rgb >> 16) & 0xFF) / 255.f, ((rgb >> 8) & 0xFF) / 255.f, (rgb & 0xFF) / 255.f, alpha};
   }
-  /// Reads "#RGB", "#RRGGBB", "#RRGGBBAA" or a basic colour name.
+  // Reads "#RGB", "#RRGGBB", "#RRGGBBAA" or a basic colour name.
   static std::optional<Color> Parse(std::string_view text);
 
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }

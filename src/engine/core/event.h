@@ -10,8 +10,8 @@ namespace mm {
 
 const LifePtr& LifetimeOf(const Object& object);
 
-/// An action handed to someone who may outlive its author, such as a completion. It does nothing
-/// when empty or once its owner is destroyed. Write `{this, [this] { ... }}`, or `{}` for none.
+// An action handed to someone who may outlive its author, such as a completion. It does nothing
+// when empty or once its owner is destroyed. Write `{this, [this] { ... }}`, or `{}` for none.
 template <class... Args>
 class Callback {
  public:
@@ -21,7 +21,7 @@ class Callback {
       : _owner(LifetimeOf(*owner)), _action(std::move(action)) {}
 
   explicit operator bool() const { return _action && _owner->alive; }
-  /// Both are empty, or were written at the same place in the code for the same owner.
+  // Both are empty, or were written at the same place in the code for the same owner.
   bool IsSameAs(const Callback& other) const {
     return _owner == other._owner && _action.target_type() == other._action.target_type();
   }
@@ -54,7 +54,7 @@ class SlotList {
   SlotList(const SlotList&) = delete;
   SlotList& operator=(const SlotList&) = delete;
 
-  /// Ends every subscription of that owner.
+  // Ends every subscription of that owner.
   void Unsubscribe(const Object& owner);
   void Clear();
   bool HasSubscribers() const;
@@ -67,7 +67,7 @@ class SlotList {
 
 }  // namespace detail
 
-/// One subscription, for ending it early. Dropping the handle does not end it.
+// One subscription, for ending it early. Dropping the handle does not end it.
 class Subscription {
  public:
   Subscription() = default;
@@ -80,8 +80,8 @@ class Subscription {
   std::weak_ptr<detail::Slot> _slot;
 };
 
-/// Calls its handlers at once, in order of subscription. A subscription ends with its owner, so
-/// nobody needs to unsubscribe when destroyed. Handlers added during a dispatch wait for the next.
+// Calls its handlers at once, in order of subscription. A subscription ends with its owner, so
+// nobody needs to unsubscribe when destroyed. Handlers added during a dispatch wait for the next.
 template <class... Args>
 class Event : public detail::SlotList {
  public:
@@ -92,7 +92,7 @@ class Event : public detail::SlotList {
     return Subscription(slot);
   }
 
-  /// Subscribes a member function: `event.Subscribe(*this, &Screen::OnCashUpdate)`.
+  // Subscribes a member function: `event.Subscribe(*this, &Screen::OnCashUpdate)`.
   template <class Owner, class Result, class Base, class... Params>
   Subscription Subscribe(Owner& owner, Result (Base::*method)(Params...)) {
     return Subscribe(owner, [&owner, method](Args... args) { (owner.*method)(args...); });

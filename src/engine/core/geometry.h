@@ -19,7 +19,7 @@ T Lerp(const T& from, const T& to, float t) {
   return from + (to - from) * t;
 }
 
-/// The unit vector at an angle in degrees, counter-clockwise from the x axis.
+// The unit vector at an angle in degrees, counter-clockwise from the x axis.
 Vec2 Direction(float degrees);
 float AngleOf(Vec2 direction);
 
@@ -30,37 +30,37 @@ struct Insets {
   Vec2 Total() const { return {left + right, top + bottom}; }
 };
 
-/// An upright rectangle; y points up, so `min` is the bottom left corner.
+// An upright rectangle; y points up, so `min` is the bottom left corner.
 struct Rect {
   Vec2 min{0}, max{0};
 
   static Rect Around(Vec2 center, Vec2 size) { return {center - size / 2.f, center + size / 2.f}; }
   Vec2 Size() const { return max - min; }
   Vec2 Center() const { return (min + max) / 2.f; }
-  /// The point at a fraction of each side: (0, 0) is `min`, (1, 1) is `max`.
+  // The point at a fraction of each side: (0, 0) is `min`, (1, 1) is `max`.
   Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
   Rect Grown(float margin) const { return {min - margin, max + margin}; }
   bool Contains(Vec2 point) const;
   bool Overlaps(const Rect& other) const;
 };
 
-/// An affine map of the plane.
+// An affine map of the plane.
 struct Transform {
   Vec2 xAxis{1, 0}, yAxis{0, 1}, origin{0, 0};
 
   Vec2 Apply(Vec2 point) const { return xAxis * point.x + yAxis * point.y + origin; }
-  /// This map applied after `inner`.
+  // This map applied after `inner`.
   Transform operator*(const Transform& inner) const {
     return {xAxis * inner.xAxis.x + yAxis * inner.xAxis.y,
             xAxis * inner.yAxis.x + yAxis * inner.yAxis.y, Apply(inner.origin)};
   }
   float Determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
-  /// The inverse; a collapsed map (scale 0) inverts to its translation alone.
+  // The inverse; a collapsed map (scale 0) inverts to its translation alone.
   Transform Inverse() const;
   Rect Bounds(const Rect& rect) const;
 };
 
-/// Points of a rectangle, for anchors and pivots.
+// Points of a rectangle, for anchors and pivots.
 namespace Anchor {
 inline constexpr Vec2 Center{0.5f, 0.5f};
 inline constexpr Vec2 Top{0.5f, 1};

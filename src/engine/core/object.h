@@ -31,10 +31,10 @@ class SceneManager;
 class Transport;
 class WallClock;
 
-/// The base of everything that waits, subscribes or is pointed at: services and nodes alike.
-///
-/// An object is made by its owner (`Make`, `Node::Add`, `Get`) and ends with it. Its constructor
-/// only stores arguments: the app can be reached from `Build` and `OnCreate` on.
+// The base of everything that waits, subscribes or is pointed at: services and nodes alike.
+//
+// An object is made by its owner (`Make`, `Node::Add`, `Get`) and ends with it. Its constructor
+// only stores arguments: the app can be reached from `Build` and `OnCreate` on.
 class Object {
  public:
   Object() = default;
@@ -42,22 +42,22 @@ class Object {
   Object& operator=(const Object&) = delete;
   virtual ~Object();
 
-  /// Makes an object that this one owns.
+  // Makes an object that this one owns.
   template <class T, class... Args>
   T& Make(Args&&... args) {
     static_assert(!std::derived_from<T, Node>, "nodes are made with Add");
     return Spawn<T>(std::forward<Args>(args)...);
   }
 
-  /// Stops everything that this object and what it owns run, at once. `OnDestroy` is called and
-  /// the memory freed at the end of the frame; until then `Ref`s still reach it.
+  // Stops everything that this object and what it owns run, at once. `OnDestroy` is called and
+  // the memory freed at the end of the frame; until then `Ref`s still reach it.
   void Destroy();
   void DestroyAfter(float seconds);
   bool IsAlive() const { return _life->alive; }
   const LifePtr& Lifetime() const { return _life; }
 
-  /// The app's one `T`: what was provided under that type, else the newest object of exactly that
-  /// class, else a new one that lives as long as the app.
+  // The app's one `T`: what was provided under that type, else the newest object of exactly that
+  // class, else a new one that lives as long as the app.
   template <class T>
   T& Get() const {
     if (void* provided = FindProvided(typeid(T))) return *static_cast<T*>(provided);
@@ -73,24 +73,24 @@ class Object {
     ThrowNotProvided(typeid(T));
   }
 
-  /// The newest living object of exactly class `T`, active or not; empty when there is none.
+  // The newest living object of exactly class `T`, active or not; empty when there is none.
   template <class T>
   Ref<T> Find() const {
     return static_cast<T*>(FindNewest(typeid(T)));
   }
 
-  /// Marks a task of this object as a routine: it also ends on `StopAllRoutines`, and when its
-  /// node is deactivated.
+  // Marks a task of this object as a routine: it also ends on `StopAllRoutines`, and when its
+  // node is deactivated.
   Task<> StartRoutine(Task<> task);
-  /// Spares plain tasks, tweens and delayed calls.
+  // Spares plain tasks, tweens and delayed calls.
   void StopAllRoutines();
 
-  /// Calls `action` later; `Stop()` on the result cancels it.
+  // Calls `action` later; `Stop()` on the result cancels it.
   Task<> After(float seconds, std::function<void()> action);
   Task<> Every(float firstDelay, float interval, std::function<void()> action);
 
-  /// Tweens of a node, which end with the node or with this object:
-  /// `Animate(star).MoveTo({0, 200}, 0.4f).SetEase(Ease::OutBack)`.
+  // Tweens of a node, which end with the node or with this object:
+  // `Animate(star).MoveTo({0, 200}, 0.4f).SetEase(Ease::OutBack)`.
   TweenMaker Animate(Node& target) const;
   Tween AnimateValue(float from, float to, float seconds, std::function<void(float)> apply) const;
   Sequence NewSequence() const;
@@ -109,20 +109,20 @@ class Object {
   AudioMixer& Audio() const;
   PictureLibrary& Pictures() const;
   DisplayInfo& Display() const;
-  /// Whether the app runs with `--debug`.
+  // Whether the app runs with `--debug`.
   bool IsDebug() const;
 
  protected:
-  /// Makes the object's own parts. `OnCreate` follows once the outermost `Build` under way has
-  /// ended, so that a whole scene exists before any of it is created; parts come before the whole.
+  // Makes the object's own parts. `OnCreate` follows once the outermost `Build` under way has
+  // ended, so that a whole scene exists before any of it is created; parts come before the whole.
   virtual void Build() {}
   virtual void OnCreate() {}
-  /// Once, on the next frame (for a node: on which it is active), before its first `Update`.
+  // Once, on the next frame (for a node: on which it is active), before its first `Update`.
   virtual void OnStart() {}
-  /// Every frame (for a node: while it is active). Overrides do not call these two.
+  // Every frame (for a node: while it is active). Overrides do not call these two.
   virtual void Update() { _updates = false; }
   virtual void AfterUpdate() { _afterUpdates = false; }
-  /// The app went to the background (true) or came back (false).
+  // The app went to the background (true) or came back (false).
   virtual void OnPause(bool /*paused*/) {}
   virtual void OnDestroy() {}
 

@@ -9,15 +9,15 @@
 
 namespace mm {
 
-/// Takes every object through its life: creation, start, updates, pauses and destruction.
+// Takes every object through its life: creation, start, updates, pauses and destruction.
 class ObjectRegistry {
  public:
   explicit ObjectRegistry(App& app) : _app(app) {}
 
-  /// Builds an object that has just been given its owner, and creates it when its turn comes.
+  // Builds an object that has just been given its owner, and creates it when its turn comes.
   void Admit(Object& object);
   void AdmitSingleton(Object& object);
-  /// Lists an object that has not started yet for the next start round.
+  // Lists an object that has not started yet for the next start round.
   void RequestStart(Object& object);
   void Condemn(Object& object) { _condemned.push_back(object); }
   Object* FindNewest(std::type_index type) const;
@@ -26,9 +26,9 @@ class ObjectRegistry {
   void RunUpdates();
   void RunAfterUpdates();
   void NotifyPause(Object& root, bool paused);
-  /// Notifies and frees what was destroyed.
+  // Notifies and frees what was destroyed.
   void FreeCondemned();
-  /// Ends a whole tree at once; its objects can still find one another while they are told.
+  // Ends a whole tree at once; its objects can still find one another while they are told.
   void ShutDown(Object& root);
 
  private:

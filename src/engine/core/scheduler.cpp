@@ -10,7 +10,7 @@ namespace {
 
 using Kind = Wait::Kind;
 
-/// Keeps a wait of 0.5 s from taking a frame more than 30 steps of 1/60 s.
+// Keeps a wait of 0.5 s from taking a frame more than 30 steps of 1/60 s.
 constexpr double kTolerance = 1e-5;
 
 }  // namespace

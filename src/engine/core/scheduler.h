@@ -11,7 +11,7 @@
 
 namespace mm {
 
-/// Holds the waiting tasks and resumes each when its wait is over.
+// Holds the waiting tasks and resumes each when its wait is over.
 class Scheduler {
  public:
   using TaskPtr = std::shared_ptr<detail::TaskState>;
@@ -19,7 +19,7 @@ class Scheduler {
   explicit Scheduler(App& app) : _app(app) {}
 
   void Add(const TaskPtr& task, const Wait& wait);
-  /// Takes over a stopped task. Its frame may still be on the stack, so it is freed later.
+  // Takes over a stopped task. Its frame may still be on the stack, so it is freed later.
   void Retire(TaskPtr task) { _retired.push_back(std::move(task)); }
 
   void ResumeDue();
@@ -28,7 +28,7 @@ class Scheduler {
   std::size_t WaitingCount() const;
 
  private:
-  /// The right to resume a task from one wait; it lapses when the task has gone on another way.
+  // The right to resume a task from one wait; it lapses when the task has gone on another way.
   struct Ticket {
     TaskPtr task;
     int resumeCount;
@@ -39,16 +39,16 @@ class Scheduler {
     Ticket ticket;
     Wait wait;
   };
-  /// Keeps entries with equal keys in the order of their insertion.
+  // Keeps entries with equal keys in the order of their insertion.
   using Timeline = std::multimap<double, Ticket>;
 
   double NowOn(Wait::Kind clock) const;
   void ResumePolled();
 
   App& _app;
-  /// One for each kind of timed wait.
+  // One for each kind of timed wait.
   std::array<Timeline, 4> _timelines;
-  /// The waits that have a condition or can be cancelled.
+  // The waits that have a condition or can be cancelled.
   std::deque<Polled> _polled;
   std::vector<TaskPtr> _atEndOfFrame;
   std::vector<TaskPtr> _retired;

@@ -15,7 +15,7 @@ class App;
 
 namespace detail {
 
-/// The bookkeeping of one coroutine, shared by its frame, its handles and the scheduler.
+// The bookkeeping of one coroutine, shared by its frame, its handles and the scheduler.
 class TaskState : public std::enable_shared_from_this<TaskState> {
  public:
   virtual ~TaskState();
@@ -24,7 +24,7 @@ class TaskState : public std::enable_shared_from_this<TaskState> {
   void Resume();
   void Finish();
   void Stop();
-  /// Frees the frame of a stopped task and lets those who await it go on.
+  // Frees the frame of a stopped task and lets those who await it go on.
   void Discard();
   void AddWaiter(const std::shared_ptr<TaskState>& waiter);
   void RethrowError();
@@ -80,12 +80,12 @@ struct ResultPromise<void> : PromiseBase {
 
 }  // namespace detail
 
-/// A coroutine that runs at once up to its first wait (see waits.h), and ends with its owner.
-///
-/// The owner is `*this` for a member of an `Object`, else the first parameter; a lambda cannot be
-/// a task. Take all other parameters by value. The handle may be dropped, kept or awaited:
-///  - an error is rethrown in the task that awaits it, and logged when none does;
-///  - when an awaited task is stopped or loses its owner, the waiter goes on with `T{}`.
+// A coroutine that runs at once up to its first wait (see waits.h), and ends with its owner.
+//
+// The owner is `*this` for a member of an `Object`, else the first parameter; a lambda cannot be
+// a task. Take all other parameters by value. The handle may be dropped, kept or awaited:
+//  - an error is rethrown in the task that awaits it, and logged when none does;
+//  - when an awaited task is stopped or loses its owner, the waiter goes on with `T{}`.
 template <class T = void>
 class Task {
  public:
@@ -102,7 +102,7 @@ class Task {
   Task() = default;
 
   bool IsRunning() const { return _state && _state->CanRun(); }
-  /// Ends the task at its current wait, with the tasks of the same owner that it awaits.
+  // Ends the task at its current wait, with the tasks of the same owner that it awaits.
   void Stop() {
     if (_state) _state->Stop();
   }

@@ -5,7 +5,7 @@
 
 namespace mm {
 
-/// A class's name without its namespaces.
+// A class's name without its namespaces.
 std::string TypeName(std::type_index type);
 
 }  // namespace mm

@@ -10,7 +10,7 @@ namespace mm {
 
 using OptionalCancellation = std::optional<CancellationSource>;
 
-/// What a task gives to `co_await`; made by the functions below.
+// What a task gives to `co_await`; made by the functions below.
 struct [[nodiscard]] Wait {
   enum class Kind { Scaled, Unscaled, Real, Frames, EndOfFrame, Condition };
 
@@ -30,18 +30,18 @@ struct [[nodiscard]] Wait {
   void Schedule(const std::shared_ptr<detail::TaskState>& task) const;
 };
 
-/// Timed waits last a frame at least. Those due together end in the order in which they began.
+// Timed waits last a frame at least. Those due together end in the order in which they began.
 Wait WaitSeconds(float seconds, OptionalCancellation cancellation = {});
 Wait WaitMs(int milliseconds, OptionalCancellation cancellation = {});
 Wait WaitUnscaledSeconds(float seconds, OptionalCancellation cancellation = {});
-/// Counts the time spent in the background too.
+// Counts the time spent in the background too.
 Wait WaitRealSeconds(float seconds, OptionalCancellation cancellation = {});
 Wait WaitFrames(int frames = 1, OptionalCancellation cancellation = {});
 Wait WaitEndOfFrame();
-/// Goes on at once when the condition holds already; else it is asked once a frame.
+// Goes on at once when the condition holds already; else it is asked once a frame.
 Wait WaitUntil(std::function<bool()> condition, OptionalCancellation cancellation = {});
 
-/// Turns a callback into a wait: hand out a copy, then `T value = co_await pending;`.
+// Turns a callback into a wait: hand out a copy, then `T value = co_await pending;`.
 template <class T>
 class Pending {
  public:

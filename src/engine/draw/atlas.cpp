@@ -7,9 +7,9 @@
 namespace mm {
 namespace {
 
-/// As a fraction of a page. Anything larger, such as a backdrop, gets a texture of its own.
+// As a fraction of a page. Anything larger, such as a backdrop, gets a texture of its own.
 constexpr Vec2 kLargestShared{0.35f, 0.13f};
-/// A repeated edge around each picture keeps its neighbours out of the filter.
+// A repeated edge around each picture keeps its neighbours out of the filter.
 constexpr int kBorder = 1;
 constexpr int kShelfStep = 8;
 

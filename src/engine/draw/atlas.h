@@ -11,7 +11,7 @@ struct SDL_Texture;
 
 namespace mm {
 
-/// One texture, shared out in shelves.
+// One texture, shared out in shelves.
 class AtlasPage {
  public:
   AtlasPage(SDL_Renderer* renderer, Vec2i size);
@@ -30,7 +30,7 @@ class AtlasPage {
   };
   struct Shelf {
     int y, height;
-    /// From left to right.
+    // From left to right.
     std::vector<Gap> gaps;
   };
 
@@ -40,11 +40,11 @@ class AtlasPage {
 
   SDL_Texture* _texture;
   Vec2i _size;
-  /// From the top, with no room between them.
+  // From the top, with no room between them.
   std::vector<Shelf> _shelves;
 };
 
-/// A picture's place in a texture, which is free again when the last holder lets go.
+// A picture's place in a texture, which is free again when the last holder lets go.
 class Region {
  public:
   Region(std::shared_ptr<AtlasPage> page, Vec2i corner, const Bitmap& bitmap);
@@ -54,7 +54,7 @@ class Region {
   void Write(const Bitmap& bitmap);
   const std::shared_ptr<AtlasPage>& Page() const { return _page; }
   Vec2i Size() const { return _size; }
-  /// The texture coordinates of the picture's bottom left and top right corners.
+  // The texture coordinates of the picture's bottom left and top right corners.
   const Rect& Coordinates() const { return _coordinates; }
 
  private:
@@ -63,7 +63,7 @@ class Region {
   Rect _coordinates;
 };
 
-/// Packs small pictures into few textures, so that a screen takes few draw calls.
+// Packs small pictures into few textures, so that a screen takes few draw calls.
 class Atlas {
  public:
   Atlas(SDL_Renderer* renderer, int pageSide) : _renderer(renderer), _pageSize(pageSide) {}

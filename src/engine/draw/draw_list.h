@@ -6,31 +6,31 @@
 
 namespace mm {
 
-/// A convex outline in global space, counter-clockwise, inside the clip `outer` (if not -1).
+// A convex outline in global space, counter-clockwise, inside the clip `outer` (if not -1).
 struct ClipShape {
   std::vector<Vec2> corners;
   Rect bounds;
-  /// A part of the outline in which nothing needs cutting.
+  // A part of the outline in which nothing needs cutting.
   Rect inside;
   int outer = -1;
 
   bool Contains(Vec2 point) const;
 };
 
-/// A visible node with all that it inherits.
+// A visible node with all that it inherits.
 struct DrawItem {
   Node* node;
   Transform transform;
   Rect rect;
   Color tint;
   SortKey key;
-  /// The global scale that the node has when no animation is at work.
+  // The global scale that the node has when no animation is at work.
   float restingScale;
   int clip;
   bool takesInput;
 };
 
-/// The visible nodes from back to front: the one order for drawing and for touching.
+// The visible nodes from back to front: the one order for drawing and for touching.
 class DrawList {
  public:
   void Gather(Node& stage);

@@ -8,7 +8,7 @@
 namespace mm {
 namespace {
 
-/// The part of the unit square that a straight fill shows.
+// The part of the unit square that a straight fill shows.
 Rect FilledPart(FillMode mode, float fill) {
   switch (mode) {
     case FillMode::RightToLeft:
@@ -22,7 +22,7 @@ Rect FilledPart(FillMode mode, float fill) {
   }
 }
 
-/// Draws what lies inside `window` of a part of a picture that covers `rect`.
+// Draws what lies inside `window` of a part of a picture that covers `rect`.
 void DrawInside(Painter& painter, const Region& picture, const Rect& rect, const Rect& part,
                 const Rect& window, Color color) {
   const Rect shown{glm::max(rect.min, window.min), glm::min(rect.max, window.max)};

@@ -9,14 +9,14 @@ namespace mm {
 enum class FillMode { LeftToRight, RightToLeft, BottomToTop, TopToBottom, Clockwise };
 
 enum class ImageFit {
-  /// As large as fits in the rectangle, keeping its shape. Nine-sliced pictures always stretch.
+  // As large as fits in the rectangle, keeping its shape. Nine-sliced pictures always stretch.
   Contain,
-  /// Fills the rectangle, keeping its shape; what sticks out is cut.
+  // Fills the rectangle, keeping its shape; what sticks out is cut.
   Cover,
   Stretch,
 };
 
-/// Shows a picture. A side left at 0 follows the picture's natural size or shape.
+// Shows a picture. A side left at 0 follows the picture's natural size or shape.
 class Image : public Node {
  public:
   explicit Image(Sprite sprite = {}) : _sprite(std::move(sprite)) {}
@@ -24,16 +24,16 @@ class Image : public Node {
   void SetSprite(Sprite sprite);
   const Sprite& GetSprite() const { return _sprite; }
   void SetFit(ImageFit fit) { _fit = fit; }
-  /// Shows that fraction of the picture; `Clockwise` starts at the top.
+  // Shows that fraction of the picture; `Clockwise` starts at the top.
   void SetFill(float amount) { _fill = amount; }
   float Fill() const { return _fill; }
   void SetFillMode(FillMode mode) { _fillMode = mode; }
-  /// Adds light in place of covering.
+  // Adds light in place of covering.
   void SetAdditive(bool additive) { _additive = additive; }
-  /// Scales the borders of a nine-sliced picture, as when it stands in world units. Borders that
-  /// do not fit shrink by themselves.
+  // Scales the borders of a nine-sliced picture, as when it stands in world units. Borders that
+  // do not fit shrink by themselves.
   void SetSliceScale(float scale) { _sliceScale = scale; }
-  /// Hides the picture, but not the node's children.
+  // Hides the picture, but not the node's children.
   void SetDrawn(bool drawn) { _drawn = drawn; }
 
  protected:

@@ -87,7 +87,7 @@ void Painter::CutToClips() {
   }
 }
 
-/// Keeps what lies to the left of the line.
+// Keeps what lies to the left of the line.
 void Painter::CutAlong(Vec2 from, Vec2 to) {
   const Vec2 inward(from.y - to.y, to.x - from.x);
   _cutShape.clear();

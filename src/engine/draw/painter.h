@@ -12,15 +12,15 @@ namespace mm {
 
 struct Vertex {
   Vec2 position{0};
-  /// In the picture, from (0, 0) at its bottom left to (1, 1).
+  // In the picture, from (0, 0) at its bottom left to (1, 1).
   Vec2 uv{0};
   Color color;
 };
 
 inline constexpr Rect kWholePicture{{0, 0}, {1, 1}};
 
-/// What a node draws with. It takes shapes in the node's own space, cuts them to the clips above
-/// the node, and batches them by texture.
+// What a node draws with. It takes shapes in the node's own space, cuts them to the clips above
+// the node, and batches them by texture.
 class Painter {
  public:
   Painter(SDL_Renderer* renderer, const Region& white, const Region& disc)
@@ -28,17 +28,17 @@ class Painter {
 
   void BeginFrame(const DisplayInfo& display, const DrawList& list);
   void BeginItem(const DrawItem& item);
-  /// Returns the frame's number of draw calls.
+  // Returns the frame's number of draw calls.
   int EndFrame();
 
   const Rect& NodeRect() const { return _item->rect; }
   const Transform& NodeTransform() const { return _item->transform; }
   float PixelsPerUnit() const;
   float RestingPixelsPerUnit() const { return _item->restingScale * _pixelsPerCanvasUnit; }
-  /// Whether any of a rectangle would show.
+  // Whether any of a rectangle would show.
   bool CanSee(const Rect& rect) const;
   const Region& White() const { return _white; }
-  /// A white circle with a smooth edge.
+  // A white circle with a smooth edge.
   const Region& Disc() const { return _disc; }
 
   // These two hold for the rest of the node.

@@ -10,33 +10,33 @@ struct FloatRange {
   float min = 0, max = 0;
 };
 
-/// Lengths are in the emitter's own units.
+// Lengths are in the emitter's own units.
 struct ParticleSettings {
-  /// Each particle takes one of the pictures and one of the colours.
+  // Each particle takes one of the pictures and one of the colours.
   std::vector<Sprite> sprites;
   std::vector<Color> colors{kWhite};
-  /// Particles at each `Play`, and per second after it.
+  // Particles at each `Play`, and per second after it.
   int burst = 0;
   float rate = 0;
-  /// How long the rate keeps up; 0 is until `Stop`.
+  // How long the rate keeps up; 0 is until `Stop`.
   float duration = 0;
   FloatRange lifetime{0.5f, 0.8f};
   FloatRange size{20, 40};
   FloatRange speed{100, 300};
-  /// Degrees, counter-clockwise from the right.
+  // Degrees, counter-clockwise from the right.
   FloatRange direction{0, kFullTurn};
   FloatRange spin{0, 0};
-  /// The box about the emitter in which particles are born.
+  // The box about the emitter in which particles are born.
   Vec2 area{0};
   Vec2 gravity{0};
-  /// How fast the first speed dies away, per second.
+  // How fast the first speed dies away, per second.
   float drag = 0;
   float endScale = 1;
-  /// The fractions of a life spent fading in and out.
+  // The fractions of a life spent fading in and out.
   float fadeIn = 0;
   float fadeOut = 0.3f;
   bool additive = false;
-  /// Particles stay where they were born when the emitter moves.
+  // Particles stay where they were born when the emitter moves.
   bool leaveBehind = false;
   bool playOnStart = true;
   bool destroyWhenDone = false;
@@ -47,7 +47,7 @@ class ParticleEmitter : public Node {
   explicit ParticleEmitter(ParticleSettings settings) : _settings(std::move(settings)) {}
 
   void Play();
-  /// Stops emitting; living particles play out unless `clear` is set.
+  // Stops emitting; living particles play out unless `clear` is set.
   void Stop(bool clear = false);
   bool IsPlaying() const { return _emitting || !_particles.empty(); }
   void SetColors(std::vector<Color> colors) { _settings.colors = std::move(colors); }

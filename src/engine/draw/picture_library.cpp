@@ -12,7 +12,7 @@
 
 namespace mm {
 
-/// The engine's only work off the main thread besides mixing. It shares nothing that changes.
+// The engine's only work off the main thread besides mixing. It shares nothing that changes.
 struct Refinement {
   int level;
   std::future<Bitmap> bitmap;
@@ -23,18 +23,18 @@ namespace {
 constexpr float kLevelsPerOctave = 4;
 constexpr int kSpareLevels = 1;
 constexpr float kLargestRasterSide = 3072;
-/// Pictures up to this many pixels get more than they need: they rarely lie on the pixel grid, and
-/// would blur.
+// Pictures up to this many pixels get more than they need: they rarely lie on the pixel grid, and
+// would blur.
 constexpr float kSmallSide = 200;
 constexpr float kOversampling = 1.25f;
 
-/// A larger raster, such as a backdrop's, would take longer than a frame.
+// A larger raster, such as a backdrop's, would take longer than a frame.
 constexpr float kMostPixelsAtOnce = 300'000;
 constexpr float kCoarseSide = 400;
 
 float ScaleOf(int level) { return std::exp2(level / kLevelsPerOctave); }
 
-/// Sizes come in steps, so that pictures of nearly one size share a raster.
+// Sizes come in steps, so that pictures of nearly one size share a raster.
 int LevelFor(Vec2 naturalSize, float pixelsPerUnit) {
   constexpr float kSlack = 0.1f;
   const float side = std::max(naturalSize.x, naturalSize.y);

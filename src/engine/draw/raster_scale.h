@@ -2,11 +2,11 @@
 
 namespace mm {
 
-/// Chooses the scale at which a node's pixels are made. It follows the scale at which the node
-/// stands still, so that a pop or a pulse does not rasterise anew on every frame.
+// Chooses the scale at which a node's pixels are made. It follows the scale at which the node
+// stands still, so that a pop or a pulse does not rasterise anew on every frame.
 class RasterScale {
  public:
-  /// Both are in pixels per unit: as drawn now, and as it would be with no animation at work.
+  // Both are in pixels per unit: as drawn now, and as it would be with no animation at work.
   float Follow(float drawn, float resting);
 
  private:

@@ -9,25 +9,25 @@ namespace mm {
 
 class Window;
 
-/// Draws the scene tree into a window. An app without one runs just the same, unseen.
+// Draws the scene tree into a window. An app without one runs just the same, unseen.
 class Renderer {
  public:
   explicit Renderer(App& app);
   ~Renderer();
 
-  /// Once; the window must outlive the app.
+  // Once; the window must outlive the app.
   void Attach(Window& window);
   bool IsAttached() const { return _renderer != nullptr; }
 
-  /// Batches a frame for the window's next `Present`; returns the number of draw calls.
+  // Batches a frame for the window's next `Present`; returns the number of draw calls.
   int DrawFrame();
-  /// Does all the work of a frame but the filling of pixels, which is slow without a graphics card.
+  // Does all the work of a frame but the filling of pixels, which is slow without a graphics card.
   int RehearseFrame();
-  /// The pixels of the frame drawn last; ask before it is presented.
+  // The pixels of the frame drawn last; ask before it is presented.
   Bitmap ReadPixels(const Rect& canvasArea) const;
-  /// Only while attached, as in a node's `Draw`. Null for an empty bitmap.
+  // Only while attached, as in a node's `Draw`. Null for an empty bitmap.
   std::shared_ptr<Region> Upload(const Bitmap& bitmap);
-  /// Frees the pictures and glyphs that no node shows any more.
+  // Frees the pictures and glyphs that no node shows any more.
   void ReleaseUnused();
 
  private:

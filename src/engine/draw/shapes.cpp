@@ -11,12 +11,12 @@ namespace {
 
 struct StrokeEnd {
   Vec2 position;
-  /// From the middle of the stroke to its left edge.
+  // From the middle of the stroke to its left edge.
   Vec2 halfWidth;
   Color color;
 };
 
-/// The disc's middle column, drawn out along the stroke, gives it the disc's smooth edge.
+// The disc's middle column, drawn out along the stroke, gives it the disc's smooth edge.
 void DrawStroke(Painter& painter, const StrokeEnd& from, const StrokeEnd& to) {
   const Vertex corners[] = {{from.position - from.halfWidth, Anchor::Bottom, from.color},
                             {to.position - to.halfWidth, Anchor::Bottom, to.color},

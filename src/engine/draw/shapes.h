@@ -8,7 +8,7 @@
 
 namespace mm {
 
-/// A filled rectangle in the node's colour, which may fade to another at the bottom.
+// A filled rectangle in the node's colour, which may fade to another at the bottom.
 class ColorFill : public Node {
  public:
   explicit ColorFill(Color color = kWhite, std::optional<Color> bottom = {}) : _bottom(bottom) {
@@ -21,7 +21,7 @@ class ColorFill : public Node {
   std::optional<Color> _bottom;
 };
 
-/// A smooth-edged stroke in the node's colour, with round joints, through points of its own space.
+// A smooth-edged stroke in the node's colour, with round joints, through points of its own space.
 class Line : public Node {
  public:
   explicit Line(float thickness = 10, Color color = kWhite) : _thickness(thickness) {
@@ -39,7 +39,7 @@ class Line : public Node {
   float _thickness;
 };
 
-/// A tapering, fading streak along the way that the node has come. Thickness is in canvas units.
+// A tapering, fading streak along the way that the node has come. Thickness is in canvas units.
 class Trail : public Node {
  public:
   Trail(float thickness, Color color, float seconds = 0.25f);
@@ -58,10 +58,10 @@ class Trail : public Node {
   float _thickness, _seconds;
 };
 
-/// A streamed texture: pixels that the game computes, stretched over the node's rectangle.
+// A streamed texture: pixels that the game computes, stretched over the node's rectangle.
 class PixelImage : public Node {
  public:
-  /// Four bytes a pixel (red, green, blue, straight alpha), the top row first.
+  // Four bytes a pixel (red, green, blue, straight alpha), the top row first.
   void SetPixels(Vec2i size, std::vector<std::uint8_t> rgba);
 
  private:

@@ -10,7 +10,7 @@
 namespace mm {
 namespace {
 
-/// How far a press travels, in canvas units, before it may become a drag.
+// How far a press travels, in canvas units, before it may become a drag.
 constexpr float kDragThreshold = 24;
 
 }  // namespace

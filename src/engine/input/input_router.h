@@ -6,7 +6,7 @@
 
 namespace mm {
 
-/// Hands the pointer and the keys to the nodes.
+// Hands the pointer and the keys to the nodes.
 class InputRouter {
  public:
   explicit InputRouter(App& app) : _app(app) {}
@@ -22,10 +22,10 @@ class InputRouter {
 
   bool IsPointerDown() const { return _isDown; }
   Vec2 PointerPosition() const { return _pointer.position; }
-  /// The node that a press at that point would reach.
+  // The node that a press at that point would reach.
   Node* NodeAt(Vec2 point) const;
 
-  /// Every press and release, whatever lies under it, before the node hears of it.
+  // Every press and release, whatever lies under it, before the node hears of it.
   Event<const PointerEvent&> PointerPressed;
   Event<const PointerEvent&> PointerReleased;
   Event<Key> KeyPressed;

@@ -4,15 +4,15 @@
 
 namespace mm {
 
-/// The mouse or the first finger, in global canvas units.
+// The mouse or the first finger, in global canvas units.
 struct PointerEvent {
   Vec2 position{0};
-  /// Since the previous event.
+  // Since the previous event.
   Vec2 delta{0};
   Vec2 pressPosition{0};
 };
 
-/// Letters, digits and the space bar are their lower-case character: `Key{'r'}`.
+// Letters, digits and the space bar are their lower-case character: `Key{'r'}`.
 enum class Key : int { Backspace = '\b', Enter = '\r', Escape = 27, Space = ' ' };
 
 }  // namespace mm

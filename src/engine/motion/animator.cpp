@@ -7,7 +7,7 @@
 namespace mm {
 namespace {
 
-/// Sums of frame times fall a hair short of the moments that they are meant to reach.
+// Sums of frame times fall a hair short of the moments that they are meant to reach.
 constexpr float kTolerance = 1e-4f;
 
 }  // namespace

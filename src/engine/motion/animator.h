@@ -8,21 +8,21 @@
 
 namespace mm {
 
-/// Plays one named clip at a time: `_animator = Make<Animator>()`. Made by a node, it rests while
-/// that node is inactive. Playing a state that was never defined is reported as a fault.
+// Plays one named clip at a time: `_animator = Make<Animator>()`. Made by a node, it rests while
+// that node is inactive. Playing a state that was never defined is reported as a fault.
 class Animator : public Object {
  public:
   Animator& Define(const std::string& state, Clip clip);
-  /// For objects with many states: the clip is made when it is first needed.
+  // For objects with many states: the clip is made when it is first needed.
   Animator& Define(const std::string& state, std::function<Clip()> makeClip);
-  /// Without such a rule a trigger plays the state of its own name.
+  // Without such a rule a trigger plays the state of its own name.
   Animator& OnTrigger(const std::string& trigger, const std::string& state);
-  /// Plays `state` whenever the parameter changes to `value` (a bool is 0 or 1).
+  // Plays `state` whenever the parameter changes to `value` (a bool is 0 or 1).
   Animator& When(const std::string& parameter, int value, const std::string& state);
 
-  /// Starts the state, at a fraction of its length, and poses its nodes at once.
+  // Starts the state, at a fraction of its length, and poses its nodes at once.
   void Play(const std::string& state, float normalizedTime = 0);
-  /// Poses the nodes at a fraction of the state and rests there, firing no events.
+  // Poses the nodes at a fraction of the state and rests there, firing no events.
   void Scrub(const std::string& state, float normalizedTime);
   void Stop();
   void SetTrigger(const std::string& trigger);
@@ -38,7 +38,7 @@ class Animator : public Object {
   bool IsPlaying(const std::string& state) const { return _playing && _current == state; }
   float NormalizedTime() const;
   float Length(const std::string& state);
-  /// Waits until the present pass has ended or been replaced.
+  // Waits until the present pass has ended or been replaced.
   Wait Finished();
 
  private:

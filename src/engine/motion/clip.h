@@ -14,9 +14,9 @@ namespace mm {
 
 class Node;
 
-/// A keyframe table for an `Animator`. Times are in seconds:
-///
-///   Clip(0.5f).Scale(star, {{0, 0}, {0.3f, 1, Ease::OutBack}}).At(0.3f, [this] { Land(); })
+// A keyframe table for an `Animator`. Times are in seconds:
+//
+//   Clip(0.5f).Scale(star, {{0, 0}, {0.3f, 1, Ease::OutBack}}).At(0.3f, [this] { Land(); })
 class Clip {
  public:
   template <class T>
@@ -33,13 +33,13 @@ class Clip {
   Clip& Alpha(Node& node, Keys<float> keys);
   Clip& Tint(Node& node, Keys<Color> keys);
   Clip& Value(std::function<void(float)> apply, Keys<float> keys);
-  /// Switches a node on or off from `time` on.
+  // Switches a node on or off from `time` on.
   Clip& Active(Node& node, float time, bool active);
-  /// An event. Each fires once a pass, in order of time, however long the frame is; those at time
-  /// 0 fire on the first frame, not inside `Play`.
+  // An event. Each fires once a pass, in order of time, however long the frame is; those at time
+  // 0 fire on the first frame, not inside `Play`.
   Clip& At(float time, std::function<void()> action);
   Clip& Loop();
-  /// The state that follows when this one ends.
+  // The state that follows when this one ends.
   Clip& Then(std::string state);
 
   float Length() const { return _length; }

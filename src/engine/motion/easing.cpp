@@ -19,7 +19,7 @@ float OutBounce(float t) {
   return arc(2.625f, 0.984375f);
 }
 
-/// The "in" form of the family that begins with `first`.
+// The "in" form of the family that begins with `first`.
 float EaseIn(Ease first, float t) {
   constexpr float kOvershoot = 1.70158f;
   switch (first) {

@@ -7,7 +7,7 @@ namespace mm {
 
 enum class Ease {
   Linear,
-  /// Keeps the first value until the end.
+  // Keeps the first value until the end.
   Hold,
   InSine,
   OutSine,
@@ -43,7 +43,7 @@ enum class Ease {
 
 float Eased(Ease ease, float t);
 
-/// A value at a time, and how it is reached from the key before.
+// A value at a time, and how it is reached from the key before.
 template <class T>
 struct Keyframe {
   float time;
@@ -51,7 +51,7 @@ struct Keyframe {
   Ease ease = Ease::InOutSine;
 };
 
-/// The value of non-empty keys, in rising order of time, at `time`; flat beyond both ends.
+// The value of non-empty keys, in rising order of time, at `time`; flat beyond both ends.
 template <class T>
 T Sample(const std::vector<Keyframe<T>>& keys, float time) {
   if (time < keys.front().time) return keys.front().value;
@@ -65,7 +65,7 @@ T Sample(const std::vector<Keyframe<T>>& keys, float time) {
   return keys.back().value;
 }
 
-/// An authored curve: `Curve{{0, 0}, {0.7f, 1.1f}, {1, 1}}`.
+// An authored curve: `Curve{{0, 0}, {0.7f, 1.1f}, {1, 1}}`.
 class Curve {
  public:
   Curve(std::initializer_list<Keyframe<float>> keys) : _keys(keys) {}

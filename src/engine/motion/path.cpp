@@ -17,7 +17,7 @@ Vec2 OnCatmullRom(Vec2 before, Vec2 from, Vec2 to, Vec2 after, float t) {
   return OnBezier({from, from + (to - before) / 6.f, to - (after - from) / 6.f, to}, t);
 }
 
-/// Shares the way out by the lengths of the legs, which keeps the speed nearly even.
+// Shares the way out by the lengths of the legs, which keeps the speed nearly even.
 std::pair<int, float> LegAt(const std::vector<Vec2>& points, float fraction) {
   const int legs = static_cast<int>(points.size()) - 1;
   const auto length = [&](int leg) { return glm::distance(points[leg], points[leg + 1]); };

@@ -7,7 +7,7 @@
 namespace mm {
 namespace {
 
-/// A tween that reads a value when it starts, and shows each progress from that value.
+// A tween that reads a value when it starts, and shows each progress from that value.
 template <class Read, class Show>
 Tween FromPresent(const Object& owner, Node& target, float seconds, Read read, Show show) {
   auto state = owner.Application().Tweens().Start(owner, target, seconds);

@@ -7,14 +7,14 @@
 
 namespace mm {
 
-/// Advances the app's tweens.
+// Advances the app's tweens.
 class TweenRunner {
  public:
   explicit TweenRunner(App& app) : _app(app) {}
 
   std::shared_ptr<TweenState> Start(const Object& owner, const Object& target, float seconds);
   void Update();
-  /// The active tweens of a target, those inside sequences too.
+  // The active tweens of a target, those inside sequences too.
   std::vector<Tween> TweensOf(const Object& target) const;
 
  private:

@@ -9,7 +9,7 @@
 
 namespace mm {
 
-/// A tween or a sequence, as a function of time.
+// A tween or a sequence, as a function of time.
 struct TweenState {
   struct Step {
     float start;
@@ -17,11 +17,11 @@ struct TweenState {
   };
 
   bool IsActive() const { return !finished && owner->alive && target->alive; }
-  /// With the delay and every loop; one pass when it loops for ever.
+  // With the delay and every loop; one pass when it loops for ever.
   float TotalLength() const;
-  /// Moves to a time since its beginning, running the callbacks that lie on the way.
+  // Moves to a time since its beginning, running the callbacks that lie on the way.
   void Seek(float time);
-  /// Ends it and its steps for good: a sequence that loops does not bring it back.
+  // Ends it and its steps for good: a sequence that loops does not bring it back.
   void Kill();
 
   LifePtr owner, target;
@@ -30,12 +30,12 @@ struct TweenState {
   std::optional<Curve> curve;
   int loops = 1;
   Looping loopType = Looping::FromStart;
-  /// Reads the values to start from.
+  // Reads the values to start from.
   std::function<void()> begin;
-  /// Progress runs from 0 to 1, and beyond for overshoots and onward loops.
+  // Progress runs from 0 to 1, and beyond for overshoots and onward loops.
   std::function<void(float progress)> apply;
   std::function<void()> onStart, onUpdate, onComplete;
-  /// Of a sequence, in order of their starts.
+  // Of a sequence, in order of their starts.
   std::vector<Step> steps;
   float lastAppendStart = 0;
   int pass = 0;

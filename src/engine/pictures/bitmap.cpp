@@ -25,7 +25,7 @@ bool ClaimsAbsurdSize(std::string_view png) {
   return std::max(SDL_SwapBE32(sides[0]), SDL_SwapBE32(sides[1])) > kLargestDecodedSide;
 }
 
-/// Resamples the rows with a tent filter and transposes, so that twice over does both axes.
+// Resamples the rows with a tent filter and transposes, so that twice over does both axes.
 Bitmap ResizeRowsAndTranspose(const Bitmap& source, int width) {
   Bitmap result({source.size.y, width});
   const float step = static_cast<float>(source.size.x) / width;

@@ -15,8 +15,8 @@ namespace mm {
 
 enum class AlphaForm { Straight, Premultiplied };
 
-/// Pixels in memory, the top row first. Alpha is premultiplied, so that filtering leaves no dark
-/// fringes and light can be added in the same batch as everything else.
+// Pixels in memory, the top row first. Alpha is premultiplied, so that filtering leaves no dark
+// fringes and light can be added in the same batch as everything else.
 struct Bitmap {
   struct Pixel {
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
@@ -24,9 +24,9 @@ struct Bitmap {
 
   Bitmap() = default;
   explicit Bitmap(Vec2i size) : size(size), pixels(static_cast<size_t>(size.x) * size.y) {}
-  /// Copies and frees the surface; null gives an empty bitmap.
+  // Copies and frees the surface; null gives an empty bitmap.
   static Bitmap Take(SDL_Surface* surface, AlphaForm form = AlphaForm::Straight);
-  /// PNG or JPEG; empty when the bytes are neither, are damaged or claim an absurd size.
+  // PNG or JPEG; empty when the bytes are neither, are damaged or claim an absurd size.
   static Bitmap Decode(std::string_view bytes);
 
   bool IsEmpty() const { return pixels.empty(); }
@@ -34,12 +34,12 @@ struct Bitmap {
   const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * size.x + x]; }
 
   void Premultiply();
-  /// Blends `top` over this, with its top left corner at `corner`.
+  // Blends `top` over this, with its top left corner at `corner`.
   void Overlay(const Bitmap& top, Vec2i corner, Color tint = kWhite);
   Bitmap Resized(Vec2i newSize) const;
-  /// What lies outside this bitmap repeats its edge.
+  // What lies outside this bitmap repeats its edge.
   Bitmap Cropped(Vec2i corner, Vec2i newSize) const;
-  /// The corner and the size of the part that is not transparent.
+  // The corner and the size of the part that is not transparent.
   std::pair<Vec2i, Vec2i> InkBox() const;
   std::string EncodePng() const;
 

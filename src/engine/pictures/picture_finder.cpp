@@ -10,10 +10,10 @@ namespace mm {
 namespace {
 
 constexpr std::string_view kEmojiPrefix = "emoji:";
-/// Ends a ring of variants that name one another.
+// Ends a ring of variants that name one another.
 constexpr int kDeepestVariant = 8;
 
-/// In one pass, so that two colours can swap.
+// In one pass, so that two colours can swap.
 std::string Substitute(std::string_view text, const std::vector<JsonMember>& replacements) {
   std::string result;
   while (!text.empty()) {

@@ -11,18 +11,18 @@ namespace mm {
 
 class AssetStore;
 
-/// Tells what a picture's path stands for. "a/b" is the file a/b.svg, or the entry "b" of
-/// a/pictures.json: an emoji, or {"from": another picture, "replace": {text: text}}.
+// Tells what a picture's path stands for. "a/b" is the file a/b.svg, or the entry "b" of
+// a/pictures.json: an emoji, or {"from": another picture, "replace": {text: text}}.
 class PictureFinder {
  public:
   static constexpr std::string_view kIndexName = "pictures.json";
 
   PictureFinder(const AssetStore& assets, Fonts& fonts) : _assets(assets), _fonts(fonts) {}
 
-  /// Null when there is no such picture.
+  // Null when there is no such picture.
   std::shared_ptr<PictureSource> Find(const std::string& path,
                                       const std::string& root = "pictures/");
-  /// The picture's SVG document or emoji; empty when there is neither.
+  // The picture's SVG document or emoji; empty when there is neither.
   std::string Describe(const std::string& path, const std::string& root, int depth = 0);
 
  private:

@@ -10,7 +10,7 @@ namespace mm {
 
 class Fonts;
 
-/// Something that can be rasterised at any scale: an SVG document, an emoji or a decoded file.
+// Something that can be rasterised at any scale: an SVG document, an emoji or a decoded file.
 class PictureSource {
  public:
   virtual ~PictureSource() = default;
@@ -19,9 +19,9 @@ class PictureSource {
 
   Vec2 naturalSize{0};
   std::optional<Insets> slices;
-  /// Whether more pixels than its natural size would add nothing, as for a glow or a photo.
+  // Whether more pixels than its natural size would add nothing, as for a glow or a photo.
   bool isSoft = false;
-  /// Whether `Rasterize` may run on another thread, which it may not when it needs the fonts.
+  // Whether `Rasterize` may run on another thread, which it may not when it needs the fonts.
   bool isSelfContained = false;
 };
 

@@ -6,7 +6,7 @@
 namespace mm {
 namespace {
 
-/// Decodes again for each size: that is rare, and keeps no full-size copy in memory.
+// Decodes again for each size: that is rare, and keeps no full-size copy in memory.
 class RasterSource : public PictureSource {
  public:
   RasterSource(Vec2 size, std::function<Bitmap()> decode) : _decode(std::move(decode)) {

@@ -12,7 +12,7 @@ namespace mm {
 namespace {
 
 constexpr float kLargestNaturalSide = 16384;
-/// The outline of words, as a fraction of their size.
+// The outline of words, as a fraction of their size.
 constexpr float kWordOutline = 0.11f;
 
 std::string_view Attribute(std::string_view tag, const std::string& name) {
@@ -39,7 +39,7 @@ std::optional<Insets> ReadSlices(std::string_view root) {
   return Insets{side(0), side(1), side(2), side(3)};
 }
 
-/// The rasteriser skips <text> elements, so they are drawn here, centred and on top.
+// The rasteriser skips <text> elements, so they are drawn here, centred and on top.
 class SvgSource : public PictureSource {
  public:
   SvgSource(std::string document, Fonts& fonts) : _document(std::move(document)), _fonts(fonts) {}

@@ -5,7 +5,7 @@
 namespace mm {
 namespace {
 
-/// The canvas of a 3:4 tablet and of a 9:20 phone. A window beyond these shapes gets bars.
+// The canvas of a 3:4 tablet and of a 9:20 phone. A window beyond these shapes gets bars.
 constexpr Vec2 kLargestCanvas{1440, 2400};
 
 }  // namespace

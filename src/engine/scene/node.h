@@ -16,7 +16,7 @@ class Painter;
 
 enum class SortingLayer { Default, Front };
 
-/// A place in the one drawing order. Nodes with equal keys draw in tree order.
+// A place in the one drawing order. Nodes with equal keys draw in tree order.
 struct SortKey {
   SortingLayer layer = SortingLayer::Default;
   int order = 0;
@@ -24,16 +24,16 @@ struct SortKey {
   auto operator<=>(const SortKey&) const = default;
 };
 
-/// Where and how a node starts out, for `Place` and the kit. Name the fields in this order.
+// Where and how a node starts out, for `Place` and the kit. Name the fields in this order.
 struct Spot {
   std::string name;
-  /// The point of the parent from which `at` is measured.
+  // The point of the parent from which `at` is measured.
   Vec2 anchor = Anchor::Center;
   Vec2 at{0};
-  /// 0 leaves the side as it is (for pictures and texts: as their content needs).
+  // 0 leaves the side as it is (for pictures and texts: as their content needs).
   float width = 0;
   float height = 0;
-  /// The node's own point that stands at `at`, and about which it scales and turns.
+  // The node's own point that stands at `at`, and about which it scales and turns.
   Vec2 pivot = Anchor::Center;
   float scale = 1;
   float rotation = 0;
@@ -41,23 +41,23 @@ struct Spot {
   bool active = true;
 };
 
-/// An object of the scene tree: a rectangle with children. The global space is the canvas, whose
-/// origin is the middle of the screen and whose y points up. Angles are counter-clockwise degrees.
+// An object of the scene tree: a rectangle with children. The global space is the canvas, whose
+// origin is the middle of the screen and whose y points up. Angles are counter-clockwise degrees.
 class Node : public Object {
  public:
   // The tree.
 
-  /// Makes a child, on top of its siblings.
+  // Makes a child, on top of its siblings.
   template <class T = Node, class... Args>
   T& Add(Args&&... args) {
     static_assert(std::derived_from<T, Node>, "plain objects are made with Make");
     return Spawn<T>(std::forward<Args>(args)...);
   }
   Node* Parent() const { return _parent; }
-  /// Back to front; it holds destroyed children until the frame ends.
+  // Back to front; it holds destroyed children until the frame ends.
   const std::vector<Node*>& Children() const { return _children; }
-  /// Hands the node to another parent, in any scene. Its global position is kept by default; its
-  /// scale and rotation stay relative to the parent.
+  // Hands the node to another parent, in any scene. Its global position is kept by default; its
+  // scale and rotation stay relative to the parent.
   void SetParent(Node& parent, bool keepGlobalPosition = true);
   int IndexInParent() const;
   void SetIndexInParent(int index);
@@ -65,18 +65,18 @@ class Node : public Object {
   void DestroyChildren();
   bool IsInside(const Node& ancestor) const;
 
-  /// Unless set, the name of its class.
+  // Unless set, the name of its class.
   std::string Name() const;
   bool IsNamed(std::string_view name) const;
   void SetName(std::string name) { _name = std::move(name); }
   const std::string& Tag() const { return _tag; }
   void SetTag(std::string tag) { _tag = std::move(tag); }
 
-  /// The living nodes of this subtree, itself included, that pass the test, in tree order.
+  // The living nodes of this subtree, itself included, that pass the test, in tree order.
   std::vector<Node*> Collect(const std::function<bool(Node&)>& test);
   Node* FindByName(std::string_view name);
   std::vector<Node*> FindAllByTag(std::string_view tag);
-  /// Every node of this subtree that is a `T`, which may be an interface.
+  // Every node of this subtree that is a `T`, which may be an interface.
   template <class T>
   std::vector<T*> FindAll() {
     std::vector<T*> found;
@@ -93,18 +93,18 @@ class Node : public Object {
     return nullptr;
   }
 
-  /// An inactive subtree is not drawn, touched, updated or animated by its animators, and its
-  /// routines end. Its plain tasks, tweens and subscriptions go on.
+  // An inactive subtree is not drawn, touched, updated or animated by its animators, and its
+  // routines end. Its plain tasks, tweens and subscriptions go on.
   void SetActive(bool active);
   bool IsActiveSelf() const { return _activeSelf; }
   bool IsActiveInHierarchy() const { return _running; }
-  /// Active, on screen, and neither transparent nor scaled to nothing.
+  // Active, on screen, and neither transparent nor scaled to nothing.
   bool IsVisible() const;
 
   // Place and size.
 
   void Place(const Spot& spot);
-  /// The pivot's offset from the anchor point in the parent.
+  // The pivot's offset from the anchor point in the parent.
   Vec2 Position() const;
   void SetPosition(Vec2 position) { _position = position; }
   void SetX(float x) { _position.x = x; }
@@ -112,8 +112,8 @@ class Node : public Object {
   Vec2 Scale() const { return _scale; }
   void SetScale(Vec2 scale) { _scale = scale; }
   void SetScale(float scale) { _scale = Vec2(scale); }
-  /// A scale that changes the unit of the subtree rather than being a step of an animation, so that
-  /// pictures in it are rasterised for that scale from the first.
+  // A scale that changes the unit of the subtree rather than being a step of an animation, so that
+  // pictures in it are rasterised for that scale from the first.
   void SetUnitScale(float scale);
   float Rotation() const { return _rotation; }
   void SetRotation(float degrees) { _rotation = degrees; }
@@ -125,14 +125,14 @@ class Node : public Object {
   void SetAnchor(Vec2 anchor) { _anchor = anchor; }
   Vec2 Pivot() const { return _pivot; }
   void SetPivot(Vec2 pivot) { _pivot = pivot; }
-  /// Follows the parent's rectangle, less the margins (negative ones reach beyond it).
+  // Follows the parent's rectangle, less the margins (negative ones reach beyond it).
   void Stretch(Insets margins = {});
   void StretchWidth(float left = 0, float right = 0);
   void StretchHeight(float top = 0, float bottom = 0);
   bool StretchesWidth() const { return _stretchX.has_value(); }
   bool StretchesHeight() const { return _stretchY.has_value(); }
 
-  /// The node's rectangle in its own space, whose origin is the pivot.
+  // The node's rectangle in its own space, whose origin is the pivot.
   Rect LocalRect() const;
   Rect GlobalBounds() const;
   Transform GlobalTransform() const;
@@ -144,19 +144,19 @@ class Node : public Object {
 
   // Looks.
 
-  /// Alpha and tint apply to the whole subtree; the colour only to what the node itself draws.
+  // Alpha and tint apply to the whole subtree; the colour only to what the node itself draws.
   float Alpha() const { return _alpha; }
   void SetAlpha(float alpha) { _alpha = alpha; }
   Color Tint() const { return _tint; }
   void SetTint(Color tint) { _tint = tint; }
   Color OwnColor() const { return _color; }
   void SetColor(Color color) { _color = color; }
-  /// Lifts the subtree out of its parent's place in the drawing (and touching) order.
+  // Lifts the subtree out of its parent's place in the drawing (and touching) order.
   void SetSortOrder(int order, SortingLayer layer = SortingLayer::Default);
   void ClearSortOrder() { _sortKey.reset(); }
   SortKey EffectiveSortKey() const;
-  /// Cuts the children, and touches on them, to this node's rectangle with rounded corners. A
-  /// radius of half the side gives a circle.
+  // Cuts the children, and touches on them, to this node's rectangle with rounded corners. A
+  // radius of half the side gives a circle.
   void ClipChildren(float cornerRadius = 0) { _clipRadius = cornerRadius; }
 
   bool IsTweening() const;
@@ -165,46 +165,46 @@ class Node : public Object {
 
   // Input.
 
-  /// Makes the node's rectangle take the pointer, and keep it from whatever lies below.
+  // Makes the node's rectangle take the pointer, and keep it from whatever lies below.
   void SetTouchable(bool touchable) { _touchable = touchable; }
   bool IsTouchable() const { return _touchable; }
-  /// Lets the pointer pass through the whole subtree.
+  // Lets the pointer pass through the whole subtree.
   void SetIgnoresInput(bool ignores) { _ignoresInput = ignores; }
-  /// Widens the touchable rectangle on every side.
+  // Widens the touchable rectangle on every side.
   void SetTouchMargin(float margin) { _touchMargin = margin; }
-  /// What the back key does while this is the topmost visible node that has such an action and no
-  /// screen-filling touchable node from outside its subtree covers it.
+  // What the back key does while this is the topmost visible node that has such an action and no
+  // screen-filling touchable node from outside its subtree covers it.
   void SetBackAction(std::function<void()> action) { _backAction = std::move(action); }
 
-  /// The words that the node shows, for tools.
+  // The words that the node shows, for tools.
   virtual std::string ShownText() const { return {}; }
 
  protected:
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Draw(Painter& /*painter*/) {}
-  /// The size for a requested one, in which 0 asks for the content's own.
+  // The size for a requested one, in which 0 asks for the content's own.
   virtual Vec2 ResolveSize(Vec2 requested) const { return requested; }
-  /// Places the children; called when needed on a node that has set `_arrangesChildren`.
+  // Places the children; called when needed on a node that has set `_arrangesChildren`.
   virtual void Arrange() {}
-  /// Tells a layout above that this node's size has changed.
+  // Tells a layout above that this node's size has changed.
   void SizeChanged();
   void SettleLayout() const;
   Vec2 RequestedSize() const;
 
-  /// The pressed node gets every move and the release, wherever they happen. It gets a cancel in
-  /// place of the release when a drag takes over, or when it or the window goes away.
+  // The pressed node gets every move and the release, wherever they happen. It gets a cancel in
+  // place of the release when a drag takes over, or when it or the window goes away.
   virtual void OnPointerDown(const PointerEvent&) {}
   virtual void OnPointerMove(const PointerEvent&) {}
   virtual void OnPointerUp(const PointerEvent&) {}
   virtual void OnPointerCancel() {}
-  /// Once a press has travelled far enough, it is offered to the pressed node and then to its
-  /// ancestors; the first that accepts gets the drag.
+  // Once a press has travelled far enough, it is offered to the pressed node and then to its
+  // ancestors; the first that accepts gets the drag.
   virtual bool AcceptsDrag(Vec2 /*travel*/) const { return false; }
   virtual void OnDragBegin(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent&) {}
   virtual void OnDragEnd(const PointerEvent&) {}
-  /// Offered likewise; returns whether the node took it.
+  // Offered likewise; returns whether the node took it.
   virtual bool OnWheel(Vec2 /*notches*/) { return false; }
 
   bool _arrangesChildren = false;
@@ -244,7 +244,7 @@ class Node : public Object {
   std::function<void()> _backAction;
 };
 
-/// Places a node and hands it back: `auto& deck = Placed(Add<Deck>(), {.at = {0, 300}})`.
+// Places a node and hands it back: `auto& deck = Placed(Add<Deck>(), {.at = {0, 300}})`.
 template <class T>
 T& Placed(T& node, const Spot& spot) {
   node.Place(spot);

@@ -4,7 +4,7 @@
 
 namespace mm {
 
-/// The root of a screen: it fills the canvas and is named as it is in the scene list.
+// The root of a screen: it fills the canvas and is named as it is in the scene list.
 class Scene : public Node {
  public:
   Scene() { Stretch(); }

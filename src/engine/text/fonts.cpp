@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kTypefaceFiles[] = {"/usr/share/fonts/opentype/mplus/Mplus2-Black.otf",
                                           "/usr/share/fonts/opentype/mplus/Mplus2-Bold.otf"};
 constexpr const char* kEmojiFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
-/// The one size that the emoji font has.
+// The one size that the emoji font has.
 constexpr int kEmojiPoints = 109;
 constexpr int kMeasuringPixels = 500;
 constexpr SDL_Color kWhiteInk{255, 255, 255, 255};
@@ -26,7 +26,7 @@ TTF_Font* Open(const char* file, int size) {
   return font;
 }
 
-/// Small characters get more pixels than they cover, as they do not lie on the pixel grid.
+// Small characters get more pixels than they cover, as they do not lie on the pixel grid.
 int RasterPixels(float pixels) {
   constexpr int kSizes[] = {14, 20, 28, 40, 56, 80, 112, 160, 224};
   constexpr float kSmall = 44;

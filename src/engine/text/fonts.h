@@ -16,15 +16,15 @@ namespace mm {
 class Region;
 class Renderer;
 
-/// A rasterised character, or its outline.
+// A rasterised character, or its outline.
 struct Glyph {
   std::shared_ptr<Region> picture;
-  /// About the pen on the baseline, in multiples of the font's size.
+  // About the pen on the baseline, in multiples of the font's size.
   Rect box;
 };
 
-/// The installed typefaces. Measures are in multiples of the font's size, so that a layout is the
-/// same in every window and needs none.
+// The installed typefaces. Measures are in multiples of the font's size, so that a layout is the
+// same in every window and needs none.
 class Fonts {
  public:
   static constexpr Vec2 kEmojiSize{136, 128};
@@ -35,20 +35,20 @@ class Fonts {
   ~Fonts();
 
   float Advance(Typeface typeface, char32_t character);
-  /// `outline` is a fraction of the size; 0 gives the character itself.
+  // `outline` is a fraction of the size; 0 gives the character itself.
   std::shared_ptr<const Glyph> GlyphFor(Renderer& renderer, Typeface typeface, char32_t character,
                                         float pixels, float outline);
-  /// Frees the glyphs that no text holds.
+  // Frees the glyphs that no text holds.
   void ReleaseUnused();
 
-  /// Whether the text is one emoji that the font has.
+  // Whether the text is one emoji that the font has.
   bool HasEmoji(const std::string& text);
   Bitmap Emoji(const std::string& emoji);
-  /// White words in the heavy typeface, their capitals centred in the bitmap.
+  // White words in the heavy typeface, their capitals centred in the bitmap.
   Bitmap Words(const std::string& words, float pixels, int outlinePixels);
 
  private:
-  /// The typeface set to a size; throws when it is not installed.
+  // The typeface set to a size; throws when it is not installed.
   _TTF_Font* Face(Typeface typeface, int pixels, int outlinePixels = 0);
   _TTF_Font* EmojiFace();
   Glyph Rasterize(Renderer& renderer, Typeface typeface, char32_t character, int pixels,

@@ -8,14 +8,14 @@
 
 namespace mm {
 
-/// A stretch of characters that look alike.
+// A stretch of characters that look alike.
 struct TextRun {
   TextStyle style;
-  /// Markup gave it a colour, which the node's own then leaves alone.
+  // Markup gave it a colour, which the node's own then leaves alone.
   bool hasOwnColor = false;
 };
 
-/// A letter, or a picture that stands in the line like one.
+// A letter, or a picture that stands in the line like one.
 struct TextCharacter {
   char32_t letter = 0;
   std::string picture;
@@ -25,17 +25,17 @@ struct TextCharacter {
 struct StyledText {
   std::vector<TextRun> runs;
   std::vector<TextCharacter> characters;
-  /// The text without its tags.
+  // The text without its tags.
   std::string plain;
 };
 
-/// What the <material> and <sprite> tags can name.
+// What the <material> and <sprite> tags can name.
 struct MarkupLibrary {
   const std::map<std::string, TextStyle>& materials;
   const std::vector<std::string>& sprites;
 };
 
-/// Without a library the text is taken as it is, tags and all.
+// Without a library the text is taken as it is, tags and all.
 StyledText StyleText(std::string_view text, const TextStyle& base, const MarkupLibrary* library);
 
 }  // namespace mm

@@ -11,33 +11,33 @@ namespace mm {
 
 struct TextLayout;
 
-/// Words, with emoji inline. A side left at 0 follows the text; a side that is set is never
-/// overrun. `SetColor` recolours the fill.
+// Words, with emoji inline. A side left at 0 follows the text; a side that is set is never
+// overrun. `SetColor` recolours the fill.
 class Text : public Node {
  public:
   explicit Text(std::string text = {}, TextStyle style = {});
   ~Text() override;
 
-  /// Shows the text as it is, so it is safe for what a server or a player wrote.
+  // Shows the text as it is, so it is safe for what a server or a player wrote.
   void SetText(std::string text);
   void SetNumber(long long number) { SetText(std::to_string(number)); }
-  /// Obeys <br>, <size=60>, <size=80%>, <color=#FFE45C>, <material=name>, <sprite=index> and
-  /// <sprite=icons/star>. Stray closing tags are dropped; anything else is printed.
+  // Obeys <br>, <size=60>, <size=80%>, <color=#FFE45C>, <material=name>, <sprite=index> and
+  // <sprite=icons/star>. Stray closing tags are dropped; anything else is printed.
   void SetRichText(std::string markup);
   const std::string& GetText() const { return _text; }
 
   void SetStyle(const TextStyle& style);
   const TextStyle& Style() const { return _style; }
   void SetFontSize(float size);
-  /// The fill, outline and shadow that <material=name> switches to.
+  // The fill, outline and shadow that <material=name> switches to.
   void DefineMaterial(const std::string& name, const TextStyle& style);
-  /// The pictures that <sprite=index> counts in.
+  // The pictures that <sprite=index> counts in.
   void SetSpriteList(std::vector<Sprite> sprites);
 
-  /// Shows only the first characters, laid out as the whole; negative shows all.
+  // Shows only the first characters, laid out as the whole; negative shows all.
   void SetVisibleCharacters(int count) { _visibleCharacters = count; }
   int CharacterCount() const;
-  /// The room that the text takes at its full size, wrapped at `maxWidth` unless that is 0.
+  // The room that the text takes at its full size, wrapped at `maxWidth` unless that is 0.
   Vec2 PreferredSize(float maxWidth = 0) const;
 
   std::string ShownText() const override;

@@ -33,7 +33,7 @@ void LookUpRasters(TextLayout& layout, App& app, float pixelsPerUnit) {
   }
 }
 
-/// One character where it stands in its node.
+// One character where it stands in its node.
 struct Stamp {
   const TextLayout::Placed& placed;
   const TextRun& run;

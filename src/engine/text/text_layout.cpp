@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 constexpr float kShrinkStep = 0.95f;
-/// A word too long for its line shrinks the text this far before it is broken up instead.
+// A word too long for its line shrinks the text this far before it is broken up instead.
 constexpr float kScaleToBreakWords = 0.6f;
 constexpr float kSmallestScale = 0.1f;
 
@@ -19,7 +19,7 @@ struct TextLine {
   float width = 0, fontSize = 0;
 };
 
-/// Works at the text's full size: a shrunken text is a full-size one in a larger box.
+// Works at the text's full size: a shrunken text is a full-size one in a larger box.
 class LineBreaker {
  public:
   LineBreaker(const StyledText& text, Fonts& fonts) : _text(text) {

@@ -14,17 +14,17 @@ struct TextStyle {
   Typeface typeface = Typeface::Black;
   float size = 48;
   Color color = kWhite;
-  /// Makes the fill a gradient from `color` at the top to this.
+  // Makes the fill a gradient from `color` at the top to this.
   std::optional<Color> bottomColor;
-  /// The outline's thickness and the shadow's drop are fractions of the size.
+  // The outline's thickness and the shadow's drop are fractions of the size.
   float outline = 0;
   Color outlineColor = kBlack;
   float shadow = 0;
   Color shadowColor = kBlack;
   Align align = Align::Center;
-  /// `Start` is the top.
+  // `Start` is the top.
   Align verticalAlign = Align::Center;
-  /// Breaks lines at the node's width. Text that still does not fit its rectangle shrinks.
+  // Breaks lines at the node's width. Text that still does not fit its rectangle shrinks.
   bool wrap = false;
   float lineSpacing = 1.22f;
 

@@ -16,7 +16,7 @@ bool IsPictograph(char32_t c) {
   return Between(c, 0x1F000, 0x1FAFF) || Between(c, 0x2600, 0x27BF) || Between(c, 0x231A, 0x23FF) ||
          Between(c, 0x2B00, 0x2BFF) || Between(c, 0x25FB, 0x25FE);
 }
-/// Skin tones, tag letters and presentation marks.
+// Skin tones, tag letters and presentation marks.
 bool IsModifier(char32_t c) {
   return c == kEmojiStyle || c == kKeycap || Between(c, 0x1F3FB, 0x1F3FF) ||
          Between(c, 0xE0020, 0xE007F);

@@ -7,11 +7,11 @@
 namespace mm {
 namespace {
 
-/// A finger may slip this far off a button, in canvas units, and still click it.
+// A finger may slip this far off a button, in canvas units, and still click it.
 constexpr float kSlip = 40;
 
-/// A popup or a lock may have come over a button while it was held. Its middle is tried too, as
-/// the finger may have slipped off.
+// A popup or a lock may have come over a button while it was held. Its middle is tried too, as
+// the finger may have slipped off.
 bool IsWithinReach(const Button& button, Vec2 finger) {
   return button.Input().NodeAt(finger) == &button ||
          button.Input().NodeAt(button.GlobalBounds().Center()) == &button;

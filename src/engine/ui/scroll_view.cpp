@@ -7,7 +7,7 @@
 namespace mm {
 namespace {
 
-/// Rates at which a speed or a distance dies away, per second.
+// Rates at which a speed or a distance dies away, per second.
 constexpr float kFriction = 2.5f;
 constexpr float kSpringBack = 14;
 constexpr float kSpeedSmoothing = 20;

@@ -6,13 +6,13 @@ namespace mm {
 
 enum class ScrollAxis { Horizontal, Vertical };
 
-/// A window on a longer content, with inertia, elastic ends and the mouse wheel. A drag across its
-/// axis goes on to a scroll view further up.
+// A window on a longer content, with inertia, elastic ends and the mouse wheel. A drag across its
+// axis goes on to a scroll view further up.
 class ScrollView : public Node {
  public:
   explicit ScrollView(ScrollAxis axis = ScrollAxis::Vertical);
 
-  /// Makes the content, whose size is what scrolls: `view.SetContent<Column>(options)`.
+  // Makes the content, whose size is what scrolls: `view.SetContent<Column>(options)`.
   template <class T = Node, class... Args>
   T& SetContent(Args&&... args) {
     T& content = Add<T>(std::forward<Args>(args)...);
@@ -21,18 +21,18 @@ class ScrollView : public Node {
   }
   Node& Content() const { return *_content; }
 
-  /// How far it is scrolled from the top or the left, from 0 to `MaxOffset`.
+  // How far it is scrolled from the top or the left, from 0 to `MaxOffset`.
   float Offset() const { return _offset; }
   float MaxOffset() const;
   void SetOffset(float offset);
   Tween ScrollTo(float offset, float seconds);
-  /// The offset that brings a node of the content nearest to the middle.
+  // The offset that brings a node of the content nearest to the middle.
   float OffsetToCenter(const Node& item) const;
-  /// Whether the player may scroll.
+  // Whether the player may scroll.
   void SetScrollable(bool scrollable) { _scrollable = scrollable; }
   bool IsScrollable() const { return _scrollable; }
   bool IsDragging() const { return _dragging; }
-  /// Of the offset, in units a second.
+  // Of the offset, in units a second.
   float Velocity() const { return _velocity; }
   void StopMovement();
 

@@ -4,7 +4,7 @@
 
 namespace mm {
 
-/// A value from 0 to 1 that the pointer sets along the node's width. It has no look of its own.
+// A value from 0 to 1 that the pointer sets along the node's width. It has no look of its own.
 class Slider : public Node {
  public:
   Slider() { SetTouchable(true); }

@@ -4,7 +4,7 @@
 
 namespace mm {
 
-/// One line that the player types into after tapping it. The caller supplies its background.
+// One line that the player types into after tapping it. The caller supplies its background.
 class TextField : public Node {
  public:
   TextField(TextStyle style, std::string placeholder, int maxCharacters);
@@ -15,7 +15,7 @@ class TextField : public Node {
   bool IsFocused() const { return _focused; }
 
   Event<const std::string&> Changed;
-  /// Enter was pressed, or the player tapped elsewhere.
+  // Enter was pressed, or the player tapped elsewhere.
   Event<const std::string&> EditingEnded;
 
  private:

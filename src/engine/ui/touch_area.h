@@ -4,14 +4,14 @@
 
 namespace mm {
 
-/// An invisible rectangle that reports the raw pointer: a board's input, or a plain input blocker.
-/// A press on it is never taken over by a scroll view above.
+// An invisible rectangle that reports the raw pointer: a board's input, or a plain input blocker.
+// A press on it is never taken over by a scroll view above.
 class TouchArea : public Node {
  public:
   TouchArea() { SetTouchable(true); }
 
   Event<const PointerEvent&> Pressed;
-  /// Every motion while pressed, inside the area or not.
+  // Every motion while pressed, inside the area or not.
   Event<const PointerEvent&> Moved;
   Event<const PointerEvent&> Released;
   Event<> Cancelled;

@@ -20,7 +20,7 @@ using SteadyClock = std::chrono::steady_clock;
 // Unlike the steady clock, this one goes on while the machine sleeps.
 using SystemClock = std::chrono::system_clock;
 
-/// A longer gap between two frames means that the machine slept.
+// A longer gap between two frames means that the machine slept.
 constexpr Seconds kSleepGap{5};
 
 class MainLoop {

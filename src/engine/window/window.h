@@ -12,26 +12,26 @@ namespace mm {
 
 struct WindowOptions {
   std::string title;
-  /// Without one: 9:16, as tall as the display allows.
+  // Without one: 9:16, as tall as the display allows.
   std::optional<Vec2i> size;
-  /// Draws with the real renderer, but needs no display.
+  // Draws with the real renderer, but needs no display.
   bool offscreen = false;
 };
 
-/// The system's window with its renderer.
+// The system's window with its renderer.
 class Window {
  public:
-  /// Throws std::runtime_error when there is no way to show one.
+  // Throws std::runtime_error when there is no way to show one.
   explicit Window(const WindowOptions& options);
   Window(const Window&) = delete;
   ~Window();
 
   Vec2i PixelSize() const;
-  /// More than 1 on a high-density screen, where the mouse still counts in points.
+  // More than 1 on a high-density screen, where the mouse still counts in points.
   float PixelsPerPoint() const;
   int RefreshRate() const;
   void Present();
-  /// Tells the player of a problem that stops the game.
+  // Tells the player of a problem that stops the game.
   void ShowError(const std::string& message);
   SDL_Renderer* NativeRenderer() const { return _renderer; }
 

@@ -4,8 +4,8 @@
 
 namespace mm {
 
-/// Gives a medium pulse whenever a kit button is pressed, usable or not, and the tap that an
-/// unusable one does not play itself.
+// Gives a medium pulse whenever a kit button is pressed, usable or not, and the tap that an
+// unusable one does not play itself.
 class ButtonPress : public Object {
  private:
   void OnCreate() override;

@@ -7,8 +7,8 @@ namespace mm {
 
 class AudioSource;
 
-/// The base of a scene's own small sound player, which falls silent with the scene:
-/// `Make<ChatSfxManager>()`.
+// The base of a scene's own small sound player, which falls silent with the scene:
+// `Make<ChatSfxManager>()`.
 class GenericSfxManager : public Object {
  public:
   void PlayEffect(const Sound& clip);

@@ -5,11 +5,11 @@
 
 namespace mm {
 
-/// Haptic feedback that obeys the player's setting: `Get<HapticsManager>()`.
+// Haptic feedback that obeys the player's setting: `Get<HapticsManager>()`.
 class HapticsManager : public Object {
  public:
   void TriggerHapticFeedback(HAPTIC_TYPE hapticType);
-  /// A medium pulse on every frame for that many seconds.
+  // A medium pulse on every frame for that many seconds.
   void TriggerLongHapticFeedback(float duration) { longHapticDuaration = duration; }
   void StopLongHapticFeedback() { longHapticDuaration = 0; }
 

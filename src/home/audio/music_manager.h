@@ -7,8 +7,8 @@ namespace mm {
 
 class AudioSource;
 
-/// The background music, `Get<MusicManager>()`: one loop for the home and one for the games, each
-/// of which keeps its place while the other is heard.
+// The background music, `Get<MusicManager>()`: one loop for the home and one for the games, each
+// of which keeps its place while the other is heard.
 class MusicManager : public Object {
  public:
   void OnDataManagerReady();
@@ -16,13 +16,13 @@ class MusicManager : public Object {
   void SwitchMusicTheme(bool toGame, float interpDelay = 0, bool quickerSwitch = false,
                         float quickerSwitchDelay = 1);
   void TogglePauseModeOnAudioSources(bool toGame);
-  /// With `isVip` it only mutes the home music; without, it starts the parties' pair of loops.
+  // With `isVip` it only mutes the home music; without, it starts the parties' pair of loops.
   void TogglePartiesBgMusic(bool isVip);
   void PlayVIPBgMusic();
   void InterpulateVolume(float requiredMusicVolume, float fadingLength, bool toGame);
 
   Ref<AudioSource> platfromAudioSource, gamesAudioSource;
-  /// The home side is, or is becoming, the audible one.
+  // The home side is, or is becoming, the audible one.
   bool isPlatfromMusic = true;
 
  private:

@@ -8,17 +8,17 @@ namespace mm {
 
 class AudioSource;
 
-/// The one player of interface sounds: `Get<SFXManager>()`. It also makes every effect of the app
-/// obey the player's setting.
+// The one player of interface sounds: `Get<SFXManager>()`. It also makes every effect of the app
+// obey the player's setting.
 class SFXManager : public Object {
  public:
-  /// Overlaps whatever else plays.
+  // Overlaps whatever else plays.
   void PlayEffect(const Sound& clip);
-  /// Turns the home music down to `requiredMusicVolume` while the clip plays.
+  // Turns the home music down to `requiredMusicVolume` while the clip plays.
   void PlayFocusedEffect(const Sound& clip, float requiredMusicVolume, float fadingLength);
   void StopCurrentFocusedEffect() { StopEffect(); }
   void StopEffect();
-  /// To be called once the stored setting has been flipped.
+  // To be called once the stored setting has been flipped.
   void ToggleSfx(bool mute) { MuteToggled.Raise(mute); }
 
   Event<bool> MuteToggled;

@@ -11,7 +11,7 @@ class BalancePill;
 class Pressable;
 }  // namespace kit
 
-/// A cash panel of 340 x 76 with the plus that opens the shop. Any screen may add one.
+// A cash panel of 340 x 76 with the plus that opens the shop. Any screen may add one.
 class CashBalanceManager : public Node {
  public:
   static constexpr int COLLECT_ANIMATION_AMOUNT_THRESHOLD = 1;
@@ -19,11 +19,11 @@ class CashBalanceManager : public Node {
   static std::string BalanceText(int cash);
   static int GetSingleCashAnimationsAmountBy(int cashAmount);
 
-  /// Redraws from the stored balance.
+  // Redraws from the stored balance.
   void UpdateBalance() { UpdateCashBalanceTask(0); }
-  /// Adds to the amount shown; 0 reloads the stored balance.
+  // Adds to the amount shown; 0 reloads the stored balance.
   void UpdateCashBalanceTask(int amountToAdd);
-  /// Flies in cash that is already credited, from `origin` or else the middle of the screen.
+  // Flies in cash that is already credited, from `origin` or else the middle of the screen.
   Task<> PlayCollectAnimation(int cashAmount, Ref<Node> origin = {});
   void OnBalanceClicked();
   kit::Pressable& BalanceButton() const { return *_button; }

@@ -6,7 +6,7 @@ namespace mm {
 
 class Text;
 
-/// Digit groups for number texts: 999999 becomes 999,999. Other texts are left as they are.
+// Digit groups for number texts: 999999 becomes 999,999. Other texts are left as they are.
 namespace CommaSplitter {
 
 void Split(Text& textToSplit);

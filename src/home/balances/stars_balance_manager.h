@@ -12,7 +12,7 @@ class BalancePill;
 class Pressable;
 }  // namespace kit
 
-/// A stars panel of 230 x 76. Any screen may add one.
+// A stars panel of 230 x 76. Any screen may add one.
 class StarsBalanceManager : public Node {
  public:
   static constexpr float RADIUS = 7;
@@ -21,11 +21,11 @@ class StarsBalanceManager : public Node {
 
   static std::string BalanceText(int stars);
 
-  /// With `force` it shows `amount` in full; otherwise the stored balance.
+  // With `force` it shows `amount` in full; otherwise the stored balance.
   void UpdateBalance(bool force = false, int amount = 0);
-  /// Flies in stars that are already credited.
+  // Flies in stars that are already credited.
   void AnimateStarRewardCollect(int amount);
-  /// Flies stars that are about to be spent to a task; `taskButtonImpact` runs for each.
+  // Flies stars that are about to be spent to a task; `taskButtonImpact` runs for each.
   Task<> PlayStarToTaskAnimation(Ref<Node> target, Callback<> taskButtonImpact, int amount);
   void OnBalanceClicked();
   kit::Pressable& BalanceButton() const { return *_button; }

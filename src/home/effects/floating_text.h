@@ -9,12 +9,12 @@ namespace mm {
 
 class Text;
 
-/// A short text that pops up, rises, fades and removes itself.
+// A short text that pops up, rises, fades and removes itself.
 class FloatingText : public Node {
  public:
   void FloatText(const std::string& textToSet, float floatingTime, bool isNumeric);
   void SetText(const std::string& text, bool isNumeric);
-  /// Removes a text that is floating.
+  // Removes a text that is floating.
   void Dismiss();
   Text& TextToFloat() const { return *_textToFloat; }
 

@@ -6,7 +6,7 @@
 
 namespace mm {
 
-/// A claimed booster that flies from where this view stands to a target, shedding small copies.
+// A claimed booster that flies from where this view stands to a target, shedding small copies.
 class FlyingClaimedReward : public Node {
  public:
   void ClaimReward(const Sprite& icon, const Node& target);

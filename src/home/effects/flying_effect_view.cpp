@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kPopSeconds = 0.28f;
 constexpr float kLingerSeconds = 0.25f;
-/// How far the way bows, as a share of its length.
+// How far the way bows, as a share of its length.
 constexpr float kBend = 0.16f;
 constexpr Color kShine = Color::Hex(0xFFF1A8);
 

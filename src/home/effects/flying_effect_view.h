@@ -18,27 +18,27 @@ struct FlyingRewardSounds {
 };
 
 struct FlightStyle {
-  /// The side of the square that the picture fits, when it appears and when it lands.
+  // The side of the square that the picture fits, when it appears and when it lands.
   float size = 260;
   float landingSize = 100;
-  /// How long it shows itself at the origin, and how long it then flies.
+  // How long it shows itself at the origin, and how long it then flies.
   float holdSeconds = 0.6f;
   float flySeconds = 0.5f;
   FlyingRewardSounds sounds;
-  /// Shown when `ShowEffect` is given no pictures.
+  // Shown when `ShowEffect` is given no pictures.
   Sprite sprite;
 };
 
-/// The flight of one picture out of a cluster.
+// The flight of one picture out of a cluster.
 inline FlightStyle SmallFlight() {
   return {.size = 130, .landingSize = 85, .holdSeconds = 0.3f, .flySeconds = 0.5f};
 }
 
-/// One reward that appears at an origin and flies to where this view stands, above any popup. Add
-/// it to the node that the reward lands on and call `ShowEffect` once; it removes itself.
+// One reward that appears at an origin and flies to where this view stands, above any popup. Add
+// it to the node that the reward lands on and call `ShowEffect` once; it removes itself.
 class FlyingEffectView : public Node {
  public:
-  /// `onAnimationComplete` runs once: on landing, or when the view is destroyed before that.
+  // `onAnimationComplete` runs once: on landing, or when the view is destroyed before that.
   void ShowEffect(Vec2 globalOrigin, const std::vector<Sprite>& rewardIcons, bool randomizeSprites,
                   Callback<> onAnimationComplete, bool playSounds);
   void ShowEffect(const Node& origin, const std::vector<Sprite>& rewardIcons, bool randomizeSprites,
@@ -50,7 +50,7 @@ class FlyingEffectView : public Node {
   void Build() override;
   void OnDestroy() override { InvokeOnComplete(); }
   virtual void PlayAnimation() = 0;
-  /// Pops the picture up, holds it, and flies it in an arc.
+  // Pops the picture up, holds it, and flies it in an arc.
   void PlayFlight();
 
   FlightStyle _style;
@@ -76,7 +76,7 @@ class AnimationFlyingEffectView : public FlyingEffectView {
   void PlayAnimation() override { PlayFlight(); }
 };
 
-/// The same flight in a halo.
+// The same flight in a halo.
 class GlowedFlyingRewardEffectView : public FlyingEffectView {
  public:
   explicit GlowedFlyingRewardEffectView(FlightStyle style = {})

@@ -16,18 +16,18 @@ class GiftBoxReward;
 class GiftSfxManager;
 class Image;
 
-/// Opens a gift box over all of its parent, on a dimmer of its own, and at the player's tap flies
-/// the contents into the home. It credits only the daily challenge's gift: other boxes are
-/// credited by whoever opens them, who also removes the widget after `GiftClaimed`.
+// Opens a gift box over all of its parent, on a dimmer of its own, and at the player's tap flies
+// the contents into the home. It credits only the daily challenge's gift: other boxes are
+// credited by whoever opens them, who also removes the widget after `GiftClaimed`.
 class Gift : public Node {
  public:
-  /// The id that stands for the daily challenge's gift.
+  // The id that stands for the daily challenge's gift.
   static constexpr int DC_GIFT = -1;
 
   void SetGiftData(int giftId);
   void OnGiftClick();
 
-  /// When the box opens, and again when its contents start to fly.
+  // When the box opens, and again when its contents start to fly.
   Event<> GiftAnimationStarted;
   Event<> GiftClaimed;
 

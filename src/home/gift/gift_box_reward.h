@@ -11,7 +11,7 @@ class Image;
 class Text;
 struct BoosterReward;
 
-/// One item of a gift: its picture and amount, 200 x 200.
+// One item of a gift: its picture and amount, 200 x 200.
 class GiftBoxReward : public Node {
  public:
   void SetBoosterRewardData(const BoosterReward& reward);

@@ -6,7 +6,7 @@ namespace mm {
 
 class Gift;
 
-/// "GiftScene": the gift that 20 stars buy in Stars mode.
+// "GiftScene": the gift that 20 stars buy in Stars mode.
 class GiftScene : public Scene {
  private:
   void Build() override;
@@ -18,7 +18,7 @@ class GiftScene : public Scene {
   Ref<Gift> _gift;
 };
 
-/// "EventGiftScene": a gift box as a popup of the home's queue. Its opener credits the box.
+// "EventGiftScene": a gift box as a popup of the home's queue. Its opener credits the box.
 class EventGiftScene : public Scene {
  public:
   void SetGift(int giftId);

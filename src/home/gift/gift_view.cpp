@@ -24,7 +24,7 @@ constexpr float kOfferAt = 3.3f;
 constexpr float kPromptAt = 4.2f;
 constexpr float kFadeSeconds = 0.5f;
 
-/// Rows above the box: four to a row at most, and as even as they can be.
+// Rows above the box: four to a row at most, and as even as they can be.
 Vec2 ItemPlace(int index, int count) {
   constexpr Vec2 kPitch{245, 275};
   const int rows = (count + 3) / 4;

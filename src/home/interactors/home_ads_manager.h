@@ -4,7 +4,7 @@
 
 namespace mm {
 
-/// Shows the interstitial that the ads service says is due, after everything else on the home.
+// Shows the interstitial that the ads service says is due, after everything else on the home.
 class HomeAdsManager : public HomeInteractorComponent {
  public:
   void InitComponent() override;

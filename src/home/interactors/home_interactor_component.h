@@ -8,11 +8,11 @@ namespace mm {
 class HomeInteractorsManager;
 class HomeManager;
 
-/// A feature that takes the home over now and then, in turn with the others.
-///
-/// It sets `_priority` in `OnCreate` and calls the base. In `InitComponent`, and at every update,
-/// it reports exactly once: `DoneProccessingWithNoAction` or `RequestHomeAction`. Given its turn in
-/// `ExecuteHomeAction`, it ends it with `HomeActionResolved`. One missing report locks the home.
+// A feature that takes the home over now and then, in turn with the others.
+//
+// It sets `_priority` in `OnCreate` and calls the base. In `InitComponent`, and at every update,
+// it reports exactly once: `DoneProccessingWithNoAction` or `RequestHomeAction`. Given its turn in
+// `ExecuteHomeAction`, it ends it with `HomeActionResolved`. One missing report locks the home.
 class HomeInteractorComponent : public Node {
  public:
   enum class InteractorStatus { Updating, Processing, Pending, Resolving, Resolved };
@@ -33,12 +33,12 @@ class HomeInteractorComponent : public Node {
   static constexpr int ONBOARDING_PRIORITY = 900;
   static constexpr int SHOW_AD = 1000;
 
-  /// With `forceMoveHome` the pager is brought to the home before the turn begins.
+  // With `forceMoveHome` the pager is brought to the home before the turn begins.
   virtual void RequestHomeAction(bool forceMoveHome);
-  /// The base reports that this interactor is ready; call it last.
+  // The base reports that this interactor is ready; call it last.
   virtual void InitComponent();
   virtual void UpdateInteractionComponent();
-  /// The update's work; plain interactors get it in every mode.
+  // The update's work; plain interactors get it in every mode.
   virtual void UpdateByPartiesMode() { DoneProccessingWithNoAction(); }
   virtual void ExecuteHomeAction() { currentInteractorStatus = InteractorStatus::Resolving; }
   virtual void HomeActionResolved();
@@ -60,7 +60,7 @@ class HomeInteractorComponent : public Node {
   int _priority = 0;
 };
 
-/// An interactor whose update depends on the mode that the home shows.
+// An interactor whose update depends on the mode that the home shows.
 class HomeInteractorModeRelatedComponent : public HomeInteractorComponent {
  public:
   void UpdateInteractionComponent() override;

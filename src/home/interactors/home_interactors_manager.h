@@ -14,16 +14,16 @@ class HomeInteractorsOnboardingManager;
 class HomeInteractorsPopupsManager;
 class PlatformModeManager;
 
-/// Lets the home's interactors take the screen one at a time, lowest priority number first, and
-/// unlocks the home when none is left. After a game, nobody gets a turn until all have reported.
+// Lets the home's interactors take the screen one at a time, lowest priority number first, and
+// unlocks the home when none is left. After a game, nobody gets a turn until all have reported.
 class HomeInteractorsManager : public Node {
  public:
-  /// Whoever locked the home for a sequence of their own unlocks it only when this holds.
+  // Whoever locked the home for a sequence of their own unlocks it only when this holds.
   bool CanHomeManualUnlock() const { return isFinishedInit && !isProccessing && !isResolving; }
 
-  /// Queues a popup scene; `action` runs when it has loaded.
+  // Queues a popup scene; `action` runs when it has loaded.
   void AskShowPopup(const std::string& sceneName, Callback<> action = {});
-  /// The same only while nothing else goes on or waits; returns whether it was accepted.
+  // The same only while nothing else goes on or waits; returns whether it was accepted.
   bool AskShowImmidiatePopup(const std::string& sceneName, Callback<> action = {});
   void HidePopup(const std::string& sceneName, Callback<> action = {});
   void OnOnboardingDone();
@@ -34,7 +34,7 @@ class HomeInteractorsManager : public Node {
   void CheckQueueAndExecuteInteractorsRequests();
   void UpdateManagers();
   bool IsRegistered(const HomeInteractorComponent& comp) const;
-  /// Whether the open processing phase still waits for that interactor.
+  // Whether the open processing phase still waits for that interactor.
   bool OwesReport(const HomeInteractorComponent& comp) const;
 
   // For the interactors' base class.
@@ -73,7 +73,7 @@ class HomeInteractorsManager : public Node {
 
   InteractorList homesInteractorComponents, initiatedInteractorComponents,
       homesProccessingInteractorComponents;
-  /// One request for each priority; the head stays here during its turn.
+  // One request for each priority; the head stays here during its turn.
   std::map<int, Request> _homesPendingInteractorComponents;
   HomeInteractorComponent* _turnHolder = nullptr;
 };

@@ -23,11 +23,11 @@ enum class OnboardingIndex {
   FriendsZone,
 };
 
-/// Decides which teaching step is due and hands it to the feature that owns it. The turn lasts
-/// until that feature calls `OnOnboardingDone`.
+// Decides which teaching step is due and hands it to the feature that owns it. The turn lasts
+// until that feature calls `OnOnboardingDone`.
 class HomeInteractorsOnboardingManager : public HomeInteractorComponent {
  public:
-  /// One of the two guided first plays is under way.
+  // One of the two guided first plays is under way.
   bool IsInitPlayOnboardingOn() const;
   bool isOnboardingInProccess() const { return _isOnboardingInProccess; }
   void OnOnboardingDone();
@@ -39,7 +39,7 @@ class HomeInteractorsOnboardingManager : public HomeInteractorComponent {
 
   // A step that nobody subscribes to ends at once.
   Event<> DailyChallengeOnboarding;
-  /// 1 silver, 2 gold, 3 diamond.
+  // 1 silver, 2 gold, 3 diamond.
   Event<int> CardsTypeOnboarding;
   Event<> EventsOnboarding;
   Event<> FriendsZoneOnboarding;

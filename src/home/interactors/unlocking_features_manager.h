@@ -5,7 +5,7 @@
 
 namespace mm {
 
-/// Unlocks the features whose level the player has reached, and says which are unlocked.
+// Unlocks the features whose level the player has reached, and says which are unlocked.
 class UnlockingFeaturesManager : public HomeInteractorComponent {
  public:
   bool IsLeaderboardUnlocked() const { return IsUnlocked(FEATURES::LEADERBOARD); }

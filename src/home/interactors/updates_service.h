@@ -4,8 +4,8 @@
 
 namespace mm {
 
-/// On the first launch after an update: clears the games' fail counters and, once ever, presents
-/// a gift. It removes itself when it has nothing more to do.
+// On the first launch after an update: clears the games' fail counters and, once ever, presents
+// a gift. It removes itself when it has nothing more to do.
 class UpdatesService : public HomeInteractorComponent {
  public:
   explicit UpdatesService(bool isMajorUpdateActive) : _isMajorUpdateActive(isMajorUpdateActive) {}
@@ -14,7 +14,7 @@ class UpdatesService : public HomeInteractorComponent {
 
  private:
   void OnCreate() override;
-  /// Returns whether the popup is to be shown.
+  // Returns whether the popup is to be shown.
   bool CheckForMajorUpdateInit();
   void SetPopupData();
   void ResetFailCounter();

@@ -8,8 +8,8 @@ class BadgeAnimationsManager;
 class Button;
 class UIBadgeWithProgress;
 
-/// The player's avatar: after a level it flies the disco balls into the badge, then plays the
-/// level-up and the unlock of a new game that they brought. A tap opens the road to fame.
+// The player's avatar: after a level it flies the disco balls into the badge, then plays the
+// level-up and the unlock of a new game that they brought. A tap opens the road to fame.
 class UserAvatarHomeManager : public HomeInteractorComponent {
  public:
   static constexpr int NEXT_GAME_PROGRESSION_DURATION = 1500;
@@ -50,7 +50,7 @@ class UserAvatarHomeManager : public HomeInteractorComponent {
   bool _isLevelAnimationPending = false;
   bool _isProgressionAddAnimationPending = false;
   int _numOfMultipleHitRewards = 0;
-  /// The balance that the badge shows.
+  // The balance that the badge shows.
   int _totalLocalDiscoballAmount = 0;
 };
 

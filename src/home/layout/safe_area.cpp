@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kBaseDpi = 160;
 constexpr float kBannerHeightDp = 50;
-/// A phone's screen is about this many density-independent pixels wide.
+// A phone's screen is about this many density-independent pixels wide.
 constexpr float kPhoneWidthDp = 400;
 constexpr float kWidenedTop = 0.99f;
 constexpr float kBelowBottom = -0.01f;

@@ -12,7 +12,7 @@ class Image;
 class ScreenPager;
 class ToggleType;
 
-/// The tab bar. It keeps the tabs, the pager and the screens' visibility in step.
+// The tab bar. It keeps the tabs, the pager and the screens' visibility in step.
 class BottomBarManager : public Node {
  public:
   static constexpr float kHeight = 180;
@@ -37,7 +37,7 @@ class BottomBarManager : public Node {
   void PlayShopIconStaticAnimation();
   void PlayShopIconIdleAnimation();
 
-  /// Points at the friends or the leaderboard tab and leaves only that one usable.
+  // Points at the friends or the leaderboard tab and leaves only that one usable.
   void OnboardingTab(MainTabs tab);
   void TweenBottomBar(bool toShow, float tweenTime);
   void SwitchTheme(bool isVip);

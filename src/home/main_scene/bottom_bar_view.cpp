@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kHiddenY = -340;
 constexpr float kHideDelay = 0.15f;
-/// The art reaches this far below the bar, to fill the screen's unsafe edge.
+// The art reaches this far below the bar, to fill the screen's unsafe edge.
 constexpr float kBleed = 100;
 
 Clip Resting(Node& icon) { return Clip(0.1f).Scale(icon, {{0, 1}}).Rotation(icon, {{0, 0}}); }

@@ -16,15 +16,15 @@ class ScreenPager;
 class VipWelcomeFirstTransition;
 struct SocialUser;
 
-/// "MainScene", `Find<MainSceneManager>()`: the five screens on their pager, the tab bar, and the
-/// small services that many features share.
+// "MainScene", `Find<MainSceneManager>()`: the five screens on their pager, the tab bar, and the
+// small services that many features share.
 class MainSceneManager : public Scene {
  public:
-  /// A mini-game is running; the home's queue gives no turns meanwhile.
+  // A mini-game is running; the home's queue gives no turns meanwhile.
   bool IsPlayingMode() const { return _isPlayingMode; }
   void ToggleGameMode(bool isPlaying) { _isPlayingMode = isPlaying; }
 
-  /// An overlay above the screens and popups, hidden until someone shows it.
+  // An overlay above the screens and popups, hidden until someone shows it.
   Node& FrontCanvasTransform() const { return *_frontCanvas; }
   void ToggleFrontCanvas(bool toShow) { _frontCanvas->SetActive(toShow); }
   Node& CenterPos() const { return *_centerPos; }
@@ -41,15 +41,15 @@ class MainSceneManager : public Scene {
                                  float floatingTime, bool isNumeric);
   VipWelcomeFirstTransition& GetVipTransition(Node& parent);
 
-  /// A hidden hand, a child of `target`, whose fingertip is on the target's origin.
+  // A hidden hand, a child of `target`, whose fingertip is on the target's origin.
   Node& InstantiateHandAnim(Node& target);
-  /// Locks the home, then shows the hand and makes the control of `popupType` usable.
+  // Locks the home, then shows the hand and makes the control of `popupType` usable.
   Node& InstantiateHandAnimAndLockHome(Node& target, HomeMainPopupType popupType,
                                        float delayToDisplay = 0);
-  /// Does nothing for an empty handle.
+  // Does nothing for an empty handle.
   Task<> DestroyHandAnim(Ref<Node> handObj, float delay = 0);
 
-  /// Locks the home and brings the pager back to it.
+  // Locks the home and brings the pager back to it.
   Task<> LockOnHomeForInteraction();
 
   Ref<PopupsManager> popupsManager;

@@ -9,11 +9,11 @@ namespace mm {
 namespace {
 
 constexpr float kLastPage = kMainTabCount - 1;
-/// The share of a page that a drag must cover to turn it.
+// The share of a page that a drag must cover to turn it.
 constexpr float kSwipeThreshold = 0.12f;
-/// How much of a drag past the first or last page is followed.
+// How much of a drag past the first or last page is followed.
 constexpr float kOverdragFollow = 0.2f;
-/// The share of the remaining way that is left after one second is e^-kSnapRate.
+// The share of the remaining way that is left after one second is e^-kSnapRate.
 constexpr float kSnapRate = 14;
 constexpr float kSnapped = 0.0005f;
 

@@ -8,10 +8,10 @@
 
 namespace mm {
 
-/// The five screens side by side: it follows a sideways drag and snaps to a page.
+// The five screens side by side: it follows a sideways drag and snaps to a page.
 class ScreenPager : public Node {
  public:
-  /// Makes a tab's screen, which fills its page.
+  // Makes a tab's screen, which fills its page.
   template <class Screen>
   Screen& AddScreen(MainTabs tab) {
     Screen& screen = _pages[static_cast<int>(tab)]->Add<Screen>();
@@ -23,10 +23,10 @@ class ScreenPager : public Node {
 
   void GoToScreen(MainTabs tab);
   void ForceMoveHome() { GoToScreen(MainTabs::Home); }
-  /// Whether the player may drag. Turning it off lets go of a drag under way.
+  // Whether the player may drag. Turning it off lets go of a drag under way.
   void ToggleInteraction(bool interactable);
   bool IsDragging() const { return _isDragging; }
-  /// In pages, from 0 to 4; fractional while it moves.
+  // In pages, from 0 to 4; fractional while it moves.
   float ScrollPosition() const { return _position; }
 
   // Public, so that a drag which starts on a tab moves the pager too.
@@ -35,7 +35,7 @@ class ScreenPager : public Node {
   void OnDrag(const PointerEvent& event) override;
   void OnDragEnd(const PointerEvent& event) override;
 
-  /// The page to snap to has changed.
+  // The page to snap to has changed.
   Event<MainTabs> TargetChanged;
 
  private:

@@ -8,8 +8,8 @@ namespace mm {
 
 class Image;
 
-/// The title bar of a main screen, which turns black and gold in VIP mode. It places itself along
-/// the top of its parent.
+// The title bar of a main screen, which turns black and gold in VIP mode. It places itself along
+// the top of its parent.
 class TabHeaderView : public Node {
  public:
   static constexpr float kHeight = 200;

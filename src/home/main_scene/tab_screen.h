@@ -8,8 +8,8 @@
 
 namespace mm {
 
-/// A main screen for a feature that has not opened yet: its header, an illustration on a dance
-/// floor, and a card that says what is to come.
+// A main screen for a feature that has not opened yet: its header, an illustration on a dance
+// floor, and a card that says what is to come.
 class TabScreen : public Node, public IMainScreen {
  public:
   void ToggleScreenVisibilityState(bool isOn) override;
@@ -19,7 +19,7 @@ class TabScreen : public Node, public IMainScreen {
   TabScreen(std::string title, std::string promise)
       : _title(std::move(title)), _promise(std::move(promise)) {}
 
-  /// The illustration stands on the origin of `stage`, and may be 960 wide and 800 high.
+  // The illustration stands on the origin of `stage`, and may be 960 wide and 800 high.
   virtual void BuildIllustration(Node& stage) = 0;
 
  private:

@@ -18,7 +18,7 @@ constexpr TabLook kLooks[kMainTabCount] = {
     {"Leaders", "home/tab_leaderboard"}, {"Shop", "home/tab_shop"},
 };
 
-/// The icons' heights are measured from here, in the middle of the tab's lower part.
+// The icons' heights are measured from here, in the middle of the tab's lower part.
 constexpr float kBaseY = -26;
 constexpr float BASE_BTNS_LOCAL_POS = -22;
 constexpr float kIconY = -BASE_BTNS_LOCAL_POS;

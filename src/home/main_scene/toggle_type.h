@@ -10,7 +10,7 @@ namespace mm {
 
 class ScreenPager;
 
-/// A tab's toggle: a click only ever turns it on, and a drag that starts on it moves the pager.
+// A tab's toggle: a click only ever turns it on, and a drag that starts on it moves the pager.
 class ToggleEx : public Toggle {
  public:
   explicit ToggleEx(ScreenPager& pager);
@@ -27,7 +27,7 @@ class ToggleEx : public Toggle {
   Ref<ScreenPager> _pager;
 };
 
-/// One tab of the bar. Chosen, it widens, and its icon rises over its name.
+// One tab of the bar. Chosen, it widens, and its icon rises over its name.
 class ToggleType : public ToggleEx {
  public:
   static constexpr float kWidth = 189;
@@ -37,7 +37,7 @@ class ToggleType : public ToggleEx {
 
   MainTabs relatedScreenName() const { return _tab; }
   Node& InnerIconContainerTr() const { return *_iconContainer; }
-  /// Free for the icon's own clips.
+  // Free for the icon's own clips.
   Node& Icon() const { return *_icon; }
 
  private:

@@ -4,7 +4,7 @@
 
 namespace mm {
 
-/// In Stars mode, when no party is left to build, turns every 20 stars into a gift.
+// In Stars mode, when no party is left to build, turns every 20 stars into a gift.
 class EndOfContentManager : public HomeInteractorModeRelatedComponent {
  public:
   void OnGiftClaimed();

@@ -5,18 +5,18 @@
 
 namespace mm {
 
-/// Holds the mode that the home shows, and switches it to the one that the player's data calls for.
+// Holds the mode that the home shows, and switches it to the one that the player's data calls for.
 class PlatformModeManager : public HomeInteractorComponent {
  public:
-  /// For `ChangeCurrentModeAndAdjustPlatform`: whatever the data mode is.
+  // For `ChangeCurrentModeAndAdjustPlatform`: whatever the data mode is.
   static constexpr int kDataMode = -1;
 
   PlatformMode CurrentMode() const { return currentMode; }
   PlatformMode DataCurrentMode() const;
   bool IsModeToChange() const { return currentMode != DataCurrentMode(); }
-  /// Asks for a switch, which starts with this interactor's turn.
+  // Asks for a switch, which starts with this interactor's turn.
   void ChangeCurrentModeAndAdjustPlatform(int modeId);
-  /// The entered mode has settled: ends the switch and the turn.
+  // The entered mode has settled: ends the switch and the turn.
   void DoneSwitchingMode();
 
   void InitComponent() override;
@@ -25,7 +25,7 @@ class PlatformModeManager : public HomeInteractorComponent {
 
   PlatformMode modeToChangeTo = PlatformMode::Parties;
   PlatformMode currentMode = PlatformMode::Parties;
-  /// While set, the queue gives no turn and ignores every resolution.
+  // While set, the queue gives no turn and ignores every resolution.
   bool isSwitchingMode = false;
   Event<bool> VipStateChanged;
 

@@ -22,7 +22,7 @@ namespace {
 
 constexpr float kSlideOutSeconds = 0.5f;
 constexpr float kExitCheckSeconds = 1;
-/// Long enough for the curtains, or the next party, to have covered what is removed.
+// Long enough for the curtains, or the next party, to have covered what is removed.
 constexpr float kCoveredSeconds = 2;
 constexpr float kCurtainsOpenSeconds = 2;
 

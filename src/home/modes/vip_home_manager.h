@@ -12,20 +12,20 @@ class VIPLeagueButtonManager;
 class VIPPrefabManager;
 struct Tournament;
 
-/// The home in VIP mode: the lounge in place of the party, the welcome on first entering it, and
-/// the end of the VIP week.
+// The home in VIP mode: the lounge in place of the party, the welcome on first entering it, and
+// the end of the VIP week.
 class VipHomeManager : public HomeInteractorModeRelatedComponent {
  public:
   bool IsVipModeState() const { return CurrentPlatformMode() == PlatformMode::VIP; }
   bool VipLeagueThemeOn() const;
   bool IsVipOnboarding() const { return IsVipModeState() && !VipLeagueThemeOn(); }
   std::shared_ptr<Tournament> CurrentVipTournament() const;
-  /// What the games show behind their board; empty without the lounge.
+  // What the games show behind their board; empty without the lounge.
   Sprite VipGamesBg() const;
   int GetBackGroundIndex() const;
 
   void CheckForVipEnded();
-  /// The player has accepted the welcome.
+  // The player has accepted the welcome.
   void OnVIPEntered();
   void OnVIPRewardClaimed() { CheckIfExitTrigger(); }
   void ExitVipMode();
@@ -57,9 +57,9 @@ class VipHomeManager : public HomeInteractorModeRelatedComponent {
   void ToggleVipComponnets(bool isStateOn);
   void ShowLeagueButton(bool toShow);
 
-  /// The welcome is running.
+  // The welcome is running.
   bool _isOnInit = false;
-  /// A week was found finished and the exit check has not run since.
+  // A week was found finished and the exit check has not run since.
   bool _hasFinishedWeek = false;
 };
 

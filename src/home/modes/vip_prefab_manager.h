@@ -8,14 +8,14 @@ namespace mm {
 class Animator;
 class VipWelcomeFirstTransition;
 
-/// The VIP lounge that stands behind the home in VIP mode, with its curtains and music cues.
+// The VIP lounge that stands behind the home in VIP mode, with its curtains and music cues.
 class VIPPrefabManager : public Node {
  public:
   static constexpr int kLoungeCount = 3;
-  /// The games' background in a lounge, counted from 0.
+  // The games' background in a lounge, counted from 0.
   static Sprite GamesBg(int loungeIndex);
 
-  /// For the welcome it stays unseen until the curtains have closed.
+  // For the welcome it stays unseen until the curtains have closed.
   explicit VIPPrefabManager(bool isOnboarding) : _isOnboarding(isOnboarding) {}
 
   void OnVIPOpendIdle();

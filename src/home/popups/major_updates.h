@@ -7,7 +7,7 @@ namespace mm {
 
 class ClaimEventReward;
 
-/// "MajorUpdatesScene": greets a player who has updated the app with a gift.
+// "MajorUpdatesScene": greets a player who has updated the app with a gift.
 class MajorUpdates : public Scene {
  public:
   void SetMajorUpdatesData(Callback<> onClosed);

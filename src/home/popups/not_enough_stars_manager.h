@@ -4,7 +4,7 @@
 
 namespace mm {
 
-/// "NotEnoughStarsPopup": explains where stars come from and what they are for.
+// "NotEnoughStarsPopup": explains where stars come from and what they are for.
 class NotEnoughStarsManager : public NoticePopup {
  public:
   NotEnoughStarsManager()

@@ -4,7 +4,7 @@
 
 namespace mm {
 
-/// "GenericOfflinePopupScene": something that needs the network has failed.
+// "GenericOfflinePopupScene": something that needs the network has failed.
 class OfflinePopup : public NoticePopup {
  public:
   OfflinePopup()

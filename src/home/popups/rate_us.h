@@ -6,7 +6,7 @@
 
 namespace mm {
 
-/// "RateUsScene": four stars or more lead to the store, fewer to a mail to support.
+// "RateUsScene": four stars or more lead to the store, fewer to a mail to support.
 class RateUs : public Scene {
  public:
   static constexpr int NUM_OF_STARS = 5;

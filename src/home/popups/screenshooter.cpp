@@ -15,7 +15,7 @@ namespace mm {
 namespace {
 
 constexpr float kBandShape = 0.56f;
-/// On a screen of this shape an offset moves the band by just that much; on taller ones, by more.
+// On a screen of this shape an offset moves the band by just that much; on taller ones, by more.
 constexpr float kReferenceShape = 1.77f;
 
 }  // namespace

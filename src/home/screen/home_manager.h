@@ -31,8 +31,8 @@ class UnlockingFeaturesManager;
 class UserAvatarHomeManager;
 class VipHomeManager;
 
-/// The home screen, `Find<HomeManager>()`: the way to every home feature, the owner of the home
-/// lock, and the one who updates the interactors when the player comes back from a game.
+// The home screen, `Find<HomeManager>()`: the way to every home feature, the owner of the home
+// lock, and the one who updates the interactors when the player comes back from a game.
 class HomeManager : public Node, public IMainScreen {
  public:
   void ToggleScreenVisibilityState(bool isOn) override;
@@ -40,30 +40,30 @@ class HomeManager : public Node, public IMainScreen {
   bool IsHomeShownAndInteractable() const;
   bool CanShowPopupOnHome() const { return IsHomeShownAndInteractable() && !IsHomePopupsOpen; }
 
-  /// One switch for the home, the tabs and the pager; the last call wins. `actionName` is for the
-  /// log. A lock with `isDeckPressed` leaves the deck's press alive.
+  // One switch for the home, the tabs and the pager; the last call wins. `actionName` is for the
+  // log. A lock with `isDeckPressed` leaves the deck's press alive.
   void ToggleHomeInteraction(const std::string& actionName, bool locked,
                              bool isDeckPressed = false);
   void ManualLock(const std::string& actionName, bool locked, bool isDeckPressed = false) {
     ToggleHomeInteraction(actionName, locked, isDeckPressed);
   }
   bool IsHomeInteractionLocked() const { return _isHomeInteractionLocked; }
-  /// Makes one control of the locked home usable, for an onboarding hand.
+  // Makes one control of the locked home usable, for an onboarding hand.
   void AdjustOnboardingButtonsLogic(HomeMainPopupType btnType);
 
-  /// For the home's buttons: opens a popup if nothing else goes on, and only then sets
-  /// `IsHomePopupsOpen`, which the popup clears when it closes.
+  // For the home's buttons: opens a popup if nothing else goes on, and only then sets
+  // `IsHomePopupsOpen`, which the popup clears when it closes.
   bool OpenHomePopup(const std::string& sceneName, Callback<> loaded = {});
-  /// Hides a popup and clears `IsHomePopupsOpen`.
+  // Hides a popup and clears `IsHomePopupsOpen`.
   void CloseHomePopup(const std::string& sceneName);
   void OpenSettingsPopup() { OpenHomePopup("SettingsPopupScene"); }
 
   void UpdateHomeData();
   void RefreshAllBalances();
   void UpdateHomeBadge();
-  /// Updates whatever depends on the disco balls.
+  // Updates whatever depends on the disco balls.
   void UpdateHomeInteractors();
-  /// The timed interactors are updated after every game; changes apply from the next update on.
+  // The timed interactors are updated after every game; changes apply from the next update on.
   void AddDefaultTimedInteractor(HomeInteractorComponent& interactor);
   void RemoveDefaultTimedInteractor(HomeInteractorComponent& interactor);
 
@@ -76,13 +76,13 @@ class HomeManager : public Node, public IMainScreen {
   void TogglePartyContainer(bool toShow) { partyContainer->SetActive(toShow); }
   void EnableView() { SetScale(1); }
   void DisableView() { SetScale(0); }
-  /// Where flying rewards start.
+  // Where flying rewards start.
   Node& CenterTransform() const { return *_centerTransform; }
 
-  /// Tabs and deck ignore presses while this is set.
+  // Tabs and deck ignore presses while this is set.
   bool IsHomePopupsOpen = false;
   std::vector<Ref<Button>> buttonsToLock;
-  /// Fills the screen behind everything else.
+  // Fills the screen behind everything else.
   Ref<Node> partyContainer;
   Ref<CashBalanceManager> cashBalanceManager;
   Ref<StarsBalanceManager> starsBalanceManager;

@@ -27,7 +27,7 @@ constexpr float kBottomHiddenY = -900;
 constexpr float kLeftHiddenX = -600;
 constexpr float kSliderHiddenX = 600;
 constexpr float kPromotionsHiddenX = 599.5f;
-/// The row under the top bar, which the daily challenge and the next-game slider share.
+// The row under the top bar, which the daily challenge and the next-game slider share.
 constexpr float kFirstRowHeight = 275;
 constexpr float kSliderHeight = 150;
 constexpr float kColumnPadding = 10;
@@ -48,7 +48,7 @@ constexpr float kHeaderHideDelay = 0.15f;
 constexpr float kBottomHideDelay = 0.1f;
 constexpr float kButtonsScaleSeconds = 0.35f;
 
-/// How long the buttons' counts stay hidden once the home has begun to slide in.
+// How long the buttons' counts stay hidden once the home has begun to slide in.
 int CountsDelayMs(float tweenTime) {
   constexpr int kSecondMs = 1000;
   constexpr int kMarginMs = 250;

@@ -11,18 +11,18 @@ class DailyChallenge;
 class HomeManager;
 class Image;
 
-/// Moves and dresses the home's parts; it decides nothing.
+// Moves and dresses the home's parts; it decides nothing.
 class HomeVisualManager : public Object {
  public:
   static constexpr float DC_HEADER_HEIGHT = 274;
   static constexpr float DEFAULT_HEADER_HEIGHT = 234;
-  /// For `ToggleHomeComponents`.
+  // For `ToggleHomeComponents`.
   static constexpr float kDefaultTweenTime = -1;
 
   void ShowHome() { SetHomeVisible(true); }
   void HideHome() { SetHomeVisible(false); }
   void TogglePartyContainer(bool toShow);
-  /// Slides the header, the side columns, the bottom panel and the tab bar in or out.
+  // Slides the header, the side columns, the bottom panel and the tab bar in or out.
   Task<> ToggleHomeComponents(bool toShow, float tweenTime = kDefaultTweenTime);
   void ToggleTaskAndFansButtonAnimations(bool toShow);
   void AdjustOnVIPStateChange(bool isVipMode);
@@ -39,7 +39,7 @@ class HomeVisualManager : public Object {
   void OnStart() override;
   HomeManager& Home() const;
   void SetHomeVisible(bool visible);
-  /// Null while the daily challenge is locked.
+  // Null while the daily challenge is locked.
   const DailyChallenge* CurrentDailyChallenge() const;
   bool DoesDailyChallengeIconSlide() const;
   void LayOutSideColumns();

@@ -6,17 +6,17 @@
 
 namespace mm {
 
-/// A page of the style book, in which the app's look is reviewed: a titled column on the night.
+// A page of the style book, in which the app's look is reviewed: a titled column on the night.
 class StylebookSubPageManager : public Scene {
  public:
   void CloseScene();
 
  protected:
-  /// Returns the column.
+  // Returns the column.
   Node& BuildPage(std::string title);
 };
 
-/// "WexaStyleBook": the way to the other pages.
+// "WexaStyleBook": the way to the other pages.
 class WexaStylebookManager : public StylebookSubPageManager {
  public:
   void OpenComponents();
@@ -27,13 +27,13 @@ class WexaStylebookManager : public StylebookSubPageManager {
   void Build() override;
 };
 
-/// "WexaCrossComponents"
+// "WexaCrossComponents"
 class StylebookComponentsPage : public StylebookSubPageManager {
  private:
   void Build() override;
 };
 
-/// "WexaFonts"
+// "WexaFonts"
 class StylebookFontsPage : public StylebookSubPageManager {
  private:
   void Build() override;

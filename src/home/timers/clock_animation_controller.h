@@ -5,14 +5,14 @@
 
 namespace mm {
 
-/// A small clock whose hands step round beside a countdown; 56 across unless placed otherwise.
+// A small clock whose hands step round beside a countdown; 56 across unless placed otherwise.
 class ClockAnimationController : public Node {
  public:
-  /// With `isAutoMovement` it runs by itself whenever it is active.
+  // With `isAutoMovement` it runs by itself whenever it is active.
   explicit ClockAnimationController(bool isAutoMovement = false, bool enableShortMovement = true)
       : _isAutoMovement(isAutoMovement), _enableShortMovement(enableShortMovement) {}
 
-  /// Sets the hands going the first time; after that it is `ToggleTick`.
+  // Sets the hands going the first time; after that it is `ToggleTick`.
   void StartTick();
   void ToggleTick();
   bool IsTicking() const { return _isTicking; }

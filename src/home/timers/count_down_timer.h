@@ -5,13 +5,13 @@
 
 namespace mm {
 
-/// Ticks N (at once), N - 1 ... 0 a second apart, then raises `OnTimesUp`. Handlers may stop or
-/// restart it.
+// Ticks N (at once), N - 1 ... 0 a second apart, then raises `OnTimesUp`. Handlers may stop or
+// restart it.
 class CountDownTimer : public WexaTimer {
  public:
   explicit CountDownTimer(int timeToCountInSeconds = 0) : WexaTimer(timeToCountInSeconds) {}
 
-  /// With 0 or less it counts what was left, and ends at once when nothing is.
+  // With 0 or less it counts what was left, and ends at once when nothing is.
   void StartTimer(int timeToCountInSeconds) override;
   void StopTimer() override;
   void TimesUp();
@@ -27,7 +27,7 @@ class CountDownTimer : public WexaTimer {
   bool _isTimesUp = false;
 };
 
-/// The countdown to the next free card.
+// The countdown to the next free card.
 class CardsCountDownTimer : public CountDownTimer {
  public:
   using CountDownTimer::CountDownTimer;

@@ -9,7 +9,7 @@ class ClockAnimationController;
 class CountDownTimer;
 class Text;
 
-/// A clock and the time left on someone else's countdown, on a pill of 230 x 56.
+// A clock and the time left on someone else's countdown, on a pill of 230 x 56.
 class CountDownTimerView : public Node {
  public:
   void StartDisplayTime(CountDownTimer& timer);

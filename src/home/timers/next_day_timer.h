@@ -8,7 +8,7 @@ namespace mm {
 
 class CountDownTimer;
 
-/// Raises `OnTimerEnded` at every local midnight.
+// Raises `OnTimerEnded` at every local midnight.
 class NextDayTimer : public Object {
  public:
   Event<> OnTimerEnded;

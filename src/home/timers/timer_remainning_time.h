@@ -10,22 +10,22 @@ class CountDownTimer;
 class Text;
 
 struct TimerLook {
-  /// "5m 3s" rather than "05:03".
+  // "5m 3s" rather than "05:03".
   bool displayWithSuffix = true;
-  /// Stands the text on a dark pill.
+  // Stands the text on a dark pill.
   bool pill = true;
   bool clock = false;
   float fontSize = 34;
 };
 
-/// A countdown as text, which reads "Finished" at its end; 190 x 56 unless placed otherwise.
+// A countdown as text, which reads "Finished" at its end; 190 x 56 unless placed otherwise.
 class TimerRemainningTime : public Node {
  public:
   explicit TimerRemainningTime(TimerLook look = {}) : _look(look) {}
 
-  /// Counts on a timer of its own, or on the one that was handed in.
+  // Counts on a timer of its own, or on the one that was handed in.
   void StartTimer(float timeToSet);
-  /// Shows a timer that its owner starts. Ignored once a timer is attached.
+  // Shows a timer that its owner starts. Ignored once a timer is attached.
   void StartTimer(CountDownTimer& timer);
   void StopTimer();
   void DisplayTime(int timeToDisplay);

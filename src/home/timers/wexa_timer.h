@@ -12,14 +12,14 @@ class ITimer {
   virtual void PauseTimer() = 0;
   virtual void ContinueTimer() = 0;
 
-  /// With the seconds that remain.
+  // With the seconds that remain.
   Event<int> OnTimerTick;
 
  protected:
   ~ITimer() = default;
 };
 
-/// Whole seconds that run down in the background too. A timer ends with the object that made it.
+// Whole seconds that run down in the background too. A timer ends with the object that made it.
 class WexaTimer : public Object, public ITimer {
  public:
   void StartTimer(int timeToCountInSeconds) override;

@@ -4,7 +4,7 @@
 
 namespace mm {
 
-/// A group that starts at scale 0 and bounces in when asked. Either call may name another node.
+// A group that starts at scale 0 and bounces in when asked. Either call may name another node.
 class AppearingIcon : public Node {
  public:
   void ShowIconImmediately(Node* other = nullptr) { (other ? other : this)->SetScale(1); }

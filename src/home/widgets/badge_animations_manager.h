@@ -7,7 +7,7 @@ namespace mm {
 
 class LevelUpBadge;
 
-/// Puts the level-up celebration on the home and takes it away: `Find<BadgeAnimationsManager>()`.
+// Puts the level-up celebration on the home and takes it away: `Find<BadgeAnimationsManager>()`.
 class BadgeAnimationsManager : public Object {
  public:
   void SelectAnimation(int badgeId);

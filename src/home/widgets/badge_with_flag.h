@@ -12,10 +12,10 @@ namespace mm {
 struct SocialUser;
 struct Userdata;
 
-/// A badge with the player's country; a tap opens their profile.
+// A badge with the player's country; a tap opens their profile.
 class BadgeWithFlag : public UIBadge {
  public:
-  /// The picture that a country code stands for, if it can be one; empty otherwise.
+  // The picture that a country code stands for, if it can be one; empty otherwise.
   static Sprite FlagPath(const std::string& countryIso);
 
   using UIBadge::SetBadgeData;

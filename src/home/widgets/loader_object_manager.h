@@ -4,7 +4,7 @@
 
 namespace mm {
 
-/// A spinner on a dimmer that covers its parent and takes the pointer.
+// A spinner on a dimmer that covers its parent and takes the pointer.
 class LoaderObjectManager : public Node {
  private:
   void Build() override;

@@ -10,7 +10,7 @@ namespace mm {
 
 // Groups that place themselves by other nodes.
 
-/// Moves onto its target when it starts.
+// Moves onto its target when it starts.
 class StickyPointAdjuster : public Node {
  public:
   Ref<Node> stickyTarget;
@@ -19,7 +19,7 @@ class StickyPointAdjuster : public Node {
   void OnStart() override;
 };
 
-/// Stands between two nodes, as far along as a clip or a tween says.
+// Stands between two nodes, as far along as a clip or a tween says.
 class AnimatePosition : public Node {
  public:
   Ref<Node> from, to;
@@ -29,7 +29,7 @@ class AnimatePosition : public Node {
   void Update() override;
 };
 
-/// A path of global points whose ends move onto two nodes when it starts.
+// A path of global points whose ends move onto two nodes when it starts.
 class DynamicPathManager : public Node {
  public:
   std::vector<Vec2> waypoints;
@@ -39,7 +39,7 @@ class DynamicPathManager : public Node {
   void OnStart() override;
 };
 
-/// Goes back to where it first stood each time it is switched on.
+// Goes back to where it first stood each time it is switched on.
 class FrameResetPos : public Node {
  private:
   void OnEnable() override;
@@ -47,7 +47,7 @@ class FrameResetPos : public Node {
   std::optional<Vec2> _startPosition;
 };
 
-/// Stays for `lerpDuration` once made active, then hides. Despite its name it moves nothing.
+// Stays for `lerpDuration` once made active, then hides. Despite its name it moves nothing.
 class TweenUI : public Node {
  public:
   void SetTweenActive(bool active);
@@ -64,7 +64,7 @@ class TweenUI : public Node {
   float _currentLerpTime = 0;
 };
 
-/// Flies from one node to another along a curve each time it is switched on, then switches off.
+// Flies from one node to another along a curve each time it is switched on, then switches off.
 class ItemFlyingAnimation : public Node {
  public:
   Ref<Node> from, to;
@@ -80,7 +80,7 @@ class ItemFlyingAnimation : public Node {
   float _currentLerpTime = 0;
 };
 
-/// Keeps the particles inside it at the height of a card that has taken another's place.
+// Keeps the particles inside it at the height of a card that has taken another's place.
 class ParticleRedirectPosition : public Node {
  public:
   Ref<Node> originalCard, targetCard;

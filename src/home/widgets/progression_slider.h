@@ -5,10 +5,10 @@
 
 namespace mm {
 
-/// A progress bar that reads "value/max".
+// A progress bar that reads "value/max".
 class ProgressionSlider : public kit::ProgressBar {
  public:
-  /// For `SetData`, leaves a value as it is; for `AddProgression`, a quarter second for each unit.
+  // For `SetData`, leaves a value as it is; for `AddProgression`, a quarter second for each unit.
   static constexpr float kUnset = -1;
 
   using ProgressBar::ProgressBar;

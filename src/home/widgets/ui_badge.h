@@ -8,13 +8,13 @@ namespace mm {
 
 class Image;
 
-/// A player's picture in the ring of their rank, 190 across. Scale it for other sizes.
+// A player's picture in the ring of their rank, 190 across. Scale it for other sizes.
 class UIBadge : public Node {
  public:
   static constexpr float kDiameter = 190;
   static constexpr int kBadgeCount = 10;
 
-  /// An id outside 1 to `kBadgeCount` shows the nearest badge.
+  // An id outside 1 to `kBadgeCount` shows the nearest badge.
   virtual UIBadge& SetBadgeData(int badgeId);
   void SetMyPlayerProfilePic();
   void SetFriendProfilePic(bool showAvatar, const std::string& avatarUrl);
@@ -22,7 +22,7 @@ class UIBadge : public Node {
 
  protected:
   void Build() override;
-  /// The player has a picture of their own, from Facebook or uploaded.
+  // The player has a picture of their own, from Facebook or uploaded.
   bool HasOwnPicture() const;
 
   Ref<Image> badgeImage, profilePic;

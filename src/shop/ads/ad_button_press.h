@@ -7,8 +7,8 @@ namespace mm {
 
 class Button;
 
-/// Stands between a button and the rewarded ad that it starts: `Make<AdButtonPress>(button)`.
-/// Without a network a click shows the offline popup instead.
+// Stands between a button and the rewarded ad that it starts: `Make<AdButtonPress>(button)`.
+// Without a network a click shows the offline popup instead.
 class AdButtonPress : public Object {
  public:
   explicit AdButtonPress(Button& button);

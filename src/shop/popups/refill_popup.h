@@ -4,7 +4,7 @@
 
 namespace mm {
 
-/// "RefillPopupScene", the offer of more cards; so far it only opens and closes.
+// "RefillPopupScene", the offer of more cards; so far it only opens and closes.
 class RefillPopup : public NoticePopup {
  public:
   RefillPopup()

@@ -5,14 +5,14 @@
 
 namespace mm {
 
-/// "ShopPopupScene", the shop over another screen; so far it only opens and closes.
+// "ShopPopupScene", the shop over another screen; so far it only opens and closes.
 class ShopPopupScene : public NoticePopup {
  public:
   ShopPopupScene()
       : NoticePopup({.title = "Shop", .text = "Coming soon! We are still stocking the shelves."}) {}
 
   Event<> popupClosed;
-  /// A purchase has begun to fly into the balances.
+  // A purchase has begun to fly into the balances.
   Event<> animationStarted;
 
  private:

@@ -4,7 +4,7 @@
 
 namespace mm {
 
-/// The shop tab; so far it only announces itself.
+// The shop tab; so far it only announces itself.
 class ShopManager : public TabScreen {
  public:
   ShopManager() : TabScreen("Shop", "We are stocking the shelves with cash, cards and boosters.") {}

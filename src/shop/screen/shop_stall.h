@@ -4,7 +4,7 @@
 
 namespace mm {
 
-/// An illustration of the shop with its keeper, 880 x 800, standing on its origin.
+// An illustration of the shop with its keeper, 880 x 800, standing on its origin.
 class ShopStall : public Node {
  private:
   void Build() override;

@@ -7,7 +7,7 @@ namespace mm {
 
 struct SocialUser;
 
-/// Another player's profile; so far only their badge and name.
+// Another player's profile; so far only their badge and name.
 class BaseProfile : public Node {
  public:
   void SetProfileData(const SocialUser& user);

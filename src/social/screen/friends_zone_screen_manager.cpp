@@ -10,7 +10,7 @@ struct Guest {
   Vec2 at;
   float swaySeconds;
 };
-/// Back to front.
+// Back to front.
 constexpr Guest kGuests[] = {{"characters/noah_win", {-320, 205}, 2.6f},
                              {"characters/lucas_win", {320, 205}, 2.2f},
                              {"characters/jordan_win", {-112, 222}, 1.9f},

@@ -5,7 +5,7 @@
 
 namespace mm {
 
-/// The friends tab; so far it only announces itself.
+// The friends tab; so far it only announces itself.
 class FriendsZoneScreenManager : public TabScreen {
  public:
   FriendsZoneScreenManager()
@@ -13,7 +13,7 @@ class FriendsZoneScreenManager : public TabScreen {
 
   void ShowIntroMessage() {}
 
-  /// With the number of notifications.
+  // With the number of notifications.
   Event<int> FeedUpdated;
 
  private:

@@ -6,11 +6,11 @@
 
 namespace mm::fuzz {
 
-/// Makes the values that careless code trips over.
+// Makes the values that careless code trips over.
 class HostileValues {
  public:
-  /// `neighbours` are the document's other values: a source of ids and names that are real, but
-  /// wrong where they are put.
+  // `neighbours` are the document's other values: a source of ids and names that are real, but
+  // wrong where they are put.
   HostileValues(uint64_t seed, const std::vector<Json>& neighbours, const ByteMutator& mutateBytes)
       : _random(seed), _neighbours(neighbours), _mutateBytes(mutateBytes) {}
 

@@ -7,12 +7,12 @@
 namespace mm::fuzz {
 namespace {
 
-/// A run of the app is slow, so each carries a change for about this many fields.
+// A run of the app is slow, so each carries a change for about this many fields.
 constexpr int kFieldsPerChange = 40;
 constexpr int kFewestChangesAllowed = 3;
 
-/// Where a value stands, whatever its index in any list: "/user_scenes/*/tasks/*/cost". Drawing
-/// a field first keeps a long list from taking all the attention.
+// Where a value stands, whatever its index in any list: "/user_scenes/*/tasks/*/cost". Drawing
+// a field first keeps a long list from taking all the attention.
 using Field = std::string;
 using Visitor = std::function<Json(const Field&, Json)>;
 
@@ -22,7 +22,7 @@ std::optional<Json> EmbeddedDocument(const Json& value) {
   return text.starts_with('{') || text.starts_with('[') ? Json::Parse(text) : std::nullopt;
 }
 
-/// Rebuilds a value from its leaves up, from what the visitor makes of each piece.
+// Rebuilds a value from its leaves up, from what the visitor makes of each piece.
 Json Rebuild(const Json& value, const Field& field, const Visitor& visit) {
   if (const std::optional<Json> inner = EmbeddedDocument(value)) {
     return Rebuild(*inner, field, visit).Dump();

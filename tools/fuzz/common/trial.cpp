@@ -14,10 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Some hours after the save was made, so that its timers have run.
+// Some hours after the save was made, so that its timers have run.
 constexpr char kTrialDate[] = "2027-03-02T15:00:00";
 constexpr float kMonkeySeconds = 5;
-/// Long frames, as on a slow device, make more runs in the same time.
+// Long frames, as on a slow device, make more runs in the same time.
 constexpr int kFramesPerStep = 4;
 
 class EditingTransport : public Transport {
@@ -40,7 +40,7 @@ class EditingTransport : public Transport {
   Trial::ReplyEditor _edit;
 };
 
-/// The stand-in alone answers, so that an address in hostile data never reaches the network.
+// The stand-in alone answers, so that an address in hostile data never reaches the network.
 std::unique_ptr<Transport> SealedTransport(const Platform& platform) {
   const auto random = std::make_shared<Random>(platform.options.seed);
   const auto backend = std::make_shared<server::Backend>(

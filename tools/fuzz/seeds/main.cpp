@@ -17,7 +17,7 @@ namespace {
 
 constexpr char kBundlesFolder[] = "content/quarbles/assets/asset_bundle";
 constexpr char kLayoutsFolder[] = "data/PartiesPrefabs/";
-/// Every seed costs a run of the app before the first mutation.
+// Every seed costs a run of the app before the first mutation.
 constexpr int kLevelsPerSeed = 8;
 
 void WriteSeed(std::string_view target, std::string_view name, std::string_view bytes) {

@@ -7,8 +7,8 @@ namespace mm {
 
 struct Reward;
 
-/// Shows a reward and plays its collection at the press of "Claim". So far it knows gift boxes
-/// only.
+// Shows a reward and plays its collection at the press of "Claim". So far it knows gift boxes
+// only.
 class ClaimEventReward : public HomeInteractorPopupComponent {
  public:
   void SetData(const Reward& reward);

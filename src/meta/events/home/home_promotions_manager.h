@@ -4,7 +4,7 @@
 
 namespace mm {
 
-/// The home's column of promotions. It shows none yet, and so never has anything to do.
+// The home's column of promotions. It shows none yet, and so never has anything to do.
 class HomePromotionsManager : public HomeInteractorComponent {
  public:
   void UnlockPromotionsManager();

@@ -4,7 +4,7 @@
 
 namespace mm {
 
-/// The home's column of live events. It shows none yet, and so never has anything to do.
+// The home's column of live events. It shows none yet, and so never has anything to do.
 class HomeTournamentsManager : public HomeInteractorComponent {
  public:
   void UpdateTournamentsData(bool /*checkRewards*/, bool /*isEndLevel*/) {

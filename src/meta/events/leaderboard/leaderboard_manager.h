@@ -4,7 +4,7 @@
 
 namespace mm {
 
-/// The leaderboard tab; so far it only announces itself.
+// The leaderboard tab; so far it only announces itself.
 class LeaderboardManager : public TabScreen {
  public:
   LeaderboardManager()

@@ -4,7 +4,7 @@
 
 namespace mm {
 
-/// The home's button to the VIP league. So far it only accepts the welcome; there is no board.
+// The home's button to the VIP league. So far it only accepts the welcome; there is no board.
 class VIPLeagueButtonManager : public kit::Pressable {
  public:
   void SetData(bool isOnboarding) { _isOnboarding = isOnboarding; }

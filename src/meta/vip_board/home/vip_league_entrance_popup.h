@@ -4,7 +4,7 @@
 
 namespace mm {
 
-/// "VIPLeagueEntrancePopup": closing it enters the league.
+// "VIPLeagueEntrancePopup": closing it enters the league.
 class VIPLeagueEntrancePopup : public NoticePopup {
  public:
   VIPLeagueEntrancePopup()

@@ -6,7 +6,7 @@ namespace mm {
 
 struct Tournament;
 
-/// "VipWeekEnded"; so far it shows neither the place nor the reward.
+// "VipWeekEnded"; so far it shows neither the place nor the reward.
 class VipWeekEnded : public NoticePopup {
  public:
   VipWeekEnded()

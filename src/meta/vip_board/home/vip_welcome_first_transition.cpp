@@ -5,7 +5,7 @@
 namespace mm {
 namespace {
 
-/// Each curtain covers half of the widest screen.
+// Each curtain covers half of the widest screen.
 constexpr float kWidth = 720;
 constexpr float kSlideSeconds = 1;
 

@@ -4,7 +4,7 @@
 
 namespace mm {
 
-/// The curtains that close over the screen for the welcome to the VIP league.
+// The curtains that close over the screen for the welcome to the VIP league.
 class VipWelcomeFirstTransition : public Node {
  public:
   void OpenCurtain() { SlideCurtains(1); }
