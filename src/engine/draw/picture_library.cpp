@@ -29,8 +29,8 @@ constexpr float kSmallSide = 200;
 constexpr float kOversampling = 1.25f;
 
 // A larger raster, such as a backdrop's, would take longer than a frame.
-constexpr float kMostPixelsAtOnce = 300'000;
-constexpr float kCoarseSide = 400;
+constexpr float kMostPixelsAtOnce = 160'000;
+constexpr float kCoarseSide = 256;
 
 float ScaleOf(int level) { return std::exp2(level / kLevelsPerOctave); }
 
