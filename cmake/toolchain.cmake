@@ -49,7 +49,8 @@ function(merrymaze_precompile header out_options)
 
   # An upgrade of a library makes the compiler refuse the old file, so try it before keeping it.
   execute_process(
-    COMMAND ${CMAKE_CXX_COMPILER} ${flags} -include-pch ${folder}/pch.h.pch -fsyntax-only -xc++ /dev/null
+    COMMAND ${CMAKE_CXX_COMPILER} ${flags} -include-pch ${folder}/pch.h.pch
+            -Xclang -fmodules-validate-system-headers -fsyntax-only -xc++ /dev/null
     RESULT_VARIABLE stale OUTPUT_QUIET ERROR_QUIET)
   if(stale)
     file(WRITE ${folder}/pch.h "${content}")
