@@ -5,6 +5,7 @@
 #include "home/widgets/progression_slider.h"
 #include "hosting/flow/platform_games.h"
 #include "tests/cards/home_fixture.h"
+#include "tools/drive/journey.h"
 #include "tools/drive/level_player.h"
 
 namespace mm {
@@ -78,6 +79,23 @@ TEST_F(Unlocks, TheGoldLevelOpensThePopupByItselfWithGoldSelected) {
   EXPECT_TRUE(Settles());
   EXPECT_EQ(User().currentCardId, 3);
   EXPECT_TRUE(Hub().progressionManager->IsOnBoardingComplete(FEATURES::GOLD_CARD));
+}
+
+TEST_F(Unlocks, TheIntroductionOfATierThatCannotBePaidForCanBeLeft) {
+  constexpr int kGold = 3;
+  StartAtEndOf(11);
+  WinALevel();
+  app.Tap("ClaimLevelUp");
+  app.Until("ConfirmTier");
+  app.Get<CardManager>().SetCardTypeAmount(kGold, 0);
+  Hub().setCash(0);
+  app.Until("Hand");
+  app.Tap("ConfirmTier");
+  app.Until("ShopPopupScene");
+
+  const int discoballs = User().discoballs;
+  PlayJourney(app, 1);
+  EXPECT_GT(User().discoballs, discoballs);
 }
 
 TEST_F(Unlocks, TheRoadToFameOpensOnThePlayersLevel) {

@@ -28,8 +28,11 @@ constexpr Damage kDamages[] = {
     {"NoTiersOwned", "current_user_cards", "^.+", "{}"},
     {"UpdateGiftOnTop", "app_version", "^.+", "0.9"},
     {"UnknownGameUnlocked", "available_games", "^.+", "[9, 10, 1000, -1]"},
+    {"AbsentGameOnTheLadder", "cards_progression", R"("games":\[8\])", R"("games":[7])"},
     {"GamesWithoutIds", "user_games", R"("game_id":\d+)", R"("game_id":0)"},
     {"RefillInAFarFuture", "next_card_at", "^.+", "9999-12-31T23:59:59"},
+    {"ThresholdsFarBelowZero", "current_progression_system", R"("discoballs":\d+)",
+     R"("discoballs":-2147483648)"},
     {"WinsPayNothing", "levels_system", R"("value":\d+)", R"("value":0)"},
 };
 
@@ -60,6 +63,32 @@ TEST_P(HostileSave, LevelsAreStillWonAndPaid) {
 
 INSTANTIATE_TEST_SUITE_P(, HostileSave, testing::ValuesIn(kDamages),
                          testing::PrintToStringParamName());
+
+TEST(HostileBadges, DoNotStrandThePlayerInTheFansTour) {
+  Harness game;
+  StartOnHome(game);
+  game.Stop();
+  game.Prefs().SetString("badge_settings", "[null]");
+  game.Prefs().SetInt("stars", 14);
+  game.System().options.offline = true;
+  game.Start();
+  PlayJourney(game, 1);
+  EXPECT_EQ(game.Prefs().GetInt("current_scene"), 2);
+}
+
+TEST(HostileBalances, AreBroughtBackInRangeAtTheStart) {
+  Harness game;
+  StartOnHome(game);
+  game.Stop();
+  for (const char* key : {"cards", "discoballs", "cash"}) {
+    game.Prefs().SetInt(key, std::numeric_limits<int>::min());
+  }
+  game.Prefs().SetInt("total_cards", std::numeric_limits<int>::max());
+  game.Start();
+  PlayJourney(game, 1);
+  EXPECT_GE(game.Prefs().GetInt("discoballs"), 1);
+  EXPECT_GE(game.Prefs().GetInt("cash"), 0);
+}
 
 TEST(HostileBalances, AreHeldAtTheLargestNumber) {
   constexpr int kLargest = std::numeric_limits<int>::max();

@@ -26,11 +26,20 @@ constexpr int kLooksToSettle = 8;
 constexpr int kLooksBeforeBlindTap = 24;
 constexpr int kMaxLooksBetweenLevels = 2400;
 constexpr int kMaxLossesInARow = 30;
+// A hand that is still there after this many trips away from it and back leads nowhere.
+constexpr int kMaxReturnsToHand = 3;
 
 // Buttons by a part of their name, the preferred first.
 constexpr const char* kForward[] = {"Claim",   "Collect", "Skip",  "Continue",
                                     "Confirm", "Invite",  "Start", "NextButton"};
 constexpr const char* kBack[] = {"Decline", "GiveUp", "QuitLevel", "Close", "Cancel", "HomeTab"};
+
+// The hand that was followed last, and how often a screen has been closed since it first was.
+struct Trail {
+  Ref<Node> hand;
+  Ref<Node> target;
+  int returns = 0;
+};
 
 class Journey {
  public:
@@ -54,7 +63,7 @@ class Journey {
     if (!host.IsGameRunning && FollowHand()) return true;
     if (IsHomeFree()) return IsHomeAtRest() && UseHome();
     if (_quietLooks < kLooksToSettle) return false;
-    if (BuyTask() || TapFirstOf(kForward) || TapFirstOf(kBack)) return true;
+    if (BuyTask() || TapFirstOf(kForward) || GoBack()) return true;
     // Some screens go on at a tap anywhere.
     return _quietLooks >= kLooksBeforeBlindTap && TapAt({0, 0});
   }
@@ -65,17 +74,31 @@ class Journey {
     _lossesInARow = isWon ? 0 : _lossesInARow + 1;
     if (_lossesInARow > kMaxLossesInARow) Fail("keeps losing");
     _looksSinceLevel = 0;
+    _trail = {};
     return true;
   }
 
   bool FollowHand() {
-    for (const Node* hand : VisibleTargets(_harness.Stage(), "Hand")) {
+    for (Node* hand : VisibleTargets(_harness.Stage(), "Hand")) {
       const Vec2 tip = hand->GlobalPosition();
       // A hand on the deck would start one level more than was asked for.
       if (_won >= _levelsToWin && PointsAtDeck(tip)) continue;
-      if (!IsCovered(*hand) && TapAt(tip)) return true;
+      const Trail fresh{.hand = hand, .target = _harness.Application().Input().NodeAt(tip)};
+      if (IsCovered(*hand) || !TapAt(tip)) continue;
+      if (_trail.hand.Get() != fresh.hand.Get()) _trail = fresh;
+      return true;
     }
     return false;
+  }
+
+  bool GoBack() {
+    if (!TapFirstOf(kBack)) return false;
+    ++_trail.returns;
+    return true;
+  }
+
+  bool IsDeadEnd(const Node& node) const {
+    return _trail.hand && _trail.returns >= kMaxReturnsToHand && _trail.target.Get() == &node;
   }
 
   // Another scene lies over the hand, and has to be dealt with first.
@@ -130,7 +153,7 @@ class Journey {
   bool TapAt(Vec2 point) {
     const Node* hit = _harness.Application().Input().NodeAt(point);
     const auto* button = dynamic_cast<const Button*>(hit);
-    if (!hit || (button && !button->IsInteractable())) return false;
+    if (!hit || IsDeadEnd(*hit) || (button && !button->IsInteractable())) return false;
     _harness.Tap(point);
     return true;
   }
@@ -159,6 +182,7 @@ class Journey {
   int _levelsToWin;
   int _won = 0, _lost = 0, _lossesInARow = 0;
   int _quietLooks = 0, _freeHomeLooks = 0, _looksSinceLevel = 0;
+  Trail _trail;
 };
 
 }  // namespace

@@ -22,6 +22,8 @@ constexpr const char* kNextLevelKey = "progression_level";
 constexpr const char* kMaxDiscoballsKey = "max_discoballs";
 constexpr float kPercent = 100;
 
+constexpr int kLargestRowNumber = 1'000'000'000;
+
 // Where versions before the table remembered an unlocked feature.
 constexpr std::pair<const char*, FEATURES> kLegacyFlags[] = {
     {"is_leaderboard_unlocked", FEATURES::LEADERBOARD},
@@ -33,7 +35,11 @@ constexpr std::pair<const char*, FEATURES> kLegacyFlags[] = {
 ProgressionSystem::Rows ToRows(const ProgressionSystemDto& dto, const UserDecksDto& decks) {
   ProgressionSystem::Rows rows;
   for (const ProgressionLevelDto& row : dto.progression_table) {
-    rows.push_back(ProgressionLevel::DtoToProgressionLevel(row, decks));
+    ProgressionLevel& added =
+        rows.emplace_back(ProgressionLevel::DtoToProgressionLevel(row, decks));
+    // The table grows from its last row, which would take for ever from far below zero.
+    added.level = std::clamp(added.level, 0, kLargestRowNumber);
+    added.discoballs = std::clamp(added.discoballs, 0, kLargestRowNumber);
   }
   if (rows.empty()) rows.push_back({.level = 1});
   return rows;

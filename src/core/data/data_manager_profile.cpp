@@ -8,6 +8,7 @@
 #include "meta/events/leaderboard/leaderboard.h"
 #include "meta/vip_board/i_board_service.h"
 #include "platform/preferences.h"
+#include "platform/saturation.h"
 
 namespace mm {
 namespace {
@@ -104,7 +105,7 @@ bool DataManager::GetUserChangedNameFlag() const { return Prefs().GetInt(kNameCh
 
 void DataManager::IncrementLeaderboardVisits() {
   if (!IsFeatureUnlocked(FEATURES::LEADERBOARD)) return;
-  Prefs().SetInt(kVisitsKey, Prefs().GetInt(kVisitsKey) + 1);
+  Prefs().SetInt(kVisitsKey, SaturatedSum(Prefs().GetInt(kVisitsKey), 1));
 }
 
 bool DataManager::PromptUsernameUpdate() const {

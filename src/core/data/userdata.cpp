@@ -7,6 +7,7 @@
 #include "core/settings/settings_manager.h"
 #include "meta/parties/badges/badge.h"
 #include "platform/clock.h"
+#include "platform/saturation.h"
 
 namespace mm {
 namespace {
@@ -73,7 +74,7 @@ constexpr IntField kIntFields[] = {
 };
 
 void Increment(const Object& context, const char* key) {
-  context.Prefs().SetInt(key, context.Prefs().GetInt(key) + 1);
+  context.Prefs().SetInt(key, SaturatedSum(context.Prefs().GetInt(key), 1));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/settings/settings_manager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/data/data_storage.h"
 #include "core/logging/wexa_logger.h"
@@ -8,6 +9,7 @@
 #include "core/settings/platform_settings.h"
 #include "core/settings/progress_merge.h"
 #include "hosting/flow/game_scenes.h"
+#include "meta/parties/scenes/scene_data_manager.h"
 #include "platform/asset_store.h"
 #include "platform/clock.h"
 #include "platform/lists.h"
@@ -31,6 +33,35 @@ void DropImpossibleProgress(Preferences& prefs) {
   constexpr int kMostDiscoballs = 1'000'000;
   if (prefs.GetInt("current_level") > kHighestLevel) prefs.DeleteKey("current_level");
   if (prefs.GetInt("discoballs") > kMostDiscoballs) prefs.SetInt("discoballs", kMostDiscoballs);
+}
+
+void HoldInRange(Preferences& prefs, const char* key, int largest) {
+  const int stored = prefs.GetInt(key);
+  if (stored < 0 || stored > largest) prefs.SetInt(key, std::clamp(stored, 0, largest));
+}
+
+// No count is below zero, and those whose sums do not saturate keep room to grow.
+void HoldCountsInRange(Preferences& prefs) {
+  constexpr int kLargestTally = 1'000'000'000;
+  for (const char* key : {"cash", "stars", "cards", "discoballs", "total_stars"}) {
+    HoldInRange(prefs, key, std::numeric_limits<int>::max());
+  }
+  for (const char* key : {"banked_cash", "total_cards", "played_cards", "vip_cards", "total_fans",
+                          "current_fans", "current_dice_amount", "total_dice"}) {
+    HoldInRange(prefs, key, kLargestTally);
+  }
+}
+
+bool UnlocksOnlyLoadableGames(const Object& context, const PlatformSettings& settings) {
+  return std::ranges::all_of(settings.cards_progression, [&](const CardProgression& rung) {
+    return std::ranges::all_of(rung.games, [&](int game) { return CanLoadGame(context, game); });
+  });
+}
+
+// The fans screen lists parties by badge, and its tour cannot be left without the first party.
+bool HasBadgeOfFirstParty(const PlatformSettings& settings) {
+  return std::ranges::any_of(settings.badge_settings,
+                             [](const auto& badge) { return Has(badge.partyIds, kFirstPartyId); });
 }
 
 // A player whose party number is lost goes on in the latest party that has been started.
@@ -79,6 +110,7 @@ bool SettingsManager::LoadFromPrefs() {
     readable = false;
   });
   if (!readable || !cached.IsComplete()) return false;
+  if (!UnlocksOnlyLoadableGames(*this, cached) || !HasBadgeOfFirstParty(cached)) return false;
   *_settings = std::move(cached);
   return true;
 }
@@ -122,6 +154,7 @@ void SettingsManager::SeedPlayer() {
   Preferences& prefs = Prefs();
   const UserSettings& defaults = _settings->user_settings;
   DropImpossibleProgress(prefs);
+  HoldCountsInRange(prefs);
   SeedInt(prefs, "stars", defaults.default_stars);
   SeedInt(prefs, "cash", defaults.default_cash);
   SeedInt(prefs, "cards", defaults.default_pack);

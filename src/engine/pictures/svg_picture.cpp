@@ -14,6 +14,9 @@ namespace {
 constexpr float kLargestNaturalSide = 16384;
 // The outline of words, as a fraction of their size.
 constexpr float kWordOutline = 0.11f;
+// SDL_image leaks a document in which it finds no size, as when the root is damaged. This goes in
+// front of every document, whose own root overrides it.
+constexpr char kFallbackRoot[] = R"(<svg width="1" height="1">)";
 
 std::string_view Attribute(std::string_view tag, const std::string& name) {
   for (size_t at = 1; (at = tag.find(name + "=\"", at)) != tag.npos; ++at) {
@@ -96,7 +99,7 @@ std::shared_ptr<PictureSource> SvgPicture(std::string document, Fonts& fonts) {
   const Vec2 size(Number(root, "width"), Number(root, "height"));
   if (!Rect{Vec2(1), Vec2(kLargestNaturalSide)}.Contains(size)) return nullptr;
   const bool hasText = Contains(document, "<text");
-  auto source = std::make_shared<SvgSource>(std::move(document), fonts);
+  auto source = std::make_shared<SvgSource>(kFallbackRoot + std::move(document), fonts);
   source->isSelfContained = !hasText;
   source->naturalSize = size;
   source->slices = ReadSlices(root);

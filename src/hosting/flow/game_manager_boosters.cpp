@@ -11,6 +11,7 @@
 #include "platform/lists.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
+#include "platform/saturation.h"
 
 namespace mm {
 namespace {
@@ -48,7 +49,7 @@ int GameManager::addBooster(int booster_id, int amount_to_add) {
     WexaLogger::LogWarning(*this, fmt::format("Skipped the unknown booster {}", booster_id));
     return 0;
   }
-  booster->amount += amount_to_add;
+  booster->amount = SaturatedSum(booster->amount, amount_to_add);
   inventory.SaveSettings();
   return booster->cost;
 }

@@ -9,6 +9,7 @@
 #include "meta/daily_challenge/daily_challenge_manager.h"
 #include "meta/events/tournaments/tournament_manager.h"
 #include "platform/random.h"
+#include "platform/saturation.h"
 
 namespace mm {
 namespace {
@@ -118,7 +119,7 @@ void GameManager::SkipLevelLogic(Game& game) const {
   game.fail_counter = game.fail_counter.value_or(0) + 1;
   if (*game.fail_counter <= Get<SettingsManager>().GetUserSettings().fail_counter_limit) return;
   game.fail_counter = 0;
-  ++game.level;
+  game.level = SaturatedSum(game.level, 1);
 }
 
 void GameManager::AddToGameStack(const std::vector<int>& games, int amount) {

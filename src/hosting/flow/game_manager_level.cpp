@@ -14,6 +14,7 @@
 #include "meta/parties/fans/party_fans_manager.h"
 #include "meta/parties/scenes/user_scene.h"
 #include "platform/clock.h"
+#include "platform/saturation.h"
 
 namespace mm {
 namespace {
@@ -94,7 +95,7 @@ int GameManager::UpdateGameLevel(int gameID, bool isSuccessful) {
   EditGame(gameID, [&](Game& row) {
     played = row.level;
     if (!isSuccessful) return;
-    ++row.level;
+    row.level = SaturatedSum(row.level, 1);
     row.fail_counter = 0;
   });
   return played;
@@ -121,7 +122,7 @@ GameManager::Credited GameManager::CreditWin(int gameID, int cardType, int gldLe
   if (credited.cards > 0) hub.addCard(CARD_TYPE::REGULAR, credited.cards);
 
   _gameProgression.previous = _gameProgression.current;
-  _gameProgression.current += credited.discoballs;
+  _gameProgression.current = SaturatedSum(_gameProgression.current, credited.discoballs);
   HandleBoosterOnboarding();
   ResetFailedGameId();
   hub.getLeaderboardData();

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/saturation.h"
+
 namespace mm {
 
 using namespace DAILY_CHALLENGE_STATUS;
 
 void DailyChallenge::SetData(int totalDuration, int totalLevels, std::vector<int> selectedGames,
                              std::vector<DailyChallengeReward> dailyReward, DateTime now) {
-  _state = {.challengeID = std::max(_state.challengeID, 0) + 1,
+  _state = {.challengeID = SaturatedSum(std::max(_state.challengeID, 0), 1),
             .totalLevels = totalLevels,
             .totalDuration = totalDuration,
             .endDate = _state.endDate,

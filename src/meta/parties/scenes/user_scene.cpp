@@ -53,7 +53,7 @@ AvailableTaskList UserScene::AvailableTasks(int stars) const {
     }
   }
   for (const PartyTask& task : list.available) {
-    stars -= task.price;
+    stars -= std::max(task.price, 0);
     if (stars < 0) break;
     ++list.affordable;
   }
