@@ -29,6 +29,8 @@ constexpr Damage kDamages[] = {
     {"UpdateGiftOnTop", "app_version", "^.+", "0.9"},
     {"UnknownGameUnlocked", "available_games", "^.+", "[9, 10, 1000, -1]"},
     {"AbsentGameOnTheLadder", "cards_progression", R"("games":\[8\])", R"("games":[7])"},
+    {"LadderFarBelowZero", "cards_progression", R"("completed_amount":0)",
+     R"("completed_amount":-2147483648)"},
     {"GamesWithoutIds", "user_games", R"("game_id":\d+)", R"("game_id":0)"},
     {"RefillInAFarFuture", "next_card_at", "^.+", "9999-12-31T23:59:59"},
     {"ThresholdsFarBelowZero", "current_progression_system", R"("discoballs":\d+)",

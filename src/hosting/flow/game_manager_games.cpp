@@ -109,7 +109,7 @@ void GameManager::SetNewGameProgress() {
     ShowGameProgressSlider = false;
     return;
   }
-  const int reached = next == ladder.begin() ? 0 : std::prev(next)->completed_amount;
+  const int reached = next == ladder.begin() ? 0 : std::max(std::prev(next)->completed_amount, 0);
   _gameProgression = {.previous = reached,
                       .current = discoballs - reached,
                       .max = next->completed_amount - reached};
