@@ -5,6 +5,9 @@ include(GoogleTest)
 
 merrymaze_precompile(${CMAKE_CURRENT_LIST_DIR}/test_pch.h MERRYMAZE_PCH)
 
+# Tests find their files beside their program, as the game finds its assets.
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests ${PROJECT_BINARY_DIR}/fixtures SYMBOLIC)
+
 merrymaze_library(test_support tests/support)
 target_link_libraries(test_support PUBLIC harness GTest::gtest)
 

@@ -10,6 +10,9 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 # libstdc++ 12 uses a deprecated function of its own inside std::stable_sort.
 add_compile_options(-Wno-deprecated-declarations)
 
+# Objects are shared between checkouts through the cache, so none may name the one that built it.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
+
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)

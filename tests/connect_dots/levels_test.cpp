@@ -6,9 +6,9 @@
 #include "games/connect_dots/rules/hits/tile_sensor.h"
 #include "games/connect_dots/specials/charges.h"
 #include "games/connect_dots/views/board_view.h"
-#include "platform/files.h"
 #include "platform/lists.h"
 #include "tests/connect_dots/running_level.h"
+#include "tests/support/fixtures.h"
 #include "tools/bots/connect_dots_bot.h"
 #include "tools/bots/connect_dots_trial.h"
 
@@ -53,8 +53,7 @@ TEST(ShippedLevelsTest, EachHasWhatItsGoalsAndTilesNeed) {
 using WinningSeedTest = testing::TestWithParam<int>;
 
 TEST_P(WinningSeedTest, TheBotWins) {
-  const auto seeds = std::filesystem::path(__FILE__).parent_path() / "winning_seeds";
-  const std::string seed = ReadFile(seeds / fmt::format("{:03}", GetParam())).value();
+  const std::string seed = ReadFixture(fmt::format("connect_dots/winning_seeds/{:03}", GetParam()));
   EXPECT_TRUE(PlayTrial({.level = GetParam(), .seed = std::stoull(seed)}).won)
       << "after a change to the rules or the level, see data/levels/connect_dots/README.md";
 }
