@@ -1,5 +1,6 @@
 // Whole events against the stand-in backend.
 
+#include "cards/progression/progression_manager.h"
 #include "core/content/asset_downloader.h"
 #include "core/settings/settings_manager.h"
 #include "hosting/records/game_id.h"
@@ -89,6 +90,29 @@ TEST_F(EventSync, AScoreSurvivesQuittingBeforeTheUploadIsAnswered) {
   Events().UpdateTournamentsOnEndLevel(game_id::kConnectDots, 1, 3, 1);
   Restart();
   EXPECT_EQ(Event(kWelcomeEvent).score, 1);
+}
+
+// Events that unlock during a run, here with a restored account, upload as soon as they score.
+class NewPlayer : public EventsFixture {
+ protected:
+  void SetUp() override { device.Start(); }
+};
+
+TEST_F(NewPlayer, EventsThatUnlockDuringARunUploadTheirScores) {
+  ASSERT_FALSE(Events().IsTournamentsUnlocked());
+  EXPECT_EQ(RequestsTo("getTournaments"), 0);
+  Hub().setDiscoballs(100);
+  Hub().progressionManager->LoadNewDataForFeature(&Hub().UserData());
+  TournamentDto event = EventOf(11);
+  Events().LoadTournamentsForNextSession(std::vector{event});
+  Settle();
+  event.rank = 1;
+  backend.Reply("updateTournaments", ToJson(std::vector{event}));
+  ShowAtHome();
+  WinLevel();
+  EXPECT_EQ(RequestsTo("updateTournaments"), 1);
+  EXPECT_EQ(Event(11).score, 1);
+  EXPECT_EQ(Event(11).rank, 1);
 }
 
 TEST_F(EventSync, AnEndedEventIsStoredOnceAfterManyUploads) {

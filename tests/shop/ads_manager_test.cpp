@@ -62,6 +62,19 @@ TEST_F(AdsManagerTest, AnAdThatIsSkippedFailsOrIsMissingPaysNothingAndStillClose
   EXPECT_EQ(Dice(), 0);
 }
 
+TEST_F(AdsManagerTest, AScreenClosedDuringItsAdHearsNothingOfIt) {
+  int heard = 0;
+  Object& screen = device.Hub().Make<Object>();
+  Ads().RewardAdCompleted.Subscribe(screen, [&] { ++heard; });
+  Ads().RewardAdClosed.Subscribe(screen, [&] { ++heard; });
+  IsOffered(VIP_DICE);
+  Ads().ShowRewardedAd();
+  screen.Destroy();
+  device.Tap("TestWatch");
+  EXPECT_EQ(heard, 0);
+  EXPECT_EQ(Dice(), 2);
+}
+
 TEST_F(AdsManagerTest, AnAbandonedShopAdDoesNotSpoilTheNextReward) {
   Ads().GetRewardedAdResponseForShopItem(REWARD_TYPE::CASH);
   Show("TestCancel");
