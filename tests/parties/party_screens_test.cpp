@@ -1,5 +1,6 @@
 #include "core/content/asset_downloader.h"
 #include "engine/input/input_router.h"
+#include "engine/ui/scroll_view.h"
 #include "home/interactors/home_interactors_manager.h"
 #include "home/modes/platform_mode_manager.h"
 #include "home/screen/home_manager.h"
@@ -216,6 +217,28 @@ TEST_F(PartyScreensTest, WhoeverReturnsToAFullGuestListNeedsNoHandToStartThePart
   game.Tap("CloseFans");
   EXPECT_TRUE(UntilHomeIsFree(game));
 }
+
+// The parameter is the window's size.
+class FansScreenShape : public testing::TestWithParam<Vec2i> {};
+
+TEST_P(FansScreenShape, ScrollsToTheLoungeOnceTheTourLetsGo) {
+  PartyGame game({.windowSize = GetParam()});
+  game.StartInParty(2);
+  game.Prefs().SetInt("fans_onboarding", FANS_ONBOARDING::WAIT_FOR_PARTY_TO_START);
+  game.Tap("FansButton");
+  game.Until("PartyRow1/InviteGuests");
+  game.Wait(1);
+  const Rect view = game.Find<ScrollView>()->GlobalBounds();
+  for (int swipe = 0; swipe < 30 && !game.Sees("PartyRow0"); ++swipe) {
+    game.Drag({view.At({0.5f, 0.2f}), view.At({0.5f, 0.5f}), view.At({0.5f, 0.8f})});
+    game.Wait(0.5f);
+  }
+  EXPECT_TRUE(game.Sees("PartyRow0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FansScreenShape,
+                         testing::Values(Vec2i{540, 960}, Vec2i{432, 960}, Vec2i{720, 960},
+                                         Vec2i{960, 540}));
 
 }  // namespace
 }  // namespace mm

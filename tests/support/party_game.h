@@ -12,6 +12,8 @@ namespace mm {
 // The whole app on its home screen, with shortcuts to the late steps of a party.
 class PartyGame : public Harness {
  public:
+  using Harness::Harness;
+
   DataManager& Hub() const { return Get<DataManager>(); }
   Userdata& User() const { return Hub().UserData(); }
   SceneDataManager& Rules() const { return Get<SceneDataManager>(); }

@@ -22,6 +22,8 @@ namespace mm {
 namespace {
 
 constexpr float kDataDelay = 0.1f;
+// A column squatter than this does not scroll.
+constexpr float kScrollableAspect = 1.7f;
 
 }  // namespace
 
@@ -70,10 +72,16 @@ void FansScreenManager::LockScreen() {
 }
 
 void FansScreenManager::ReleaseScreen() {
-  _scrollView->SetScrollable(true);
+  _scrollView->SetScrollable(IsTallEnoughToScroll());
   if (Get<PartyFansManager>().GetFansOnboardingStatus() <= FANS_ONBOARDING::ONBOARDING_CHAT) return;
   _closeButton->SetInteractable(true);
   _infoButton->SetInteractable(true);
+}
+
+// The column keeps its phone shape in a wide window, so that every row can still be reached.
+bool FansScreenManager::IsTallEnoughToScroll() const {
+  const Vec2 size = _mainObject->Size();
+  return size.x > 0 && size.y / size.x > kScrollableAspect;
 }
 
 void FansScreenManager::LockScroll() { _scrollView->SetScrollable(false); }

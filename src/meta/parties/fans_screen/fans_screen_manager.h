@@ -49,6 +49,7 @@ class FansScreenManager : public Scene {
   Task<> BuildColumn();
   Task<> AddGroup(BadgeGroup group);
   void HideScreen() { _mainObject->SetActive(false); }
+  bool IsTallEnoughToScroll() const;
   void OpenInfo();
   void EditProfile();
   void OpenBadgePopup();
