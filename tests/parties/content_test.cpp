@@ -10,6 +10,7 @@
 #include "core/settings/settings_manager.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/draw/picture_library.h"
+#include "hosting/records/gift_box.h"
 #include "meta/parties/badges/badge.h"
 #include "meta/parties/chat/chat_config.h"
 #include "meta/parties/chat/chat_line.h"
@@ -134,10 +135,45 @@ TEST_F(PartyContentTest, TenRanksShareAllThePartiesAndHaveTheirPictures) {
   for (const Badge& rank : ranks) {
     ExpectPicture(rank.name);
     ExpectPicture("Badges/locked_badge_" + std::to_string(rank.id));
+    EXPECT_EQ(rank.id, &rank - ranks.data() + 1);
+    ExpectPicture("Badges/badge_no_progress_" + std::to_string(rank.id));
     for (int partyId : rank.partyIds)
       EXPECT_EQ(partyId, ++lastParty);
   }
   EXPECT_EQ(lastParty, 14);
+}
+
+TEST_F(PartyContentTest, TheFirstPartiesTeachAndTheFanSettingsHoldWhatTheScreensExpect) {
+  const UserScene& pool = parties[0];
+  EXPECT_EQ(pool.guestsRequirement, 45);
+  EXPECT_LT(2 * pool.inviteCount, pool.guestsRequirement);
+  EXPECT_TRUE(pool.tasks[0].condition_order.value_or(std::vector<int>()).empty());
+  EXPECT_EQ(parties[1].sceneName, "Club Launch");
+  EXPECT_EQ(parties[1].vipBreak, 0);
+
+  const UserSettings& settings = game.Get<SettingsManager>().GetUserSettings();
+  EXPECT_GT(settings.guestsPerEngagement, 0);
+  const auto hasReviewTask = [&](const UserScene& party) {
+    return std::ranges::count(party.tasks, settings.review_prompt_task_id, &PartyTask::task_id) > 0;
+  };
+  EXPECT_TRUE(std::ranges::any_of(parties, hasReviewTask));
+  const std::vector<FanBooster>& boosters = settings.fanBoosters;
+  ASSERT_GE(boosters.size(), 3u);
+  EXPECT_EQ(boosters.front().id, 1);
+  EXPECT_EQ(boosters.front().type, FAN_BOOSTER_TYPE::PARTY_LEADER);
+  EXPECT_EQ(boosters.front().value, -1);
+  for (size_t row = 1; row + 1 < boosters.size(); ++row) {
+    EXPECT_EQ(boosters[row].id, static_cast<int>(row) + 1);
+    EXPECT_EQ(boosters[row].type, FAN_BOOSTER_TYPE::MULTIPLIER);
+    EXPECT_EQ(boosters[row].value, static_cast<int>(row) + 1);
+  }
+  EXPECT_EQ(boosters.back().id, std::ssize(boosters));
+  EXPECT_EQ(boosters.back().type, FAN_BOOSTER_TYPE::MAX_MULTIPLIER);
+  for (int leader = 1; leader <= 4; ++leader)
+    ExpectPicture("ChatMsg/PartyPpl/p" + std::to_string(leader));
+
+  const std::vector<GiftBox>& gifts = game.Get<SettingsManager>().GetGiftBoxes();
+  EXPECT_EQ(std::ranges::count(gifts, 3, &GiftBox::id), 1);
 }
 
 }  // namespace
