@@ -51,6 +51,11 @@ TEST_F(BackFromALevel, Quit) {
   ExpectDeckToPlayAgain();
 }
 
+TEST_F(BackFromALevel, ClosedDuringTheLevel) {
+  game.Restart();
+  ExpectDeckToPlayAgain();
+}
+
 TEST_F(BackFromALevel, AwayDuringTheLevelWithAPopupWaiting) {
   game.Away(7200);
   Queue().AskShowPopup("RateUsScene");

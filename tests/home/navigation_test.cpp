@@ -67,6 +67,20 @@ TEST_F(Navigation, EveryPopupOfTheHomeGivesTheDeckBack) {
   EXPECT_TRUE(game.WaitFor([&] { return Hub().IsPlayingMode(); }));
 }
 
+TEST_F(Navigation, TheBackKeyClosesEveryPopupOfTheHomeAndGivesTheDeckBack) {
+  Start();
+  for (const char* button : {"SettingsButton", "StarsButton", "CashButton", "AvatarButton",
+                             "TasksButton", "FansButton"}) {
+    game.Tap(button);
+    game.Wait(1.5f);
+    game.PressKey(Key::Escape);
+    EXPECT_TRUE(UntilHomeIsFree(game)) << button;
+    EXPECT_FALSE(Home().IsHomePopupsOpen) << button;
+  }
+  game.Tap("PlayDeck");
+  EXPECT_TRUE(game.WaitFor([&] { return Hub().IsPlayingMode(); }));
+}
+
 TEST_F(Navigation, AnInterruptedSlideStillEndsInPlace) {
   Start();
   const Vec2 deck = game.Until("PlayDeck").GlobalPosition();
