@@ -5,6 +5,7 @@
 #include "meta/parties/badges/profile_badge_service.h"
 #include "meta/parties/scenes/scene_data_manager.h"
 #include "platform/time_units.h"
+#include "platform/zip_archive.h"
 #include "tests/support/service_rig.h"
 
 namespace mm {
@@ -135,17 +136,20 @@ TEST_F(PartyRulesTest, TheRankRisesWithTheLastPartyOfARankAndWaitsToBeSeen) {
   EXPECT_FALSE(Ranks().IsBadgeUpgraded());
 }
 
-TEST(PartyDownloads, ADamagedBundleKeepsItsPartyClosed) {
-  RigBackend backend;
-  backend.Serve("party_3.zip", "PK not a zip");
-  RigDevice device(backend);
-  device.Start();
-  for (int partyId : {1, 2}) {
-    device.Hub().ForceBuildAll(partyId);
-    device.Wait(3);
-    device.Hub().unlockNextScene();
+TEST(PartyDownloads, ADamagedBundleOrOneThatWritesOutsideItsFolderKeepsItsPartyClosed) {
+  const std::string leaving = WriteZip({{"../../settings.json", "{}"}});
+  for (const std::string& bundle : {std::string("PK not a zip"), leaving}) {
+    RigBackend backend;
+    backend.Serve("party_3.zip", bundle);
+    RigDevice device(backend);
+    device.Start();
+    for (int partyId : {1, 2}) {
+      device.Hub().ForceBuildAll(partyId);
+      device.Wait(3);
+      device.Hub().unlockNextScene();
+    }
+    EXPECT_EQ(device.Hub().UserData().current_scene, 2);
   }
-  EXPECT_EQ(device.Hub().UserData().current_scene, 2);
 }
 
 }  // namespace
