@@ -1,5 +1,8 @@
 #include "tests/support/service_rig.h"
 
+#include <chrono>
+#include <thread>
+
 #include "cards/progression/progression_manager.h"
 #include "core/backend/response_data.h"
 #include "platform/transports.h"
@@ -8,16 +11,30 @@ namespace mm {
 namespace {
 
 constexpr float kSettleSeconds = 0.5f;
+// Each frame on a real server also lets this much real time pass, so that a loopback answer
+// arrives within the frames that the app gives it.
+constexpr std::chrono::milliseconds kRealFrame{1};
+constexpr float kRealServerPatience = 600;
+
+void LogTo(Platform& platform, std::shared_ptr<std::string> log) {
+  platform.log.SetSink([log](LogLevel, std::string_view line) { log->append(line) += '\n'; });
+}
 
 HarnessOptions DeviceOptions(RigBackend& backend, std::shared_ptr<std::string> log) {
   auto prepare = [&backend, log](Platform& platform) {
-    platform.log.SetSink([log](LogLevel, std::string_view line) { log->append(line) += '\n'; });
+    LogTo(platform, log);
     platform.transport =
         std::make_unique<InProcessTransport>([&backend, &platform](const HttpRequest& request) {
           return backend.Handle(request, platform.clock.Now());
         });
   };
   return {.platform = {.seed = backend.NewDeviceSeed()}, .prepare = prepare};
+}
+
+HarnessOptions DeviceOptions(const std::string& serverUrl, uint64_t seed,
+                             std::shared_ptr<std::string> log) {
+  return {.platform = {.apiUrl = serverUrl, .contentUrl = serverUrl, .seed = seed},
+          .prepare = [log](Platform& platform) { LogTo(platform, log); }};
 }
 
 }  // namespace
@@ -62,12 +79,29 @@ RigDevice::RigDevice(RigBackend& backend) : RigDevice(backend, std::make_shared<
 RigDevice::RigDevice(RigBackend& backend, std::shared_ptr<std::string> log)
     : Harness(DeviceOptions(backend, log)), _log(log) {}
 
+RigDevice::RigDevice(const std::string& serverUrl, uint64_t seed)
+    : RigDevice(serverUrl, seed, std::make_shared<std::string>()) {}
+
+RigDevice::RigDevice(const std::string& serverUrl, uint64_t seed, std::shared_ptr<std::string> log)
+    : Harness(DeviceOptions(serverUrl, seed, log)), _log(log), _isOnRealServer(true) {
+  WrapFrames([](const std::function<void()>& frame) {
+    std::this_thread::sleep_for(kRealFrame);
+    frame();
+  });
+}
+
 void RigDevice::Start(bool reachable) {
   StartEmpty();
   SetReachable(reachable);
+  // A real server's answers take real time, which the stepped clock runs far ahead of.
+  const float patience = _isOnRealServer ? kRealServerPatience : kPatience;
   const Task<bool> startUp = Hub().InitManager();
-  if (!WaitFor([&] { return !startUp.IsRunning(); }))
+  if (!WaitFor([&] { return !startUp.IsRunning(); }, patience)) {
     throw DriveError("the services never started");
+  }
+  if (_isOnRealServer && !WaitFor([&] { return Prefs().HasKey("token"); }, patience)) {
+    throw DriveError("the server gave no account");
+  }
   Wait(kSettleSeconds);
 }
 
@@ -94,7 +128,11 @@ void RigDevice::Tap(const std::string& target) {
 }
 
 void RigDevice::SetReachable(bool reachable) {
-  dynamic_cast<InProcessTransport&>(*System().transport).SetReachable(reachable);
+  if (auto* inProcess = dynamic_cast<InProcessTransport*>(System().transport.get())) {
+    inProcess->SetReachable(reachable);
+  } else if (!reachable) {
+    throw DriveError("a real network cannot be switched off");
+  }
 }
 
 }  // namespace mm

@@ -61,6 +61,9 @@ class RigBackend {
 class RigDevice : private Harness {
  public:
   explicit RigDevice(RigBackend& backend);
+  // A device of a merrymaze-server at that address. It waits for the server's answers in real time,
+  // and its network cannot be switched off.
+  RigDevice(const std::string& serverUrl, uint64_t seed);
 
   using Harness::Get;
   using Harness::Prefs;
@@ -81,9 +84,11 @@ class RigDevice : private Harness {
 
  private:
   RigDevice(RigBackend& backend, std::shared_ptr<std::string> log);
+  RigDevice(const std::string& serverUrl, uint64_t seed, std::shared_ptr<std::string> log);
 
   // Shared with the log's sink, which outlives this part of the object.
   std::shared_ptr<std::string> _log;
+  bool _isOnRealServer = false;
 };
 
 }  // namespace mm
