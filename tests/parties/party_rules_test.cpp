@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/data/data_mode_manager.h"
 #include "core/settings/settings_manager.h"
 #include "meta/parties/badges/profile_badge_service.h"
@@ -30,6 +32,18 @@ TEST(UserScene, ABreakEndsAtMidnight) {
   const UserScene scene{.vipBreak = 2, .vipBreakStartDate = DateTime(2030, 5, 10, 23, 0)};
   EXPECT_TRUE(scene.IsVipBreakActive(DateTime(2030, 5, 11, 23, 59)));
   EXPECT_FALSE(scene.IsVipBreakActive(DateTime(2030, 5, 12)));
+}
+
+TEST(UserScene, EndingABreakEndsItWhateverItsLength) {
+  const DateTime now(2030, 5, 10, 12, 0);
+  for (const int days : {0, 3, 36500}) {
+    UserScene scene{.vipBreak = days, .vipBreakStartDate = now};
+    scene.EndVipBreak(now);
+    EXPECT_FALSE(scene.IsVipBreakActive(now)) << days;
+  }
+  // A damaged save may hold the largest int: the sanitizers see to it that nothing overflows.
+  UserScene damaged{.vipBreak = std::numeric_limits<int>::max(), .vipBreakStartDate = now};
+  damaged.EndVipBreak(now);
 }
 
 class PartyRulesTest : public testing::Test {

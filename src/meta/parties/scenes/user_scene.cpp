@@ -24,7 +24,10 @@ bool UserScene::IsVipBreakActive(DateTime now) const {
   return vipBreakStartDate && now.Date() < vipBreakStartDate->Date().AddDays(vipBreak);
 }
 
-void UserScene::EndVipBreak(DateTime now) { vipBreakStartDate = now.AddDays(-(vipBreak + 1)); }
+// Counted in floating-point days, so that the longest break that a save can hold cannot overflow.
+void UserScene::EndVipBreak(DateTime now) {
+  vipBreakStartDate = now.AddDays(-(static_cast<double>(vipBreak) + 1));
+}
 
 bool UserScene::IsFinished() const {
   return status == SCENE_STATUS::COMPLETED || status == SCENE_STATUS::ALL_BUILT;
