@@ -3,6 +3,7 @@
 #include "cards/reward_timers/reward_timers.h"
 #include "core/data/data_manager.h"
 #include "hosting/flow/platform_games.h"
+#include "hosting/hud/games_hud_manager.h"
 #include "meta/daily_challenge/daily_challenge_manager.h"
 #include "tools/drive/journey.h"
 #include "tools/drive/level_player.h"
@@ -28,6 +29,15 @@ void DefineSetupCommands(Script& script, Harness& harness) {
     const auto tier = static_cast<CARD_TYPE>(args.Integer(0));
     harness.Get<DataManager>().addCard(tier, 1);
     harness.Get<DataManager>().SetCurrentCardType(tier);
+  });
+  // Shows the streak bar on the running level, with that many moves of alternating colours on it.
+  script.Define("streak", [&](const Arguments& args) {
+    WaitUntilLevelRuns(harness);
+    const auto hud = harness.Find<GamesHUDManager>();
+    if (!hud) throw DriveError("the level has no top bar");
+    hud->EnableStreakBar(args.Integer(0));
+    for (int move = 0; move < args.Integer(1); ++move)
+      hud->IncreaseStreakBar(move % 2);
   });
   // Puts that level on the deck, for a start with a card.
   script.Define(
