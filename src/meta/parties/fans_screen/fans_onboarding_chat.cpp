@@ -2,6 +2,7 @@
 
 #include "home/screen/home_manager.h"
 #include "home/screen/home_visual_manager.h"
+#include "kit/kit.h"
 #include "meta/parties/chat/chat_panel.h"
 #include "meta/parties/ending/end_of_party_one_manager.h"
 #include "meta/parties/fans/fans_party.h"
@@ -22,6 +23,8 @@ void FansOnboardingChat::StartDialogue(int selectedManager) {
   SetTouchable(true);
   const std::string leader = GetManagerNameById(selectedManager);
   const std::string other = GetManagerNameById(GetRandomManager(selectedManager));
+  // The chat stands over the fans screen, whose labels would show between the speakers.
+  kit::Dimmer(*this);
   Add<ChatPanel>().Play({{leader, ChatSide::Left, "I'll keep sending these invites."},
                          {other, ChatSide::Right, "Now, to our next gig."},
                          {other, ChatSide::Right, "Planning a launch event for a new club!"}},
