@@ -105,6 +105,13 @@ TEST_F(StoreServiceTest, AnItemSoldOutsideTheShopIsCreditedAndEmptyOnesAreSkippe
   Store().InsertNonStoreItemsList({nullptr, std::make_shared<StoreItem>(dice)});
   Buy(kBoardKey, "TestBuy");
   EXPECT_EQ(device.Hub().UserData().currentDiceAmount, 4);
+
+  device.Prefs().SetString("store_settings", "[null, " + ToJson(dice) + "]");
+  device.Restart();
+  EXPECT_EQ(Store().StoreItems().size(), 1u);
+  device.Get<IapClient>().HandleItemPurchaseComplete.Raise(false, "", "PurchasingUnavailable");
+  device.Wait(1);
+  EXPECT_EQ(LastRecord().store_id, -1);
 }
 
 TEST_F(StoreServiceTest, PricesComeFromTheStoreOrElseFromTheSettings) {

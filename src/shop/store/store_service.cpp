@@ -19,6 +19,8 @@ constexpr int kNoItem = -1;
 }  // namespace
 
 void StoreService::OnCreate() {
+  // A blank entry of the settings names no product; a result without a key must not find it.
+  std::erase_if(_storeItems, [](const StoreItem& item) { return item.store_key.empty(); });
   for (const StoreItem& item : _storeItems) {
     _configuredPrices[item.id] = item.price;
   }
