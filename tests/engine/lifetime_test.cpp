@@ -38,6 +38,33 @@ class Busy : public Node {
   int& _runsAfterDeath;
 };
 
+// Takes the pointer and a drag, and counts what reaches it after it has destroyed itself.
+class Grabber : public Node {
+ public:
+  enum class Cue { Down, Move, DragBegin, Drag, Up };
+  Grabber(Cue fatal, int& runsAfterDeath) : _fatal(fatal), _runsAfterDeath(runsAfterDeath) {
+    SetTouchable(true);
+    SetSize({400, 400});
+  }
+
+ private:
+  void OnPointerDown(const PointerEvent&) override { Hear(Cue::Down); }
+  void OnPointerMove(const PointerEvent&) override { Hear(Cue::Move); }
+  void OnPointerUp(const PointerEvent&) override { Hear(Cue::Up); }
+  void OnPointerCancel() override { Hear(std::nullopt); }
+  bool AcceptsDrag(Vec2) const override { return true; }
+  void OnDragBegin(const PointerEvent&) override { Hear(Cue::DragBegin); }
+  void OnDrag(const PointerEvent&) override { Hear(Cue::Drag); }
+  void OnDragEnd(const PointerEvent&) override { Hear(std::nullopt); }
+  void Hear(std::optional<Cue> cue) {
+    if (!IsAlive()) ++_runsAfterDeath;
+    if (cue == _fatal) Destroy();
+  }
+
+  Cue _fatal;
+  int& _runsAfterDeath;
+};
+
 class Witness : public Node {
  public:
   Witness(std::string name, Journal& journal) : _journal(journal) { SetName(std::move(name)); }
@@ -88,6 +115,23 @@ TEST_F(Lifetime, AnObjectCanDestroyItselfFromAnythingThatItRuns) {
       Run();
     }
     EXPECT_FALSE(busy) << static_cast<int>(cue);
+    EXPECT_EQ(runsAfterDeath, 0) << static_cast<int>(cue);
+  }
+}
+
+// The whole gesture comes within one frame, as several events of one poll do.
+TEST_F(Lifetime, AnObjectCanDestroyItselfFromThePointerThatItIsHandling) {
+  using enum Grabber::Cue;
+  for (Grabber::Cue cue : {Down, Move, DragBegin, Drag, Up}) {
+    int runsAfterDeath = 0;
+    const Ref<Grabber> grabber = stage.Add<Grabber>(cue, runsAfterDeath);
+    app.Input().Press({0, 0});
+    for (float x : {10, 100, 150}) {
+      app.Input().Move({x, 0});
+    }
+    app.Input().Release({150, 0});
+    Run();
+    EXPECT_FALSE(grabber) << static_cast<int>(cue);
     EXPECT_EQ(runsAfterDeath, 0) << static_cast<int>(cue);
   }
 }

@@ -60,7 +60,8 @@ void InputRouter::Move(Vec2 point) {
 
 void InputRouter::OfferDrag() {
   _dragOffered = true;
-  Node* taker = _pressed.Get();
+  // A node that destroyed itself earlier in this frame still exists, but takes nothing more.
+  Node* taker = _pressed.IsAlive() ? _pressed.Get() : nullptr;
   while (taker && !taker->AcceptsDrag(_pointer.position - _pointer.pressPosition)) {
     taker = taker->Parent();
   }
