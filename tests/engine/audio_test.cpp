@@ -1,0 +1,54 @@
+#include "tests/engine/bare_app.h"
+
+namespace mm {
+namespace {
+
+class Sounds : public BareApp {
+ protected:
+  AudioSource& source = stage.Make<AudioSource>("kit/pop");
+  const float length = app.Audio().Length("kit/pop");
+};
+
+TEST_F(Sounds, ASourceRestartsLoopsPausesAndKeepsToItsPitch) {
+  ASSERT_GT(length, 0.1f);
+  source.Play();
+  Run(length * 0.6f);
+  source.Play();
+  Run(length * 0.6f);
+  EXPECT_TRUE(source.IsPlaying()) << "a restart begins the clip again";
+  Run(length * 0.6f);
+  EXPECT_FALSE(source.IsPlaying());
+
+  source.SetLoop(true);
+  source.Play();
+  Run(length * 2.5f);
+  EXPECT_TRUE(source.IsPlaying());
+  source.SetPaused(true);
+  EXPECT_FALSE(source.IsPlaying());
+  source.SetPaused(false);
+  source.SetLoop(false);
+  Run(length);
+  EXPECT_FALSE(source.IsPlaying());
+
+  source.SetPitch(2);
+  source.Play();
+  Run(length * 0.6f);
+  EXPECT_FALSE(source.IsPlaying()) << "an octave up plays in half the time";
+}
+
+TEST_F(Sounds, OneShotsOverlapAndMutedOnesAreNotHeard) {
+  app.Audio().PlayOneShot("kit/click");
+  source.PlayOneShot("kit/click");
+  source.SetMuted(true);
+  source.PlayOneShot("kit/confetti");
+  Node& settings = stage.Add();
+  app.Audio().SetMuteRule(AudioGroup::Effects, settings, [] { return true; });
+  app.Audio().PlayOneShot("kit/popup_open");
+  settings.Destroy();
+  app.Audio().PlayOneShot("kit/popup_close");
+  EXPECT_EQ(app.Audio().RecentSounds(),
+            (std::deque<Sound>{"kit/click", "kit/click", "kit/popup_close"}));
+}
+
+}  // namespace
+}  // namespace mm
