@@ -75,6 +75,15 @@ TEST_F(PartyRulesTest, ATaskIsChargedAndPaidOnce) {
   EXPECT_FLOAT_EQ(User().scene_progress, 100.f / Rules().getTasksBySceneId(1).size());
 }
 
+TEST_F(PartyRulesTest, RewardsAtTheEndsOfIntAddUpWithoutOverflowing) {
+  std::vector<UserScene> scenes = Rules().getUserScenes();
+  for (PartyTask& task : scenes.front().tasks)
+    task.cashReward = std::numeric_limits<int>::min();
+  Rules().SetUserScene(scenes);
+  EXPECT_EQ(Rules().GetFinishPartyCashReward(1), std::numeric_limits<int>::min());
+  EXPECT_EQ(Rules().ForceBuildAll(1), std::numeric_limits<int>::min());
+}
+
 TEST_F(PartyRulesTest, BuildingTheRestPaysForTheRestOnly) {
   Rules().BuildTask(1, 1);
   const int cash = User().cash;

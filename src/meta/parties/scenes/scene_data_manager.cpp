@@ -13,6 +13,7 @@
 #include "home/interactors/home_interactors_manager.h"
 #include "hosting/flow/game_manager.h"
 #include "platform/clock.h"
+#include "platform/saturation.h"
 
 namespace mm {
 namespace {
@@ -122,7 +123,7 @@ void SceneDataManager::FinishFirstTaskOnboarding() {
 int SceneDataManager::GetFinishPartyCashReward(int sceneID) const {
   int cash = 0;
   for (const PartyTask& task : getTasksBySceneId(sceneID)) {
-    if (!task.IsBuilt()) cash += task.cashReward;
+    if (!task.IsBuilt()) cash = SaturatedSum(cash, task.cashReward);
   }
   return cash;
 }
@@ -137,7 +138,7 @@ int SceneDataManager::ForceBuildAll(int sceneID) {
     if (task.IsBuilt()) continue;
     data.addCash(task.cashReward);
     task.status = TASK_STATUS::BUILT;
-    paid += task.cashReward;
+    paid = SaturatedSum(paid, task.cashReward);
     Get<IWexaAnalytics>().AddBuildTaskEvent(task, false);
   }
   data.setSceneProgress(kFullProgress);

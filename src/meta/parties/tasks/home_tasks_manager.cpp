@@ -13,6 +13,7 @@
 #include "meta/parties/scenes/scene_data_manager.h"
 #include "meta/parties/tasks/tasks_popup_manager.h"
 #include "meta/parties/view/party_manager.h"
+#include "platform/saturation.h"
 
 namespace mm {
 namespace {
@@ -58,7 +59,7 @@ int HomeTasksManager::GetNumOfAvailableTasks() const {
 int HomeTasksManager::GetStarAmountForFullParty() const {
   int stars = 0;
   for (const PartyTask& task : Home().partyManager->GetAllPartyTasks()) {
-    if (!task.IsBuilt()) stars += task.price;
+    if (!task.IsBuilt()) stars = SaturatedSum(stars, task.price);
   }
   return stars;
 }
