@@ -1,8 +1,5 @@
 #include "tests/core/core_test.h"
 
-#include <chrono>
-#include <thread>
-
 #include "core/backend/response_data.h"
 #include "core/boot/screens_service.h"
 #include "engine/scene/scene_manager.h"
@@ -87,13 +84,7 @@ void CoreTest::Quit() {
 }
 
 bool CoreTest::WaitFor(const std::function<bool()>& condition, float seconds) {
-  return harness->WaitFor(
-      [&] {
-        // A real server answers in real time.
-        if (!options.apiUrl.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return condition();
-      },
-      seconds);
+  return harness->WaitFor(condition, seconds);
 }
 
 void CoreTest::Answer(std::string piece, HttpResponse response) {

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "app/launch.h"
 #include "app/network.h"
@@ -24,6 +26,9 @@ constexpr uint64_t kSeedStepPerStart = 1'000'003;
 constexpr int kFramesBetweenLooks = 4;
 // The farthest that a dragging finger moves between two frames, in canvas units.
 constexpr float kDragStep = 60;
+// A real server answers in real time, which the stepped clock would otherwise outrun: a hung
+// request would then outlast any wait of a script.
+constexpr auto kRealNetworkFramePause = std::chrono::milliseconds(5);
 
 }  // namespace
 
@@ -95,6 +100,12 @@ void Harness::Step() {
   const auto frame = [this] { Application().Step(kFrameSeconds); };
   _frameWrapper ? _frameWrapper(frame) : frame();
   ThrowOnFault();
+  if (UsesRealNetwork()) std::this_thread::sleep_for(kRealNetworkFramePause);
+}
+
+bool Harness::UsesRealNetwork() const {
+  const PlatformOptions& platform = _options.platform;
+  return !platform.offline && !(platform.apiUrl.empty() && platform.contentUrl.empty());
 }
 
 void Harness::ThrowOnFault() const {

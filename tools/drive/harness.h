@@ -96,6 +96,7 @@ class Harness {
 
  private:
   void ThrowOnFault() const;
+  bool UsesRealNetwork() const;
 
   HarnessOptions _options;
   std::filesystem::path _temporaryFolder;
