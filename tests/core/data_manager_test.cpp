@@ -43,6 +43,15 @@ TEST_F(DataHub, TheProfileAndThePreferencesStayInStep) {
   EXPECT_EQ(ToJson(stored), ToJson(Hub().UserData()));
 }
 
+TEST_F(DataHub, ADebtOutlivesARestart) {
+  StartHub();
+  Hub().addCash(-Hub().UserData().cash - 40);
+  Hub().addStars(-Hub().UserData().stars - 3);
+  StartHub();
+  EXPECT_EQ(Hub().UserData().cash, -40);
+  EXPECT_EQ(Hub().UserData().stars, -3);
+}
+
 TEST_F(DataHub, ALevelNeedsACardOrUnlimitedTime) {
   StartHub();
   Hub().setCards(1);

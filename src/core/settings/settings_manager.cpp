@@ -35,20 +35,25 @@ void DropImpossibleProgress(Preferences& prefs) {
   if (prefs.GetInt("discoballs") > kMostDiscoballs) prefs.SetInt("discoballs", kMostDiscoballs);
 }
 
-void HoldInRange(Preferences& prefs, const char* key, int largest) {
+void HoldInRange(Preferences& prefs, const char* key, int lowest, int largest) {
   const int stored = prefs.GetInt(key);
-  if (stored < 0 || stored > largest) prefs.SetInt(key, std::clamp(stored, 0, largest));
+  if (stored < lowest || stored > largest) prefs.SetInt(key, std::clamp(stored, lowest, largest));
 }
 
-// No count is below zero, and those whose sums do not saturate keep room to grow.
+// Those whose sums do not saturate keep room to grow. A payment may leave cash or stars below zero,
+// and that debt stays; every other count starts at zero.
 void HoldCountsInRange(Preferences& prefs) {
   constexpr int kLargestTally = 1'000'000'000;
-  for (const char* key : {"cash", "stars", "cards", "discoballs", "total_stars"}) {
-    HoldInRange(prefs, key, std::numeric_limits<int>::max());
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  for (const char* key : {"cash", "stars"}) {
+    HoldInRange(prefs, key, -kLargestTally, kLargest);
+  }
+  for (const char* key : {"cards", "discoballs", "total_stars"}) {
+    HoldInRange(prefs, key, 0, kLargest);
   }
   for (const char* key : {"banked_cash", "total_cards", "played_cards", "vip_cards", "total_fans",
                           "current_fans", "current_dice_amount", "total_dice"}) {
-    HoldInRange(prefs, key, kLargestTally);
+    HoldInRange(prefs, key, 0, kLargestTally);
   }
 }
 
