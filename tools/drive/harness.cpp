@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -26,8 +27,8 @@ constexpr uint64_t kSeedStepPerStart = 1'000'003;
 constexpr int kFramesBetweenLooks = 4;
 // The farthest that a dragging finger moves between two frames, in canvas units.
 constexpr float kDragStep = 60;
-// A real server answers in real time, which the stepped clock would otherwise outrun: a hung
-// request would then outlast any wait of a script.
+// A real server answers in real time, which the stepped clock would otherwise outrun while it
+// waits: a hung request would then outlast any wait of a script.
 constexpr auto kRealNetworkFramePause = std::chrono::milliseconds(5);
 
 }  // namespace
@@ -100,12 +101,15 @@ void Harness::Step() {
   const auto frame = [this] { Application().Step(kFrameSeconds); };
   _frameWrapper ? _frameWrapper(frame) : frame();
   ThrowOnFault();
-  if (UsesRealNetwork()) std::this_thread::sleep_for(kRealNetworkFramePause);
+  if (AwaitsRealNetwork()) std::this_thread::sleep_for(kRealNetworkFramePause);
 }
 
-bool Harness::UsesRealNetwork() const {
-  const PlatformOptions& platform = _options.platform;
-  return !platform.offline && !(platform.apiUrl.empty() && platform.contentUrl.empty());
+bool Harness::AwaitsRealNetwork() const {
+  const PlatformOptions& options = _options.platform;
+  const bool isReal = !options.offline && !(options.apiUrl.empty() && options.contentUrl.empty());
+  if (!isReal || !_platform || !_platform->transport) return false;
+  return std::ranges::any_of(_platform->transport->History(),
+                             [](const HttpExchange& exchange) { return !exchange.status; });
 }
 
 void Harness::ThrowOnFault() const {

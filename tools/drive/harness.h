@@ -96,7 +96,7 @@ class Harness {
 
  private:
   void ThrowOnFault() const;
-  bool UsesRealNetwork() const;
+  bool AwaitsRealNetwork() const;
 
   HarnessOptions _options;
   std::filesystem::path _temporaryFolder;
