@@ -31,9 +31,16 @@ std::string CheckAddress(const std::string& url) {
              : "expected an http:// or https:// address";
 }
 
+// An empty folder would quietly mean the default one.
+std::string CheckFolder(const std::string& folder) {
+  return folder.empty() ? "expected a folder" : "";
+}
+
 void AddGameOptions(CLI::App& parser, LaunchOptions& options) {
   PlatformOptions& platform = options.platform;
-  parser.add_option("--data-dir", platform.dataDir, "Where the game is saved")->option_text("DIR");
+  parser.add_option("--data-dir", platform.dataDir, "Where the game is saved")
+      ->check(CheckFolder)
+      ->option_text("DIR");
   parser.add_option("--api", platform.apiUrl, "A backend in place of the built-in stand-in")
       ->check(CheckAddress)
       ->option_text("URL");
