@@ -1,5 +1,8 @@
 #include "games/connect_dots/tutorials/tutorials.h"
 
+#include <fmt/format.h>
+
+#include "games/connect_dots/views/board_view.h"
 #include "games/connect_dots/views/dot_view.h"
 #include "hosting/game_order.h"
 #include "tests/connect_dots/running_level.h"
@@ -54,6 +57,51 @@ TEST_P(SpotlightLessonTest, LiftsItsTilesUntilItIsClosed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SpotlightLessonTest, testing::Values(12, 35, 55, 70));
+
+// The long link's lesson lifts the cells right under the top row; the camera's has a button.
+struct LessonLayoutTest : RunningLevel, testing::WithParamInterface<Vec2i> {
+  LessonLayoutTest() : RunningLevel({.windowSize = GetParam()}) {}
+
+  Rect Bounds(const std::string& target) { return app.Until(target).GlobalBounds(); }
+  void ExpectClear(const Rect& rect, const std::string& target) {
+    EXPECT_FALSE(rect.Overlaps(Bounds(target))) << "over " << target;
+  }
+};
+
+TEST_P(LessonLayoutTest, KeepsTheBubbleAndItsButtonOffTheBarsAndTheLiftedDots) {
+  for (const auto& [level, hasButton] : {std::pair(6, false), std::pair(12, true)}) {
+    SCOPED_TRACE(level);
+    Open(level);
+    app.Until("SpeechBubble");
+    app.Wait(1);
+    const Rect bubble = Bounds("SpeechBubble");
+    for (const std::string hud : {"GameGoalContainerManager", "GameMovesContainerManager"}) {
+      ExpectClear(bubble, hud);
+    }
+    const BoardView& view = *Level().view;
+    const float dotSide =
+        glm::distance(view.GlobalPositionOf({0, 0}), view.GlobalPositionOf({1, 0}));
+    for (const Dot& dot : Level().board.Tiles()) {
+      const Rect body = Rect::Around(view.GlobalPositionOf(dot.location_on_map), Vec2(dotSide));
+      if (IsLifted(dot)) EXPECT_FALSE(bubble.Overlaps(body.Grown(-dotSide / 4)));
+    }
+    EXPECT_EQ(app.Sees("TutorialClose"), hasButton);
+    if (hasButton) {
+      const Rect button = Bounds("TutorialClose");
+      for (const std::string booster : {"Booster1", "Booster2", "Booster3"}) {
+        ExpectClear(button, booster);
+      }
+      EXPECT_LT(button.max.y, view.GlobalBottom());
+    }
+    app.Stop();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LessonLayoutTest,
+                         testing::Values(Vec2i{540, 960}, Vec2i{540, 1200}, Vec2i{720, 960}),
+                         [](const auto& screen) {
+                           return fmt::format("{}x{}", screen.param.x, screen.param.y);
+                         });
 
 using CoachTest = RunningLevel;
 

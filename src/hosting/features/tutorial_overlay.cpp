@@ -1,6 +1,11 @@
 #include "hosting/features/tutorial_overlay.h"
 
+#include <algorithm>
+
+#include "engine/scene/display.h"
 #include "hosting/game_order.h"
+#include "hosting/hud/games_hud_manager.h"
+#include "hosting/port/game_interactions_manager.h"
 #include "kit/kit.h"
 
 namespace mm {
@@ -10,6 +15,21 @@ constexpr float kOverlayDelay = 2.2f;
 constexpr float kBubbleDelay = 3;
 constexpr float kLockSeconds = 0.7f;
 constexpr float kBubbleWidth = 820;
+constexpr Vec2 kCloseSpot{0, 120};
+constexpr Vec2 kCloseSize{400, 130};
+// The least room left above and below the closing button when it moves off the booster bar.
+constexpr float kCloseClearance = 24;
+
+// The global height of the lower edge of the games' top bar.
+float TopBarBottom(const DisplayInfo& display) {
+  return display.CanvasRect().max.y - display.SafeInsets().top - GamesHUDManager::kBarHeight;
+}
+
+// The global height of the upper edge of the games' booster bar.
+float BoosterBarTop(const DisplayInfo& display) {
+  return display.CanvasRect().min.y + display.SafeInsets().bottom +
+         GameInteractionsManager::kBarHeight;
+}
 
 }  // namespace
 
@@ -29,9 +49,9 @@ void TutorialOverlay::Build() {
   closeButton = kit::Button(*this, "Got it!", kit::Green,
                             {.name = "TutorialClose",
                              .anchor = Anchor::Bottom,
-                             .at = {0, 120},
-                             .width = 400,
-                             .height = 130})
+                             .at = kCloseSpot,
+                             .width = kCloseSize.x,
+                             .height = kCloseSize.y})
                     .OnClick([this] { CloseTutorialOverlay(); });
   closeButton->SetSortOrder(game_order::kOverlay);
 }
@@ -66,19 +86,21 @@ void TutorialOverlay::Show(float bubblePosition, const std::string& text, Vec2 s
 void TutorialOverlay::ChangeTutorialBubble(float bubblePosition, const std::string& text,
                                            Vec2 setPosition) {
   using Tail = kit::SpeechBubble::Tail;
-  SetTutorialBubblePosition(bubblePosition, setPosition);
   bubble->DestroyChildren();
   const bool pointsUp = _alternateBubble || bubble->AnchorPoint() == Anchor::Top;
-  bubble->Add<kit::SpeechBubble>("", pointsUp ? Tail::Up : Tail::Down, kBubbleWidth)
-      .Words()
-      .SetRichText(text);
+  auto& made = bubble->Add<kit::SpeechBubble>("", pointsUp ? Tail::Up : Tail::Down, kBubbleWidth);
+  made.Words().SetRichText(text);
+  speech = made;
+  SetTutorialBubblePosition(bubblePosition, setPosition);
 }
 
 void TutorialOverlay::SetTutorialBubblePosition(float bubblePosition, Vec2 setPosition) {
   if (bubblePosition > kAtPosition) {
     bubble->SetPosition({0, bubblePosition});
   } else {
-    bubble->SetGlobalPosition({bubble->GlobalPosition().x, setPosition.y});
+    const float halfHeight = speech ? speech->Size().y / 2 : 0;
+    const float y = std::min(setPosition.y, TopBarBottom(Display()) - halfHeight);
+    bubble->SetGlobalPosition({bubble->GlobalPosition().x, y});
   }
 }
 
@@ -93,6 +115,15 @@ void TutorialOverlay::CloseTutorialOverlay() {
 void TutorialOverlay::SetPassesInput(bool passes) {
   darkOverlay->SetIgnoresInput(passes);
   closeButton->SetActive(!passes);
+}
+
+void TutorialOverlay::PlaceCloseButtonBelow(float above) {
+  closeButton->SetPosition(kCloseSpot);
+  const float barTop = BoosterBarTop(Display());
+  const float room = above - barTop;
+  if (room >= kCloseSize.y + 2 * kCloseClearance) {
+    closeButton->SetGlobalPosition({closeButton->GlobalPosition().x, barTop + room / 2});
+  }
 }
 
 }  // namespace mm

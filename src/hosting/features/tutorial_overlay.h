@@ -10,8 +10,8 @@ namespace mm {
 // what it teaches above that layer (`game_order::kLifted`).
 //
 // `bubblePosition` is the bubble's height from its anchor. From `kAtPosition` down, the bubble goes
-// to the height of the global point `setPosition` instead. Texts are rich text. The usual bubble
-// points down, the alternate one up.
+// to the height of the global point `setPosition` instead, as near as it can without reaching into
+// the games' top bar. Texts are rich text. The usual bubble points down, the alternate one up.
 class TutorialOverlay : public Node {
  public:
   static constexpr float kAtPosition = -800;
@@ -36,13 +36,16 @@ class TutorialOverlay : public Node {
   void CloseTutorialBubble() { SetActive(false); }
   // Lets presses through the dark layer, for a game that closes the overlay on the first move.
   void SetPassesInput(bool passes);
+  // Lifts the closing button off the booster bar, to the middle of the room between the bar and
+  // the global height `above`, when it fits there; otherwise it stays at the foot of the screen.
+  void PlaceCloseButtonBelow(float above);
 
   Event<> OnTutorialClose;
 
  private:
   void Build() override;
 
-  Ref<Node> bubble, darkOverlay, closeButton;
+  Ref<Node> bubble, speech, darkOverlay, closeButton;
   bool _alternateBubble = false;
   bool overlayLock = false;
 };

@@ -149,6 +149,7 @@ void Tutorials::ShowOverlay(const std::string& text, int bubbleRow, float bubble
   TutorialOverlay& overlay = _level.root.Tutorial();
   overlay.SetPassesInput(passesInput);
   overlay.Show(TutorialOverlay::kAtPosition, text, bubble);
+  overlay.PlaceCloseButtonBelow(view.GlobalBottom());
 }
 
 void Tutorials::DeactiveTutorial() {

@@ -93,14 +93,16 @@ void BoardView::Align(const Rect& area) {
   const Vec2 screen = Display().CanvasSize();
   const bool wide = _board.Columns() == kWideBoardColumns;
   const float scale = kBaseScale + (wide ? HandleAspectRatio(screen.y / screen.x) : 0);
-  const Rect framed =
-      Rect::Around({0, 0}, GridSize()).Grown(BoardFrame::kMargin * DISTANCE_BW_DOTS);
   CompleteTweens();
-  FitBoard(*this, framed, area, scale);
+  FitBoard(*this, Framed(), area, scale);
 }
 
 Vec2 BoardView::GridSize() const {
   return Vec2(_board.Columns(), _board.Rows()) * DISTANCE_BW_DOTS;
+}
+
+Rect BoardView::Framed() const {
+  return Rect::Around({0, 0}, GridSize()).Grown(BoardFrame::kMargin * DISTANCE_BW_DOTS);
 }
 
 Vec2 BoardView::PositionOf(Cell cell) const {

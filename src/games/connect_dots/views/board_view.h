@@ -23,6 +23,8 @@ class BoardView : public Node {
   Vec2 GlobalPositionOf(Cell cell) const { return ToGlobal(PositionOf(cell)); }
   // A global point on the upper part of the board.
   Vec2 TopCenter() const { return ToGlobal({0, GridSize().y / 3}); }
+  // The global height of the frame's lower edge.
+  float GlobalBottom() const { return ToGlobal(Framed().min).y; }
   // The cell under a global point, unless the point lies in the gap between two dots.
   std::optional<Cell> CellAt(Vec2 globalPoint) const;
   // The cells whose eight neighbours all belong to the board.
@@ -42,6 +44,8 @@ class BoardView : public Node {
   void BuildFrame();
   void BuildDots();
   Vec2 GridSize() const;
+  // The cells and the frame around them.
+  Rect Framed() const;
 
   Board& _board;
   Cells _interior;
