@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "core/content/asset_downloader.h"
+#include "engine/draw/image.h"
 #include "engine/input/input_router.h"
 #include "engine/ui/scroll_view.h"
 #include "home/interactors/home_interactors_manager.h"
@@ -7,6 +10,7 @@
 #include "meta/parties/chat/ui_text_type_writer.h"
 #include "meta/parties/fans_screen/home_fans_manager.h"
 #include "meta/parties/tasks/home_tasks_manager.h"
+#include "meta/parties/view/party_prop_view.h"
 #include "platform/files.h"
 #include "tests/support/party_game.h"
 
@@ -23,6 +27,29 @@ class PartyScreensTest : public testing::Test {
 
   PartyGame game;
 };
+
+struct PartySceneryTest : testing::TestWithParam<Vec2i> {
+  PartyGame game{{.windowSize = GetParam()}};
+};
+
+TEST_P(PartySceneryTest, TheFirstPartysDecorationsStandClearOfTheHomeButtons) {
+  game.StartInParty(1);
+  const Rect tasks = game.Until("TasksButton").GlobalBounds();
+  const Rect fans = game.Until("FansButton").GlobalBounds();
+  for (PartyPropView* prop : game.Stage().FindAll<PartyPropView>()) {
+    for (Image* picture : prop->FindAll<Image>()) {
+      const Rect bounds = picture->GlobalBounds();
+      EXPECT_FALSE(bounds.Overlaps(tasks) || bounds.Overlaps(fans))
+          << fmt::format("at {} {}", bounds.Center().x, bounds.Center().y);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PartySceneryTest,
+                         testing::Values(Vec2i{540, 960}, Vec2i{540, 1200}, Vec2i{720, 960}),
+                         [](const auto& screen) {
+                           return fmt::format("{}x{}", screen.param.x, screen.param.y);
+                         });
 
 TEST_F(PartyScreensTest, TheFirstChatTakesOneTapForAWholeLineAndTwoForOneStillTyping) {
   game.Start();
