@@ -4,13 +4,12 @@
 #include <set>
 
 #include "core/settings/platform_settings.h"
-#include "core/settings/settings_manager.h"
 #include "core/settings/user_settings.h"
 #include "hosting/records/game.h"
 #include "meta/daily_challenge/daily_challenge_streak.h"
 #include "platform/lists.h"
 #include "platform/time_units.h"
-#include "tests/support/service_rig.h"
+#include "tests/support/shipped_settings.h"
 
 namespace mm {
 namespace {
@@ -35,14 +34,7 @@ bool IsStreakCard(int cardType) {
          cardType == static_cast<int>(CARD_TYPE::DIAMOND);
 }
 
-class ShippedRewardsTest : public testing::Test {
- protected:
-  void SetUp() override { device.Start(); }
-  const SettingsManager& Settings() { return device.Get<SettingsManager>(); }
-
-  RigBackend backend;
-  RigDevice device{backend};
-};
+using ShippedRewardsTest = ShippedSettingsTest;
 
 TEST_F(ShippedRewardsTest, EveryRewardCanBeShownAndPaid) {
   const std::vector<DailyChallengeReward>& rewards = Settings().GetDailyRewards();

@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "core/settings/settings_manager.h"
 #include "social/social_settings.h"
-#include "tests/support/service_rig.h"
+#include "tests/support/shipped_settings.h"
 
 namespace mm {
 namespace {
 
-TEST(ShippedSocialSettingsTest, ChallengesHaveLevelsToDrawAndPrizesToRaise) {
-  RigBackend backend;
-  RigDevice device{backend};
-  device.Start();
-  const SocialSettings& social = device.Get<SettingsManager>().GetSocialSettings();
+using ShippedSocialSettingsTest = ShippedSettingsTest;
+
+TEST_F(ShippedSocialSettingsTest, ChallengesHaveLevelsToDrawAndPrizesToRaise) {
+  const SocialSettings& social = Settings().GetSocialSettings();
 
   EXPECT_GT(social.freeBattlesAmount, 0);
   EXPECT_GT(social.battleCost, 0);

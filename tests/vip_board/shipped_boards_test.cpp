@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <set>
 
-#include "core/settings/settings_manager.h"
 #include "meta/events/promotions/store_item.h"
 #include "meta/vip_board/board_system_dto.h"
 #include "platform/time_units.h"
-#include "tests/support/service_rig.h"
+#include "tests/support/shipped_settings.h"
 
 namespace mm {
 namespace {
@@ -32,14 +31,7 @@ bool IsTimed(REWARD_TYPE type) {
   return type == REWARD_TYPE::UNLIMITED_BOOSTER || type == REWARD_TYPE::UNLIMITED_CARDS;
 }
 
-class ShippedBoardsTest : public testing::Test {
- protected:
-  void SetUp() override { device.Start(); }
-  const SettingsManager& Settings() { return device.Get<SettingsManager>(); }
-
-  RigBackend backend;
-  RigDevice device{backend};
-};
+using ShippedBoardsTest = ShippedSettingsTest;
 
 // The list's invariants are checked where it is loaded; these are what its tiles and pop-ups need.
 TEST_F(ShippedBoardsTest, EverySpotAndRewardCanBeShownAndPaid) {
