@@ -1,8 +1,5 @@
 #include "tests/support/service_rig.h"
 
-#include <chrono>
-#include <thread>
-
 #include "cards/progression/progression_manager.h"
 #include "core/backend/response_data.h"
 #include "platform/transports.h"
@@ -11,9 +8,6 @@ namespace mm {
 namespace {
 
 constexpr float kSettleSeconds = 0.5f;
-// Each frame on a real server also lets this much real time pass, so that a loopback answer
-// arrives within the frames that the app gives it.
-constexpr std::chrono::milliseconds kRealFrame{1};
 constexpr float kRealServerPatience = 600;
 
 void LogTo(Platform& platform, std::shared_ptr<std::string> log) {
@@ -83,12 +77,7 @@ RigDevice::RigDevice(const std::string& serverUrl, uint64_t seed)
     : RigDevice(serverUrl, seed, std::make_shared<std::string>()) {}
 
 RigDevice::RigDevice(const std::string& serverUrl, uint64_t seed, std::shared_ptr<std::string> log)
-    : Harness(DeviceOptions(serverUrl, seed, log)), _log(log), _isOnRealServer(true) {
-  WrapFrames([](const std::function<void()>& frame) {
-    std::this_thread::sleep_for(kRealFrame);
-    frame();
-  });
-}
+    : Harness(DeviceOptions(serverUrl, seed, log)), _log(log), _isOnRealServer(true) {}
 
 void RigDevice::Start(bool reachable) {
   StartEmpty();
