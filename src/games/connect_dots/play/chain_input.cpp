@@ -53,7 +53,7 @@ void ChainInput::onDrag(Vec2 position) {
   }
   const bool closed = _level.chain.is_selected_square();
   if (closed) _level.Haptic(HAPTIC_TYPE::LIGHT);
-  updateSelectedDots(closed ? std::nullopt : std::optional(_level.view->ToLocal(position)));
+  ShowBand(closed ? std::nullopt : std::optional(_level.view->ToLocal(position)));
 }
 
 void ChainInput::onDragEnded() {
@@ -88,6 +88,9 @@ Task<> ChainInput::waitComboText() {
 }
 
 void ChainInput::ShowStep(const ChainStep& step) {
+  for (const DotLook& look : step.looks) {
+    look.dot->view->PlayAnimation(std::string(look.state));
+  }
   DuvireDizo_SoundManager& sounds = *_level.soundManager;
   switch (step.kind) {
     case ChainStep::Kind::Ignored:
@@ -106,7 +109,7 @@ void ChainInput::ShowStep(const ChainStep& step) {
       ShakeSquareTiles();
       break;
     case ChainStep::Kind::SteppedBack:
-      ShowLeft(*step.dots.front());
+      ShowLeft();
       break;
   }
   sounds.PlayGenericTapSFX(_level.chain.Length());
@@ -115,14 +118,12 @@ void ChainInput::ShowStep(const ChainStep& step) {
 void ChainInput::ShowJoined(const Dots& dots) {
   const Color color = get_color_from_id(_level.chain.HandleMultiColorMatching());
   for (Dot* dot : dots) {
-    dot->view->PlayAnimation("dot_selected");
     _level.view->Effects().Ripple(dot->view->Position(), color);
     _level.previews->spawnFirecrackerPreview(*dot);
   }
 }
 
-void ChainInput::ShowLeft(Dot& dot) {
-  if (!dot.currentState) dot.view->PlayAnimation("dot_unselected");
+void ChainInput::ShowLeft() {
   RemoveSquareAnimation();
   _level.previews->ShowOnly(_level.chain.selected_dots());
 }
@@ -149,16 +150,14 @@ void ChainInput::RemoveSquareAnimation() {
 void ChainInput::StopDrawing() {
   _level.soundManager->StopSelectedLoop();
   _level.previews->despawnAllFirecrackerPreviews();
-  updateSelectedDots(std::nullopt);
+  ShowBand(std::nullopt);
 }
 
-void ChainInput::updateSelectedDots(std::optional<Vec2> finger) {
-  std::vector<Vec2> links;
-  for (const Dot* dot : _level.chain.selected_dots()) {
-    links.push_back(_level.view->PositionOf(dot->location_on_map));
-  }
-  _level.view->Links().Show(links, finger,
-                            get_color_from_id(_level.chain.HandleMultiColorMatching()));
+void ChainInput::ShowBand(std::optional<Vec2> finger) {
+  const Dot* head = _level.chain.get_last_dot();
+  _level.view->Band().Show(
+      head ? std::optional(_level.view->PositionOf(head->location_on_map)) : std::nullopt, finger,
+      get_color_from_id(_level.chain.HandleMultiColorMatching()));
 }
 
 void ChainInput::Commit() {
@@ -169,7 +168,7 @@ void ChainInput::Commit() {
   }
   RemoveSquareAnimation();
   _level.chain.Clear();
-  updateSelectedDots(std::nullopt);
+  ShowBand(std::nullopt);
   _released = false;
 }
 

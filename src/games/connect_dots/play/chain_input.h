@@ -28,11 +28,11 @@ class ChainInput : public Mechanic {
 
   void ShowStep(const ChainStep& step);
   void ShowJoined(const Dots& dots);
-  void ShowLeft(Dot& dot);
+  void ShowLeft();
   void ShakeSquareTiles();
   void RemoveSquareAnimation();
   void StopDrawing();
-  void updateSelectedDots(std::optional<Vec2> finger);
+  void ShowBand(std::optional<Vec2> finger);
 
   Dots _shaking;
   // The chain now belongs to the move that it started.

@@ -1,6 +1,7 @@
 #include "games/connect_dots/rules/chain.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "games/connect_dots/rules/hits/tile_sensor.h"
 #include "platform/lists.h"
@@ -17,11 +18,11 @@ ChainStep Chain::Reach(const Board& board, Dot& dot) {
   CheckForMulticolor(dot);
   if (!CheckSameColor(dot)) return {};
 
-  if (IsEmpty()) return {Append(dot), {&dot}};
+  if (IsEmpty()) return Join(dot);
   if (&dot == get_before_last_dot()) return StepBack();
   if (closed) return {};
   if (TileSensor::SingleTouch(get_last_dot()->location_on_map, dot.location_on_map)) {
-    return {Append(dot), {&dot}};
+    return Join(dot);
   }
   return Jump(board, dot);
 }
@@ -33,36 +34,51 @@ ChainStep Chain::Jump(const Board& board, Dot& dot) {
     if (head + step + step != dot.location_on_map) continue;
     Dot* middle = board.DotAt(head + step);
     if (!middle || middle->match_index != dot.match_index || Contains(*middle)) break;
-    Append(*middle);
-    return {Append(dot), {middle, &dot}};
+    ChainStep jump{.dots = {middle, &dot}};
+    Append(*middle, jump.looks);
+    jump.kind = Append(dot, jump.looks);
+    return jump;
   }
   return {};
 }
 
-ChainStep::Kind Chain::Append(Dot& dot) {
-  const ChainStep::Kind kind = IsEmpty() ? Started : Contains(dot) ? Closed : Extended;
-  dot.isMultiLink = kind == Closed && &dot != _dots.front();
-  dot.currentState = true;
-  _dots.push_back(&dot);
+ChainStep Chain::Join(Dot& dot) {
+  ChainStep step{.dots = {&dot}};
+  step.kind = Append(dot, step.looks);
+  return step;
+}
 
-  // Each new link hands the borrowed colours back; the next touch lends them again.
-  for (Dot* member : _dots) {
-    if (member->isMulticolor && (kind != Closed || member == &dot)) {
-      member->TurnTileIntoMultiColor();
-    }
+ChainStep::Kind Chain::Append(Dot& dot, std::vector<DotLook>& looks) {
+  const ChainStep::Kind kind = IsEmpty() ? Started : Contains(dot) ? Closed : Extended;
+  Dot* const head = get_last_dot();
+  _dots.push_back(&dot);
+  if (kind == Closed) {
+    // The loop's closing link belongs to the dot that it returns to.
+    if (auto state = dot.setConnected(true, head, true, true)) looks.push_back({&dot, *state});
+  } else {
+    updateSelectedDots(looks);
   }
   return kind;
+}
+
+void Chain::updateSelectedDots(std::vector<DotLook>& looks) {
+  const Dot* previous = nullptr;
+  for (Dot* dot : _dots) {
+    if (auto state = dot->setConnected(true, previous, true, false)) looks.push_back({dot, *state});
+    previous = dot;
+  }
 }
 
 ChainStep Chain::StepBack() {
   Dot* head = _dots.back();
   _dots.pop_back();
-  if (Contains(*head)) {
-    head->isMultiLink = false;
-  } else {
-    head->Disconnect();
+  // A loop's closing dot stays in the chain and only loses the closing link.
+  const bool stays = Contains(*head);
+  ChainStep step{.kind = SteppedBack, .dots = {head}};
+  if (auto state = head->setConnected(stays, nullptr, true, stays)) {
+    step.looks.push_back({head, *state});
   }
-  return {SteppedBack, {head}};
+  return step;
 }
 
 void Chain::UpdateLastHoveredDot(Dot* dot) {
@@ -84,7 +100,8 @@ void Chain::CheckForMulticolor(Dot& dot) {
 
 void Chain::Clear() {
   for (Dot* dot : _dots) {
-    dot->Disconnect();
+    // A loop's closing dot stands in the chain twice and leaves it once.
+    if (dot->currentState) std::ignore = dot->setConnected(false, nullptr, false, false);
   }
   _dots.clear();
   UpdateLastHoveredDot(nullptr);

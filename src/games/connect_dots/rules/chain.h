@@ -4,6 +4,14 @@
 
 namespace mm::connect_dots {
 
+// A state that a dot's view is to play.
+struct DotLook {
+  Dot* dot;
+  std::string_view state;
+
+  bool operator==(const DotLook&) const = default;
+};
+
 // What the finger's arrival at a dot did to the chain.
 struct ChainStep {
   enum class Kind { Ignored, Started, Extended, Closed, SteppedBack };
@@ -11,6 +19,8 @@ struct ChainStep {
   Kind kind = Kind::Ignored;
   // The dots that joined (two after a jump), or the one that left.
   Dots dots;
+  // How the dots whose links changed show it.
+  std::vector<DotLook> looks;
 };
 
 // The line of dots that the player is drawing.
@@ -19,7 +29,7 @@ class Chain {
   ChainStep Reach(const Board& board, Dot& dot);
   // A multicolour dot that the finger leaves without chaining it gives its borrowed colour back.
   void UpdateLastHoveredDot(Dot* dot);
-  // Unlinks every dot and empties the chain.
+  // Unlinks every dot and empties the chain; the caller shows how it ends.
   void Clear();
 
   // In drawing order; the closing dot of a square stands in it twice.
@@ -41,7 +51,11 @@ class Chain {
   void CheckForMulticolor(Dot& dot);
   ChainStep StepBack();
   ChainStep Jump(const Board& board, Dot& dot);
-  ChainStep::Kind Append(Dot& dot);
+  ChainStep Join(Dot& dot);
+  ChainStep::Kind Append(Dot& dot, std::vector<DotLook>& looks);
+  // Links each dot back to the one before it. Only a dot that has just joined changes its shape;
+  // the others give back the colours that they had borrowed.
+  void updateSelectedDots(std::vector<DotLook>& looks);
 
   Dots _dots;
   Dot* _lastHoveredDot = nullptr;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
+#include "games/connect_dots/rules/link_shapes.h"
 #include "games/connect_dots/rules/tile_type.h"
 #include "hosting/features/cell.h"
 
@@ -26,7 +28,12 @@ struct Dot {
 
   // The dot is in the chain.
   bool currentState = false;
-  // Two links lead into it: the chain runs back into itself here, and did not start here.
+  bool isSelected = false;
+  // The chain's links through it: each dot holds the link back to the dot before it, and the dot
+  // that closes a loop holds the closing link as well.
+  ConnectedDirectionEnum Connection = ConnectedDirectionEnum::Empty;
+  ConnectedDirectionEnum PrevConnection = ConnectedDirectionEnum::Empty;
+  // Links on two sides or more: the chain runs back into itself here, and did not start here.
   bool isMultiLink = false;
 
   std::optional<RocketDirection> rocketDirection;
@@ -50,7 +57,10 @@ struct Dot {
 
   void SetMatchIndex(EnumTileType type);
   void TurnTileIntoMultiColor() { SetMatchIndex(EnumTileType::Multicolor); }
-  void Disconnect();
+  // Joins the chain with a link toward `previous`, or without one to take a link off; leaves it
+  // when `setTo` is false. Returns the state that its view plays, if any.
+  [[nodiscard]] std::optional<std::string_view> setConnected(bool setTo, const Dot* previous,
+                                                             bool playAnim, bool isSquare);
   // Forgets everything about its last life on the board.
   void Reuse(EnumTileType type);
 };

@@ -61,7 +61,7 @@ void BoardView::Build() {
   _squareLight = light;
 
   BuildFrame();
-  _links = Add<ChainView>();
+  _band = Add<ChainView>();
   BuildDots();
   _overlays = kit::Group(*this);
   _effects = Add<BoardEffects>();

@@ -34,7 +34,8 @@ class BoardView : public Node {
   void ShowSquareLight(std::optional<Color> color);
   void Jolt();
 
-  ChainView& Links() const { return *_links; }
+  // The band from the chain's head to the finger.
+  ChainView& Band() const { return *_band; }
   // Above the dots: charges and marks.
   Node& Overlays() const { return *_overlays; }
   BoardEffects& Effects() const { return *_effects; }
@@ -50,7 +51,7 @@ class BoardView : public Node {
   Board& _board;
   Cells _interior;
   Ref<Node> _squareLight, _overlays;
-  Ref<ChainView> _links;
+  Ref<ChainView> _band;
   Ref<BoardEffects> _effects;
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "engine/scene/node.h"
 
@@ -11,16 +10,17 @@ class Line;
 
 namespace mm::connect_dots {
 
-// The links of the chain, and the band that stretches from its head to the finger.
+// The band that stretches from the chain's head to the finger. The links between the chain's dots
+// are the dots' own.
 class ChainView : public Node {
  public:
-  // Points are in the board's own space. With none, nothing shows.
-  void Show(const std::vector<Vec2>& links, std::optional<Vec2> finger, Color color);
+  // Points are in the board's own space. Without both, nothing shows.
+  void Show(std::optional<Vec2> head, std::optional<Vec2> finger, Color color);
 
  private:
   void Build() override;
 
-  Ref<Line> _band, _glow, _link, _shine;
+  Ref<Line> _glow, _band, _shine;
 };
 
 }  // namespace mm::connect_dots

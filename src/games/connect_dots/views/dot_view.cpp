@@ -3,6 +3,7 @@
 #include "engine/motion/animator.h"
 #include "games/connect_dots/views/camera_view.h"
 #include "games/connect_dots/views/gift_box_view.h"
+#include "games/connect_dots/views/link_shape_view.h"
 #include "games/connect_dots/views/pinata_view.h"
 #include "games/connect_dots/views/rainbow_view.h"
 #include "games/connect_dots/views/tile_art.h"
@@ -13,12 +14,14 @@
 namespace mm::connect_dots {
 
 void DotView::Build() {
+  _links = Add<LinkShapeView>(get_line_sprite_from_id(_dot.OwnType()));
   Glow = kit::Picture(*this, "connect_dots/halo", {.alpha = 0});
   _body = kit::Group(*this);
   dot_animator = Make<Animator>();
   DefineMoveClips();
   DefineChainClips();
   DefineBlastClips();
+  DefineLinkClips();
   setSprites();
 }
 
@@ -26,6 +29,7 @@ void DotView::PlayAnimation(const std::string& state) {
   // A state poses only what it moves, so nothing may be left over from the last one.
   _body->Place({});
   Glow->Place({.alpha = 0});
+  _links->Hold();
   dot_animator->Play(state);
 }
 
@@ -57,6 +61,7 @@ void DotView::setSprites() {
   PinataAppearance = nullptr;
   MulticolorAppearance = nullptr;
   Glow->SetColor(Lerp(get_color_from_id(look.type), kWhite, 0.35f));
+  _links->SetLine(get_line_sprite_from_id(look.type));
   BuildFace(look.type);
   if (look.rocket) BuildFirecracker(*look.rocket);
 }

@@ -7,6 +7,7 @@
 
 namespace mm {
 class Animator;
+class Clip;
 class Image;
 }  // namespace mm
 
@@ -14,6 +15,7 @@ namespace mm::connect_dots {
 
 class DuvireDizoCamera;
 class GiftBoxView;
+class LinkShapeView;
 class PinataView;
 class RainbowView;
 
@@ -36,6 +38,8 @@ class DotView : public Node {
 
   // The part that squashes and swells.
   Node& Body() const { return *_body; }
+  // The chain's links that the dot holds, as its last state showed them.
+  const LinkShapeView& Links() const { return *_links; }
   // Each is empty unless the tile is of that kind.
   Ref<DuvireDizoCamera> CameraAppearance;
   Ref<GiftBoxView> GiftBoxAppearance;
@@ -55,11 +59,16 @@ class DotView : public Node {
   void DefineMoveClips();
   void DefineChainClips();
   void DefineBlastClips();
+  void DefineLinkClips();
+  Clip SelectedClip();
+  // Adds to `clip` the links of `shape`, reached in `seconds`.
+  Clip WithLinks(Clip clip, ConnectedDirectionEnum shape, float seconds = 0);
   void BuildFace(EnumTileType type);
   void BuildFirecracker(RocketDirection direction);
 
   const Dot& _dot;
   std::optional<Look> _look;
+  Ref<LinkShapeView> _links;
   Ref<Node> _body;
   Ref<Image> Glow;
   Ref<Animator> dot_animator;

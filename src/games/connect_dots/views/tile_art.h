@@ -18,5 +18,7 @@ inline Vec2 ToVec(Cell cell) { return {cell.x, cell.y}; }
 Color get_color_from_id(EnumTileType type);
 // Its picture, on the board and as a goal.
 Sprite get_sprite_from_id(EnumTileType type);
+// The picture of a link of its chain.
+Sprite get_line_sprite_from_id(EnumTileType type);
 
 }  // namespace mm::connect_dots
