@@ -133,6 +133,9 @@ TEST_F(DotLinksTest, AChainIsDrawnByTheShapesOfItsDots) {
   Cells path = tail;
   path.insert(path.end(), loop.begin(), loop.end());
   Hold(path);
+  // A state that shows no links, played while the closing link grows, leaves it whole.
+  At({0, 1}).view->PlayAnimation("dot_firecracker_line_select_effectsOn");
+  EXPECT_EQ(At({0, 1}).view->Links().Reach(LinkSide::Bottom), 1);
   Look();
 
   const struct {

@@ -42,11 +42,15 @@ void LinkShapeView::SetLine(const Sprite& line) {
 
 void LinkShapeView::Hold() {
   for (const LinkSide side : kLinkSides) {
+    Pose(_shape, side, 1);
+  }
+  for (const LinkSide side : kLinkSides) {
     _held[IndexOf(side)] = Reach(side);
   }
 }
 
 void LinkShapeView::Pose(ConnectedDirectionEnum shape, LinkSide side, float progress) {
+  _shape = shape;
   const float from = _held[IndexOf(side)];
   const float to = HasLink(shape, side) ? 1.f : 0.f;
   _segments[IndexOf(side)]->SetFill(from + (to - from) * progress);

@@ -21,7 +21,8 @@ class LinkShapeView : public Node {
   explicit LinkShapeView(Sprite line) : _line(std::move(line)) {}
 
   void SetLine(const Sprite& line);
-  // Remembers how far each segment reaches, for the next state to move from.
+  // Ends the last state's move at once, so that a state that shows no links leaves them whole, and
+  // remembers where each segment stands for the next state to move from.
   void Hold();
   // Moves the segment `progress` of the way from where it was held: out to the neighbour when the
   // shape has a link on that side, back into the dot when not.
@@ -32,6 +33,7 @@ class LinkShapeView : public Node {
   void Build() override;
 
   Sprite _line;
+  ConnectedDirectionEnum _shape = ConnectedDirectionEnum::Empty;
   std::array<Ref<Image>, 4> _segments;
   std::array<float, 4> _held{};
 };
