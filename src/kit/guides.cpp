@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "kit/basics.h"
 #include "kit/motions.h"
@@ -13,6 +14,7 @@ constexpr Vec2 kFingertip{0.38f, 0.96f};
 constexpr float kHandTilt = 22;
 constexpr Vec2 kHandLifted{26, -44};
 constexpr float kHandFadeSeconds = 0.2f;
+constexpr std::string_view kHandSpotName = "HandSpot";
 
 constexpr Vec2 kBubblePadding{44, 36};
 constexpr float kSmallestBubbleHeight = 130;
@@ -59,6 +61,15 @@ void PointingHand::Dismiss() {
   SetName("LeavingHand");
   _animator->Play("hand_hide");
   DestroyAfter(kHandFadeSeconds);
+}
+
+Node& HandSpot(Node& button, Vec2 at) {
+  Node* spot = button.FindByName(kHandSpotName);
+  if (!spot) spot = &Group(button, {.name = std::string(kHandSpotName)});
+  const float inward = button.GlobalPosition().x > 0 ? -1.0f : 1.0f;
+  spot->SetPosition({inward * std::abs(at.x), at.y});
+  spot->SetScale({inward, 1});
+  return *spot;
 }
 
 SpeechBubble::SpeechBubble(std::string text, Tail tail, float width)

@@ -101,6 +101,12 @@ class PointingHand : public Node {
   Ref<Animator> _animator;
 };
 
+// Where a pointing hand should stand on `button` to press it at `at`, a point beside its icon on
+// the side of the screen's middle. The hand leans that way (mirrored on the right half of the
+// screen), so that it neither hides a caption under the icon nor runs off the screen. Call it
+// once the button is in place; it reuses the spot it made before.
+Node& HandSpot(Node& button, Vec2 at);
+
 // Words on a white bubble that grows with them and pops in.
 class SpeechBubble : public Node {
  public:

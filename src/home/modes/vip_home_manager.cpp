@@ -153,7 +153,7 @@ void VipHomeManager::OnVIPEntered() {
   if (VipLeagueThemeOn()) return;
   if (const TournamentPtr week = CurrentVipTournament(); week && week->showOnboarding) {
     vipLeagueButtonManager->handAnim = Find<MainSceneManager>()->InstantiateHandAnimAndLockHome(
-        *vipLeagueButtonManager, HomeMainPopupType::VIP);
+        vipLeagueButtonManager->HandSpot(), HomeMainPopupType::VIP);
   }
   currentVIPPrefabManager->OnVIPOpen();
   ToggleVipComponnets(true);

@@ -25,7 +25,7 @@ class HomeFansManager : public Node {
   void SetFansOnboarding();
   // Gives the home back, if the onboarding step that holds it is the tour's.
   void EndOnboardingStep();
-  Node& HandAnimationTransform() const { return *fansButton; }
+  Node& HandAnimationTransform() const { return fansButton->HandSpot(); }
 
   Ref<PartyHomeButton> fansButton;
 

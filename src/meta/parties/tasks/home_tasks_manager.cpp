@@ -88,7 +88,7 @@ bool HomeTasksManager::CheckForCompletePartyAction() const {
 void HomeTasksManager::SetFirstTaskOnboarding() {
   if (taskOnboardingHandAnim) return;
   taskOnboardingHandAnim = Find<MainSceneManager>()->InstantiateHandAnimAndLockHome(
-      *tasksButton, HomeMainPopupType::Tasks);
+      tasksButton->HandSpot(), HomeMainPopupType::Tasks);
 }
 
 void HomeTasksManager::SetCompletePartyOnboarding() {

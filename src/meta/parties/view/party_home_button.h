@@ -15,8 +15,13 @@ class PartyHomeButton : public kit::Pressable {
   void ShowCount(int count);
   void ShowAlert();
   void HideBadge();
+  // Where the pointing hand presses this button, clear of its caption.
+  Node& HandSpot() { return kit::HandSpot(*this, kHandSpot); }
 
  private:
+  // Beside the icon, at the edge that faces the middle of the screen.
+  static constexpr Vec2 kHandSpot{96, 52};
+
   void Build() override;
 
   std::string _caption;

@@ -6,6 +6,12 @@
 #include "kit/kit.h"
 
 namespace mm {
+namespace {
+
+// Beside the dice, at the edge that faces the middle of the screen.
+constexpr Vec2 kHandSpot{84, 48};
+
+}  // namespace
 
 void VIPLeagueButtonManager::Build() {
   Place({.name = "VipButton", .width = 260, .height = 210});
@@ -21,6 +27,8 @@ void VIPLeagueButtonManager::OnButtonPressed() {
   scene.DestroyHandAnim(handAnim);
   scene.SetFloatingTextByTransform("Coming soon!", *this, 48, 0.75f, false);
 }
+
+Node& VIPLeagueButtonManager::HandSpot() { return kit::HandSpot(*this, kHandSpot); }
 
 void VIPLeagueButtonManager::AnimateDiceRewardCollect(int /*amount*/) {
   Add<AnimationFlyingEffectView>().ShowEffect(Find<MainSceneManager>()->CenterPos(), {"icons/dice"},

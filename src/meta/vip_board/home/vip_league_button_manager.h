@@ -10,6 +10,8 @@ class VIPLeagueButtonManager : public kit::Pressable {
   void SetData(bool isOnboarding) { _isOnboarding = isOnboarding; }
   void OnButtonPressed();
   void AnimateDiceRewardCollect(int amount);
+  // Where the pointing hand presses this button, clear of its caption.
+  Node& HandSpot();
 
   Ref<Node> handAnim;
 
