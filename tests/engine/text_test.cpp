@@ -35,5 +35,20 @@ TEST_F(Texts, NoTextOverrunsItsBox) {
   }
 }
 
+TEST_F(Texts, AnAddressWrapsAfterASlashWhereANumberShrinks) {
+  const std::pair<const char*, bool> kCases[] = {
+      {"https://play.google.com/store/apps/details", true},
+      {"1234567890123456789/1234567890123456789", false},
+  };
+  for (const auto& [words, wraps] : kCases) {
+    const float fullWidth =
+        LayOutText(StyleText(words, {}, nullptr), app.Typefaces(), {}, false).size.x;
+    const Vec2 box(fullWidth * 0.7f, 0);
+    const TextLayout layout = LayOutText(StyleText(words, {}, nullptr), app.Typefaces(), box, true);
+    EXPECT_EQ(layout.scale == 1, wraps) << words;
+    EXPECT_LE(layout.size.x, box.x + 0.1f) << words;
+  }
+}
+
 }  // namespace
 }  // namespace mm

@@ -33,17 +33,21 @@ class LineBreaker {
     }
   }
 
+  // A line ends at a space, or after a slash inside an address ("apps/details", not "1/2").
   std::vector<TextLine> Break(float maxWidth, bool breaksWords) const {
     std::vector<TextLine> lines;
-    size_t begin = 0, lastSpace = 0;
+    size_t begin = 0, lastBreak = 0;
     float width = 0;
     for (size_t i = 0; i < _advances.size(); ++i) {
       const char32_t letter = _text.characters[i].letter;
-      if (letter == ' ') lastSpace = i;
+      if (letter == ' ') lastBreak = i;
       width += _advances[i];
       const bool overflows = width > maxWidth && letter != ' ' && i > begin;
-      if (letter != '\n' && !(overflows && (lastSpace > begin || breaksWords))) continue;
-      const size_t next = letter == '\n' ? i + 1 : lastSpace > begin ? lastSpace + 1 : i;
+      if (letter != '\n' && !(overflows && (lastBreak > begin || breaksWords))) {
+        if (BreaksAfterSlash(i)) lastBreak = i;
+        continue;
+      }
+      const size_t next = letter == '\n' ? i + 1 : lastBreak > begin ? lastBreak + 1 : i;
       lines.push_back(Measure(begin, next));
       begin = next;
       i = next - 1;
@@ -56,6 +60,15 @@ class LineBreaker {
   float Advance(size_t character) const { return _advances[character]; }
 
  private:
+  // Not inside "//" either, which would leave a lone "https://" on a line.
+  bool BreaksAfterSlash(size_t i) const {
+    const auto& characters = _text.characters;
+    if (characters[i].letter != '/' || i == 0 || i + 1 >= characters.size()) return false;
+    const char32_t before = characters[i - 1].letter, after = characters[i + 1].letter;
+    const bool isDigit = after >= '0' && after <= '9';
+    return before != '/' && after != '/' && after != ' ' && !isDigit;
+  }
+
   TextLine Measure(size_t begin, size_t end) const {
     TextLine line{begin, end};
     float width = 0;
