@@ -1,4 +1,7 @@
+#include <set>
+
 #include "core/content/asset_downloader.h"
+#include "core/data/data_manager.h"
 #include "engine/draw/image.h"
 #include "engine/scene/display.h"
 #include "engine/text/text.h"
@@ -10,6 +13,7 @@
 #include "home/widgets/progression_slider.h"
 #include "platform/files.h"
 #include "platform/sdk/url_opener.h"
+#include "platform/strings.h"
 #include "social/friends/social_user.h"
 #include "tests/home/home_fixture.h"
 
@@ -85,6 +89,29 @@ TEST_F(Widgets, ABadgeSurvivesWhateverTheServerSends) {
   game.Tap("BadgeWithFlag");
   game.Tap("NonFriendProfile/CloseButton");
   EXPECT_TRUE(game.WaitFor([&] { return !Hub().FrontCanvasTransform().IsActiveSelf(); }));
+}
+
+TEST_F(Widgets, OtherPlayersWithoutAPictureEachShowOneOfTheGamesPortraits) {
+  Start();
+  std::set<Sprite> portraits;
+  for (int userId = 1; userId <= 8; ++userId) {
+    const Sprite portrait = FriendAvatar(Hub(), userId);
+    EXPECT_TRUE(game.Stage().Pictures().Exists(portrait)) << portrait;
+    portraits.insert(portrait);
+  }
+  EXPECT_EQ(portraits.size(), 8u);
+  EXPECT_NE(FriendAvatar(Hub(), 9), FriendAvatar(Hub(), 10));
+  EXPECT_FALSE(portraits.contains(UIBadge::kDefaultAvatar));
+  const int myId = ParseInt(game.Get<DataManager>().UserData().user_id).value_or(0);
+  for (int userId : {myId, 0, -4})
+    EXPECT_EQ(FriendAvatar(Hub(), userId), UIBadge::kDefaultAvatar);
+
+  SocialUser user;
+  user.userId = 3;
+  auto& badge = Hub().Add<BadgeWithFlag>();
+  badge.SetBadgeData(user);
+  game.Step();
+  EXPECT_EQ(badge.FindAll<Image>()[0]->GetSprite(), FriendAvatar(Hub(), 3));
 }
 
 TEST_F(Widgets, AProgressSliderFillsAQuarterSecondAUnit) {

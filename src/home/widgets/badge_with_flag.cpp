@@ -29,7 +29,7 @@ void BadgeWithFlag::Build() {
 void BadgeWithFlag::SetBadgeData(const SocialUser& user) {
   _socialUser = std::make_shared<SocialUser>(user);
   SetBadgeData(user.badgeId);
-  SetFriendProfilePic(user.showAvatar, user.avatarUrl);
+  SetFriendProfilePic(user.showAvatar, user.avatarUrl, FriendAvatar(*this, user.userId));
   SetFlag(user.countryIso);
 }
 
@@ -39,7 +39,7 @@ void BadgeWithFlag::SetBadgeData(const Userdata& player) {
   const auto asFriend = friends && userId ? friends->GetFriendByUserId(*userId) : std::nullopt;
   _socialUser = asFriend ? std::make_shared<SocialUser>(*asFriend) : nullptr;
   SetBadgeData(player.badge_id);
-  SetFriendProfilePic(HasOwnPicture(), player.avatar_url);
+  SetFriendProfilePic(HasOwnPicture(), player.avatar_url, kDefaultAvatar);
   SetFlag(player.country_iso);
 }
 

@@ -6,14 +6,21 @@
 #include "core/data/data_manager.h"
 #include "kit/kit.h"
 #include "platform/preferences.h"
+#include "platform/strings.h"
 
 namespace mm {
 namespace {
 
-constexpr const char* kDefaultAvatar = "Badges/default_avatar";
 constexpr float kPictureDiameter = 150;
+constexpr int kFriendAvatarCount = 8;
 
 }  // namespace
+
+Sprite FriendAvatar(const Object& context, int userId) {
+  const bool isMe = ParseInt(context.Get<DataManager>().UserData().user_id) == userId;
+  if (userId <= 0 || isMe) return UIBadge::kDefaultAvatar;
+  return "Badges/friend_avatar_" + std::to_string((userId - 1) % kFriendAvatarCount + 1);
+}
 
 void UIBadge::Build() {
   SetSize(Vec2(kDiameter));
@@ -40,8 +47,8 @@ void UIBadge::SetMyPlayerProfilePic() {
   if (HasOwnPicture() && !url.empty()) Get<AssetDownloader>().SetImageFromUrl(url, *profilePic);
 }
 
-void UIBadge::SetFriendProfilePic(bool showAvatar, const std::string& avatarUrl) {
-  profilePic->SetSprite(kDefaultAvatar);
+void UIBadge::SetFriendProfilePic(bool showAvatar, const std::string& avatarUrl, Sprite standIn) {
+  profilePic->SetSprite(std::move(standIn));
   if (showAvatar && !avatarUrl.empty()) {
     Get<AssetDownloader>().SetImageFromUrl(avatarUrl, *profilePic);
   }

@@ -1,4 +1,5 @@
 #include "core/content/asset_downloader.h"
+#include "home/widgets/ui_badge.h"
 #include "hosting/decor/character.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/game_order.h"
@@ -77,10 +78,11 @@ void GamesHUDManager::ShowFriendsChallengeHeader() {
   auto& window =
       kit::Group(*blank.Parent(), {.width = kDiameter * 0.9f, .height = kDiameter * 0.9f});
   window.ClipChildren(kDiameter * 0.45f);
-  auto& picture = kit::Picture(window, "Badges/default_avatar", {.width = kDiameter * 0.9f});
+  const SocialUser& opponent = Get<PlatformGames>().FriendsChallengeUsers.second;
+  auto& picture =
+      kit::Picture(window, FriendAvatar(*this, opponent.userId), {.width = kDiameter * 0.9f});
   kit::Label(*_portrait, "VS", kit::GoldText(60), {.at = {78, -84}});
 
-  const SocialUser& opponent = Get<PlatformGames>().FriendsChallengeUsers.second;
   if (opponent.showAvatar) Get<AssetDownloader>().SetImageFromUrl(opponent.avatarUrl, picture);
 }
 
