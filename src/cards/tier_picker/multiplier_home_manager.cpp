@@ -17,6 +17,8 @@ namespace {
 
 constexpr int CARD_MIX_ANIMATION_DELAY_MILLI = 1800;
 constexpr float kHandDelay = 1;
+// On the disc's lower rim, so that the hand leaves its factor in sight.
+constexpr Vec2 kHandSpot{26, -28};
 // What the art of each tier says, from REGULAR up.
 constexpr int kShownFactors[] = {1, 2, 3, 5};
 
@@ -41,6 +43,7 @@ void MultiplierHomeManager::Build() {
   _flameImage = kit::Picture(_button->Face(), {}, {.at = {0, -62}, .pivot = Anchor::Bottom});
   _btnImage = kit::Picture(_button->Face(), {});
   _button->OnClick([this] { OnButtonClicked(); });
+  _handSpot = kit::Group(*this, {.name = "TierHandSpot", .at = kHandSpot});
   _animation = Make<Animator>();
   for (const int factor : kShownFactors) {
     _animation->Define(StateOf(factor), Flicker(*_flameImage, factor));
@@ -91,7 +94,7 @@ Task<> MultiplierHomeManager::SetOnboarding(int onboardingIndex) {
   if (_onboardingTier == kSilverTier) {
     if (!_button->IsActiveSelf()) kit::PopIn(*_button);
     _onboardingHandAnim = Find<MainSceneManager>()->InstantiateHandAnimAndLockHome(
-        *this, HomeMainPopupType::DailyChallenge, kHandDelay);
+        *_handSpot, HomeMainPopupType::DailyChallenge, kHandDelay);
   } else {
     Find<HomeManager>()->ManualLock("Multiplier OpenPopupForOnboarding", /*locked=*/false);
     OpenPopupForOnboarding();

@@ -28,7 +28,7 @@ class MultiplierHomeManager : public Node {
   Ref<kit::Pressable> _button;
   Ref<Image> _btnImage, _flameImage;
   Ref<Animator> _animation;
-  Ref<Node> _onboardingHandAnim;
+  Ref<Node> _onboardingHandAnim, _handSpot;
   // The tier that is being introduced; 0 outside an onboarding.
   int _onboardingTier = 0;
 };
