@@ -13,6 +13,8 @@ constexpr int kLargestShownAmount = 99;
 constexpr float kAmountFontSize = 44;
 constexpr float kSelectedScale = 1.14f;
 constexpr float kRestingScale = 0.94f;
+// Still 30 units at the resting scale.
+constexpr float kUnlockFontSize = 32;
 
 }  // namespace
 
@@ -47,8 +49,8 @@ void WinsMultiplierCardButton::SetLockedState() {
   kit::Picture(*_card, "icons/lock", {.at = {0, 26}, .width = 84});
   const auto row = Get<DataManager>().progressionManager->GetLevelByFeatureId(FeatureOfTier(_type));
   if (!row) return;
-  kit::Label(*_card, "Unlock at\nLevel " + std::to_string(row->level), kit::TitleText(30),
-             {.at = {0, -66}, .width = 170});
+  kit::Label(*_card, "Unlock at\nLevel " + std::to_string(row->level),
+             kit::TitleText(kUnlockFontSize), {.at = {0, -66}, .width = 170});
 }
 
 void WinsMultiplierCardButton::DefineClips() {
