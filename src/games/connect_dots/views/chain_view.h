@@ -20,7 +20,7 @@ class ChainView : public Node {
  private:
   void Build() override;
 
-  Ref<Line> _glow, _band, _shine;
+  Ref<Line> _glow, _edge, _band, _shine;
 };
 
 }  // namespace mm::connect_dots

@@ -14,8 +14,8 @@
 namespace mm::connect_dots {
 
 void DotView::Build() {
-  _links = Add<LinkShapeView>(get_line_sprite_from_id(_dot.OwnType()));
   Glow = kit::Picture(*this, "connect_dots/halo", {.alpha = 0});
+  _links = Add<LinkShapeView>(get_line_sprite_from_id(_dot.OwnType()));
   _body = kit::Group(*this);
   dot_animator = Make<Animator>();
   DefineMoveClips();
