@@ -71,6 +71,32 @@ TEST_F(Drawing, AtlasSpaceIsUsedAgain) {
   }
 }
 
+// Pictures are made on other threads, and a frame shows each once it is ready: more than a frame
+// can make goes on in the frames after it, without anything that waits for them.
+TEST_F(Drawing, NewPicturesShowInTheFramesThatFollowWithoutAnyWait) {
+  constexpr int kPictures = 24, kMostFrames = 200;
+  app.Drawing().DrawFrame();
+  std::vector<Vec2> spots;
+  for (int i = 0; i < kPictures; ++i) {
+    spots.emplace_back(-400 + (i % 6) * 160, -300 + (i / 6) * 160);
+    // The faces from U+1F600 on differ in their last byte only.
+    const std::string face = "emoji:\xF0\x9F\x98" + std::string(1, static_cast<char>(0x80 + i));
+    Placed(stage.Add<Image>(face), {.at = spots.back(), .width = 120, .height = 120});
+  }
+  const auto shown = [&] {
+    return std::ranges::count_if(spots, [&](Vec2 spot) {
+      const Bitmap::Pixel pixel = app.Drawing().ReadPixels(Rect::Around(spot, {2, 2})).At(0, 0);
+      return pixel.r + pixel.g + pixel.b > 0;
+    });
+  };
+  int frames = 0;
+  for (; frames < kMostFrames; ++frames) {
+    app.Drawing().DrawFrame();
+    if (shown() == kPictures) break;
+  }
+  EXPECT_LT(frames, kMostFrames) << shown() << " of " << kPictures << " shown";
+}
+
 TEST_F(Drawing, AMissingPictureOrSoundIsAFaultButABadDownloadIsNot) {
   stage.Add<Image>("no/such_picture");
   stage.Add<Image>((folder.Path() / "gone.png").string());

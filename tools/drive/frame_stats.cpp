@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <ostream>
@@ -25,6 +26,13 @@ double CpuMilliseconds() {
   timespec time{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
   return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
+// Also the time spent waiting, as for pictures that other threads make.
+double WallMilliseconds() {
+  return std::chrono::duration<double, std::milli>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 
 double ResidentMegabytes() {
@@ -57,31 +65,34 @@ class FrameMeter {
     App& app = _harness.Application();
     _out << fmt::format(
         "cpu_p50_ms={:.3f} cpu_p99_ms={:.3f} draw_calls={} nodes={} tasks={} rss_mb={:.1f} "
-        "cpu_max_ms={:.1f}\n",
+        "cpu_max_ms={:.1f} wall_max_ms={:.1f}\n",
         percentile(50), percentile(99), _drawCalls, app.Stage().FindAll<Node>().size(),
-        app.Tasks().WaitingCount(), ResidentMegabytes(), percentile(100));
+        app.Tasks().WaitingCount(), ResidentMegabytes(), percentile(100), _longestWall);
   }
 
  private:
   void Measure(const std::function<void()>& frame) {
     Window& window = _harness.EnableDrawing();
     App& app = _harness.Application();
-    const double start = CpuMilliseconds();
+    const double start = CpuMilliseconds(), wallStart = WallMilliseconds();
     frame();
     const double stepped = CpuMilliseconds() - start;
     _drawCalls = std::max(_drawCalls, app.Drawing().RehearseFrame());
     _times.push_back(CpuMilliseconds() - start);
+    const double wall = WallMilliseconds() - wallStart;
+    _longestWall = std::max(_longestWall, wall);
     // Offscreen, nothing else makes the rasteriser finish a frame before the next is queued.
     app.Drawing().ReadPixels(Rect::Around({0, 0}, {kProbeSide, kProbeSide}));
     window.Present();
-    if (_times.back() < kLongFrameMs) return;
-    _out << fmt::format("long frame: {:.0f} ms ({:.0f} updating) in{}\n", _times.back(), stepped,
-                        LoadedScenes(app));
+    if (std::max(_times.back(), wall) < kLongFrameMs) return;
+    _out << fmt::format("long frame: {:.0f} ms ({:.0f} updating, {:.0f} in all) in{}\n",
+                        _times.back(), stepped, wall, LoadedScenes(app));
   }
 
   Harness& _harness;
   std::ostream& _out;
   std::vector<double> _times;
+  double _longestWall = 0;
   int _drawCalls = 0;
 };
 

@@ -14,6 +14,9 @@ std::uint8_t Byte(float channel) { return std::clamp(channel, 0.f, 1.f) * 255 + 
 }  // namespace
 
 void Painter::BeginFrame(const DisplayInfo& display, const DrawList& list) {
+  _batches.clear();
+  _vertices.clear();
+  _indices.clear();
   _list = &list;
   _canvas = display.CanvasRect();
   _pixelsPerCanvasUnit = display.PixelsPerUnit();
@@ -34,9 +37,6 @@ int Painter::EndFrame() {
   _batches.push_back({nullptr, _vertices.size(), _indices.size()});
   for (int i = 0; i < drawCalls; ++i)
     Submit(_batches[i], _batches[i + 1]);
-  _batches.clear();
-  _vertices.clear();
-  _indices.clear();
   return drawCalls;
 }
 

@@ -26,6 +26,7 @@ class Painter {
   Painter(SDL_Renderer* renderer, const Region& white, const Region& disc)
       : _renderer(renderer), _white(white), _disc(disc) {}
 
+  // Starts afresh, dropping what was batched since the last `EndFrame`.
   void BeginFrame(const DisplayInfo& display, const DrawList& list);
   void BeginItem(const DrawItem& item);
   // Returns the frame's number of draw calls.

@@ -100,7 +100,7 @@ void ParticleEmitter::Draw(Painter& painter) {
   _rasters.resize(_assets.size());
   for (size_t i = 0; i < _assets.size(); ++i) {
     const Vec2 natural = _assets[i]->naturalSize;
-    _rasters[i] = Pictures().Raster(*_assets[i], pixels / std::max(natural.x, natural.y));
+    _rasters[i] = Pictures().Raster(_assets[i], pixels / std::max(natural.x, natural.y));
   }
   const Transform toLocal = painter.NodeTransform().Inverse();
   for (const Particle& particle : _particles) {

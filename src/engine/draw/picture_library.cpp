@@ -2,22 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
+#include <thread>
 #include <utility>
 
 #include "engine/core/app.h"
 #include "engine/draw/renderer.h"
 #include "engine/pictures/picture_finder.h"
+#include "engine/pictures/picture_source.h"
 #include "platform/platform.h"
 
 namespace mm {
-
-// The engine's only work off the main thread besides mixing. It shares nothing that changes.
-struct Refinement {
-  int level;
-  std::future<Bitmap> bitmap;
-};
-
 namespace {
 
 constexpr float kLevelsPerOctave = 4;
@@ -28,9 +22,16 @@ constexpr float kLargestRasterSide = 3072;
 constexpr float kSmallSide = 200;
 constexpr float kOversampling = 1.25f;
 
-// A larger raster, such as a backdrop's, would take longer than a frame.
+// A larger raster, such as a backdrop's, takes longer than a frame: a coarse one is made first, to
+// stand in for it.
 constexpr float kMostPixelsAtOnce = 160'000;
 constexpr float kCoarseSide = 256;
+
+// What a frame spends on the main thread's part of rasterising, before it puts the rest off.
+constexpr std::chrono::milliseconds kPreparingPerFrame{5};
+
+// Phones have four to eight cores, and the main thread and the mixer need theirs.
+constexpr int kMostWorkers = 4;
 
 float ScaleOf(int level) { return std::exp2(level / kLevelsPerOctave); }
 
@@ -43,10 +44,25 @@ int LevelFor(Vec2 naturalSize, float pixelsPerUnit) {
   return 2 * std::ceil(std::log2(pixels * kOversampling / side) * kLevelsPerOctave / 2 - kSlack);
 }
 
+int CoarseLevel(Vec2 naturalSize) {
+  return LevelFor(naturalSize, kCoarseSide / std::max(naturalSize.x, naturalSize.y));
+}
+
+int WorkerCount() {
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(cores - 1, 1, kMostWorkers);
+}
+
+bool IsReady(const std::future<Bitmap>& bitmap) {
+  return bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 }  // namespace
 
 PictureLibrary::PictureLibrary(App& app)
-    : _app(app), _finder(std::make_unique<PictureFinder>(app.System().assets, app.Typefaces())) {}
+    : _app(app),
+      _finder(std::make_unique<PictureFinder>(app.System().assets, app.Typefaces())),
+      _workers(WorkerCount()) {}
 
 PictureLibrary::~PictureLibrary() = default;
 
@@ -70,44 +86,107 @@ std::shared_ptr<PictureAsset> PictureLibrary::Require(const Sprite& path) {
   return nullptr;
 }
 
-std::shared_ptr<Region> PictureLibrary::Raster(PictureAsset& asset, float pixelsPerUnit) {
-  int level = LevelFor(asset.naturalSize, pixelsPerUnit);
-  if (asset.source->isSoft) level = std::min(level, 0);
-  TakeRefinement(asset);
-  // One that is a little too large looks the same, and is there already.
-  const auto larger = asset.rasters.lower_bound(level);
-  if (larger != asset.rasters.end() && larger->first <= level + kSpareLevels) return larger->second;
-
-  const Vec2 size = asset.naturalSize * ScaleOf(level);
-  if (size.x * size.y <= kMostPixelsAtOnce || !asset.source->isSelfContained)
-    return RasterAt(asset, level);
-  if (!asset.refinement) {
-    const auto rasterize = [source = asset.source, level] {
-      return source->Rasterize(ScaleOf(level));
-    };
-    asset.refinement =
-        std::make_shared<Refinement>(Refinement{level, std::async(std::launch::async, rasterize)});
+std::shared_ptr<Region> PictureLibrary::Raster(const std::shared_ptr<PictureAsset>& asset,
+                                               float pixelsPerUnit) {
+  int level = LevelFor(asset->naturalSize, pixelsPerUnit);
+  if (asset->source->isSoft) level = std::min(level, 0);
+  // One that is a little too large looks the same, and is there already or soon.
+  const auto larger = asset->rasters.lower_bound(level);
+  if (larger != asset->rasters.end() && larger->first <= level + kSpareLevels)
+    return larger->second;
+  const auto coming = asset->underway.lower_bound(level);
+  if (coming == asset->underway.end() || *coming > level + kSpareLevels) {
+    const Vec2 size = asset->naturalSize * ScaleOf(level);
+    const int coarse = CoarseLevel(asset->naturalSize);
+    if (asset->rasters.empty() && !asset->IsUnderway() && size.x * size.y > kMostPixelsAtOnce &&
+        coarse < level)
+      Ask(asset, coarse);
+    Ask(asset, level);
   }
-  if (!asset.rasters.empty()) return asset.rasters.rbegin()->second;
-  return RasterAt(asset, LevelFor(asset.naturalSize, kCoarseSide / std::max(asset.naturalSize.x,
-                                                                            asset.naturalSize.y)));
+  return asset->rasters.empty() ? nullptr : asset->rasters.rbegin()->second;
 }
 
-std::shared_ptr<Region> PictureLibrary::RasterAt(PictureAsset& asset, int level) {
-  return asset.rasters[level] = _app.Drawing().Upload(asset.source->Rasterize(ScaleOf(level)));
+void PictureLibrary::Ask(const std::shared_ptr<PictureAsset>& asset, int level) {
+  const bool hasStandIn = !asset->rasters.empty() || asset->IsUnderway();
+  asset->underway.insert(level);
+  Request request{asset, level, !hasStandIn};
+  if (_putOff.empty() && _preparedThisFrame < kPreparingPerFrame) return Start(std::move(request));
+  _putOff.push_back(std::move(request));
 }
 
-void PictureLibrary::TakeRefinement(PictureAsset& asset) {
-  if (!asset.refinement ||
-      asset.refinement->bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-    return;
-  const auto done = std::exchange(asset.refinement, nullptr);
-  asset.rasters[done->level] = _app.Drawing().Upload(done->bitmap.get());
+void PictureLibrary::Start(Request request) {
+  const auto start = std::chrono::steady_clock::now();
+  PictureAsset& asset = *request.asset;
+  try {
+    RasterJob job = asset.source->Prepare(ScaleOf(request.level));
+    _pending.push_back(PendingRaster{.asset = std::move(request.asset),
+                                     .level = request.level,
+                                     .bitmap = _workers.Run(std::move(job)),
+                                     .isAwaited = request.isAwaited});
+  } catch (...) {
+    asset.underway.erase(request.level);
+    _app.ReportFault(std::current_exception());
+  }
+  _preparedThisFrame += std::chrono::steady_clock::now() - start;
 }
 
-void PictureLibrary::WaitForRefinements() {
-  for (const auto& [path, asset] : _assets) {
-    if (asset->refinement) asset->refinement->bitmap.wait();
+void PictureLibrary::StartPutOff(bool withinBudget) {
+  while (!_putOff.empty() && (!withinBudget || _preparedThisFrame < kPreparingPerFrame)) {
+    Request request = std::move(_putOff.front());
+    _putOff.pop_front();
+    Start(std::move(request));
+  }
+}
+
+void PictureLibrary::BeginFrame() {
+  _preparedThisFrame = {};
+  TakeFinished();
+  StartPutOff(true);
+}
+
+void PictureLibrary::Show(PendingRaster& raster) {
+  raster.asset->underway.erase(raster.level);
+  raster.asset->rasters[raster.level] = _app.Drawing().Upload(raster.bitmap.get());
+}
+
+bool PictureLibrary::TakeFinished() {
+  const auto ready = std::stable_partition(
+      _pending.begin(), _pending.end(), [](const auto& raster) { return !IsReady(raster.bitmap); });
+  std::vector<PendingRaster> finished(std::make_move_iterator(ready),
+                                      std::make_move_iterator(_pending.end()));
+  _pending.erase(ready, _pending.end());
+  for (PendingRaster& raster : finished) {
+    _app.Guarded([&] { Show(raster); });
+  }
+  return !finished.empty();
+}
+
+bool PictureLibrary::AwaitNew(std::chrono::milliseconds patience) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  bool awaited = false;
+  for (PendingRaster& raster : _pending) {
+    if (!std::exchange(raster.isAwaited, false)) continue;
+    raster.bitmap.wait_until(deadline);
+    awaited = true;
+  }
+  return awaited && TakeFinished();
+}
+
+void PictureLibrary::FinishNew() {
+  StartPutOff(false);
+  for (PendingRaster& raster : _pending) {
+    if (std::exchange(raster.isAwaited, false)) raster.bitmap.wait();
+  }
+  TakeFinished();
+}
+
+void PictureLibrary::WaitForAll() {
+  StartPutOff(false);
+  while (!_pending.empty()) {
+    for (const PendingRaster& raster : _pending) {
+      raster.bitmap.wait();
+    }
+    TakeFinished();
   }
 }
 

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <chrono>
+#include <deque>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/geometry.h"
+#include "engine/core/worker_pool.h"
+#include "engine/pictures/bitmap.h"
 
 namespace mm {
 
@@ -14,7 +20,6 @@ class App;
 class PictureFinder;
 class PictureSource;
 class Region;
-struct Refinement;
 
 // A picture's resource path, such as "icons/star". It may also be "emoji:" and an emoji, or the
 // absolute path of a PNG or JPEG file. The empty path is no picture.
@@ -27,11 +32,20 @@ struct PictureAsset {
   // The borders that keep their size when the picture is stretched.
   std::optional<Insets> slices;
   std::map<int, std::shared_ptr<Region>> rasters;
-  // A large raster that is still being made; a coarse one stands in meanwhile.
-  std::shared_ptr<Refinement> refinement;
+  // The levels being rasterised; the largest raster made so far stands in meanwhile.
+  std::set<int> underway;
+
+  bool IsUnderway() const { return !underway.empty(); }
 };
 
 // Finds pictures by path and rasterises them at the scale at which they are drawn.
+//
+// Rasterising is the one slow step of opening a screen: a screen full of new pictures took a
+// tenth of a second. So every raster is made on worker threads, several at once, and a frame
+// shows a picture only once its raster is ready. What needs the fonts, which only the main thread
+// may use, gets a few milliseconds of each frame, and the rest waits for the next. The frame that
+// first asks for pictures waits a little for them, so that a screen of a few pictures still shows
+// them all in its first frame.
 class PictureLibrary {
  public:
   explicit PictureLibrary(App& app);
@@ -44,23 +58,53 @@ class PictureLibrary {
 
   // Null for a missing picture, which is a fault unless it is a downloaded file.
   std::shared_ptr<PictureAsset> Require(const Sprite& path);
-  // The raster for drawing at that many pixels per natural unit.
-  std::shared_ptr<Region> Raster(PictureAsset& asset, float pixelsPerUnit);
-  // Blocks until every large raster under way is ready.
-  void WaitForRefinements();
+  // The raster for drawing at that many pixels per natural unit. While it is being made: the
+  // largest one made before, or null.
+  std::shared_ptr<Region> Raster(const std::shared_ptr<PictureAsset>& asset, float pixelsPerUnit);
+  // Starts a frame: shows the rasters that are ready, and goes on with those put off.
+  void BeginFrame();
+  // After asking for pictures that have nothing to stand in for them, waits up to `patience` for
+  // those, and tells whether any raster became ready.
+  bool AwaitNew(std::chrono::milliseconds patience);
+  // Blocks until every picture asked for that has nothing to stand in for it is ready.
+  void FinishNew();
+  // Blocks until every raster under way is ready, and shows it.
+  void WaitForAll();
   // Frees what no node shows any more.
   void ReleaseUnused();
 
  private:
+  struct Request {
+    std::shared_ptr<PictureAsset> asset;
+    int level;
+    bool isAwaited;
+  };
+  struct PendingRaster {
+    std::shared_ptr<PictureAsset> asset;
+    int level;
+    std::future<Bitmap> bitmap;
+    // Whether the frame that asked for it waits for it.
+    bool isAwaited;
+  };
+
   std::shared_ptr<PictureAsset> Lookup(const Sprite& path);
-  std::shared_ptr<Region> RasterAt(PictureAsset& asset, int level);
-  void TakeRefinement(PictureAsset& asset);
+  void Ask(const std::shared_ptr<PictureAsset>& asset, int level);
+  void Start(Request request);
+  void StartPutOff(bool withinBudget);
+  bool TakeFinished();
+  void Show(PendingRaster& raster);
 
   App& _app;
   std::unique_ptr<PictureFinder> _finder;
   std::map<Sprite, std::shared_ptr<PictureAsset>> _assets;
   // Each is reported once.
   std::set<Sprite> _missing;
+  // Asked for when this frame had spent its share of the main thread.
+  std::deque<Request> _putOff;
+  std::vector<PendingRaster> _pending;
+  std::chrono::steady_clock::duration _preparedThisFrame{};
+  // Last, so that it finishes its jobs before anything else goes.
+  WorkerPool _workers;
 };
 
 }  // namespace mm

@@ -19,6 +19,9 @@ namespace {
 constexpr SDL_Color kBarColor{0x14, 0x05, 0x2E, 0xFF};
 constexpr float kInvisible = 0.002f;
 constexpr int kDiscSize = 32;
+// How long a frame waits for the new pictures that it shows. Whatever takes longer shows in a
+// later frame, so that opening a screen never stalls.
+constexpr std::chrono::milliseconds kPicturePatience{8};
 
 Bitmap WhitePixel() {
   Bitmap bitmap({1, 1});
@@ -67,6 +70,7 @@ void Renderer::Attach(Window& window) {
   _white = Upload(WhitePixel());
   _disc = Upload(SmoothDisc());
   _painter = std::make_unique<Painter>(_renderer, *_white, *_disc);
+  _isFirstFrame = true;
 }
 
 std::shared_ptr<Region> Renderer::Upload(const Bitmap& bitmap) {
@@ -99,14 +103,28 @@ int Renderer::RehearseFrame() {
 }
 
 int Renderer::BatchFrame() {
+  PictureLibrary& pictures = _app.Pictures();
+  pictures.BeginFrame();
   _list.Gather(_app.Stage());
+  BatchItems();
+  // A window that shows nothing yet has nothing to keep moving: its first frame is drawn whole.
+  if (std::exchange(_isFirstFrame, false)) {
+    pictures.FinishNew();
+    BatchItems();
+  } else if (pictures.AwaitNew(kPicturePatience)) {
+    // A picture that is ready in a frame's time shows in this frame rather than pops in the next.
+    BatchItems();
+  }
+  return _painter->EndFrame();
+}
+
+void Renderer::BatchItems() {
   _painter->BeginFrame(_app.Display(), _list);
   for (const DrawItem& item : _list.Items()) {
     if (item.tint.a < kInvisible) continue;
     _painter->BeginItem(item);
     _app.Guarded([&] { DrawList::Draw(item, *_painter); });
   }
-  return _painter->EndFrame();
 }
 
 Bitmap Renderer::ReadPixels(const Rect& canvasArea) const {
@@ -126,7 +144,7 @@ std::optional<std::string> CapturePng(App& app, std::optional<Rect> area) {
   // The second frame finds every node standing still, and so asks for it at its sharpest.
   renderer.RehearseFrame();
   renderer.RehearseFrame();
-  app.Pictures().WaitForRefinements();
+  app.Pictures().WaitForAll();
   renderer.DrawFrame();
   const Bitmap frame = renderer.ReadPixels(area.value_or(app.Display().CanvasRect()));
   if (frame.IsEmpty()) return std::nullopt;

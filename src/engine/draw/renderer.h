@@ -32,6 +32,7 @@ class Renderer {
 
  private:
   int BatchFrame();
+  void BatchItems();
 
   App& _app;
   SDL_Renderer* _renderer = nullptr;
@@ -39,6 +40,7 @@ class Renderer {
   std::shared_ptr<Region> _white, _disc;
   std::unique_ptr<Painter> _painter;
   DrawList _list;
+  bool _isFirstFrame = true;
 };
 
 }  // namespace mm

@@ -17,12 +17,24 @@ constexpr std::uint32_t kLargestDecodedSide = 8192;
 
 std::uint8_t Scaled(int value, int factor) { return (value * factor + kOpaque / 2) / kOpaque; }
 
+std::uint32_t BigEndianAt(std::string_view bytes, size_t at) {
+  std::uint32_t value = 0;
+  std::memcpy(&value, bytes.data() + at, sizeof value);
+  return SDL_SwapBE32(value);
+}
+
+// SDL's CRC-32 is the one of PNG's chunks.
+std::uint32_t ChunkChecksum(std::string_view typeAndData) {
+  return SDL_crc32(0, typeAndData.data(), typeAndData.size());
+}
+
+// Where a PNG's header gives its width and height.
+constexpr size_t kSizeOffset = 16;
+
 bool ClaimsAbsurdSize(std::string_view png) {
-  constexpr size_t kSizeOffset = 16;
-  std::uint32_t sides[2] = {};
-  if (png.size() < kSizeOffset + sizeof sides) return true;
-  std::memcpy(sides, png.data() + kSizeOffset, sizeof sides);
-  return std::max(SDL_SwapBE32(sides[0]), SDL_SwapBE32(sides[1])) > kLargestDecodedSide;
+  if (png.size() < kSizeOffset + 2 * sizeof(std::uint32_t)) return true;
+  return std::max(BigEndianAt(png, kSizeOffset), BigEndianAt(png, kSizeOffset + 4)) >
+         kLargestDecodedSide;
 }
 
 // Resamples the rows with a tent filter and transposes, so that twice over does both axes.
@@ -82,6 +94,28 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
   if (!surface && IMG_isJPG(stream)) surface = IMG_LoadJPG_RW(stream);
   SDL_RWclose(stream);
   return Take(surface);
+}
+
+std::optional<Vec2i> Bitmap::WholePngSize(std::string_view bytes) {
+  constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+  // A chunk's length, type and checksum.
+  constexpr size_t kFraming = 12;
+  constexpr size_t kHeaderLength = 8;
+  if (!bytes.starts_with(kSignature) || ClaimsAbsurdSize(bytes)) return std::nullopt;
+  for (size_t at = kSignature.size(); bytes.size() - at >= kFraming;) {
+    const std::uint32_t length = BigEndianAt(bytes, at);
+    if (length > bytes.size() - at - kFraming) return std::nullopt;
+    const std::string_view typeAndData = bytes.substr(at + 4, 4 + length);
+    if (ChunkChecksum(typeAndData) != BigEndianAt(bytes, at + 8 + length)) return std::nullopt;
+    const std::string_view type = typeAndData.substr(0, 4);
+    if (at == kSignature.size() && (type != "IHDR" || length < kHeaderLength)) return std::nullopt;
+    if (type == "IEND") {
+      const Vec2i size(BigEndianAt(bytes, kSizeOffset), BigEndianAt(bytes, kSizeOffset + 4));
+      return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
+    }
+    at += kFraming + length;
+  }
+  return std::nullopt;
 }
 
 void Bitmap::Premultiply() {

@@ -28,6 +28,9 @@ struct Bitmap {
   static Bitmap Take(SDL_Surface* surface, AlphaForm form = AlphaForm::Straight);
   // PNG or JPEG; empty when the bytes are neither, are damaged or claim an absurd size.
   static Bitmap Decode(std::string_view bytes);
+  // The size of a PNG whose every chunk holds its checksum, to its end: a check that costs a
+  // fraction of decoding it.
+  static std::optional<Vec2i> WholePngSize(std::string_view bytes);
 
   bool IsEmpty() const { return pixels.empty(); }
   Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * size.x + x]; }

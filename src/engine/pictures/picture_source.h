@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,19 +11,23 @@ namespace mm {
 
 class Fonts;
 
+// The slow part of making a raster, which may run on any thread: it keeps what it needs alive.
+using RasterJob = std::function<Bitmap()>;
+
 // Something that can be rasterised at any scale: an SVG document, an emoji or a decoded file.
-class PictureSource {
+class PictureSource : public std::enable_shared_from_this<PictureSource> {
  public:
   virtual ~PictureSource() = default;
 
-  virtual Bitmap Rasterize(float pixelsPerUnit) const = 0;
+  // Does on this thread what needs the fonts, which only the main thread may use, and leaves the
+  // rest to the job.
+  virtual RasterJob Prepare(float pixelsPerUnit) const = 0;
+  Bitmap Rasterize(float pixelsPerUnit) const { return Prepare(pixelsPerUnit)(); }
 
   Vec2 naturalSize{0};
   std::optional<Insets> slices;
   // Whether more pixels than its natural size would add nothing, as for a glow or a photo.
   bool isSoft = false;
-  // Whether `Rasterize` may run on another thread, which it may not when it needs the fonts.
-  bool isSelfContained = false;
 };
 
 // Each returns null when what it is given is no picture.

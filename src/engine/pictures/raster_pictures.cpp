@@ -1,5 +1,3 @@
-#include <functional>
-
 #include "engine/pictures/picture_source.h"
 #include "engine/text/fonts.h"
 
@@ -7,34 +5,59 @@ namespace mm {
 namespace {
 
 // Decodes again for each size: that is rare, and keeps no full-size copy in memory.
-class RasterSource : public PictureSource {
+class EncodedSource : public PictureSource {
  public:
-  RasterSource(Vec2 size, std::function<Bitmap()> decode) : _decode(std::move(decode)) {
+  explicit EncodedSource(Vec2 size, std::string bytes) : _bytes(std::move(bytes)) {
     naturalSize = size;
     isSoft = true;
   }
 
-  Bitmap Rasterize(float pixelsPerUnit) const override {
-    return _decode().Resized(Vec2i(glm::round(naturalSize * pixelsPerUnit)));
+  RasterJob Prepare(float pixelsPerUnit) const override {
+    return [self = std::static_pointer_cast<const EncodedSource>(shared_from_this()),
+            size = Vec2i(glm::round(naturalSize * pixelsPerUnit))] {
+      return Bitmap::Decode(self->_bytes).Resized(size);
+    };
   }
 
  private:
-  std::function<Bitmap()> _decode;
+  std::string _bytes;
+};
+
+// The font draws an emoji at one size only; it is scaled off the main thread.
+class EmojiSource : public PictureSource {
+ public:
+  EmojiSource(std::string emoji, Fonts& fonts) : _emoji(std::move(emoji)), _fonts(fonts) {
+    naturalSize = Fonts::kEmojiSize;
+    isSoft = true;
+  }
+
+  RasterJob Prepare(float pixelsPerUnit) const override {
+    return [cell = _fonts.Emoji(_emoji), size = Vec2i(glm::round(naturalSize * pixelsPerUnit))] {
+      return cell.Resized(size);
+    };
+  }
+
+ private:
+  std::string _emoji;
+  Fonts& _fonts;
 };
 
 }  // namespace
 
 std::shared_ptr<PictureSource> EmojiPicture(std::string emoji, Fonts& fonts) {
   if (!fonts.HasEmoji(emoji)) return nullptr;
-  return std::make_shared<RasterSource>(Fonts::kEmojiSize,
-                                        [emoji, &fonts] { return fonts.Emoji(emoji); });
+  return std::make_shared<EmojiSource>(std::move(emoji), fonts);
 }
 
 std::shared_ptr<PictureSource> EncodedPicture(std::string pngOrJpeg) {
-  const Bitmap trial = Bitmap::Decode(pngOrJpeg);
-  if (trial.IsEmpty()) return nullptr;
-  return std::make_shared<RasterSource>(
-      trial.size, [bytes = std::move(pngOrJpeg)] { return Bitmap::Decode(bytes); });
+  // Decoding a file only to see that it decodes would hold up the screen that shows it.
+  std::optional<Vec2i> size = Bitmap::WholePngSize(pngOrJpeg);
+  if (!size) {
+    const Bitmap trial = Bitmap::Decode(pngOrJpeg);
+    if (trial.IsEmpty()) return nullptr;
+    size = trial.size;
+  }
+  return std::make_shared<EncodedSource>(Vec2(*size), std::move(pngOrJpeg));
 }
 
 }  // namespace mm

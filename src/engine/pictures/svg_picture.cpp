@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/pictures/picture_source.h"
 #include "engine/text/fonts.h"
@@ -42,48 +43,64 @@ std::optional<Insets> ReadSlices(std::string_view root) {
   return Insets{side(0), side(1), side(2), side(3)};
 }
 
+// Words drawn over the rasterised document, where the centre of their ink lands.
+struct Stamp {
+  Bitmap ink;
+  Vec2 center;
+  Color color;
+};
+
 // The rasteriser skips <text> elements, so they are drawn here, centred and on top.
 class SvgSource : public PictureSource {
  public:
   SvgSource(std::string document, Fonts& fonts) : _document(std::move(document)), _fonts(fonts) {}
 
-  Bitmap Rasterize(float pixelsPerUnit) const override {
+  RasterJob Prepare(float pixelsPerUnit) const override {
     // A whole number of pixels across keeps the edges of tiles and backdrops opaque.
     const float width = std::max(std::round(naturalSize.x * pixelsPerUnit), 1.f);
     const float scale = width / naturalSize.x;
-    SDL_RWops* stream = SDL_RWFromConstMem(_document.data(), _document.size());
-    Bitmap bitmap = Bitmap::Take(IMG_LoadSizedSVG_RW(stream, width, 0));
-    SDL_RWclose(stream);
     const Vec2i size(width, std::max(std::round(naturalSize.y * scale), 1.f));
-    if (bitmap.size != size) bitmap = bitmap.Cropped({0, 0}, size);
+    std::vector<Stamp> stamps;
     for (size_t at = 0; (at = _document.find("<text", at)) != std::string::npos; ++at) {
-      DrawText(bitmap, at, scale);
+      AddText(stamps, size, at, scale);
+    }
+    return [self = std::static_pointer_cast<const SvgSource>(shared_from_this()), size,
+            stamps = std::move(stamps)] { return self->Draw(size, stamps); };
+  }
+
+ private:
+  Bitmap Draw(Vec2i size, const std::vector<Stamp>& stamps) const {
+    SDL_RWops* stream = SDL_RWFromConstMem(_document.data(), _document.size());
+    Bitmap bitmap = Bitmap::Take(IMG_LoadSizedSVG_RW(stream, size.x, 0));
+    SDL_RWclose(stream);
+    if (bitmap.size != size) bitmap = bitmap.Cropped({0, 0}, size);
+    for (const Stamp& stamp : stamps) {
+      bitmap.Overlay(stamp.ink, Vec2i(glm::round(stamp.center - Vec2(stamp.ink.size) / 2.f)),
+                     stamp.color);
     }
     return bitmap;
   }
 
- private:
-  void DrawText(Bitmap& bitmap, size_t start, float scale) const {
+  void AddText(std::vector<Stamp>& stamps, Vec2i bitmapSize, size_t start, float scale) const {
     const std::string_view tag = TagAt(_document, start);
     const size_t content = std::min(start + tag.size() + 1, _document.size());
     const std::string words = ReplaceAll(
         Trim(_document.substr(content, _document.find('<', content) - content)), "&amp;", "&");
     const float size = Number(tag, "font-size") * scale;
-    if (words.empty() || !(size >= 1 && size <= 2 * (bitmap.size.x + bitmap.size.y))) return;
+    if (words.empty() || !(size >= 1 && size <= 2 * (bitmapSize.x + bitmapSize.y))) return;
     const Vec2 center = Vec2(Number(tag, "x"), Number(tag, "y")) * scale;
-    if (!Rect{{0, 0}, bitmap.size}.Grown(size).Contains(center)) return;
-    const auto stamp = [&](const Bitmap& ink, Color color) {
-      bitmap.Overlay(ink, Vec2i(glm::round(center - Vec2(ink.size) / 2.f)), color);
-    };
+    if (!Rect{{0, 0}, bitmapSize}.Grown(size).Contains(center)) return;
     if (_fonts.HasEmoji(words)) {
-      return stamp(
-          _fonts.Emoji(words).Resized(Vec2i(Fonts::kEmojiSize * size / Fonts::kEmojiSize.y)),
-          kWhite);
+      const Vec2i emojiSize(Fonts::kEmojiSize * size / Fonts::kEmojiSize.y);
+      stamps.push_back({_fonts.Emoji(words).Resized(emojiSize), center, kWhite});
+      return;
     }
     if (const auto stroke = Color::Parse(Attribute(tag, "stroke"))) {
-      stamp(_fonts.Words(words, size, std::ceil(size * kWordOutline)), *stroke);
+      stamps.push_back(
+          {_fonts.Words(words, size, std::ceil(size * kWordOutline)), center, *stroke});
     }
-    stamp(_fonts.Words(words, size, 0), Color::Parse(Attribute(tag, "fill")).value_or(kWhite));
+    stamps.push_back({_fonts.Words(words, size, 0), center,
+                      Color::Parse(Attribute(tag, "fill")).value_or(kWhite)});
   }
 
   std::string _document;
@@ -98,9 +115,7 @@ std::shared_ptr<PictureSource> SvgPicture(std::string document, Fonts& fonts) {
   const std::string root(TagAt(document, start));
   const Vec2 size(Number(root, "width"), Number(root, "height"));
   if (!Rect{Vec2(1), Vec2(kLargestNaturalSide)}.Contains(size)) return nullptr;
-  const bool hasText = Contains(document, "<text");
   auto source = std::make_shared<SvgSource>(kFallbackRoot + std::move(document), fonts);
-  source->isSelfContained = !hasText;
   source->naturalSize = size;
   source->slices = ReadSlices(root);
   source->isSoft = Attribute(root, "data-soft") == "true";

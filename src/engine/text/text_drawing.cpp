@@ -11,6 +11,7 @@ namespace {
 
 void LookUpRasters(TextLayout& layout, App& app, float pixelsPerUnit) {
   if (std::exchange(layout.rasterPixelsPerUnit, pixelsPerUnit) == pixelsPerUnit) return;
+  bool isWaiting = false;
   for (size_t i = 0; i < layout.placed.size(); ++i) {
     const TextCharacter& character = layout.text.characters[i];
     const TextStyle& style = layout.text.runs[character.run].style;
@@ -28,9 +29,12 @@ void LookUpRasters(TextLayout& layout, App& app, float pixelsPerUnit) {
       placed.asset = app.Pictures().Require(character.picture);
       const Vec2 natural = placed.asset->naturalSize;
       placed.raster = app.Pictures().Raster(
-          *placed.asset, pixels * TextLayout::kPictureSize / std::max(natural.x, natural.y));
+          placed.asset, pixels * TextLayout::kPictureSize / std::max(natural.x, natural.y));
+      isWaiting |= placed.asset->IsUnderway();
     }
   }
+  // A picture still being made is asked for again in the next frame.
+  if (isWaiting) layout.rasterPixelsPerUnit = 0;
 }
 
 // One character where it stands in its node.
