@@ -30,6 +30,7 @@ void LinkShapeView::Build() {
     segment.SetFit(ImageFit::Stretch);
     segment.SetFillMode(FillMode::LeftToRight);
     segment.SetFill(0);
+    segment.SetActive(false);
     _segments[IndexOf(side)] = segment;
   }
 }
@@ -53,7 +54,10 @@ void LinkShapeView::Pose(ConnectedDirectionEnum shape, LinkSide side, float prog
   _shape = shape;
   const float from = _held[IndexOf(side)];
   const float to = HasLink(shape, side) ? 1.f : 0.f;
-  _segments[IndexOf(side)]->SetFill(from + (to - from) * progress);
+  Image& segment = *_segments[IndexOf(side)];
+  segment.SetFill(from + (to - from) * progress);
+  // Most dots hold no links, and a board has many dots.
+  segment.SetActive(segment.Fill() > 0);
 }
 
 float LinkShapeView::Reach(LinkSide side) const { return _segments[IndexOf(side)]->Fill(); }
