@@ -26,6 +26,8 @@ constexpr float kSecondBeamAlpha = 0.3137255f;
 
 constexpr float kCardTurns[] = {0, 7, -5};
 constexpr Vec2 kCountCorner{112, 150};
+// On the card's upper right, so that the hand leaves its PLAY in sight.
+constexpr Vec2 kHandSpot{96, 96};
 
 }  // namespace
 
@@ -47,7 +49,7 @@ void PlayDeckView::Build() {
   homeCardsTimer = Placed(Add<HomeCardsTimer>(), {.at = kTimerPosition, .active = false});
   homeInfinityManager =
       Placed(Add<HomeInfinityManager>(kCountCorner, kTimerPosition), {.active = false});
-  playButtonHandPosition = kit::Group(*this, {.at = {30, 10}});
+  playButtonHandPosition = kit::Group(*this, {.at = kHandSpot});
   DefineClips();
   DefineEmptyClips();
   SetDailyTheme(false);
