@@ -4,7 +4,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(platform_libraries REQUIRED IMPORTED_TARGET sqlite3 libcurl libzip libmd)
-pkg_check_modules(engine_libraries REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(engine_libraries REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer zlib)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(fluidsynth REQUIRED IMPORTED_TARGET fluidsynth)
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,9 +24,9 @@ std::uint32_t BigEndianAt(std::string_view bytes, size_t at) {
   return SDL_SwapBE32(value);
 }
 
-// SDL's CRC-32 is the one of PNG's chunks.
+// zlib's, as SDL's goes a bit at a time and took longer than decoding.
 std::uint32_t ChunkChecksum(std::string_view typeAndData) {
-  return SDL_crc32(0, typeAndData.data(), typeAndData.size());
+  return crc32_z(0, reinterpret_cast<const Bytef*>(typeAndData.data()), typeAndData.size());
 }
 
 // Where a PNG's header gives its width and height.

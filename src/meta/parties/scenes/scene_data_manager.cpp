@@ -44,8 +44,15 @@ void Restart(UserScene& scene) {
 
 }  // namespace
 
+// Opening the home or the fans asks for the scenes many times in one frame, and reading them
+// again each time took a third of that frame.
 std::vector<UserScene> SceneDataManager::getUserScenes() const {
-  return LoadJsonOr<std::vector<UserScene>>(*this, kScenesKey);
+  std::string stored = Prefs().GetString(kScenesKey);
+  if (stored.empty() || stored != _readScenesText) {
+    _readScenes = LoadJsonOr<std::vector<UserScene>>(*this, kScenesKey);
+    _readScenesText = std::move(stored);
+  }
+  return _readScenes;
 }
 
 void SceneDataManager::SetUserScene(const std::vector<UserScene>& user_scenes) const {

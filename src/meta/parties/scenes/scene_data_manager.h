@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -63,6 +64,10 @@ class SceneDataManager : public Object {
   bool OpenNextScene(std::vector<UserScene>& scenes, size_t finishedIndex);
   void ReportUnusableScene(const UserScene* scene) const;
   Task<> PromptForReview(int taskId);
+
+  // The scenes as last read, and the stored text they were read from.
+  mutable std::string _readScenesText;
+  mutable std::vector<UserScene> _readScenes;
 };
 
 }  // namespace mm
