@@ -9,7 +9,6 @@ namespace {
 
 constexpr size_t kNowhere = std::string_view::npos;
 constexpr size_t kHistoryLength = 500;
-constexpr size_t kHistoryBodyBytes = 4096;
 
 bool IsUnreserved(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
@@ -106,7 +105,7 @@ std::optional<std::string> FindField(const HttpFields& fields, std::string_view 
 
 void Transport::Send(HttpRequest request, Completion done) {
   const size_t number = _forgotten + _history.size();
-  _history.push_back({request.method, request.url, request.body.substr(0, kHistoryBodyBytes), {}});
+  _history.push_back({request.method, request.url, {}});
   if (_history.size() > kHistoryLength) {
     _history.pop_front();
     ++_forgotten;

@@ -67,12 +67,11 @@ MultipartBody EncodeMultipart(const std::vector<MultipartSection>& sections);
 std::optional<std::vector<MultipartSection>> DecodeMultipart(std::string_view contentType,
                                                              std::string_view body);
 
-// One line of a transport's history. It has no headers, as they carry the session token.
+// One line of a transport's history. It has no headers, as they carry the session token, and no
+// body, as hundreds of them would hold megabytes that nothing reads.
 struct HttpExchange {
   std::string method;
   std::string url;
-  // Cut short when it is long.
-  std::string requestBody;
   // Nothing while the request is under way, 0 after a connection error.
   std::optional<int> status;
 };
