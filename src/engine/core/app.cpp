@@ -13,6 +13,7 @@
 #include "engine/scene/display.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/fonts.h"
+#include "platform/heap.h"
 #include "platform/platform.h"
 
 namespace mm {
@@ -39,6 +40,7 @@ App::App(Platform& platform, SceneList scenes, Vec2i windowSize)
       _input(std::make_unique<InputRouter>(*this)),
       _scenes(std::make_unique<SceneManager>(*this, std::move(scenes))),
       _stage(std::make_unique<Node>()) {
+  KeepLargeBlocksApart();
   _stage->_app = this;
   _stage->_created = true;
   _stage->SetName("Stage");

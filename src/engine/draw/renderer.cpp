@@ -1,7 +1,6 @@
 #include "engine/draw/renderer.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include <algorithm>
 
@@ -12,6 +11,7 @@
 #include "engine/scene/display.h"
 #include "engine/text/fonts.h"
 #include "engine/window/window.h"
+#include "platform/heap.h"
 
 namespace mm {
 namespace {
@@ -81,7 +81,7 @@ void Renderer::ReleaseUnused() {
   _app.Pictures().ReleaseUnused();
   _app.Typefaces().ReleaseUnused();
   // Rasterising leaves megabytes of holes in the heap, which the C library would keep.
-  if (IsAttached()) malloc_trim(0);
+  if (IsAttached()) ReturnFreePages();
 }
 
 int Renderer::DrawFrame() {

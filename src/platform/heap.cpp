@@ -1,0 +1,17 @@
+#include "platform/heap.h"
+
+#include <malloc.h>
+
+namespace mm {
+namespace {
+
+// Above most of what a frame allocates, below a picture's raster.
+constexpr int kLargeBlockBytes = 256 << 10;
+
+}  // namespace
+
+void KeepLargeBlocksApart() { mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes); }
+
+void ReturnFreePages() { malloc_trim(0); }
+
+}  // namespace mm
