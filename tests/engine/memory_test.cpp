@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/text/fonts.h"
 #include "tests/engine/bare_app.h"
 
 namespace mm {
@@ -31,6 +32,18 @@ TEST_F(Memory, RastersGetPagesOfTheirOwnEvenAfterALargerBlockIsFreed) {
   void* volatile raster = std::malloc(kRasterBytes);
   EXPECT_EQ(mallinfo2().hblks, blocksBefore + 1);
   std::free(raster);
+}
+
+// The atlas keeps each emoji that is drawn, so the font must keep no copy of its own.
+TEST_F(Memory, RenderingEmojiLeavesNoCopyBehind) {
+  constexpr int kEmoji = 40;
+  constexpr size_t kBytesEach = Fonts::kEmojiSize.x * Fonts::kEmojiSize.y * 4;
+  const auto emoji = [](int i) { return std::string("\xF0\x9F\x98") + char(0x80 + i); };
+  app.Typefaces().Emoji(emoji(0));
+  const size_t liveBefore = mallinfo2().uordblks;
+  for (int i = 1; i <= kEmoji; ++i)
+    EXPECT_GT(app.Typefaces().Emoji(emoji(i)).InkBox().second.x, 0);
+  EXPECT_LT(mallinfo2().uordblks, liveBefore + kEmoji * kBytesEach / 4);
 }
 
 }  // namespace

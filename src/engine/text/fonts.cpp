@@ -123,6 +123,9 @@ bool Fonts::HasEmoji(const std::string& text) {
 
 Bitmap Fonts::Emoji(const std::string& emoji) {
   SDL_Surface* surface = TTF_RenderUTF8_Blended(EmojiFace(), emoji.c_str(), kWhiteInk);
+  // SDL_ttf keeps every colour glyph that it renders, 70 kB each and up to 256 of them, while the
+  // atlas holds the copy that is drawn. Setting the size again empties that cache.
+  TTF_SetFontSize(EmojiFace(), kEmojiPoints);
   Bitmap cell{Vec2i(kEmojiSize)};
   cell.Overlay(Bitmap::Take(surface, AlphaForm::Premultiplied), {0, 0});
   return cell;
