@@ -4,6 +4,7 @@
 #include "games/connect_dots/views/camera_view.h"
 #include "games/connect_dots/views/charge_view.h"
 #include "games/connect_dots/views/dot_view.h"
+#include "games/connect_dots/views/gift_box_view.h"
 #include "tests/connect_dots/running_level.h"
 
 namespace mm::connect_dots {
@@ -83,6 +84,28 @@ TEST_F(SpecialTilesTest, AMulticolorDotCanBeChainedAndCountsTwice) {
   Release();
   EXPECT_EQ(Left(Red), 6);
   EXPECT_EQ(Left(Multicolor), 8);
+}
+
+TEST_F(SpecialTilesTest, ABottleTurnsTheDotThatItIsAimedAtAndNothingWithoutOne) {
+  Open({.board = {"R R B"}});
+  std::vector<Dot*> turned;
+  const Callback<Dot&> turn{&Level(), [&turned](Dot& dot) { turned.push_back(&dot); }};
+  for (Dot* target : {&At({2, 0}), static_cast<Dot*>(nullptr)}) {
+    auto& bottle = Level().Add<ColorfulFlyingTileTween>(*Level().soundManager, turn);
+    bottle.SetPos();
+    if (target) bottle.SetGiftBoxTileTarget(target->view->GlobalPosition(), target);
+    bottle.LaunchBottle();
+  }
+  app.Wait(ColorfulFlyingTileTween::kFlightSeconds + 0.1f);
+  EXPECT_EQ(turned, std::vector<Dot*>{&At({2, 0})});
+}
+
+TEST_F(SpecialTilesTest, AMulticolorFirecrackerWearsItsIconInPlaceOfTheRainbow) {
+  Open({.board = {"R @ @ R"}});
+  At({2, 0}).rocketDirection = Horizontal;
+  app.Step();
+  EXPECT_TRUE(At({1, 0}).view->MulticolorAppearance);
+  EXPECT_FALSE(At({2, 0}).view->MulticolorAppearance);
 }
 
 TEST_F(SpecialTilesTest, EveryShortfallOfBottlesIsMadeUpFor) {

@@ -59,6 +59,7 @@ Task<> MoveResolution::collect_selected_dots(Selection selection) {
   _level.locks.FallingTilesProgress = true;
   _level.coach->HideEffect();
   const bool squareWasActive = _level.input->IsSquareActive();
+  if (!selection.chain.empty()) UnSelectedTiles();
 
   const Dots giftBoxListToUpdate = Score(selection);
   if (_level.CheckForWin()) co_await WaitSeconds(kWinPause);
@@ -97,6 +98,13 @@ Dots MoveResolution::Score(const Selection& selection) {
       ChangeGoalsForAllCollectedTiles(_level.board.DotsAt(selection.now_empty_dots)));
   _level.soundManager->PlayGenericSFX(Sounds::Generic::Collect);
   return giftBoxes;
+}
+
+// Pinatas, cameras and gift boxes are never selected, and keep what they are playing.
+void MoveResolution::UnSelectedTiles() {
+  for (const Dot* dot : _level.board.AllDots()) {
+    if (!dot->Is(EnumTileType::Pinata)) dot->view->SetSelected(false);
+  }
 }
 
 Task<> MoveResolution::RemoveDots(Selection selection) {

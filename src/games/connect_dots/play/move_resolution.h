@@ -25,6 +25,7 @@ class MoveResolution : public Mechanic {
   Task<> collect_selected_dots(Selection selection);
   // Returns the gift boxes that the selection has advanced.
   Dots Score(const Selection& selection);
+  void UnSelectedTiles();
   Task<> RemoveDots(Selection selection);
   void DestroyDots(const Selection& selection);
   void StartFalling(Refill& refill);

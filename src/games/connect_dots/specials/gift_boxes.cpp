@@ -92,16 +92,15 @@ float GiftBoxes::GiftBoxAnimation(Dot& box) {
   return seconds;
 }
 
-// A bottle without a target falls back onto its box.
 void GiftBoxes::LaunchBottle(Cell from, Dot* target) {
   BoardView& view = *_level.view;
-  _level.soundManager->PlayGiftBox_MultiColorFlySFX();
-  auto& bottle =
-      Placed(view.Effects().Add<ColorfulFlyingTileTween>(), {.at = view.PositionOf(from)});
-  bottle.StartBottleFlight(view.GlobalPositionOf(target ? target->location_on_map : from),
-                           {this, [this, target] {
-                              if (target) _level.multicolor->TurnTileIntoMultiColor(*target);
-                            }});
+  const Callback<Dot&> turn{this,
+                            [this](Dot& dot) { _level.multicolor->TurnTileIntoMultiColor(dot); }};
+  auto& bottle = Placed(view.Effects().Add<ColorfulFlyingTileTween>(*_level.soundManager, turn),
+                        {.at = view.PositionOf(from)});
+  bottle.SetPos();
+  if (target) bottle.SetGiftBoxTileTarget(view.GlobalPositionOf(target->location_on_map), target);
+  bottle.LaunchBottle();
 }
 
 void GiftBoxes::ExplodeGiftBox(Dot& box) {

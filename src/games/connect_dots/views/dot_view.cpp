@@ -62,8 +62,11 @@ void DotView::setSprites() {
   MulticolorAppearance = nullptr;
   Glow->SetColor(Lerp(get_color_from_id(look.type), kWhite, 0.35f));
   _links->SetLine(get_line_sprite_from_id(look.type));
-  BuildFace(look.type);
-  if (look.rocket) BuildFirecracker(*look.rocket);
+  if (look.rocket) {
+    BuildFirecracker(look.type, *look.rocket);
+  } else {
+    BuildFace(look.type);
+  }
 }
 
 void DotView::BuildFace(EnumTileType type) {
@@ -85,7 +88,9 @@ void DotView::BuildFace(EnumTileType type) {
   }
 }
 
-void DotView::BuildFirecracker(RocketDirection direction) {
+// A multicolour firecracker wears the icon of its kind in place of the rainbow.
+void DotView::BuildFirecracker(EnumTileType type, RocketDirection direction) {
+  kit::Picture(*_body, get_sprite_from_id(type));
   const bool cross = direction == RocketDirection::Cross;
   Image& tips = kit::Picture(
       *_body, cross ? "connect_dots/firecracker_cross" : "connect_dots/firecracker_line",

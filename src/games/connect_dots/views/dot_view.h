@@ -30,6 +30,10 @@ class DotView : public Node {
   void PlayAnimation(const std::string& state);
   bool IsPlaying(const std::string& state) const;
   void setIdle() { PlayAnimation("dot_idle"); }
+  // Only the way back shows: a dot that joins the chain plays the state of its links.
+  void SetSelected(bool selected) {
+    if (!selected) setIdle();
+  }
   void FallTo(Vec2 position);
   // Comes back as a new dot, from `height` above its cell.
   void DropTo(Vec2 position, float height);
@@ -64,7 +68,7 @@ class DotView : public Node {
   // Adds to `clip` the links of `shape`, reached in `seconds`.
   Clip WithLinks(Clip clip, ConnectedDirectionEnum shape, float seconds = 0);
   void BuildFace(EnumTileType type);
-  void BuildFirecracker(RocketDirection direction);
+  void BuildFirecracker(EnumTileType type, RocketDirection direction);
 
   const Dot& _dot;
   std::optional<Look> _look;

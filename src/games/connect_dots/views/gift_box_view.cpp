@@ -6,6 +6,7 @@
 
 #include "engine/draw/shapes.h"
 #include "engine/motion/animator.h"
+#include "games/connect_dots/sound_manager.h"
 #include "games/connect_dots/views/tile_art.h"
 #include "hosting/game_order.h"
 #include "kit/basics.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr float kLidOffLead = 1.35f;
 constexpr float kBottleGap = 0.2f;
 constexpr float kVanishSeconds = 0.3f;
+constexpr float kFlightBend = 0.45f;
 
 // The first box since the app started makes a grander entrance than all later ones.
 class GiftBoxEntrances : public Object {
@@ -122,13 +124,29 @@ void ColorfulFlyingTileTween::Build() {
   kit::Picture(*this, "connect_dots/bottle");
 }
 
-void ColorfulFlyingTileTween::StartBottleFlight(Vec2 globalTarget, Callback<> landed) {
+void ColorfulFlyingTileTween::SetPos() { _tileTarget = GlobalPosition(); }
+
+void ColorfulFlyingTileTween::SetGiftBoxTileTarget(Vec2 target, Dot* dot) {
+  _tileTarget = target;
+  _Dot = dot;
+}
+
+void ColorfulFlyingTileTween::LaunchBottle() {
+  PlayFlyingSound();
+  StartBottleFlight();
+}
+
+void ColorfulFlyingTileTween::PlayFlyingSound() { soundManager->PlayGiftBox_MultiColorFlySFX(); }
+
+void ColorfulFlyingTileTween::StartBottleFlight() {
   kit::PopIn(*this);
-  Animate(*this).RotateBy(-kFullTurn, kFlightSeconds);
-  kit::FlyTo(*this, globalTarget, kFlightSeconds, 0.45f).OnComplete([this, landed] {
-    landed();
-    Destroy();
-  });
+  Animate(*this).RotateBy(-kFullTurn, _tweenDuration);
+  kit::FlyTo(*this, _tileTarget, _tweenDuration, kFlightBend)
+      .SetEase(_tweenEase)
+      .OnComplete([this] {
+        if (_Dot) _turn(*_Dot);
+        Destroy();
+      });
 }
 
 }  // namespace mm::connect_dots

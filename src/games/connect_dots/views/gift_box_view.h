@@ -10,6 +10,9 @@ class Image;
 
 namespace mm::connect_dots {
 
+class DuvireDizo_SoundManager;
+struct Dot;
+
 // The look of a gift box: its wrapping comes off step by step, and at last its bottles leave.
 class GiftBoxView : public Node {
  public:
@@ -37,11 +40,27 @@ class ColorfulFlyingTileTween : public Node {
  public:
   static constexpr float kFlightSeconds = 0.6f;
 
+  // `turn` makes the dot that the bottle reaches multicolour.
+  ColorfulFlyingTileTween(DuvireDizo_SoundManager& soundManager, Callback<Dot&> turn)
+      : soundManager(&soundManager), _turn(std::move(turn)) {}
+
+  // Aims at the box that the bottle stands on, so that a bottle without a dot falls back into it.
+  void SetPos();
+  void SetGiftBoxTileTarget(Vec2 target, Dot* dot);
+  void LaunchBottle();
+  void PlayFlyingSound();
   // It removes itself on landing.
-  void StartBottleFlight(Vec2 globalTarget, Callback<> landed);
+  void StartBottleFlight();
 
  private:
   void Build() override;
+
+  Ease _tweenEase = Ease::InOutSine;
+  float _tweenDuration = kFlightSeconds;
+  Vec2 _tileTarget{};
+  DuvireDizo_SoundManager* soundManager;
+  Dot* _Dot = nullptr;
+  Callback<Dot&> _turn;
 };
 
 }  // namespace mm::connect_dots
