@@ -172,12 +172,9 @@ bool PictureLibrary::AwaitNew(std::chrono::milliseconds patience) {
   return awaited && TakeFinished();
 }
 
-void PictureLibrary::FinishNew() {
+bool PictureLibrary::FinishNew(std::chrono::milliseconds patience) {
   StartPutOff(false);
-  for (PendingRaster& raster : _pending) {
-    if (std::exchange(raster.isAwaited, false)) raster.bitmap.wait();
-  }
-  TakeFinished();
+  return AwaitNew(patience);
 }
 
 void PictureLibrary::WaitForAll() {

@@ -66,8 +66,9 @@ class PictureLibrary {
   // After asking for pictures that have nothing to stand in for them, waits up to `patience` for
   // those, and tells whether any raster became ready.
   bool AwaitNew(std::chrono::milliseconds patience);
-  // Blocks until every picture asked for that has nothing to stand in for it is ready.
-  void FinishNew();
+  // Starts even what was put off, and waits up to `patience` for every picture asked for that has
+  // nothing to stand in for it. Tells whether any raster became ready.
+  bool FinishNew(std::chrono::milliseconds patience);
   // Blocks until every raster under way is ready, and shows it.
   void WaitForAll();
   // Frees what no node shows any more.

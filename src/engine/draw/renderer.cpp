@@ -22,6 +22,8 @@ constexpr int kDiscSize = 32;
 // How long a frame waits for the new pictures that it shows. Whatever takes longer shows in a
 // later frame, so that opening a screen never stalls.
 constexpr std::chrono::milliseconds kPicturePatience{8};
+// Enough for the whole first screen on an idle phone; a busy one shows the rest a frame later.
+constexpr std::chrono::milliseconds kFirstFramePatience{20};
 
 Bitmap WhitePixel() {
   Bitmap bitmap({1, 1});
@@ -107,14 +109,11 @@ int Renderer::BatchFrame() {
   pictures.BeginFrame();
   _list.Gather(_app.Stage());
   BatchItems();
-  // A window that shows nothing yet has nothing to keep moving: its first frame is drawn whole.
-  if (std::exchange(_isFirstFrame, false)) {
-    pictures.FinishNew();
+  // A picture that is ready in a frame's time shows in this frame rather than pops in the next. A
+  // window that shows nothing yet has nothing to keep moving, so its first frame waits longer.
+  const bool isFirstFrame = std::exchange(_isFirstFrame, false);
+  if (isFirstFrame ? pictures.FinishNew(kFirstFramePatience) : pictures.AwaitNew(kPicturePatience))
     BatchItems();
-  } else if (pictures.AwaitNew(kPicturePatience)) {
-    // A picture that is ready in a frame's time shows in this frame rather than pops in the next.
-    BatchItems();
-  }
   return _painter->EndFrame();
 }
 
