@@ -4,13 +4,15 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/enum_names.h"
+
 namespace mm::connect_dots {
 namespace {
 
 using enum ConnectedDirectionEnum;
 using Change = std::pair<ConnectedDirectionEnum, ConnectedDirectionEnum>;
 
-constexpr std::array<std::string_view, kLinkShapeCount + 1> kNames = {
+constexpr EnumNames<ConnectedDirectionEnum, kLinkShapeCount + 1> kNames{{
     "Left",
     "Left_Right",
     "Right",
@@ -52,7 +54,7 @@ constexpr std::array<std::string_view, kLinkShapeCount + 1> kNames = {
     "Top_Right_Left",
     "Top_Bottom",
     "Empty",
-};
+}};
 
 constexpr std::array<std::string_view, 4> kSideNames{"Left", "Right", "Top", "Bottom"};
 
@@ -144,9 +146,7 @@ ConnectedDirectionEnum Look(const Change (&table)[N], ConnectedDirectionEnum sha
 
 }  // namespace
 
-std::string_view NameOf(ConnectedDirectionEnum shape) {
-  return kNames[static_cast<std::size_t>(shape)];
-}
+std::string_view NameOf(ConnectedDirectionEnum shape) { return kNames.Name(shape); }
 
 bool HasLink(ConnectedDirectionEnum shape, LinkSide side) {
   std::string_view rest = NameOf(shape);

@@ -27,14 +27,14 @@ constexpr std::array<TileArt, kTileTypeCount> kTileArt{{
     {"connect_dots/dot_light_green", "connect_dots/link_light_green", Color::Hex(0xA8F5CA)},
 }};
 
+constexpr const TileArt& ArtOf(EnumTileType type) { return kTileArt[static_cast<size_t>(type)]; }
+
 }  // namespace
 
-Color get_color_from_id(EnumTileType type) { return kTileArt[static_cast<size_t>(type)].color; }
+Color get_color_from_id(EnumTileType type) { return ArtOf(type).color; }
 
-Sprite get_sprite_from_id(EnumTileType type) { return kTileArt[static_cast<size_t>(type)].sprite; }
+Sprite get_sprite_from_id(EnumTileType type) { return ArtOf(type).sprite; }
 
-Sprite get_line_sprite_from_id(EnumTileType type) {
-  return kTileArt[static_cast<size_t>(type)].line;
-}
+Sprite get_line_sprite_from_id(EnumTileType type) { return ArtOf(type).line; }
 
 }  // namespace mm::connect_dots

@@ -1,7 +1,6 @@
 #include "meta/parties/chat/chat_box.h"
 
-#include <array>
-
+#include "engine/core/enum_names.h"
 #include "home/audio/generic_sfx_manager.h"
 #include "kit/kit.h"
 #include "meta/parties/chat/ui_text_type_writer.h"
@@ -11,17 +10,14 @@ namespace mm {
 namespace {
 
 // By PARTY_CHARACTERS.
-constexpr std::array kNames = {"Noah", "Lucas", "Diane", "Jordan"};
+constexpr EnumNames<PARTY_CHARACTERS, 4> kNames{{"Noah", "Lucas", "Diane", "Jordan"}};
 constexpr float kSwapSeconds = 0.15f;
 constexpr Color kListening{0.5f, 0.5f, 0.5f, 1};
 
 }  // namespace
 
 PARTY_CHARACTERS ChatBox::GetCharacterTypeByName(const std::string& name) {
-  for (size_t index = 0; index < kNames.size(); ++index) {
-    if (name == kNames[index]) return static_cast<PARTY_CHARACTERS>(index);
-  }
-  return PARTY_CHARACTERS::NOAH;
+  return kNames.Parse(name).value_or(PARTY_CHARACTERS::NOAH);
 }
 
 void ChatBox::Build() {
@@ -56,7 +52,7 @@ void ChatBox::SetMessageData(const std::string& text, ChatSide side, const std::
 void ChatBox::CompleteMessage() { _typeWriter->CompleteMessage(); }
 
 void ChatBox::ShowCharacter(const Speaker& speaker, PARTY_CHARACTERS character) {
-  const std::string name = ToLower(kNames[static_cast<size_t>(character)]);
+  const std::string name = ToLower(kNames.Name(character));
   speaker.picture->SetSprite("characters/" + name);
   speaker.plate->SetSprite("chat/plate_" + name);
   speaker.plate->SetActive(true);
