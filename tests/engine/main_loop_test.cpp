@@ -1,0 +1,84 @@
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <thread>
+
+#include "engine/draw/renderer.h"
+#include "engine/window/main_loop.h"
+#include "engine/window/window.h"
+#include "tests/engine/bare_app.h"
+
+namespace mm {
+namespace {
+
+using std::chrono::milliseconds;
+
+// Long enough for several frames.
+constexpr milliseconds kWhile{250};
+
+// A base of its own, so that the window outlives the app.
+struct Offscreen {
+  Window window{{.size = Vec2i(540, 960), .offscreen = true}};
+};
+
+// The loop of the real window, fed the events that the system would send it.
+class MainLoop : private Offscreen, public BareApp {
+ protected:
+  MainLoop() {
+    app.Drawing().Attach(window);
+    // What opening the window queued would otherwise come after the events of a test.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  }
+
+  static void PushWindowEvent(SDL_WindowEventID kind) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = kind;
+    SDL_PushEvent(&event);
+  }
+
+  static void PushQuit() {
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+  }
+
+  // Runs the loop while another thread, as the system would, sends `events` and then a quit, and
+  // counts the frames that ran.
+  std::int64_t FramesWhile(const std::function<void()>& events) {
+    const std::int64_t before = app.Time().frame;
+    std::jthread system([&] {
+      events();
+      PushQuit();
+    });
+    RunMainLoop(app, window);
+    return app.Time().frame - before;
+  }
+};
+
+TEST_F(MainLoop, ShownWindowRunsFrames) {
+  EXPECT_GT(FramesWhile([] { std::this_thread::sleep_for(kWhile); }), 0);
+}
+
+TEST_F(MainLoop, MinimisedWindowRunsNoFrame) {
+  PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  EXPECT_EQ(FramesWhile([] { std::this_thread::sleep_for(kWhile); }), 0);
+  EXPECT_TRUE(app.IsInBackground());
+}
+
+TEST_F(MainLoop, RestoredWindowRunsAgain) {
+  PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  EXPECT_GT(FramesWhile([] {
+              std::this_thread::sleep_for(kWhile);
+              PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+              std::this_thread::sleep_for(kWhile);
+            }),
+            0);
+  EXPECT_FALSE(app.IsInBackground());
+}
+
+}  // namespace
+}  // namespace mm
