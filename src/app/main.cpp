@@ -12,6 +12,8 @@
 namespace mm {
 namespace {
 
+constexpr const char* kTitle = "Merrymaze";
+
 int Play(const LaunchOptions& options) {
   Platform platform(options.platform);
   if (!options.platform.debug) {
@@ -20,7 +22,7 @@ int Play(const LaunchOptions& options) {
     });
   }
   platform.transport = MakeTransport(platform);
-  Window window({.title = "Merrymaze", .size = options.windowSize});
+  Window window({.title = kTitle, .size = options.windowSize});
   const std::unique_ptr<App> app = MakeApp(platform, window.PixelSize());
   app->Display().SetRefreshRate(window.RefreshRate());
   app->Drawing().Attach(window);
@@ -33,11 +35,14 @@ int Play(const LaunchOptions& options) {
 }  // namespace mm
 
 int main(int argc, char** argv) {
+  std::optional<mm::LaunchOptions> options;
   try {
-    const auto options = mm::ParseOptions(mm::Program::Game, argc, argv);
+    options = mm::ParseOptions(mm::Program::Game, argc, argv);
     return options ? mm::Play(*options) : 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "merrymaze: {}\n", error.what());
+    // Started from a desktop, the game has no terminal to tell of a bad data folder.
+    if (options) mm::ShowErrorWithoutWindow(mm::kTitle, error.what());
     return 1;
   }
 }

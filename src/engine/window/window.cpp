@@ -80,4 +80,8 @@ void Window::ShowError(const std::string& message) {
                            _window);
 }
 
+void ShowErrorWithoutWindow(const std::string& title, const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 }  // namespace mm

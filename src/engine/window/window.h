@@ -42,4 +42,8 @@ class Window {
   SDL_Renderer* _renderer = nullptr;
 };
 
+// Tells the player of a problem that stopped the game before it had a window, such as a data folder
+// that cannot be written. Where there is no display, nothing is shown.
+void ShowErrorWithoutWindow(const std::string& title, const std::string& message);
+
 }  // namespace mm
