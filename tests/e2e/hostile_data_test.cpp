@@ -78,6 +78,22 @@ TEST(HostileBadges, DoNotStrandThePlayerInTheFansTour) {
   EXPECT_EQ(game.Prefs().GetInt("current_scene"), 2);
 }
 
+TEST(HostileLadder, ThatOpensNoGameAtTheStartIsNotBelieved) {
+  Harness game;
+  StartOnHome(game);
+  game.Stop();
+  const std::string ladder = game.Prefs().GetString("cards_progression");
+  const std::string outOfReach =
+      std::regex_replace(ladder, std::regex(R"("completed_amount":0)"), R"("completed_amount":3)");
+  ASSERT_NE(outOfReach, ladder);
+  game.Prefs().SetString("cards_progression", outOfReach);
+  game.Prefs().SetString("available_games", "[]");
+  game.System().options.offline = true;
+  game.Start();
+  PlayJourney(game, 1);
+  EXPECT_GE(game.Prefs().GetInt("discoballs"), 1);
+}
+
 TEST(HostileBalances, AreBroughtBackInRangeAtTheStart) {
   Harness game;
   StartOnHome(game);

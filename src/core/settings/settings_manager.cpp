@@ -63,6 +63,13 @@ bool UnlocksOnlyLoadableGames(const Object& context, const PlatformSettings& set
   });
 }
 
+// Otherwise a player with too few disco balls for every rung has no game to be dealt.
+bool OpensAGameAtTheStart(const PlatformSettings& settings) {
+  return std::ranges::any_of(settings.cards_progression, [](const CardProgression& rung) {
+    return rung.completed_amount <= 0 && !rung.games.empty();
+  });
+}
+
 // The fans screen lists parties by badge, and its tour cannot be left without the first party.
 bool HasBadgeOfFirstParty(const PlatformSettings& settings) {
   return std::ranges::any_of(settings.badge_settings,
@@ -115,7 +122,10 @@ bool SettingsManager::LoadFromPrefs() {
     readable = false;
   });
   if (!readable || !cached.IsComplete()) return false;
-  if (!UnlocksOnlyLoadableGames(*this, cached) || !HasBadgeOfFirstParty(cached)) return false;
+  if (!UnlocksOnlyLoadableGames(*this, cached) || !OpensAGameAtTheStart(cached) ||
+      !HasBadgeOfFirstParty(cached)) {
+    return false;
+  }
   *_settings = std::move(cached);
   return true;
 }
