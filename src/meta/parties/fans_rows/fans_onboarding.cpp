@@ -12,7 +12,15 @@
 namespace mm {
 namespace {
 
-Node& AddHand(Node& target) { return Placed(target.Add<kit::PointingHand>(), {.active = false}); }
+// A leader's tile is smaller than the hand, whose palm would hide the leader's name or the next
+// one's. A smaller hand presses just right of the name, so that its palm passes below the names.
+constexpr Vec2 kLeaderHandAt{80, -100};
+constexpr float kLeaderHandScale = 0.8f;
+
+Node& AddHand(Node& target, Spot spot = {}) {
+  spot.active = false;
+  return Placed(target.Add<kit::PointingHand>(), spot);
+}
 
 bool IsGuided(int step) {
   using namespace FANS_ONBOARDING;
@@ -26,7 +34,8 @@ void FansOnboarding::Build() {
   kit::Pressable& leaderButton = _panel._boosters->LeaderButton();
   _inviteHand = AddHand(*_panel._invite->button);
   _squadHand = AddHand(leaderButton);
-  _applySquadMemberHand = AddHand(_panel._popbox->FirstMember());
+  _applySquadMemberHand =
+      AddHand(_panel._popbox->FirstMember(), {.at = kLeaderHandAt, .scale = kLeaderHandScale});
   _startPartyHand = AddHand(*_panel._startParty->button);
   _newFansHand = AddHand(*_panel._newFans->button);
   _squadGlow = kit::Glow(leaderButton, kit::Gold.top, {.width = 460, .active = false});
