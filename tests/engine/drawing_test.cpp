@@ -1,3 +1,4 @@
+#include "engine/core/object_registry.h"
 #include "engine/draw/capture.h"
 #include "engine/draw/renderer.h"
 #include "engine/window/window.h"
@@ -95,6 +96,22 @@ TEST_F(Drawing, NewPicturesShowInTheFramesThatFollowWithoutAnyWait) {
     if (shown() == kPictures) break;
   }
   EXPECT_LT(frames, kMostFrames) << shown() << " of " << kPictures << " shown";
+}
+
+// A popup that closes leaves the screen that it covered, which may stay for hours.
+TEST_F(Drawing, APictureThatNoNodeShowsIsFreedWhileTheScreenStays) {
+  Renderer& renderer = app.Drawing();
+  CapturePng(app);
+  const std::size_t before = renderer.TextureBytes();
+  Image& danceFloor = stage.Add<Image>("home/dance_floor");
+  danceFloor.Stretch();
+  CapturePng(app);
+  ASSERT_GT(renderer.TextureBytes(), before);
+  danceFloor.Destroy();
+  app.Objects().FreeCondemned();
+  for (int frame = 0; frame < Renderer::kFramesBetweenSweeps; ++frame)
+    renderer.DrawFrame();
+  EXPECT_EQ(renderer.TextureBytes(), before);
 }
 
 TEST_F(Drawing, AMissingPictureOrSoundIsAFaultButABadDownloadIsNot) {

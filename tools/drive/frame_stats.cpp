@@ -65,9 +65,10 @@ class FrameMeter {
     App& app = _harness.Application();
     _out << fmt::format(
         "cpu_p50_ms={:.3f} cpu_p99_ms={:.3f} draw_calls={} nodes={} tasks={} rss_mb={:.1f} "
-        "cpu_max_ms={:.1f} wall_max_ms={:.1f}\n",
+        "cpu_max_ms={:.1f} wall_max_ms={:.1f} texture_mb={:.1f}\n",
         percentile(50), percentile(99), _drawCalls, app.Stage().FindAll<Node>().size(),
-        app.Tasks().WaitingCount(), ResidentMegabytes(), percentile(100), _longestWall);
+        app.Tasks().WaitingCount(), ResidentMegabytes(), percentile(100), _longestWall,
+        static_cast<double>(app.Drawing().TextureBytes()) / (1 << 20));
   }
 
  private:

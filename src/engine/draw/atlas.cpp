@@ -104,6 +104,7 @@ std::shared_ptr<Region> Atlas::Add(const Bitmap& bitmap) {
   const Vec2i room = bitmap.size + 2 * kBorder;
   const bool isShared = Rect{{0, 0}, kLargestShared * Vec2(_pageSize)}.Contains(room);
   std::erase_if(_pages, [](const auto& page) { return page.expired(); });
+  std::erase_if(_ownPages, [](const auto& page) { return page.expired(); });
   for (size_t i = 0; isShared && i < _pages.size(); ++i) {
     const auto page = _pages[i].lock();
     if (const auto corner = page->Allocate(room))
@@ -112,8 +113,19 @@ std::shared_ptr<Region> Atlas::Add(const Bitmap& bitmap) {
   // The first page holds nearly every screen, and making another as large would stall a frame.
   const Vec2i sharedSize = _pages.empty() ? _pageSize : _pageSize / 2;
   const auto page = std::make_shared<AtlasPage>(_renderer, isShared ? sharedSize : room);
-  if (isShared) _pages.push_back(page);
+  (isShared ? _pages : _ownPages).push_back(page);
   return std::make_shared<Region>(page, *page->Allocate(room), bitmap);
+}
+
+std::size_t Atlas::TextureBytes() {
+  std::size_t bytes = 0;
+  for (const auto* pages : {&_pages, &_ownPages}) {
+    for (const auto& weak : *pages) {
+      if (const auto page = weak.lock())
+        bytes += static_cast<std::size_t>(page->Size().x) * page->Size().y * sizeof(Bitmap::Pixel);
+    }
+  }
+  return bytes;
 }
 
 }  // namespace mm

@@ -69,11 +69,15 @@ class Atlas {
   Atlas(SDL_Renderer* renderer, int pageSide) : _renderer(renderer), _pageSize(pageSide) {}
 
   std::shared_ptr<Region> Add(const Bitmap& bitmap);
+  // The pixels of every texture alive, shared or not.
+  std::size_t TextureBytes();
 
  private:
   SDL_Renderer* _renderer;
   Vec2i _pageSize;
   std::vector<std::weak_ptr<AtlasPage>> _pages;
+  // The textures of pictures too large to share one.
+  std::vector<std::weak_ptr<AtlasPage>> _ownPages;
 };
 
 }  // namespace mm

@@ -79,9 +79,13 @@ std::shared_ptr<Region> Renderer::Upload(const Bitmap& bitmap) {
   return bitmap.IsEmpty() ? nullptr : _atlas->Add(bitmap);
 }
 
-void Renderer::ReleaseUnused() {
+void Renderer::ForgetUnusedPictures() {
   _app.Pictures().ReleaseUnused();
   _app.Typefaces().ReleaseUnused();
+}
+
+void Renderer::ReleaseUnused() {
+  ForgetUnusedPictures();
   // Rasterising leaves megabytes of holes in the heap, which the C library would keep.
   if (IsAttached()) ReturnFreePages();
 }
@@ -105,6 +109,10 @@ int Renderer::RehearseFrame() {
 }
 
 int Renderer::BatchFrame() {
+  if (++_framesSinceSweep == kFramesBetweenSweeps) {
+    _framesSinceSweep = 0;
+    ForgetUnusedPictures();
+  }
   PictureLibrary& pictures = _app.Pictures();
   pictures.BeginFrame();
   _list.Gather(_app.Stage());

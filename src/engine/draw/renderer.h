@@ -12,6 +12,11 @@ class Window;
 // Draws the scene tree into a window. An app without one runs just the same, unseen.
 class Renderer {
  public:
+  // How often the pictures that no node shows any more are freed. A popup's pictures would
+  // otherwise outlive it until the next screen, and a player may stay on one screen for hours of
+  // popups. A sweep costs a few microseconds.
+  static constexpr int kFramesBetweenSweeps = 120;
+
   explicit Renderer(App& app);
   ~Renderer();
 
@@ -27,11 +32,14 @@ class Renderer {
   Bitmap ReadPixels(const Rect& canvasArea) const;
   // Only while attached, as in a node's `Draw`. Null for an empty bitmap.
   std::shared_ptr<Region> Upload(const Bitmap& bitmap);
-  // Frees the pictures and glyphs that no node shows any more.
+  // Frees the pictures and glyphs that no node shows any more, and gives their pages back.
   void ReleaseUnused();
+  // The pixels of every texture alive. Only while attached.
+  std::size_t TextureBytes() const { return _atlas->TextureBytes(); }
 
  private:
   int BatchFrame();
+  void ForgetUnusedPictures();
   void BatchItems();
 
   App& _app;
@@ -41,6 +49,7 @@ class Renderer {
   std::unique_ptr<Painter> _painter;
   DrawList _list;
   bool _isFirstFrame = true;
+  int _framesSinceSweep = 0;
 };
 
 }  // namespace mm
