@@ -7,6 +7,7 @@
 
 #include "cards/tiers/card_manager.h"
 #include "tests/support/home_player.h"
+#include "tests/support/party_game.h"
 #include "tools/drive/journey.h"
 
 namespace mm {
@@ -92,6 +93,20 @@ TEST(HostileLadder, ThatOpensNoGameAtTheStartIsNotBelieved) {
   game.Start();
   PlayJourney(game, 1);
   EXPECT_GE(game.Prefs().GetInt("discoballs"), 1);
+}
+
+TEST(HostileFanRound, InAStateThatNoScreenKnowsStartsAfresh) {
+  PartyGame game;
+  game.StartInParty(2);
+  game.Stop();
+  const std::string rounds = game.Prefs().GetString("fan_parties");
+  const std::string unknown =
+      std::regex_replace(rounds, std::regex(R"("status":\d+)"), R"("status":2147483647)");
+  ASSERT_NE(unknown, rounds);
+  game.Prefs().SetString("fan_parties", unknown);
+  game.Prefs().SetInt("fans_onboarding", FANS_ONBOARDING::UNLOCK_FANS);
+  game.Start();
+  PlayJourney(game, 1);
 }
 
 TEST(HostileBalances, AreBroughtBackInRangeAtTheStart) {

@@ -23,6 +23,15 @@ std::vector<PartyLeader> FreeLeaders() {
   return leaders;
 }
 
+// A round in a state that no screen knows could never be started or collected, and the fans
+// onboarding would wait on it for ever; such a round starts afresh.
+void ForgetUnknownRounds(std::vector<FansParty>& parties) {
+  for (FansParty& party : parties) {
+    if (party.status < FAN_PARTY_STATUS::AVAILABLE || party.status > FAN_PARTY_STATUS::COMPLETED)
+      party.status = FAN_PARTY_STATUS::AVAILABLE;
+  }
+}
+
 void CopySettings(const UserScene& scene, FansParty& party) {
   party.invite_count = scene.inviteCount;
   party.max_guests = scene.guestsRequirement;
@@ -58,6 +67,7 @@ void PartyFansManager::ResetAfterAppUpdate() {
 void PartyFansManager::Load() {
   _fanClickerId = Prefs().GetInt(kClickerKey);
   _fansParties = LoadJsonOr<std::vector<FansParty>>(*this, kPartiesKey);
+  ForgetUnknownRounds(_fansParties);
   _fanTimers = LoadJsonOr<std::vector<FansPartyTimer>>(*this, kTimersKey);
   _partyLeaders = LoadJsonOr(*this, kLeadersKey, FreeLeaders());
   if (!_fansParties.empty()) return;
