@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/pictures/bitmap.h"
 #include "engine/pictures/picture_source.h"
 #include "engine/text/fonts.h"
@@ -17,6 +19,25 @@ TEST(SvgPictures, ADocumentCutOffInItsRootLeaksNothing) {
   const int allocations = SDL_GetNumAllocations();
   picture->Rasterize(1);
   EXPECT_EQ(SDL_GetNumAllocations(), allocations);
+}
+
+TEST(SvgPictures, ANumberTooLargeForTheRasteriserMakesNoPicture) {
+  Fonts fonts;
+  // A gradient centred this far away once made the rasteriser read outside its buffers.
+  const auto withCentre = [](const std::string& cx) {
+    return R"svg(<svg width="100" height="100"><radialGradient id="g" cx=")svg" + cx +
+           R"svg(" r="50" gradientUnits="userSpaceOnUse"><stop stop-color="#1E5000"/>)svg"
+           R"svg(</radialGradient><circle r="50" fill="url(#g)" )svg"
+           R"svg(transform="translate(50 50) scale(2.4 1.1)"/></svg>)svg";
+  };
+  for (const char* cx : {"-3e+38", "1e400", "300000000000000000000", ".5e39"}) {
+    EXPECT_FALSE(SvgPicture(withCentre(cx), fonts)) << cx;
+  }
+  for (const char* cx : {"0", "-306.79999999999995", "1e-40", "16384"}) {
+    const auto picture = SvgPicture(withCentre(cx), fonts);
+    ASSERT_TRUE(picture) << cx;
+    EXPECT_EQ(picture->Rasterize(1).size, Vec2i(100, 100));
+  }
 }
 
 TEST(EncodedPictures, APngIsKnownWholeWithoutDecodingIt) {

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -13,6 +14,9 @@ namespace mm {
 namespace {
 
 constexpr float kLargestNaturalSide = 16384;
+// The rasteriser's sums overflow near the largest float, and it then reads far outside its own
+// buffers. No drawing comes near this: a picture is at most kLargestNaturalSide across.
+constexpr double kLargestNumber = 1e18;
 // The outline of words, as a fraction of their size.
 constexpr float kWordOutline = 0.11f;
 // SDL_image leaks a document in which it finds no size, as when the root is damaged. This goes in
@@ -34,6 +38,34 @@ float Number(std::string_view tag, const std::string& name) {
 
 std::string_view TagAt(std::string_view document, size_t start) {
   return document.substr(start, document.find('>', start) - start);
+}
+
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)); }
+
+bool StartsNumber(std::string_view document, size_t at) {
+  const bool begins = IsDigit(document[at]) || (document[at] == '.' && at + 1 < document.size() &&
+                                                IsDigit(document[at + 1]));
+  return begins && (at == 0 || !(IsDigit(document[at - 1]) || document[at - 1] == '.'));
+}
+
+// Downloaded pictures may hold any number, as in a gradient's centre.
+bool HasHugeNumber(std::string_view document) {
+  const char* end = document.data() + document.size();
+  for (size_t at = 0; at < document.size(); ++at) {
+    // The hex digits of a colour, as in "#1E5000", are no number.
+    if (document[at] == '#') {
+      while (at + 1 < document.size() &&
+             std::isxdigit(static_cast<unsigned char>(document[at + 1])))
+        ++at;
+      continue;
+    }
+    if (!StartsNumber(document, at)) continue;
+    double value = 0;
+    const auto [stop, error] = std::from_chars(document.data() + at, end, value);
+    if (error == std::errc::result_out_of_range || std::abs(value) > kLargestNumber) return true;
+    at = stop - document.data() - 1;
+  }
+  return false;
 }
 
 std::optional<Insets> ReadSlices(std::string_view root) {
@@ -114,7 +146,8 @@ std::shared_ptr<PictureSource> SvgPicture(std::string document, Fonts& fonts) {
   if (start == std::string::npos) return nullptr;
   const std::string root(TagAt(document, start));
   const Vec2 size(Number(root, "width"), Number(root, "height"));
-  if (!Rect{Vec2(1), Vec2(kLargestNaturalSide)}.Contains(size)) return nullptr;
+  if (!Rect{Vec2(1), Vec2(kLargestNaturalSide)}.Contains(size) || HasHugeNumber(document))
+    return nullptr;
   auto source = std::make_shared<SvgSource>(kFallbackRoot + std::move(document), fonts);
   source->naturalSize = size;
   source->slices = ReadSlices(root);
