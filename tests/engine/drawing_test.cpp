@@ -98,19 +98,32 @@ TEST_F(Drawing, NewPicturesShowInTheFramesThatFollowWithoutAnyWait) {
   EXPECT_LT(frames, kMostFrames) << shown() << " of " << kPictures << " shown";
 }
 
-// A popup that closes leaves the screen that it covered, which may stay for hours.
+// A popup that closes, or a page of a screen that is hidden, leaves the screen that it covered, and
+// that may stay for hours.
 TEST_F(Drawing, APictureThatNoNodeShowsIsFreedWhileTheScreenStays) {
   Renderer& renderer = app.Drawing();
+  const auto sweep = [&] {
+    for (int frame = 0; frame < Renderer::kFramesBetweenSweeps; ++frame)
+      renderer.DrawFrame();
+  };
   CapturePng(app);
   const std::size_t before = renderer.TextureBytes();
   Image& danceFloor = stage.Add<Image>("home/dance_floor");
   danceFloor.Stretch();
   CapturePng(app);
-  ASSERT_GT(renderer.TextureBytes(), before);
+  const std::size_t shown = renderer.TextureBytes();
+  ASSERT_GT(shown, before);
+
+  danceFloor.SetActive(false);
+  sweep();
+  EXPECT_EQ(renderer.TextureBytes(), before);
+  danceFloor.SetActive(true);
+  CapturePng(app);
+  EXPECT_EQ(renderer.TextureBytes(), shown);
+
   danceFloor.Destroy();
   app.Objects().FreeCondemned();
-  for (int frame = 0; frame < Renderer::kFramesBetweenSweeps; ++frame)
-    renderer.DrawFrame();
+  sweep();
   EXPECT_EQ(renderer.TextureBytes(), before);
 }
 

@@ -7,8 +7,13 @@
 namespace mm {
 namespace {
 
-// As a fraction of a page. Anything larger, such as a backdrop, gets a texture of its own.
+// As a fraction of the first page. Anything larger, such as a backdrop, gets a texture of its own.
 constexpr Vec2 kLargestShared{0.35f, 0.13f};
+// The first page holds nearly every screen. After hours of play it is full of holes too small for
+// what comes, and each later page lives as long as any picture on it: so they are small, and share
+// out only small pictures. Making one as large as the first would also stall a frame.
+constexpr int kLaterPageDivisor = 4;
+constexpr float kLargestOnLaterPage = 0.5f;
 // A repeated edge around each picture keeps its neighbours out of the filter.
 constexpr int kBorder = 1;
 constexpr int kShelfStep = 8;
@@ -110,10 +115,13 @@ std::shared_ptr<Region> Atlas::Add(const Bitmap& bitmap) {
     if (const auto corner = page->Allocate(room))
       return std::make_shared<Region>(page, *corner, bitmap);
   }
-  // The first page holds nearly every screen, and making another as large would stall a frame.
-  const Vec2i sharedSize = _pages.empty() ? _pageSize : _pageSize / 2;
-  const auto page = std::make_shared<AtlasPage>(_renderer, isShared ? sharedSize : room);
-  (isShared ? _pages : _ownPages).push_back(page);
+  const Vec2i laterSize = _pageSize / kLaterPageDivisor;
+  const bool fitsNewPage =
+      _pages.empty() || Rect{{0, 0}, kLargestOnLaterPage * Vec2(laterSize)}.Contains(room);
+  const bool isOnNewPage = isShared && fitsNewPage;
+  const auto page = std::make_shared<AtlasPage>(
+      _renderer, isOnNewPage ? (_pages.empty() ? _pageSize : laterSize) : room);
+  (isOnNewPage ? _pages : _ownPages).push_back(page);
   return std::make_shared<Region>(page, *page->Allocate(room), bitmap);
 }
 

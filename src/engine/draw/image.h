@@ -38,6 +38,9 @@ class Image : public Node {
 
  protected:
   void OnStart() override { Asset(); }
+  // A hidden page of a screen may stay hidden for hours. The library keeps the raster a little
+  // while, for a node that shows again at once.
+  void OnDisable() override { _raster = nullptr; }
   void Draw(Painter& painter) override;
   Vec2 ResolveSize(Vec2 requested) const override;
 
