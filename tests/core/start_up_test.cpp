@@ -156,6 +156,25 @@ TEST_F(StartUp, AnyOneStoredValueMayBeRubbish) {
   }
 }
 
+TEST_F(StartUp, ADamagedPartyLosesOnlyItsOwnProgress) {
+  MakeVeteran();
+  Json scenes = Json::Parse(Prefs().GetString("user_scenes")).value();
+  Json damaged = Json::Array();
+  for (Json scene : scenes.Items()) {
+    if (scene["scene_id"].AsInt() == 2) scene.Set("tasks", "rubbish");
+    damaged.Push(std::move(scene));
+  }
+  Prefs().SetString("user_scenes", damaged.Dump());
+  for (const std::string version : {"", "9.9"}) {
+    SCOPED_TRACE(version);
+    if (!version.empty()) options.appVersion = version;
+    StartHub();
+    EXPECT_EQ(Hub().getTasksProgressBySceneId(1).built, 1);
+    EXPECT_TRUE(Hub().getSceneById(2).has_value());
+    Quit();
+  }
+}
+
 TEST_F(StartUp, AnImpossibleLevelDoesNotHangTheStart) {
   Prefs().SetInt("current_level", 2'000'000'000);
   StartHub();

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/backend/json_serialization.h"
 #include "engine/core/object.h"
@@ -22,6 +23,19 @@ std::optional<T> LoadJson(const Object& context, std::string_view key) {
 template <typename T>
 T LoadJsonOr(const Object& context, std::string_view key, T fallback = {}) {
   return LoadJson<T>(context, key).value_or(std::move(fallback));
+}
+
+// A stored list of records, of which each readable one is kept: a damaged record loses only its
+// own part of the player's progress, not the whole list's.
+template <typename T>
+std::vector<T> LoadJsonList(const Object& context, std::string_view key) {
+  if (auto whole = LoadJson<std::vector<T>>(context, key)) return std::move(*whole);
+  std::vector<T> readable;
+  const std::optional<Json> json = Json::Parse(context.Prefs().GetString(key));
+  for (const Json& item : json ? json->Items() : std::vector<Json>{}) {
+    if (auto record = item.As<T>()) readable.push_back(std::move(*record));
+  }
+  return readable;
 }
 
 template <typename T>

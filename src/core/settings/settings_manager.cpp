@@ -156,8 +156,7 @@ void SettingsManager::SetNewSettings() {
 }
 
 void SettingsManager::UpdateCurrentSettings() {
-  UpdateSceneSettings(_settings->user_scenes,
-                      LoadJsonOr<std::vector<UserScene>>(*this, "user_scenes"),
+  UpdateSceneSettings(_settings->user_scenes, LoadJsonList<UserScene>(*this, "user_scenes"),
                       Prefs().GetInt("current_scene"), Clock().Now());
   UpdateGamesSettings(_settings->games, LoadJsonOr<std::vector<Game>>(*this, "user_games"));
   UpdateGameBoosterSettings(_settings->game_boosters,

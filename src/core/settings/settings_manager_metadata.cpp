@@ -39,7 +39,7 @@ Task<> SettingsManager::UpdateAllMetadata() {
 
 // The stored parties are read only now, since the player may have built tasks during the request.
 void SettingsManager::ApplyMetadata(const std::vector<UserScene>& fetched) {
-  const auto stored = LoadJsonOr<std::vector<UserScene>>(*this, "user_scenes");
+  const auto stored = LoadJsonList<UserScene>(*this, "user_scenes");
   std::vector<UserScene> scenes = stored;
   std::vector<const UserScene*> replaced;
   for (const UserScene& record : fetched) {

@@ -49,7 +49,7 @@ void Restart(UserScene& scene) {
 std::vector<UserScene> SceneDataManager::getUserScenes() const {
   std::string stored = Prefs().GetString(kScenesKey);
   if (stored.empty() || stored != _readScenesText) {
-    _readScenes = LoadJsonOr<std::vector<UserScene>>(*this, kScenesKey);
+    _readScenes = LoadJsonList<UserScene>(*this, kScenesKey);
     _readScenesText = std::move(stored);
   }
   return _readScenes;
