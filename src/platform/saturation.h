@@ -14,4 +14,6 @@ inline int SaturatedInt(double value) {
 
 inline int SaturatedSum(int a, int b) { return SaturatedInt(static_cast<double>(a) + b); }
 
+inline int SaturatedProduct(int a, int b) { return SaturatedInt(static_cast<double>(a) * b); }
+
 }  // namespace mm

@@ -1,5 +1,7 @@
 // The rules of the event service, against scripted lists.
 
+#include <limits>
+
 #include "cards/reward_timers/reward_timers.h"
 #include "cards/tiers/card.h"
 #include "hosting/records/game_id.h"
@@ -171,6 +173,15 @@ TEST_F(TournamentRules, ALongLadderCarriesTheSurplusAndAShortOneIsCumulative) {
   EXPECT_EQ(Events().GetRewardCurrentProgress(12), firstTarget + 1);
   EXPECT_EQ(Events().GetRewardMaxProgress(11), 2 * firstTarget);
   EXPECT_EQ(Event(11).rank, 2);
+}
+
+TEST_F(TournamentRules, AnOutsizedTargetFromTheServerStaysTheLargestNumber) {
+  TournamentDto ladder = Ladder(11, 2);
+  ladder.rewards[0].factor = std::numeric_limits<int>::max();
+  ladder.rewards[1].factor = std::numeric_limits<int>::min();
+  const TournamentPtr event = Tournament::DtoToTournament(ladder, 4);
+  EXPECT_EQ(event->mania->TargetOf(1), std::numeric_limits<int>::max());
+  EXPECT_EQ(event->mania->TargetOf(2), std::numeric_limits<int>::min());
 }
 
 TEST_F(TournamentRules, AFinishedOrEmptyLadderPaysNothingMore) {

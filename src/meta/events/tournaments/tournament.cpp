@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/lists.h"
+#include "platform/saturation.h"
 
 namespace mm {
 namespace {
@@ -64,7 +65,8 @@ const TeamObject* Teams::OwnTeam() const {
 void Mania::SetTargets(const std::vector<Reward>& rewards, int discoPrize) {
   maxProgressList.clear();
   for (const Reward& reward : rewards) {
-    maxProgressList.push_back(reward.factor * discoPrize);
+    // Both come from the server, and may be as large as it likes.
+    maxProgressList.push_back(SaturatedProduct(reward.factor, discoPrize));
   }
 }
 
