@@ -106,7 +106,9 @@ int main(int argc, char** argv) {
   options.add_option("--port", port, "The port; 0 takes any free one")
       ->check(CLI::Range(0, 65535))
       ->capture_default_str();
-  options.add_option("--data-dir", dataDir, "The folder of the server's database")->required();
+  options.add_option("--data-dir", dataDir, "The folder of the server's database")
+      ->required()
+      ->option_text("DIR");
   CLI11_PARSE(options, argc, argv);
 
   try {
