@@ -23,6 +23,15 @@ struct Damage {
 
 void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
 
+// Whether the stored text had anything to damage.
+bool Inflict(Harness& game, const Damage& damage) {
+  const std::string sound = game.Prefs().GetString(damage.key);
+  const std::string damaged =
+      std::regex_replace(sound, std::regex(damage.pattern), damage.replacement);
+  game.Prefs().SetString(damage.key, damaged);
+  return damaged != sound;
+}
+
 constexpr Damage kDamages[] = {
     {"NoRegularCard", "card_settings", "^.+", "[]"},
     {"ChosenTierUnknown", "card_settings", R"("type":2)", R"("type":-1)"},
@@ -48,11 +57,7 @@ TEST_P(HostileSave, LevelsAreStillWonAndPaid) {
   Harness game;
   StartOnHome(game);
   game.Stop();
-  const std::string sound = game.Prefs().GetString(damage.key);
-  const std::string damaged =
-      std::regex_replace(sound, std::regex(damage.pattern), damage.replacement);
-  ASSERT_NE(damaged, sound);
-  game.Prefs().SetString(damage.key, damaged);
+  ASSERT_TRUE(Inflict(game, damage));
   game.Prefs().SetInt("cards", 2);
   game.Prefs().SetInt("current_card_id", kSilver);
   // So that the server does not replace what was damaged.
@@ -83,11 +88,8 @@ TEST(HostileLadder, ThatOpensNoGameAtTheStartIsNotBelieved) {
   Harness game;
   StartOnHome(game);
   game.Stop();
-  const std::string ladder = game.Prefs().GetString("cards_progression");
-  const std::string outOfReach =
-      std::regex_replace(ladder, std::regex(R"("completed_amount":0)"), R"("completed_amount":3)");
-  ASSERT_NE(outOfReach, ladder);
-  game.Prefs().SetString("cards_progression", outOfReach);
+  ASSERT_TRUE(Inflict(game, {"OutOfReach", "cards_progression", R"("completed_amount":0)",
+                             R"("completed_amount":3)"}));
   game.Prefs().SetString("available_games", "[]");
   game.System().options.offline = true;
   game.Start();
@@ -99,11 +101,8 @@ TEST(HostileFanRound, InAStateThatNoScreenKnowsStartsAfresh) {
   PartyGame game;
   game.StartInParty(2);
   game.Stop();
-  const std::string rounds = game.Prefs().GetString("fan_parties");
-  const std::string unknown =
-      std::regex_replace(rounds, std::regex(R"("status":\d+)"), R"("status":2147483647)");
-  ASSERT_NE(unknown, rounds);
-  game.Prefs().SetString("fan_parties", unknown);
+  ASSERT_TRUE(
+      Inflict(game, {"UnknownStatus", "fan_parties", R"("status":\d+)", R"("status":2147483647)"}));
   game.Prefs().SetInt("fans_onboarding", FANS_ONBOARDING::UNLOCK_FANS);
   game.Start();
   PlayJourney(game, 1);

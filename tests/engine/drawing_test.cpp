@@ -1,25 +1,15 @@
 #include "engine/core/object_registry.h"
 #include "engine/draw/capture.h"
-#include "engine/draw/renderer.h"
-#include "engine/window/window.h"
-#include "tests/engine/bare_app.h"
+#include "tests/engine/offscreen_app.h"
 
 namespace mm {
 namespace {
 
 constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
 
-// A base of its own, so that the window outlives the app.
-struct Offscreen {
-  Window window{{.size = Vec2i(540, 960), .offscreen = true}};
-};
-
-class Drawing : private Offscreen, public BareApp {
+class Drawing : public OffscreenApp {
  protected:
-  Drawing() {
-    app.Drawing().Attach(window);
-    stage.Add<ColorFill>(kBlack).Stretch();
-  }
+  Drawing() { stage.Add<ColorFill>(kBlack).Stretch(); }
 
   void ExpectColor(Vec2 point, Color expected) {
     const Bitmap pixel = Bitmap::Decode(CapturePng(app, Rect::Around(point, {4, 4})).value());

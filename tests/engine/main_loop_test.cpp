@@ -5,10 +5,8 @@
 #include <functional>
 #include <thread>
 
-#include "engine/draw/renderer.h"
 #include "engine/window/main_loop.h"
-#include "engine/window/window.h"
-#include "tests/engine/bare_app.h"
+#include "tests/engine/offscreen_app.h"
 
 namespace mm {
 namespace {
@@ -18,16 +16,10 @@ using std::chrono::milliseconds;
 // Long enough for several frames.
 constexpr milliseconds kWhile{250};
 
-// A base of its own, so that the window outlives the app.
-struct Offscreen {
-  Window window{{.size = Vec2i(540, 960), .offscreen = true}};
-};
-
 // The loop of the real window, fed the events that the system would send it.
-class MainLoop : private Offscreen, public BareApp {
+class MainLoop : public OffscreenApp {
  protected:
   MainLoop() {
-    app.Drawing().Attach(window);
     // What opening the window queued would otherwise come after the events of a test.
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
