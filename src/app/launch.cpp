@@ -6,8 +6,8 @@
 
 namespace mm {
 
-std::unique_ptr<App> MakeApp(Platform& platform, Vec2i windowSize) {
-  auto app = std::make_unique<App>(platform, AllScenes(), windowSize);
+std::unique_ptr<App> MakeApp(Platform& platform, Vec2i windowSize, GameRecords games) {
+  auto app = std::make_unique<App>(platform, AllScenes(games), windowSize);
   ProvideStandInSdks(*app);
   return app;
 }

@@ -3,12 +3,13 @@
 #include <memory>
 
 #include "engine/core/app.h"
+#include "games/game_registry.h"
 
 namespace mm {
 
 // The app with the game's scenes and the outside world's stand-ins, not yet started. The platform
 // must have its transport, and outlive the app.
-std::unique_ptr<App> MakeApp(Platform& platform, Vec2i windowSize);
+std::unique_ptr<App> MakeApp(Platform& platform, Vec2i windowSize, GameRecords games = kGames);
 // Shows the splash, from which the game goes on by itself.
 void Boot(App& app);
 

@@ -1,9 +1,10 @@
 #include "app/scene_catalog.h"
 
+#include <fmt/format.h>
+
 #include "cards/cards_scenes.h"
 #include "core/core_scenes.h"
-#include "games/connect_dots/global_script.h"
-#include "games/pipe_connect/global_script.h"
+#include "games/common/game_root.h"
 #include "home/home_scenes.h"
 #include "hosting/hosting_scenes.h"
 #include "kit/sort_orders.h"
@@ -13,27 +14,28 @@ namespace mm {
 namespace {
 
 // The host finds a game's scene by its id, so these stay together and in the order of the ids.
-void AddGameScenes(SceneList& scenes) {
-  scenes.Reserve("Assets/Games/TileMatch");
-  scenes.Reserve("Assets/Games/MergeShooter");
-  scenes.Reserve("Assets/Games/BlockPlacement");
-  scenes.Add<pipe_connect::GlobalScript>("Assets/Games/PipeConnect", kit::Order::Game);
-  scenes.Reserve("Assets/Games/ColumnDrop");
-  scenes.Reserve("Assets/Games/Flood");
-  scenes.Reserve("Assets/Games/CardSolitaire");
-  scenes.Add<connect_dots::GlobalScript>("Assets/Games/ConnectDots", kit::Order::Game);
+void AddGameScenes(SceneList& scenes, GameRecords games) {
+  for (const GameRecord& game : games) {
+    std::string path = fmt::format("Assets/Games/{}", game.name);
+    if (!game.IsBuilt()) {
+      scenes.Reserve(std::move(path));
+      continue;
+    }
+    scenes.Add(std::move(path), {SortingLayer::Default, kit::Order::Game},
+               [make = game.makeGame]() -> std::unique_ptr<Scene> { return make(); });
+  }
 }
 
 }  // namespace
 
-SceneList AllScenes() {
+SceneList AllScenes(GameRecords games) {
   SceneList scenes;
   AddCoreScenes(scenes);
   AddHomeScenes(scenes);
   AddHostingScenes(scenes);
   AddCardsScenes(scenes);
   AddPartiesScenes(scenes);
-  AddGameScenes(scenes);
+  AddGameScenes(scenes, games);
   return scenes;
 }
 

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/input/input_router.h"
+#include "games/connect_dots/bot.h"
 #include "games/connect_dots/levels/level_builder.h"
 #include "games/connect_dots/levels/level_table.h"
 #include "games/connect_dots/rules/hits/tile_sensor.h"
@@ -9,7 +10,6 @@
 #include "platform/lists.h"
 #include "tests/connect_dots/running_level.h"
 #include "tests/support/fixtures.h"
-#include "tools/bots/connect_dots_bot.h"
 #include "tools/bots/connect_dots_trial.h"
 
 namespace mm::connect_dots {

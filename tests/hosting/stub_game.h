@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "games/common/bot.h"
+#include "games/common/game_record.h"
 #include "games/common/game_root.h"
+#include "games/common/swipe_handler.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/hud/games_hud_manager.h"
 
@@ -58,5 +61,51 @@ class StubGame : public GameRoot {
 
   StubScript& _script;
 };
+
+// A game that the host knows from its record alone: one tap on the board wins its level.
+class TapGame : public GameRoot {
+ public:
+  static constexpr int kMoves = 5;
+
+  std::vector<int> GetBoosters() const override { return {PlatformGames::Complete}; }
+  bool ApplyBooster(int) override { return false; }
+  void PlayOn(FailMode) override {}
+
+ private:
+  void BuildGame() override {
+    Add<SwipeHandler>().OnSwipeStarted.Subscribe(*this, [this](Vec2) { Tap(); });
+  }
+
+  void OnStart() override {
+    const int level = Host().GetCurrentGameLevel();
+    StartLevel(level);
+    Hud().SetData({{1, "icons/star"}}, kMoves, Host().GameId(), level);
+  }
+
+  void Tap() {
+    if (!AcceptsInput()) return;
+    Hud().UpdateMoves(-1, false, true);
+    Host().EndLevel(true, Hud().GetMovesData(), Host().GetCurrentGameLevel(), FailMode::OutOfMoves);
+  }
+};
+
+// Taps the middle of the screen.
+class TapBot : public Bot {
+ public:
+  std::optional<Gesture> NextMove(GameRoot&, Random&) override { return Gesture{Vec2{0}}; }
+};
+
+inline std::unique_ptr<GameRoot> MakeTapGame() { return std::make_unique<TapGame>(); }
+inline std::unique_ptr<Bot> MakeTapBot() { return std::make_unique<TapBot>(); }
+
+// The record of the tap game, under the id and name of a game that the build does not have.
+inline GameRecord TapGameRecord(const GameRecord& reserved) {
+  return {.id = reserved.id,
+          .name = reserved.name,
+          .levels = {},
+          .hud = {},
+          .makeGame = &MakeTapGame,
+          .makeBot = &MakeTapBot};
+}
 
 }  // namespace mm

@@ -70,7 +70,7 @@ void Harness::StartEmpty() {
   Platform& platform = System();
   platform.transport = MakeTransport(platform);
   if (_options.prepare) _options.prepare(platform);
-  _app = MakeApp(platform, _options.windowSize);
+  _app = MakeApp(platform, _options.windowSize, _options.games);
 }
 
 void Harness::Start() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/app.h"
+#include "games/game_registry.h"
 #include "platform/platform.h"
 
 namespace mm {
@@ -27,6 +28,9 @@ struct HarnessOptions {
   std::function<void(Platform&)> prepare{};
   // For tests that provoke faults; otherwise the frame after one throws.
   bool allowFaults = false;
+  // The games of the build; a test may put a game of its own in a free place. It must outlive the
+  // harness.
+  GameRecords games = kGames;
 };
 
 // The real app, headless, on a stepped clock, touched as a player touches it.
@@ -64,6 +68,7 @@ class Harness {
   void Restart(double secondsClosed = 0);
   void Away(double seconds);
   bool IsRunning() const { return _app != nullptr; }
+  GameRecords Games() const { return _options.games; }
 
   void Step();
   // Wraps every frame from now on, to measure it; the wrapper calls what it is given. Null ends

@@ -2,11 +2,11 @@
 
 #include "cards/play_deck/home_play_manager.h"
 #include "engine/scene/scene_manager.h"
+#include "games/common/bot.h"
 #include "games/common/game_root.h"
 #include "home/screen/home_manager.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/scene_names.h"
-#include "tools/bots/bot.h"
 
 namespace mm {
 namespace {
@@ -66,7 +66,7 @@ void WaitUntilLevelRuns(Harness& harness) {
 bool TryToFinishLevel(Harness& harness, uint64_t botSeed, float patience) {
   auto& host = harness.Get<PlatformGames>();
   auto& game = dynamic_cast<GameRoot&>(*host.GetCurrentGlobal());
-  const std::unique_ptr<Bot> bot = MakeBot(host.GameId());
+  const std::unique_ptr<Bot> bot = MakeBot(harness.Games(), host.GameId());
   if (!bot) throw DriveError("the game has no bot");
 
   Random random(botSeed);

@@ -27,6 +27,9 @@ class SceneList {
   void Add(std::string path, int sortOrder, SortingLayer layer = SortingLayer::Default) {
     _entries.push_back({std::move(path), {layer, sortOrder}, [] { return std::make_unique<T>(); }});
   }
+  void Add(std::string path, SortKey sortKey, std::function<std::unique_ptr<Scene>()> make) {
+    _entries.push_back({std::move(path), sortKey, std::move(make)});
+  }
   void Reserve(std::string path) { _entries.push_back({.path = std::move(path)}); }
   const std::vector<SceneEntry>& Entries() const { return _entries; }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "games/connect_dots/game_record.h"
 #include "games/connect_dots/views/tile_art.h"
 #include "hosting/hud/games_hud_manager.h"
-#include "hosting/records/game_id.h"
 
 namespace mm::connect_dots {
 
@@ -31,7 +31,7 @@ void TopBar::BuildRows(const Goals& goals_list, int moveCount, int gldLevel) {
   for (const GameGoal& goal : goals_list) {
     rows.push_back({.count = goal.GoalCount, .icon = get_sprite_from_id(goal.TileType)});
   }
-  topBarManager.SetData(rows, moveCount, game_id::kConnectDots, gldLevel, false, "zadiviDa");
+  topBarManager.SetData(rows, moveCount, kRecord.id, gldLevel, false, kRecord.hud);
   topBarManager.DisableStreakBar();
 }
 

@@ -4,6 +4,7 @@
 #include "games/common/game_root.h"
 #include "games/common/spotlight.h"
 #include "games/common/swipe_handler.h"
+#include "games/pipe_connect/game_record.h"
 #include "games/pipe_connect/rules/route_search.h"
 #include "games/pipe_connect/sound_manager.h"
 #include "games/pipe_connect/touch_manager.h"
@@ -12,7 +13,6 @@
 #include "games/pipe_connect/views/pipe_tile.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/hud/games_hud_manager.h"
-#include "hosting/records/game_id.h"
 #include "hosting/sound/top_bar_sound_manager.h"
 
 namespace mm::pipe_connect {
@@ -35,7 +35,7 @@ void PipeConnect_LevelManager::Build() {
 void PipeConnect_LevelManager::OnCreate() {
   GamesHUDManager& hud = root.Hud();
   hud.OnFailCompleted.Subscribe(*this, &PipeConnect_LevelManager::failLevel);
-  hud.SetData({}, _moveCount, game_id::kPipeConnect, levelNumber);
+  hud.SetData({}, _moveCount, kRecord.id, levelNumber, false, kRecord.hud);
   hud.DisableStreakBar();
 
   Align();

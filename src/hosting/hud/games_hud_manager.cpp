@@ -21,10 +21,6 @@ constexpr float kPrizeDelay = 0.33f;
 constexpr float kMoveFlightSeconds = 0.67f;
 constexpr float kCardFlightSeconds = 0.6f;
 
-bool IntroAlwaysShowsGoals(const std::string& gameIndex) {
-  return gameIndex == "zadiviDa" || gameIndex == "zoruZi" || gameIndex == "deravOzire";
-}
-
 }  // namespace
 
 void GamesHUDManager::OnCreate() {
@@ -58,12 +54,11 @@ void GamesHUDManager::ShowDailyChallengeTimer() {
 }
 
 void GamesHUDManager::SetData(const std::vector<GoalEntry>& goalData, int moveData, int gameId,
-                              int gldLevel, bool forceSmallContainer,
-                              const std::string& gameIndex) {
+                              int gldLevel, bool forceSmallContainer, HudMode mode) {
   HideCounters();
-  ShowSetGoalPanel(goalData, moveData, IntroAlwaysShowsGoals(gameIndex), gameId, gldLevel);
+  ShowSetGoalPanel(goalData, moveData, mode.introShowsGoals, gameId, gldLevel);
   const bool hasMoves = moveData > 0;
-  if (!goalData.empty()) ShowGoals(goalData, hasMoves, forceSmallContainer, gameIndex);
+  if (!goalData.empty()) ShowGoals(goalData, hasMoves, forceSmallContainer, mode);
   if (hasMoves) ShowMoves(goalData.empty() ? *movesContainerBig : *movesContainerSmall, moveData);
 }
 
@@ -82,9 +77,10 @@ void GamesHUDManager::HideCounters() {
 }
 
 void GamesHUDManager::ShowGoals(const std::vector<GoalEntry>& goalData, bool hasMoves,
-                                bool forceSmallContainer, const std::string& gameIndex) {
+                                bool forceSmallContainer, HudMode mode) {
   GoalStyle style = goalData.size() >= kLeastSmallGoals ? GoalStyle::Small : GoalStyle::Regular;
-  if (hasMoves && !forceSmallContainer && gameIndex != "zoruZi") style = GoalStyle::BesideMoves;
+  if (hasMoves && !forceSmallContainer && !mode.regularTilesBesideMoves)
+    style = GoalStyle::BesideMoves;
   _activeGoalContainer = hasMoves || forceSmallContainer ? goalContainerSmall : goalContainerBig;
   _activeGoalContainer->SetActive(true);
   _activeGoalContainer->SetGoalsData(goalData, style);

@@ -5,6 +5,7 @@
 
 #include "hosting/hud/goal_container.h"
 #include "hosting/hud/goal_tile.h"
+#include "hosting/hud/hud_mode.h"
 #include "hosting/hud/moves_container.h"
 #include "hosting/hud/streak_container.h"
 
@@ -21,10 +22,9 @@ class GamesHUDManager : public Node {
   static constexpr float kHeightWithStreak = 390;
 
   // May be called again for a new board; the intro plays only the first time. No moves counter is
-  // shown for `moveData` below 1. The intro shows the goals, even when there are moves, for the
-  // `gameIndex` "zadiviDa", "zoruZi" and "deravOzire".
+  // shown for `moveData` below 1. `mode` is the one of the game's record.
   void SetData(const std::vector<GoalEntry>& goalData, int moveData, int gameId, int gldLevel,
-               bool forceSmallContainer = false, const std::string& gameIndex = "default");
+               bool forceSmallContainer = false, HudMode mode = {});
   // The column-drop game's layout: moves alone, which a full streak bar adds to.
   void SetVozozIdurMode(int moveData, int gameId, int gldLevel);
 
@@ -68,7 +68,7 @@ class GamesHUDManager : public Node {
   void ShowDailyChallengeTimer();
   void HideCounters();
   void ShowGoals(const std::vector<GoalEntry>& goalData, bool hasMoves, bool forceSmallContainer,
-                 const std::string& gameIndex);
+                 HudMode mode);
   void ShowMoves(GameMovesContainerManager& counter, int moveData);
   Task<> ShowSetGoalPanel(std::vector<GoalEntry> goalData, int moveData, bool forceGoals,
                           int gameId, int gldLevel);

@@ -6,10 +6,10 @@
 #include <iostream>
 #include <sstream>
 
+#include "games/game_registry.h"
 #include "platform/files.h"
 #include "platform/zip_archive.h"
 #include "tools/drive/script.h"
-#include "tools/fuzz/common/level_folders.h"
 #include "tools/fuzz/common/trial.h"
 
 namespace mm::fuzz {
@@ -53,10 +53,11 @@ void RecordReplies(Trial::Player player, std::string_view name) {
 }
 
 void WriteLevelSeeds(const AssetStore& assets) {
-  for (const auto& [gameId, levels] : kGameLevels) {
-    for (int level = levels.Count(assets); level > 0; level -= kLevelsPerSeed) {
-      const std::string path = levels.PathOf(level);
-      WriteSeed("level_files", fmt::format("{}_{}", gameId, level),
+  for (const GameRecord& game : kGames) {
+    if (game.levels.folder.empty()) continue;
+    for (int level = game.levels.Count(assets); level > 0; level -= kLevelsPerSeed) {
+      const std::string path = game.levels.PathOf(level);
+      WriteSeed("level_files", fmt::format("{}_{}", game.id, level),
                 Json::Object().Set(path, *assets.Read(path)).Dump());
     }
   }

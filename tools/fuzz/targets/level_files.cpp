@@ -1,10 +1,10 @@
 // The input is an object that holds a level's text under the path of its file.
 
+#include "games/game_registry.h"
 #include "hosting/flow/platform_games.h"
 #include "platform/strings.h"
 #include "tools/drive/journey.h"
 #include "tools/drive/level_player.h"
-#include "tools/fuzz/common/level_folders.h"
 #include "tools/fuzz/common/trial.h"
 
 namespace mm::fuzz {
@@ -35,11 +35,11 @@ void TryInput(std::string_view input) {
   const Json files = Json::Parse(input).value_or(Json());
   for (const auto& [path, text] : files.Members()) {
     const int level = ParseInt(std::filesystem::path(path).stem().string()).value_or(0);
-    for (const auto& [gameId, levels] : kGameLevels) {
-      if (level < 1 || path != levels.PathOf(level)) continue;
+    for (const GameRecord& game : kGames) {
+      if (level < 1 || game.levels.folder.empty() || path != game.levels.PathOf(level)) continue;
       Trial trial;
       trial.Game().System().assets.Mount("trial", {{path, text.AsString()}});
-      PlayAndLeave(trial.Game(), gameId, level);
+      PlayAndLeave(trial.Game(), game.id, level);
     }
   }
 }

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "games/common/level_list.h"
+#include "games/connect_dots/game_record.h"
 #include "platform/lists.h"
 
 namespace mm::connect_dots {
 namespace {
 
-constexpr LevelList kLevels{"data/levels/connect_dots"};
+constexpr LevelList kLevels = kRecord.levels;
 constexpr std::array kIntroductions{kCameraLevel, kGiftBoxLevel, kPinataLevel, kChargeLevel};
 
 }  // namespace

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "games/common/level_layout.h"
-#include "games/common/level_list.h"
+#include "games/pipe_connect/game_record.h"
 
 namespace mm::pipe_connect {
 
-inline constexpr LevelList kLevels{"data/levels/pipe_connect"};
+inline constexpr LevelList kLevels = kRecord.levels;
 
 // By `pathId`, the letter that draws a colour's holes; its lower case draws the pipe between them.
 inline constexpr std::string_view kHoleSymbols = "RBYGPOCKWN";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/bots/bot.h"
+#include "games/common/bot.h"
 
 namespace mm::pipe_connect {
 

@@ -1,4 +1,4 @@
-#include "tools/bots/pipe_connect_bot.h"
+#include "games/pipe_connect/bot.h"
 
 #include "games/common/game_root.h"
 #include "games/pipe_connect/level_manager.h"

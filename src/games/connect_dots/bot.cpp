@@ -1,4 +1,4 @@
-#include "tools/bots/connect_dots_bot.h"
+#include "games/connect_dots/bot.h"
 
 #include <algorithm>
 #include <map>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "games/common/bot.h"
 #include "games/connect_dots/rules/board.h"
 #include "games/connect_dots/rules/goals.h"
-#include "tools/bots/bot.h"
 
 namespace mm::connect_dots {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -24,8 +23,5 @@ class Bot {
   // is busy. `random` is the bot's own, so its choices leave the game's numbers alone.
   virtual std::optional<Gesture> NextMove(GameRoot& game, Random& random) = 0;
 };
-
-// Null for a game that has no bot.
-std::unique_ptr<Bot> MakeBot(int gameId);
 
 }  // namespace mm

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "games/common/level_list.h"
+#include "hosting/hud/hud_mode.h"
+
+namespace mm {
+
+class Bot;
+class GameRoot;
+
+// All that the app, the host and the tools need to know of one mini-game. The registry holds one
+// for every game id; a game that is not built yet has only its id and name.
+struct GameRecord {
+  // The settings' `game_id`.
+  int id = 0;
+  // The scene's name, under "Assets/Games/".
+  std::string_view name;
+  // Where its levels are shipped; the fuzzer mutates these files.
+  LevelList levels{};
+  HudMode hud{};
+  // Null while the game is not built.
+  std::unique_ptr<GameRoot> (*makeGame)() = nullptr;
+  // Plays its levels for `play`, `journey` and `monkey`; null for a game that has no bot.
+  std::unique_ptr<Bot> (*makeBot)() = nullptr;
+
+  bool IsBuilt() const { return makeGame != nullptr; }
+};
+
+}  // namespace mm

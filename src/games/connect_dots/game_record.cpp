@@ -1,0 +1,12 @@
+#include "games/connect_dots/game_record.h"
+
+#include "games/connect_dots/bot.h"
+#include "games/connect_dots/global_script.h"
+
+namespace mm::connect_dots {
+
+std::unique_ptr<GameRoot> MakeGame() { return std::make_unique<GlobalScript>(); }
+
+std::unique_ptr<Bot> MakeBot() { return std::make_unique<ConnectDotsBot>(); }
+
+}  // namespace mm::connect_dots

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <span>
+
+#include "games/common/game_record.h"
+#include "games/connect_dots/game_record.h"
+#include "games/pipe_connect/game_record.h"
+
+namespace mm {
+
+using GameRecords = std::span<const GameRecord>;
+
+// Every mini-game, in the order of their ids: the host finds a game's scene by its place here. A
+// game that is built replaces the line that keeps its id.
+inline constexpr std::array kGames{
+    GameRecord{.id = game_id::kTileMatch, .name = "TileMatch"},
+    GameRecord{.id = game_id::kMergeShooter, .name = "MergeShooter"},
+    GameRecord{.id = game_id::kBlockPlacement, .name = "BlockPlacement"},
+    pipe_connect::kRecord,
+    GameRecord{.id = game_id::kColumnDrop, .name = "ColumnDrop"},
+    GameRecord{.id = game_id::kFlood, .name = "Flood"},
+    GameRecord{.id = game_id::kCardMatch, .name = "CardSolitaire"},
+    connect_dots::kRecord,
+};
+
+// Null for an id that no game has.
+const GameRecord* FindGame(GameRecords games, int gameId);
+// Null for a game that has no bot.
+std::unique_ptr<Bot> MakeBot(GameRecords games, int gameId);
+
+}  // namespace mm

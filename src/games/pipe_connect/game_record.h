@@ -1,0 +1,19 @@
+#pragma once
+
+#include "games/common/game_record.h"
+#include "hosting/records/game_id.h"
+
+namespace mm::pipe_connect {
+
+std::unique_ptr<GameRoot> MakeGame();
+std::unique_ptr<Bot> MakeBot();
+
+inline constexpr GameRecord kRecord{
+    .id = game_id::kPipeConnect,
+    .name = "PipeConnect",
+    .levels = {"data/levels/pipe_connect"},
+    .makeGame = &MakeGame,
+    .makeBot = &MakeBot,
+};
+
+}  // namespace mm::pipe_connect
