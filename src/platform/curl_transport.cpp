@@ -76,6 +76,7 @@ class Transfer {
     Set(CURLOPT_CONNECTTIMEOUT, long{_limits.connectSeconds});
     Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
     Set(CURLOPT_LOW_SPEED_TIME, long{_limits.stallSeconds});
+    Set(CURLOPT_TIMEOUT, long{_limits.totalSeconds});
     Set(CURLOPT_NOSIGNAL, 1L);
   }
 

@@ -92,6 +92,15 @@ TEST_F(StartUp, ALateSkipOfTheChatDoesNotSkipTheFirstPlay) {
   EXPECT_EQ(Hub().getOnboardingState(), 1);
 }
 
+TEST_F(StartUp, AServerThatNeverAnswersHoldsTheSplashOnlyBriefly) {
+  MakeVeteran();
+  options.appVersion = "9.9";
+  held = "";
+  ASSERT_TRUE(Boot());
+  EXPECT_TRUE(Application().Scenes().IsLoaded("MainScene"));
+  EXPECT_LT(Hub().Time().now, 10);
+}
+
 TEST_F(StartUp, ANewPlayerCanStartOffline) {
   options.offline = true;
   EXPECT_TRUE(Boot());
