@@ -122,6 +122,16 @@ TEST_F(Downloader, TheCacheFreesItsOldestFilesToStayBounded) {
   EXPECT_TRUE(Get<AssetDownloader>().CheckForAsset("http://x/probe/a.png"));
 }
 
+TEST_F(HttpClient, AnUnreadableReplyIsLoggedInPart) {
+  StartHub();
+  for (const int status : {200, 500}) {
+    Answer("/probe", {.status = status, .body = std::string(1'000'000, '<')});
+    Await(Get<AsyncHttpClient>().Get<int>(ApiUrl("/probe")));
+  }
+  EXPECT_TRUE(Contains(log, "(1000000 bytes)"));
+  EXPECT_LT(log.size(), 100'000u);
+}
+
 TEST_F(HttpClient, AFloodingReplyIsRefused) {
   StartHub();
   Answer("/flood", Envelope(std::string(size_t{5} << 20, ' ') + "1"));

@@ -63,7 +63,7 @@ Task<std::optional<std::string>> AsyncHttpClient::SendRequest(HttpRequest reques
   const HttpResponse response = co_await Fetch(request);
   if (!response.Ok()) {
     WexaLogger::Log(*this, "Failed: " + response.ErrorText());
-    WexaLogger::Log(*this, "Response: " + response.body);
+    WexaLogger::Log(*this, "Response: " + WexaLogger::Excerpt(*this, response.body));
     WexaLogger::LogError(*this, "Failed request url: " + request.url);
     co_return std::nullopt;
   }
