@@ -9,7 +9,7 @@ namespace mm {
 namespace {
 
 // Short, because the splash waits for the first request.
-constexpr NetworkLimits kLimits{.connectSeconds = 5, .stallSeconds = 10};
+constexpr NetworkLimits kLimits{.connectSeconds = 5, .stallSeconds = 10, .totalSeconds = 30};
 
 // The stand-in draws from its own source, so that requests never change what the game draws.
 class StandIn {

@@ -76,6 +76,7 @@ class Transfer {
     Set(CURLOPT_CONNECTTIMEOUT, long{_limits.connectSeconds});
     Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
     Set(CURLOPT_LOW_SPEED_TIME, long{_limits.stallSeconds});
+    Set(CURLOPT_TIMEOUT, long{_limits.totalSeconds});
     Set(CURLOPT_NOSIGNAL, 1L);
   }
 
@@ -91,13 +92,17 @@ class Transfer {
     Set(CURLOPT_CUSTOMREQUEST, _request.method.c_str());
   }
 
+  size_t ReplyLimit() const {
+    return std::min(_limits.replyBytes, _request.maxReplyBytes.value_or(_limits.replyBytes));
+  }
+
   static bool IsContentType(const std::pair<std::string, std::string>& header) {
     return header.first == "Content-Type";
   }
 
   static size_t Receive(char* bytes, size_t, size_t count, void* transfer) {
     auto& self = *static_cast<Transfer*>(transfer);
-    if (self._reply.size() + count > self._limits.replyBytes) return 0;
+    if (self._reply.size() + count > self.ReplyLimit()) return 0;
     self._reply.append(bytes, count);
     return count;
   }

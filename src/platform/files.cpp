@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <tuple>
 #include "platform/strings.h"
 
 namespace mm {
@@ -26,7 +27,50 @@ bool IsForbiddenInName(unsigned char byte) {
   return byte < ' ' || byte == kDelete || byte == '/' || byte == '\\';
 }
 
+struct StoredFile {
+  fs::file_time_type written;
+  fs::path path;
+  uintmax_t bytes;
+};
+
+std::vector<StoredFile> FilesIn(const std::vector<fs::path>& folders) {
+  std::vector<StoredFile> files;
+  for (const fs::path& folder : folders) {
+    std::error_code error;
+    for (auto each = fs::recursive_directory_iterator(folder, error);
+         !error && each != fs::recursive_directory_iterator(); each.increment(error)) {
+      std::error_code unreadable;
+      if (!each->is_regular_file(unreadable)) continue;
+      const auto written = each->last_write_time(unreadable);
+      const auto bytes = each->file_size(unreadable);
+      if (!unreadable) files.push_back({written, each->path(), bytes});
+    }
+  }
+  return files;
+}
+
+uintmax_t TotalBytes(const std::vector<StoredFile>& files) {
+  uintmax_t total = 0;
+  for (const StoredFile& file : files) {
+    total += file.bytes;
+  }
+  return total;
+}
+
 }  // namespace
+
+uintmax_t FolderBytes(const std::vector<fs::path>& folders) { return TotalBytes(FilesIn(folders)); }
+
+void RemoveOldestFiles(const std::vector<fs::path>& folders, uintmax_t maxBytes) {
+  std::vector<StoredFile> files = FilesIn(folders);
+  uintmax_t total = TotalBytes(files);
+  std::ranges::sort(files, {},
+                    [](const StoredFile& file) { return std::tie(file.written, file.path); });
+  for (const StoredFile& file : files) {
+    if (total <= maxBytes) return;
+    if (RemoveFile(file.path)) total -= file.bytes;
+  }
+}
 
 std::optional<std::string> ReadFile(const fs::path& path) {
   std::error_code error;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mm {
 
@@ -12,6 +14,11 @@ bool FileExists(const std::filesystem::path& path);
 bool RemoveFile(const std::filesystem::path& path);
 // Writes a temporary file and renames it, so the file is whole or absent. Makes missing folders.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// The bytes of the files in the folders and below.
+uintmax_t FolderBytes(const std::vector<std::filesystem::path>& folders);
+// Removes the files written longest ago until the folders hold at most `maxBytes` together.
+void RemoveOldestFiles(const std::vector<std::filesystem::path>& folders, uintmax_t maxBytes);
 
 // Whether a name from outside is safe to use inside a folder: it is not empty, "." or "..", and has
 // no slash, backslash or control character.

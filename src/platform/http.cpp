@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <charconv>
+#include <cstdint>
 #include "platform/strings.h"
 
 namespace mm {
@@ -24,6 +25,10 @@ std::optional<char> DecodeEscape(std::string_view text) {
 }
 
 std::string DecodeFormText(std::string_view text) { return UrlDecode(ReplaceAll(text, "+", " ")); }
+
+HttpResponse TooLarge(size_t limit) {
+  return HttpResponse::ConnectionError(fmt::format("The reply is longer than {} bytes", limit));
+}
 
 }  // namespace
 
@@ -110,7 +115,9 @@ void Transport::Send(HttpRequest request, Completion done) {
     _history.pop_front();
     ++_forgotten;
   }
-  Start(std::move(request), [this, number, done = std::move(done)](HttpResponse response) {
+  const size_t limit = request.maxReplyBytes.value_or(SIZE_MAX);
+  Start(std::move(request), [this, number, limit, done = std::move(done)](HttpResponse response) {
+    if (response.body.size() > limit) response = TooLarge(limit);
     if (number >= _forgotten) _history[number - _forgotten].status = response.status;
     if (done) done(std::move(response));
   });

@@ -18,6 +18,8 @@ struct HttpRequest {
   std::string url{};
   HttpFields headers{};
   std::string body{};
+  // A longer reply fails as a connection error. Nothing leaves it to the transport's own limit.
+  std::optional<size_t> maxReplyBytes{};
 
   // Header names are matched without regard to case. Setting replaces an earlier value.
   std::optional<std::string> Header(std::string_view name) const;

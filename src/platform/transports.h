@@ -62,6 +62,8 @@ class RoutingTransport : public Transport {
 struct NetworkLimits {
   int connectSeconds = 15;
   int stallSeconds = 30;
+  // The whole exchange, so that a server that trickles bytes cannot hold a request for good.
+  int totalSeconds = 60;
   size_t replyBytes = size_t{64} << 20;
 };
 

@@ -1,6 +1,7 @@
 #include "core/backend/async_http_client.h"
 #include "core/backend/rest_client.h"
 #include "core/content/asset_downloader.h"
+#include "engine/pictures/bitmap.h"
 #include "platform/digest.h"
 #include "platform/files.h"
 #include "tests/core/core_test.h"
@@ -11,7 +12,7 @@ namespace {
 using HttpClient = CoreTest;
 using Downloader = CoreTest;
 
-const HttpResponse kPicture{.status = 200, .body = "\x89PNG\r\n\x1a\n..."};
+const HttpResponse kPicture{.status = 200, .body = Bitmap(Vec2i{2, 2}).EncodePng()};
 
 TEST_F(HttpClient, OnlyASuccessfulEnvelopeYieldsAnAnswer) {
   StartHub();
@@ -94,13 +95,48 @@ TEST_F(Downloader, AddressesCannotReachOutsideTheCache) {
 TEST_F(Downloader, AnErrorPageOrAFailedWriteIsAFailure) {
   StartHub();
   auto& downloader = Get<AssetDownloader>();
-  Answer("/probe", {.status = 200, .body = "<html>"});
-  EXPECT_FALSE(Await(downloader.DownloadResource("http://x/probe/a.png")));
+  const std::string flood = kPicture.body + std::string(size_t{9} << 20, '\0');
+  for (const std::string& body : {std::string("<html>"), kPicture.body.substr(0, 30), flood}) {
+    Answer("/probe", {.status = 200, .body = body});
+    EXPECT_FALSE(Await(downloader.DownloadResource("http://x/probe/a.png"))) << body.size();
+    Await(downloader.requestImage("http://x/probe/b.png", {}, true));
+    EXPECT_FALSE(downloader.CheckForImage("http://x/probe/b.png")) << body.size();
+  }
 
   Answer("/probe", kPicture);
   std::filesystem::remove_all(options.dataDir / "Resources");
   WriteFileAtomically(options.dataDir / "Resources", "a file in place of the folder");
   EXPECT_FALSE(Await(downloader.DownloadResource("http://x/probe/a.png")));
+}
+
+TEST_F(Downloader, TheCacheFreesItsOldestFilesToStayBounded) {
+  StartHub();
+  const auto old = options.dataDir / "images" / "old.png";
+  WriteFileAtomically(old, "");
+  std::filesystem::resize_file(old, size_t{70} << 20);
+  std::filesystem::last_write_time(
+      old, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  Answer("/probe", kPicture);
+  EXPECT_TRUE(Await(Get<AssetDownloader>().DownloadResource("http://x/probe/a.png")));
+  EXPECT_FALSE(FileExists(old));
+  EXPECT_TRUE(Get<AssetDownloader>().CheckForAsset("http://x/probe/a.png"));
+}
+
+TEST_F(HttpClient, AnUnreadableReplyIsLoggedInPart) {
+  StartHub();
+  for (const int status : {200, 500}) {
+    Answer("/probe", {.status = status, .body = std::string(1'000'000, '<')});
+    Await(Get<AsyncHttpClient>().Get<int>(ApiUrl("/probe")));
+  }
+  EXPECT_TRUE(Contains(log, "(1000000 bytes)"));
+  EXPECT_LT(log.size(), 100'000u);
+}
+
+TEST_F(HttpClient, AFloodingReplyIsRefused) {
+  StartHub();
+  Answer("/flood", Envelope(std::string(size_t{5} << 20, ' ') + "1"));
+  EXPECT_FALSE(Await(Get<AsyncHttpClient>().Get<Json>("http://x/flood")));
+  EXPECT_TRUE(Contains(log, "The reply is longer than"));
 }
 
 }  // namespace

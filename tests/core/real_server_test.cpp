@@ -67,7 +67,7 @@ TEST_F(RealServer, AServerThatHangsDoesNotHoldTheSplashForGood) {
   ASSERT_FALSE(server.url.empty());
   options.apiUrl = options.contentUrl = server.url;
   EXPECT_TRUE(Boot());
-  EXPECT_TRUE(Contains(log, "Error While Sending: "));
+  EXPECT_TRUE(Contains(log, "Starting without the party downloads"));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <map>
 
 #include "core/boot/screens_service.h"
+#include "core/data/data_storage.h"
 #include "core/settings/settings_manager.h"
 #include "engine/scene/scene_manager.h"
+#include "hosting/records/game.h"
 #include "meta/parties/scenes/user_scene.h"
 #include "tests/core/core_test.h"
 
@@ -90,6 +92,15 @@ TEST_F(StartUp, ALateSkipOfTheChatDoesNotSkipTheFirstPlay) {
   harness->Tap("SkipButton");
   harness->Until("MainScene");
   EXPECT_EQ(Hub().getOnboardingState(), 1);
+}
+
+TEST_F(StartUp, AServerThatNeverAnswersHoldsTheSplashOnlyBriefly) {
+  MakeVeteran();
+  options.appVersion = "9.9";
+  held = "";
+  ASSERT_TRUE(Boot());
+  EXPECT_TRUE(Application().Scenes().IsLoaded("MainScene"));
+  EXPECT_LT(Hub().Time().now, 10);
 }
 
 TEST_F(StartUp, ANewPlayerCanStartOffline) {
@@ -196,6 +207,24 @@ TEST_F(StartUp, TheSettingsFileIsReadAgainOnlyAfterAnUpdate) {
   EXPECT_EQ(Hub().UserData().cash, cash);
   EXPECT_EQ(Hub().getTasksProgressBySceneId(1).built, 1);
   EXPECT_EQ(Hub().getOnboardingState(), 4);
+}
+
+TEST_F(StartUp, AGameMissingFromTheBuildNeitherResetsTheCacheNorIsDealt) {
+  ShipSettings([](Json& settings) {
+    Json unbuilt = settings["games"][0];
+    settings.Find("games")->Push(unbuilt.Set("game_id", 99));
+    settings.Set("cards_progression", *Json::Parse(R"([
+      {"id": 1, "completed_amount": 0, "games": [8, 99]},
+      {"id": 2, "completed_amount": 7, "games": [4]}])"));
+  });
+  StartHub();
+  auto games = LoadJsonOr<std::vector<Game>>(Hub(), "user_games");
+  games.at(0).fail_counter = 2;
+  SaveJson(Hub(), "user_games", games);
+
+  StartHub();
+  EXPECT_EQ(LoadJsonOr<std::vector<Game>>(Hub(), "user_games").at(0).fail_counter, 2);
+  EXPECT_EQ(Prefs().GetString("available_games"), "[8]");
 }
 
 TEST_F(StartUp, AnUnreadableSettingsFileFallsBackToTheCache) {

@@ -14,6 +14,25 @@ TEST(Files, PlainNames) {
   }
 }
 
+TEST(Files, TheOldestFilesMakeRoom) {
+  const TempFolder folder;
+  const auto now = std::filesystem::file_time_type::clock::now();
+  const std::pair<const char*, int> files[] = {{"a/new", 0}, {"a/old", 3}, {"b/c/older", 5}};
+  for (const auto& [name, hoursAgo] : files) {
+    WriteFileAtomically(folder / name, std::string(100, 'x'));
+    std::filesystem::last_write_time(folder / name, now - std::chrono::hours(hoursAgo));
+  }
+  const std::vector<std::filesystem::path> both = {folder / "a", folder / "b", folder / "none"};
+  EXPECT_EQ(FolderBytes(both), 300u);
+
+  RemoveOldestFiles(both, 150);
+  EXPECT_TRUE(FileExists(folder / "a/new"));
+  EXPECT_FALSE(FileExists(folder / "a/old"));
+  EXPECT_FALSE(FileExists(folder / "b/c/older"));
+  RemoveOldestFiles(both, 0);
+  EXPECT_EQ(FolderBytes(both), 0u);
+}
+
 TEST(AssetStore, LayersBundlesOverShippedFiles) {
   const TempFolder folder;
   WriteFileAtomically(folder / "assets/pictures/a.svg", "shipped");

@@ -9,15 +9,19 @@
 namespace mm {
 namespace {
 
+constexpr auto kLongestExchange = std::chrono::seconds(20);
+
 HttpResponse Exchange(Transport& transport, HttpRequest request) {
   std::optional<HttpResponse> response;
   transport.Send(std::move(request), [&](HttpResponse answer) { response = std::move(answer); });
   EXPECT_FALSE(response) << "answered before a poll";
-  while (!response) {
+  const auto deadline = std::chrono::steady_clock::now() + kLongestExchange;
+  while (!response && std::chrono::steady_clock::now() < deadline) {
     transport.Poll();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  return *response;
+  if (!response) ADD_FAILURE() << "still under way after " << kLongestExchange.count() << " s";
+  return response.value_or(HttpResponse{.status = -1});
 }
 
 TEST(Http, FormsAndAddresses) {
@@ -66,6 +70,13 @@ class CurlTest : public testing::Test {
       out.set_content(std::string(2000, 'x'), "text/plain");
     });
     server.Get("/moved", [](const Request&, Response& out) { out.set_redirect("/missing"); });
+    // Two bytes a second for ever: quick enough for any low-speed limit.
+    server.Get("/trickle", [](const Request&, Response& out) {
+      out.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        return sink.is_writable() && sink.write("x", 1);
+      });
+    });
     base = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
     listener = std::thread([this] { server.listen_after_bind(); });
     while (!server.is_running()) {
@@ -82,7 +93,8 @@ class CurlTest : public testing::Test {
   httplib::Server server;
   std::thread listener;
   std::string base;
-  std::unique_ptr<Transport> transport = MakeCurlTransport({.replyBytes = 1000});
+  std::unique_ptr<Transport> transport =
+      MakeCurlTransport({.stallSeconds = 30, .totalSeconds = 2, .replyBytes = 1000});
 };
 
 TEST_F(CurlTest, SendsHeadersAndBodiesAndTellsStatusErrorsApart) {
@@ -97,6 +109,12 @@ TEST_F(CurlTest, RefusesWhatIsUnsafe) {
   EXPECT_TRUE(
       Exchange(*transport, {"PUT", base + "/echo", {{"token", "a\r\nb: c"}}}).IsConnectionError());
   EXPECT_EQ(Exchange(*transport, {"GET", base + "/moved", {{"token", "secret"}}}).status, 302);
+}
+
+TEST_F(CurlTest, EndsAReplyThatTricklesAtItsTimeOut) {
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(Exchange(*transport, {.url = base + "/trickle"}).IsConnectionError());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 }  // namespace

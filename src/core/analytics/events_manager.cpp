@@ -117,8 +117,9 @@ bool WexaAnalyticsEventsManager::HandleAnswers(const std::vector<EventResponse>&
     }
     return true;
   } catch (const std::exception& error) {
-    AppLog::ToFirebase(*this, fmt::format("Error parsing event response, received: {}\nat: {}",
-                                          ToJson(answers), error.what()));
+    AppLog::ToFirebase(*this,
+                       fmt::format("Error parsing event response, received: {}\nat: {}",
+                                   WexaLogger::Excerpt(*this, ToJson(answers)), error.what()));
     return false;
   }
 }

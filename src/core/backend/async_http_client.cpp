@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/backend/reply_limits.h"
 #include "core/backend/response_data.h"
 #include "core/logging/wexa_logger.h"
 #include "platform/platform.h"
@@ -43,6 +44,7 @@ Task<HttpResponse> AsyncHttpClient::Fetch(HttpRequest request) {
   if (!IsWebAddress(request.url)) co_return HttpResponse::ConnectionError("not an http(s) address");
 
   request.url = ResolveUrl(System().options, request.url);
+  if (!request.maxReplyBytes) request.maxReplyBytes = kJsonReplyBytes;
   const Pending<HttpResponse> pending;
   Http().Send(std::move(request),
               [pending](HttpResponse response) { pending.Resolve(std::move(response)); });
@@ -50,7 +52,7 @@ Task<HttpResponse> AsyncHttpClient::Fetch(HttpRequest request) {
 }
 
 Task<std::optional<std::string>> AsyncHttpClient::GetBinary(std::string url) {
-  HttpResponse response = co_await Fetch({.url = url});
+  HttpResponse response = co_await Fetch({.url = url, .maxReplyBytes = kPictureReplyBytes});
   if (response.Ok()) co_return std::move(response.body);
   WexaLogger::LogError(*this, fmt::format("Failed: {} at url: {}", response.ErrorText(), url));
   co_return std::nullopt;
@@ -61,7 +63,7 @@ Task<std::optional<std::string>> AsyncHttpClient::SendRequest(HttpRequest reques
   const HttpResponse response = co_await Fetch(request);
   if (!response.Ok()) {
     WexaLogger::Log(*this, "Failed: " + response.ErrorText());
-    WexaLogger::Log(*this, "Response: " + response.body);
+    WexaLogger::Log(*this, "Response: " + WexaLogger::Excerpt(*this, response.body));
     WexaLogger::LogError(*this, "Failed request url: " + request.url);
     co_return std::nullopt;
   }

@@ -46,8 +46,10 @@ class AsyncHttpClient : public Object {
     return Send<T>(JsonRequest("PUT", std::move(url), std::move(json), headers), synthesize);
   }
 
+  // A picture, or another file of the content server.
   Task<std::optional<std::string>> GetBinary(std::string url);
-  // The bare exchange, for callers that judge the response themselves. It logs nothing.
+  // The bare exchange, for callers that judge the response themselves. It logs nothing. A reply
+  // is limited to the size of a JSON reply unless the request says otherwise.
   Task<HttpResponse> Fetch(HttpRequest request);
 
   static HttpRequest MakeRequest(std::string method, std::string url, std::string body,

@@ -7,7 +7,7 @@ namespace mm {
 
 void JsonSerializationOption::LogParseError(const Object& context, std::string_view text,
                                             std::string_view error) {
-  WexaLogger::LogError(context, "Could not parse response  " + std::string(text));
+  WexaLogger::LogError(context, "Could not parse response  " + WexaLogger::Excerpt(context, text));
   WexaLogger::LogError(context, "Error message from response: " + WithoutQuotedInput(error));
 }
 

@@ -18,7 +18,7 @@ std::string ResultOf(const Object& context, const std::string& url, const HttpRe
   if (!envelope) {
     AppLog::ToFirebase(
         context, fmt::format("Unable to deserialize response data from: {}, received: {}", url,
-                             response.body));
+                             WexaLogger::Excerpt(context, response.body)));
   }
   if (response.status >= kFirstErrorStatus) {
     WexaLogger::Log(context, fmt::format("Status code: {}", response.status));

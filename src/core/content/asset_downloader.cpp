@@ -7,9 +7,11 @@
 
 #include "core/analytics/wexa_analytics.h"
 #include "core/backend/async_http_client.h"
+#include "core/backend/reply_limits.h"
 #include "core/logging/wexa_logger.h"
 #include "core/settings/settings_manager.h"
 #include "engine/draw/image.h"
+#include "engine/pictures/bitmap.h"
 #include "platform/digest.h"
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -27,6 +29,9 @@ constexpr char kUncachedFolder[] = "uncached_images";
 
 constexpr size_t kLongestExtension = 4;
 
+// The pictures and art together; the shipped content needs a few megabytes of it.
+constexpr uintmax_t kCacheBytes = uintmax_t{64} << 20;
+
 // 100-nanosecond ticks since the year 1601.
 int64_t FileTime(DateTime time) {
   constexpr int64_t kMillisecondsBeforeUnixEpoch = 11'644'473'600'000;
@@ -38,10 +43,8 @@ std::string_view TextAfterLast(std::string_view text, char separator) {
   return text.substr(text.rfind(separator) + 1);
 }
 
-// A cached file is never fetched again, so an error page must not be kept as a picture.
-bool LooksLikePicture(std::string_view bytes) {
-  return bytes.starts_with("\x89PNG\r\n\x1a\n") || bytes.starts_with("\xff\xd8\xff");
-}
+// A cached file is never fetched again, so neither an error page nor a damaged picture is kept.
+bool IsPicture(std::string_view bytes) { return !Bitmap::Decode(bytes).IsEmpty(); }
 
 bool IsPictureName(const std::filesystem::path& path) {
   const std::string extension = ToLower(path.extension().string());
@@ -95,9 +98,9 @@ Task<> AssetDownloader::requestImage(std::string url, Ref<Image> image, bool to_
 
   const auto path =
       to_save ? GetImagePath(url) : System().options.dataDir / kUncachedFolder / getImageName(url);
-  if (!LooksLikePicture(*bytes)) {
+  if (!IsPicture(*bytes)) {
     WexaLogger::LogError(*this, "Failed: not a picture at url: " + url);
-  } else if (SaveFile(path, *bytes) && image && Pictures().Exists(path.string())) {
+  } else if (SaveToCache(path, *bytes) && image && Pictures().Exists(path.string())) {
     image->SetSprite(path.string());
   }
 }
@@ -106,7 +109,7 @@ std::string AssetDownloader::SaveTextureToDevice(std::string_view bytes,
                                                  std::string_view texture_name,
                                                  std::string_view texture_type) {
   std::string name = fmt::format("{}_{}.{}", texture_name, FileTime(Clock().Now()), texture_type);
-  SaveFile(GetImagePath(name), bytes);
+  SaveToCache(GetImagePath(name), bytes);
   return name;
 }
 
@@ -129,11 +132,11 @@ Task<bool> AssetDownloader::DownloadResource(std::string url) {
 
   const auto bytes = co_await Get<AsyncHttpClient>().GetBinary(url);
   if (!bytes) co_return false;
-  if (IsPictureName(*path) && !LooksLikePicture(*bytes)) {
+  if (IsPictureName(*path) && !IsPicture(*bytes)) {
     WexaLogger::LogError(*this, "Failed: not a picture at url: " + url);
     co_return false;
   }
-  co_return SaveFile(*path, *bytes);
+  co_return SaveToCache(*path, *bytes);
 }
 
 bool AssetDownloader::CheckForAsset(std::string_view url) const {
@@ -147,7 +150,8 @@ std::string AssetDownloader::GetAssetFromResources(std::string_view url, bool fu
 
 Task<bool> AssetDownloader::GetAssetBundle(std::string url, std::string name, int party_id) {
   const DateTime startTime = Clock().Now();
-  const HttpResponse response = co_await Get<AsyncHttpClient>().Fetch({.url = url});
+  const HttpResponse response =
+      co_await Get<AsyncHttpClient>().Fetch({.url = url, .maxReplyBytes = kBundleReplyBytes});
 
   bool stored = false;
   if (!response.Ok()) {
@@ -183,6 +187,14 @@ bool AssetDownloader::SaveFile(const std::filesystem::path& path, std::string_vi
   WexaLogger::LogWarning(*this, "Failed To Save Data to: " + WithBackslashes(path));
   WexaLogger::LogWarning(*this, "Error: " + reason);
   return false;
+}
+
+bool AssetDownloader::SaveToCache(const std::filesystem::path& path, std::string_view bytes) const {
+  if (!SaveFile(path, bytes)) return false;
+  const std::filesystem::path& data = System().options.dataDir;
+  RemoveOldestFiles({data / kImagesFolder, data / kResourcesFolder, data / kUncachedFolder},
+                    kCacheBytes);
+  return true;
 }
 
 std::optional<std::string> AssetDownloader::loadImage(const std::filesystem::path& path) const {

@@ -47,6 +47,10 @@ class AssetDownloader : public Object {
 
  protected:
   void OnCreate() override;
+
+ private:
+  // Saves a picture or an art file, and makes room for it by freeing the oldest.
+  bool SaveToCache(const std::filesystem::path& path, std::string_view bytes) const;
 };
 
 }  // namespace mm

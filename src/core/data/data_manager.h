@@ -129,6 +129,7 @@ class DataManager : public Object {
 
   // Start-up. False when the app has no settings to run on.
   Task<bool> InitManager();
+  Task<> WaitForStartUpDownloads(Task<> downloads);
   void InitSocialManagers(bool isTutorial);
   void InitDailyChallengeManager();
   void StartVipBoard();

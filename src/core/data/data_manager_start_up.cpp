@@ -13,6 +13,7 @@
 #include "core/data/data_manager.h"
 #include "core/data/data_mode_manager.h"
 #include "core/data/user_auth.h"
+#include "core/logging/wexa_logger.h"
 #include "core/settings/app_version_manager.h"
 #include "core/settings/experiment_service.h"
 #include "core/settings/platform_settings.h"
@@ -43,6 +44,10 @@ namespace {
 // An absence this long starts a new analytics session.
 constexpr double kSessionPauseSeconds = 10 * 60;
 
+// The splash waits no longer for the party downloads: what has not come by then is fetched while
+// the player plays, as after an offline start.
+constexpr double kStartUpDownloadSeconds = 6;
+
 // The day of installing counts as day 1.
 constexpr int kDaysToDay2 = 1;
 constexpr int kDaysToDay7 = 6;
@@ -55,9 +60,15 @@ Task<bool> DataManager::InitManager() {
   AppVersionManager::Init(*this);
   if (!co_await settingsManagerInstance->LoadSettings()) co_return false;
   InitLogicServices();
-  co_await settingsManagerInstance->InitAssetBundleSettings();
+  co_await WaitForStartUpDownloads(settingsManagerInstance->InitAssetBundleSettings());
   Get<SceneDataManager>().CheckForUnlockScene();
   co_return true;
+}
+
+Task<> DataManager::WaitForStartUpDownloads(Task<> downloads) {
+  const double deadline = Time().unscaledNow + kStartUpDownloadSeconds;
+  co_await WaitUntil([&] { return downloads.await_ready() || Time().unscaledNow >= deadline; });
+  if (!downloads.await_ready()) WexaLogger::Log(*this, "Starting without the party downloads");
 }
 
 void DataManager::InitLogicServices() {

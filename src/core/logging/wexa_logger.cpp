@@ -1,12 +1,17 @@
 #include "core/logging/wexa_logger.h"
 
+#include <fmt/core.h>
+
 #include "account/partners/firebase_module.h"
 #include "core/logging/secret_masking.h"
 #include "engine/core/object.h"
 #include "platform/preferences.h"
+#include "platform/strings.h"
 
 namespace mm {
 namespace {
+
+constexpr int kExcerptCharacters = 300;
 
 std::string Masked(const Object& context, std::string_view text) {
   return MaskSecrets(text, context.Prefs().GetString("token"));
@@ -28,6 +33,12 @@ void WexaLogger::LogError(const Object& context, std::string_view text) {
 
 void WexaLogger::LogException(const Object& context, const std::exception& error) {
   LogError(context, error.what());
+}
+
+std::string WexaLogger::Excerpt(const Object& context, std::string_view text) {
+  const std::string masked = Masked(context, text);
+  if (Utf8Length(masked) <= kExcerptCharacters) return masked;
+  return fmt::format("{}... ({} bytes)", Utf8Prefix(masked, kExcerptCharacters), text.size());
 }
 
 void WexaLogger::SetLogger(const Object& context, Logger::Sink loggerService) {

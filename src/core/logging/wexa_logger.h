@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <string>
 #include <string_view>
 
 #include "platform/log.h"
@@ -15,6 +16,9 @@ struct WexaLogger {
   static void LogWarning(const Object& context, std::string_view text);
   static void LogError(const Object& context, std::string_view text);
   static void LogException(const Object& context, const std::exception& error);
+  // The start of a reply or a stored text and its length, masked, since a whole one may fill
+  // the log.
+  static std::string Excerpt(const Object& context, std::string_view text);
 
   // Sends every later line there instead of to the console.
   static void SetLogger(const Object& context, Logger::Sink loggerService);

@@ -57,16 +57,12 @@ void HoldCountsInRange(Preferences& prefs) {
   }
 }
 
-bool UnlocksOnlyLoadableGames(const Object& context, const PlatformSettings& settings) {
-  return std::ranges::all_of(settings.cards_progression, [&](const CardProgression& rung) {
-    return std::ranges::all_of(rung.games, [&](int game) { return CanLoadGame(context, game); });
-  });
-}
-
-// Otherwise a player with too few disco balls for every rung has no game to be dealt.
-bool OpensAGameAtTheStart(const PlatformSettings& settings) {
-  return std::ranges::any_of(settings.cards_progression, [](const CardProgression& rung) {
-    return rung.completed_amount <= 0 && !rung.games.empty();
+// Otherwise a player with too few disco balls for every rung has no game to be dealt. A game that
+// this build lacks is never dealt, so it opens nothing.
+bool OpensAGameAtTheStart(const Object& context, const PlatformSettings& settings) {
+  return std::ranges::any_of(settings.cards_progression, [&](const CardProgression& rung) {
+    return rung.completed_amount <= 0 &&
+           std::ranges::any_of(rung.games, [&](int game) { return CanLoadGame(context, game); });
   });
 }
 
@@ -122,10 +118,7 @@ bool SettingsManager::LoadFromPrefs() {
     readable = false;
   });
   if (!readable || !cached.IsComplete()) return false;
-  if (!UnlocksOnlyLoadableGames(*this, cached) || !OpensAGameAtTheStart(cached) ||
-      !HasBadgeOfFirstParty(cached)) {
-    return false;
-  }
+  if (!OpensAGameAtTheStart(*this, cached) || !HasBadgeOfFirstParty(cached)) return false;
   *_settings = std::move(cached);
   return true;
 }
@@ -205,10 +198,10 @@ void SettingsManager::SetAllAvailableGames(int discoballs) {
     }
   };
   add(GetUserAvailableGames());
-  std::erase_if(available, [this](int game) { return !CanLoadGame(*this, game); });
   for (const CardProgression& row : _settings->cards_progression) {
     if (row.completed_amount <= discoballs) add(row.games);
   }
+  std::erase_if(available, [this](int game) { return !CanLoadGame(*this, game); });
   SaveJson(*this, "available_games", available);
 }
 
