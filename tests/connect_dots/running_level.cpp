@@ -6,7 +6,7 @@
 
 #include "core/data/data_manager.h"
 #include "engine/input/input_router.h"
-#include "games/connect_dots/levels/level_table.h"
+#include "games/connect_dots/game_record.h"
 #include "games/connect_dots/views/board_view.h"
 #include "games/connect_dots/views/dot_view.h"
 #include "hosting/records/game_id.h"
@@ -14,20 +14,12 @@
 
 namespace mm::connect_dots {
 
-constexpr int kPocketMoney = 10000;
-
-void RunningLevel::Open(int level) {
-  StartAtLevel(app, game_id::kConnectDots, level);
-  ASSERT_TRUE(app.WaitFor([this] { return Level().AcceptsChains(); }));
-}
-
 void RunningLevel::Open(const Setup& setup) {
   const std::string json = fmt::format(
       R"({{"colorsToUse": ["Pink", "Green"], "gldTilemap": {{"board": {}}}, "levelGoals": {},
            "levelMoves": {}, "ChargeList": {}}})",
       ToJson(setup.board), setup.goals, setup.moves, setup.charges);
-  app.System().assets.Mount("level", {{DuvireDizo_GLD::PathOf(setup.level), json}});
-  Open(setup.level);
+  Open(kRecord.levels, setup.level, json);
 }
 
 void RunningLevel::Hold(const Cells& cells) {
@@ -67,12 +59,6 @@ void RunningLevel::UseBooster(int id) {
   app.Tap(Level().view->GlobalPosition());
   ASSERT_TRUE(app.WaitFor([this] { return Game().AcceptsInput() || Level().levelEnd; }));
   Settle();
-}
-
-void RunningLevel::PlayOn() {
-  app.Get<DataManager>().addCash(kPocketMoney);
-  app.Tap("PlayOn");
-  ASSERT_TRUE(app.WaitFor([this] { return Level().AcceptsChains(); }));
 }
 
 int RunningLevel::Count(bool (*test)(const Dot& dot)) const {

@@ -8,12 +8,13 @@
 #include "games/connect_dots/global_script.h"
 #include "games/connect_dots/level_master.h"
 #include "hosting/flow/platform_games.h"
-#include "tools/drive/harness.h"
+#include "hosting/records/game_id.h"
+#include "tests/support/running_level.h"
 
 namespace mm::connect_dots {
 
 // The real app with a level open, played through the pointer.
-class RunningLevel : public testing::Test {
+class RunningLevel : public mm::RunningLevel {
  protected:
   // Has combos and square firecrackers, and no lesson.
   static constexpr int kPlainLevel = 8;
@@ -26,10 +27,11 @@ class RunningLevel : public testing::Test {
     int level = kPlainLevel;
   };
 
-  explicit RunningLevel(HarnessOptions options = {}) : app(std::move(options)) {}
+  explicit RunningLevel(HarnessOptions options = {})
+      : mm::RunningLevel(game_id::kConnectDots, std::move(options)) {}
 
   // Each returns once the board takes chains.
-  void Open(int level);
+  using mm::RunningLevel::Open;
   // The refill has only Pink and Green, so that it never adds to a drawn colour.
   void Open(const Setup& setup);
 
@@ -41,12 +43,9 @@ class RunningLevel : public testing::Test {
   void Hold(const Cells& cells);
   void Release();
   void UseBooster(int id);
-  // Pays for more moves on the screen that follows a loss.
-  void PlayOn();
 
-  DuvireDizo_LevelMaster& Level() const { return *app.Find<DuvireDizo_LevelMaster>(); }
-  GlobalScript& Game() const { return *app.Find<GlobalScript>(); }
-  PlatformGames& Host() const { return app.Get<PlatformGames>(); }
+  DuvireDizo_LevelMaster& Level() const { return Scene<DuvireDizo_LevelMaster>(); }
+  GlobalScript& Game() const { return Scene<GlobalScript>(); }
   Dot& At(Cell cell) const { return *Level().board.TileAt(cell); }
   int Left(EnumTileType goal) const { return RemainingOf(Level().goalsRemaining, goal); }
   int Count(bool (*test)(const Dot& dot)) const;
@@ -54,7 +53,8 @@ class RunningLevel : public testing::Test {
   // Every cell that may hold a dot holds one, shown in its place.
   testing::AssertionResult IsWhole() const;
 
-  Harness app;
+ private:
+  bool TakesInput() const override { return Level().AcceptsChains(); }
 };
 
 }  // namespace mm::connect_dots

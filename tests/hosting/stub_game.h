@@ -5,6 +5,7 @@
 #include "games/common/bot.h"
 #include "games/common/game_record.h"
 #include "games/common/game_root.h"
+#include "games/common/level_lifecycle.h"
 #include "games/common/swipe_handler.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/hud/games_hud_manager.h"
@@ -62,31 +63,57 @@ class StubGame : public GameRoot {
   StubScript& _script;
 };
 
-// A game that the host knows from its record alone: one tap on the board wins its level.
+// A game that the host knows from its record alone. Its level files give it moves and the taps
+// that win it; each tap is a move.
 class TapGame : public GameRoot {
  public:
-  static constexpr int kMoves = 5;
+  static constexpr LevelList kLevels{"data/levels/tap_game"};
 
   std::vector<int> GetBoosters() const override { return {PlatformGames::Complete}; }
   bool ApplyBooster(int) override { return false; }
-  void PlayOn(FailMode) override {}
+  void PlayOn(FailMode) override {
+    _lifecycle->PlayOn();
+    Hud().UpdateMoves(Host().ExtraMoves, false, true);
+  }
+
+  LevelLifecycle& Lifecycle() const { return *_lifecycle; }
 
  private:
+  struct Level {
+    int moves = 0;
+    int taps = 1;
+
+    void Fields(JsonFields& f) {
+      f("moves", moves);
+      f("taps", taps);
+    }
+    std::string Problem() const { return moves > 0 ? "" : "it has no moves"; }
+  };
+
   void BuildGame() override {
+    _lifecycle = Make<LevelLifecycle>(*this, kLevels);
     Add<SwipeHandler>().OnSwipeStarted.Subscribe(*this, [this](Vec2) { Tap(); });
   }
 
   void OnStart() override {
-    const int level = Host().GetCurrentGameLevel();
-    StartLevel(level);
-    Hud().SetData({{1, "icons/star"}}, kMoves, Host().GameId(), level);
+    const std::optional<Level> level = _lifecycle->Load<Level>(Host().GetCurrentGameLevel());
+    if (!level) return;
+    _tapsLeft = level->taps;
+    _lifecycle->Start(_lifecycle->ListLevel());
+    Hud().SetData({{level->taps, "icons/star"}}, level->moves, Host().GameId(),
+                  _lifecycle->ListLevel());
   }
 
   void Tap() {
-    if (!AcceptsInput()) return;
+    if (!AcceptsInput() || _lifecycle->HasReported()) return;
     Hud().UpdateMoves(-1, false, true);
-    Host().EndLevel(true, Hud().GetMovesData(), Host().GetCurrentGameLevel(), FailMode::OutOfMoves);
+    const int moves = Hud().GetMovesData();
+    if (--_tapsLeft > 0 && moves > 0) return;
+    _lifecycle->Report(_tapsLeft <= 0, moves, _lifecycle->ListLevel(), FailMode::OutOfMoves);
   }
+
+  Ref<LevelLifecycle> _lifecycle;
+  int _tapsLeft = 0;
 };
 
 // Taps the middle of the screen.
@@ -102,7 +129,7 @@ inline std::unique_ptr<Bot> MakeTapBot() { return std::make_unique<TapBot>(); }
 inline GameRecord TapGameRecord(const GameRecord& reserved) {
   return {.id = reserved.id,
           .name = reserved.name,
-          .levels = {},
+          .levels = TapGame::kLevels,
           .hud = {},
           .makeGame = &MakeTapGame,
           .makeBot = &MakeTapBot};

@@ -13,6 +13,7 @@
 #include "hosting/records/game_id.h"
 #include "hosting/scene_names.h"
 #include "tests/pipe_connect/drawn_levels.h"
+#include "tests/support/running_level.h"
 #include "tools/drive/level_player.h"
 
 namespace mm::pipe_connect {
@@ -22,30 +23,20 @@ const Cells kStraightRed{{0, 0}, {0, 1}, {0, 2}};
 const Cells kStraightBlue{{1, 0}, {1, 1}, {1, 2}};
 
 // The real app with a level open, played through the pointer.
-class PipeLevel : public testing::Test {
+class PipeLevel : public RunningLevel {
  protected:
   static constexpr int kPlainLevel = 2;
 
-  explicit PipeLevel(HarnessOptions options = {}) : app(std::move(options)) {}
+  explicit PipeLevel(HarnessOptions options = {})
+      : RunningLevel(game_id::kPipeConnect, std::move(options)) {}
 
   void Launch(const spawnLevel& level) {
     app.System().assets.Mount("level", {{kLevels.PathOf(kPlainLevel), ToJson(level)}});
     StartAtLevel(app, game_id::kPipeConnect, kPlainLevel);
   }
 
-  void Open(const spawnLevel& level) {
-    Launch(level);
-    UntilInput();
-  }
-
-  void Open(int level) {
-    StartAtLevel(app, game_id::kPipeConnect, level);
-    UntilInput();
-  }
-
-  void UntilInput() {
-    ASSERT_TRUE(app.WaitFor([this] { return Level().touchManager->AcceptsInput(); }));
-  }
+  using RunningLevel::Open;
+  void Open(const spawnLevel& level) { Open(kLevels, kPlainLevel, ToJson(level)); }
 
   void Hold(const Cells& cells) {
     std::vector<Vec2> points;
@@ -66,8 +57,8 @@ class PipeLevel : public testing::Test {
     ASSERT_TRUE(app.WaitFor([this] { return Game().AcceptsInput() || Level().levelEnd; }));
   }
 
-  PipeConnect_LevelManager& Level() const { return *app.Find<PipeConnect_LevelManager>(); }
-  GlobalScript& Game() const { return *app.Find<GlobalScript>(); }
+  PipeConnect_LevelManager& Level() const { return Scene<PipeConnect_LevelManager>(); }
+  GlobalScript& Game() const { return Scene<GlobalScript>(); }
   InputRouter& Input() const { return app.Application().Input(); }
   Vec2 PointOf(Cell cell) const { return Level().view->GlobalPositionOf(cell); }
   size_t LengthOf(int pair) const { return Level().pipes.PipeOf(pair).size(); }
@@ -80,7 +71,8 @@ class PipeLevel : public testing::Test {
     });
   }
 
-  Harness app;
+ private:
+  bool TakesInput() const override { return Level().touchManager->AcceptsInput(); }
 };
 
 class DebugPipeLevel : public PipeLevel {

@@ -50,7 +50,7 @@ Rect GameRoot::BoardArea(bool withStreakBar) const {
 }
 
 bool GameRoot::AcceptsInput() const {
-  return Host().IsGameRunning && !Host().IsGamePaused() && !_boosterOverlay->IsActiveSelf();
+  return Host().IsGameRunning && !Host().IsGamePaused() && !_holds.IsHeld();
 }
 
 void GameRoot::OpenUseBoosterPopup(int booster_id, const GameBooster& /*boosterData*/,
@@ -58,6 +58,7 @@ void GameRoot::OpenUseBoosterPopup(int booster_id, const GameBooster& /*boosterD
   if (!_boosterOverlay->IsActiveSelf()) {
     OnBoosterOverlayShown(booster_id);
     _boosterOverlay->SetActive(true);
+    _overlayHold = _holds.Take();
   }
   _boosterOverlay->ChangeBoosterPanelPosition(btnPosToPlace);
 }
@@ -65,6 +66,7 @@ void GameRoot::OpenUseBoosterPopup(int booster_id, const GameBooster& /*boosterD
 void GameRoot::CloseUseBoosterPopup() {
   if (_boosterOverlay->IsActiveSelf()) {
     _boosterOverlay->SetActive(false);
+    _overlayHold.Release();
     OnBoosterOverlayHidden();
   }
   Host().OnUseBoosterPopupClosed();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/scene.h"
+#include "games/common/input_holds.h"
 #include "hosting/flow/global_script.h"
 #include "platform/json.h"
 
@@ -26,8 +27,10 @@ class GameRoot : public Scene, public IGlobalScript {
 
   // The part of the canvas between the bars, for `FitBoard`.
   Rect BoardArea(bool withStreakBar = false) const;
-  // Whether the player may touch the board: the level runs, and nothing lies over it.
+  // Whether the player may touch the board: the level runs, and nothing holds it.
   bool AcceptsInput() const;
+  // What keeps the player off the board meanwhile; the booster overlay takes one.
+  const InputHolds& Holds() const { return _holds; }
   // Tells the host that the level is built.
   void StartLevel(int gldLevel);
 
@@ -68,6 +71,8 @@ class GameRoot : public Scene, public IGlobalScript {
   Ref<GamesHUDManager> _hud;
   Ref<UseBoosterManager> _boosterOverlay;
   Ref<TutorialOverlay> _tutorial;
+  InputHolds _holds;
+  InputHolds::Hold _overlayHold;
 };
 
 }  // namespace mm

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/asset_store.h"
 
 namespace mm {
@@ -23,10 +25,12 @@ int LevelList::Count(const AssetStore& assets) const {
   return count;
 }
 
-int CycledLevel(int playerLevel, int count) {
+int CycledLevel(int playerLevel, int count, std::span<const int> skipped) {
   if (playerLevel <= count) return playerLevel;
   if (count <= kLevelsOutsideCycle) return count;
-  return kLevelsOutsideCycle + 1 + (playerLevel - count - 1) % (count - kLevelsOutsideCycle);
+  const int level =
+      kLevelsOutsideCycle + 1 + (playerLevel - count - 1) % (count - kLevelsOutsideCycle);
+  return std::ranges::find(skipped, level) != skipped.end() ? std::min(count, level + 1) : level;
 }
 
 }  // namespace mm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,8 @@ struct LevelList {
 };
 
 // The level of a list of `count` that a player's level plays. Past its end the list repeats without
-// its first ten levels; a list with no more than those repeats its last.
-int CycledLevel(int playerLevel, int count);
+// its first ten levels; a list with no more than those repeats its last. A level of `skipped` that
+// the cycle comes to gives way to the one after it, up to the last.
+int CycledLevel(int playerLevel, int count, std::span<const int> skipped = {});
 
 }  // namespace mm

@@ -1,6 +1,7 @@
 #include "games/connect_dots/level_master.h"
 
 #include "games/common/game_root.h"
+#include "games/common/level_lifecycle.h"
 #include "games/connect_dots/play/board_boosters.h"
 #include "games/connect_dots/play/move_resolution.h"
 #include "games/connect_dots/play/shuffler.h"
@@ -59,8 +60,8 @@ void DuvireDizo_LevelMaster::Lose() {
 
 void DuvireDizo_LevelMaster::ReportOutcome(bool isSuccess) {
   levelEnd = true;
-  const int gldLevel = levelNumber > _levelCount ? 0 : levelNumber + 1;
-  root.Host().EndLevel(isSuccess, movesRemaining, gldLevel, FailMode::OutOfMoves);
+  const int gldLevel = levelNumber > lifecycle->LevelCount() ? 0 : levelNumber + 1;
+  lifecycle->Report(isSuccess, movesRemaining, gldLevel, FailMode::OutOfMoves);
 }
 
 void DuvireDizo_LevelMaster::revivePlayer() {
@@ -69,6 +70,7 @@ void DuvireDizo_LevelMaster::revivePlayer() {
   locks.EverythingLock = false;
   level_complete = false;
   levelEnd = false;
+  lifecycle->PlayOn();
   Get<TopBar_SoundManager>().PlayReviveSfx(0);
   set_moves_remaining(root.Host().ExtraMoves);
   // A play-on that grants no moves would otherwise leave a level that never ends.

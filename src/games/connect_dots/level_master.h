@@ -7,6 +7,7 @@
 
 namespace mm {
 class GameRoot;
+class LevelLifecycle;
 class SwipeHandler;
 }  // namespace mm
 
@@ -87,6 +88,7 @@ class DuvireDizo_LevelMaster : public Node {
   bool level_complete = false;
   bool levelEnd = false;
 
+  Ref<LevelLifecycle> lifecycle;
   Ref<SwipeHandler> swipes;
   Ref<TopBar> topBar;
   Ref<DuvireDizo_SoundManager> soundManager;
@@ -120,7 +122,6 @@ class DuvireDizo_LevelMaster : public Node {
 
   // Owns everything that lasts for one level.
   Ref<Node> _stage;
-  int _levelCount = 0;
 };
 
 // The base of the level's mechanics.

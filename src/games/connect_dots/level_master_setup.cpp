@@ -6,7 +6,10 @@
 #include "engine/input/input_router.h"
 #include "engine/scene/display.h"
 #include "games/common/game_root.h"
+#include "games/common/level_lifecycle.h"
 #include "games/common/swipe_handler.h"
+#include "games/common/test_keys.h"
+#include "games/connect_dots/game_record.h"
 #include "games/connect_dots/level_master.h"
 #include "games/connect_dots/levels/level_builder.h"
 #include "games/connect_dots/levels/level_table.h"
@@ -34,21 +37,21 @@ namespace mm::connect_dots {
 void DuvireDizo_LevelMaster::Build() {
   Stretch();
   rng = Random(Rng().Next());
+  lifecycle = Make<LevelLifecycle>(root, kRecord.levels,
+                                   std::vector<int>(kIntroductions.begin(), kIntroductions.end()));
   swipes = Add<SwipeHandler>();
   topBar = Make<TopBar>(root.Hud());
   soundManager = Make<DuvireDizo_SoundManager>();
-  if (IsDebug()) Input().KeyPressed.Subscribe(*this, &DuvireDizo_LevelMaster::OnTestKey);
+  ListenToTestKeys(*this, [this](Key key) { OnTestKey(key); });
 }
 
 void DuvireDizo_LevelMaster::setupLevel(int lvl) {
   ClearLevel();
-  _levelCount = DuvireDizo_GLD(Assets()).Count();
-  const int listLevel = std::max(1, GetNextOverflowLevel(lvl, _levelCount));
-  levelNumber = listLevel - 1;
-  const auto record = root.LoadLevel<gldLevelData>(DuvireDizo_GLD::PathOf(listLevel));
+  const auto record = lifecycle->Load<gldLevelData>(lvl);
+  levelNumber = lifecycle->ListLevel() - 1;
   if (!record || !BuildBoard(lvl, *record)) return;
 
-  root.StartLevel(listLevel);
+  lifecycle->Start(lifecycle->ListLevel());
   RefreshTopBar();
 
   _stage = kit::Fill(*this, "Level");

@@ -1,7 +1,7 @@
 #include "games/pipe_connect/global_script.h"
 
-#include <algorithm>
-
+#include "games/common/level_lifecycle.h"
+#include "games/pipe_connect/game_record.h"
 #include "games/pipe_connect/level_manager.h"
 #include "games/pipe_connect/sound_manager.h"
 #include "games/pipe_connect/touch_manager.h"
@@ -9,16 +9,18 @@
 
 namespace mm::pipe_connect {
 
-void GlobalScript::BuildGame() { Make<PipeConnect_SoundManager>(); }
+void GlobalScript::BuildGame() {
+  Make<PipeConnect_SoundManager>();
+  _lifecycle = Make<LevelLifecycle>(*this, kRecord.levels);
+}
 
 void GlobalScript::setupLevel() {
-  const int playerLevel = Host().GetCurrentGameLevel();
-  const int listLevel = std::max(1, CycledLevel(playerLevel, kLevels.Count(Assets())));
-  const std::optional<spawnLevel> level = LoadLevel<spawnLevel>(kLevels.PathOf(listLevel));
+  const std::optional<spawnLevel> level =
+      _lifecycle->Load<spawnLevel>(Host().GetCurrentGameLevel());
   if (!level) return;
 
-  StartLevel(playerLevel);
-  levelManager = Add<PipeConnect_LevelManager>(*this, listLevel - 1, *level);
+  _lifecycle->Start(_lifecycle->PlayerLevel());
+  levelManager = Add<PipeConnect_LevelManager>(*this, *_lifecycle, *level);
 }
 
 std::vector<int> GlobalScript::GetBoosters() const { return {PlatformGames::Complete}; }

@@ -2,6 +2,10 @@
 
 #include "games/common/game_root.h"
 
+namespace mm {
+class LevelLifecycle;
+}
+
 namespace mm::pipe_connect {
 
 class PipeConnect_LevelManager;
@@ -22,6 +26,7 @@ class GlobalScript : public GameRoot {
 
   // Empty until the level is built, and for good when its file is bad.
   Ref<PipeConnect_LevelManager> levelManager;
+  Ref<LevelLifecycle> _lifecycle;
 };
 
 }  // namespace mm::pipe_connect

@@ -2,6 +2,7 @@
 
 #include "engine/scene/display.h"
 #include "games/common/game_root.h"
+#include "games/common/level_lifecycle.h"
 #include "games/common/spotlight.h"
 #include "games/common/swipe_handler.h"
 #include "games/pipe_connect/game_record.h"
@@ -23,6 +24,14 @@ using Misc = PipeConnect_SoundManager::Misc;
 constexpr int kTaughtPairs = 3;
 
 }  // namespace
+
+PipeConnect_LevelManager::PipeConnect_LevelManager(GameRoot& gameRoot, LevelLifecycle& lifecycle,
+                                                   const spawnLevel& level)
+    : root(gameRoot),
+      levelNumber(lifecycle.ListLevel() - 1),
+      board(level),
+      _lifecycle(lifecycle),
+      _moveCount(level.moveCount) {}
 
 void PipeConnect_LevelManager::Build() {
   Stretch();
@@ -89,11 +98,12 @@ void PipeConnect_LevelManager::finishLevel(bool success) {
 
 Task<> PipeConnect_LevelManager::finishDelay(bool success) {
   co_await WaitFrames();
-  root.Host().EndLevel(success, root.Hud().GetMovesData(), levelNumber + 1, FailMode::OutOfMoves);
+  _lifecycle.Report(success, root.Hud().GetMovesData(), levelNumber + 1, FailMode::OutOfMoves);
 }
 
 void PipeConnect_LevelManager::revivePlayer() {
   levelEnd = false;
+  _lifecycle.PlayOn();
   Get<PipeConnect_SoundManager>().PlayMiscSFX(Misc::PlayOn);
   root.Hud().UpdateMoves(root.Host().ExtraMoves, false, true);
 }

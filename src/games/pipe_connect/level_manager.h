@@ -7,6 +7,7 @@
 
 namespace mm {
 class GameRoot;
+class LevelLifecycle;
 class Spotlight;
 }  // namespace mm
 
@@ -19,8 +20,7 @@ class PipeConnect_TouchManager;
 // One level of the game: its board, its moves, its tutorial and its outcome.
 class PipeConnect_LevelManager : public Node {
  public:
-  PipeConnect_LevelManager(GameRoot& gameRoot, int levelIndex, const spawnLevel& level)
-      : root(gameRoot), levelNumber(levelIndex), board(level), _moveCount(level.moveCount) {}
+  PipeConnect_LevelManager(GameRoot& gameRoot, LevelLifecycle& lifecycle, const spawnLevel& level);
 
   // Spends a move.
   void setMoveCountdown();
@@ -57,6 +57,7 @@ class PipeConnect_LevelManager : public Node {
   void finishLevel(bool success);
   Task<> finishDelay(bool success);
 
+  LevelLifecycle& _lifecycle;
   const int _moveCount;
   std::optional<int> currentTutorialIndex;
   Ref<Spotlight> _spotlight;

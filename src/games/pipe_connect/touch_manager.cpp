@@ -3,6 +3,7 @@
 #include "engine/input/input_router.h"
 #include "games/common/game_root.h"
 #include "games/common/swipe_handler.h"
+#include "games/common/test_keys.h"
 #include "games/pipe_connect/level_manager.h"
 #include "games/pipe_connect/sound_manager.h"
 #include "games/pipe_connect/views/board_view.h"
@@ -29,7 +30,7 @@ void PipeConnect_TouchManager::OnCreate() {
   // However a drag ends, what it drew stays on the board, so it is counted and may win.
   _swipes.OnSwipeEnded.Subscribe(*this, [this] { endCheck(true); });
   _swipes.Cancelled.Subscribe(*this, [this] { endCheck(true); });
-  if (IsDebug()) Input().KeyPressed.Subscribe(*this, &PipeConnect_TouchManager::OnTestKey);
+  ListenToTestKeys(*this, [this](Key key) { OnTestKey(key); });
 }
 
 bool PipeConnect_TouchManager::AcceptsInput() const {

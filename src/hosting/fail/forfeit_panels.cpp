@@ -5,10 +5,9 @@
 #include "home/widgets/badge_with_flag.h"
 #include "hosting/fail/fail_level_reward.h"
 #include "hosting/flow/game_manager.h"
+#include "hosting/flow/level_views.h"
 #include "hosting/flow/platform_games.h"
 #include "kit/kit.h"
-#include "meta/daily_challenge/daily_challenge_manager.h"
-#include "meta/daily_challenge/views/daily_challenge_fail_object.h"
 #include "platform/strings.h"
 #include "social/friends/friends_manager.h"
 
@@ -43,8 +42,7 @@ void AddForfeitPanel(Node& popup) {
       popup.Add<SecondFailScreen>();
       break;
     case GAME_MODE::DC:
-      popup.Add<DailyChallengeFailObject>().SetData(
-          hub.dailyChallengeManager->GetCurrentDailyChallenge());
+      popup.Get<LevelViews>().AddFailPanel(popup);
       break;
     case GAME_MODE::BATTLE: {
       // The friendship may have ended since the round began.

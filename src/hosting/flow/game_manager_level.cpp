@@ -9,9 +9,8 @@
 #include "core/settings/settings_manager.h"
 #include "hosting/flow/boosters.h"
 #include "hosting/flow/game_manager.h"
+#include "hosting/flow/level_end_listener.h"
 #include "hosting/flow/levels_services.h"
-#include "meta/events/tournaments/tournament_manager.h"
-#include "meta/parties/fans/party_fans_manager.h"
 #include "meta/parties/scenes/user_scene.h"
 #include "platform/clock.h"
 #include "platform/saturation.h"
@@ -70,7 +69,7 @@ void GameManager::EndLevel(int gameID, int /*sceneID*/, bool isSuccessful, int c
   if (isSuccessful) {
     credited = CreditWin(gameID, cardType, gldLevel);
   } else {
-    Get<TournamentManager>().UpdateTournamentsOnLevelFail(gameID, cardType);
+    Get<LevelEndListener>().OnLevelLost(gameID, cardType);
     ++_failLevelCounter;
   }
   UpdateFansOnboarding();
@@ -127,8 +126,7 @@ GameManager::Credited GameManager::CreditWin(int gameID, int cardType, int gldLe
   ResetFailedGameId();
   hub.getLeaderboardData();
   // The VIP dice, which stand in for the stars, are paid from the last number.
-  Get<TournamentManager>().UpdateTournamentsOnEndLevel(gameID, cardType, credited.discoballs,
-                                                       reward.Amount());
+  Get<LevelEndListener>().OnLevelWon(gameID, cardType, credited.discoballs, reward.Amount());
   CreateNextGameData();
   return credited;
 }
@@ -138,12 +136,7 @@ void GameManager::ResetFailedGameId() {
   if (_failLevelDoOver > 0) SetFailLevelDoOver(0);
 }
 
-void GameManager::UpdateFansOnboarding() {
-  auto& fans = Get<PartyFansManager>();
-  if (fans.GetFansOnboardingStatus() <= FANS_ONBOARDING::COLLECT_GUESTS) {
-    fans.UpdateAllFansParties();
-  }
-}
+void GameManager::UpdateFansOnboarding() { Get<LevelEndListener>().OnLevelCredited(); }
 
 void GameManager::AddEndLevelEvent(LevelEndBody body, const Credited& credited) {
   auto& analytics = Get<IWexaAnalytics>();
@@ -164,7 +157,7 @@ void GameManager::OnQuitLevel(int gameID, int level, int cardType) {
   CreateNextGameData();
   Get<DataManager>().InvokeGameLevelEnd(false, gameID, level, cardType, 0,
                                         static_cast<int>(GAME_MODE::REGULAR));
-  Get<TournamentManager>().UpdateTournamentsOnLevelFail(gameID, cardType);
+  Get<LevelEndListener>().OnLevelLost(gameID, cardType);
 }
 
 int GameManager::GetPlayOnCost() const {

@@ -1,14 +1,12 @@
 #include "hosting/hud/games_hud_manager.h"
 
 #include "core/data/data_manager.h"
-#include "hosting/flow/daily_challenge_queries.h"
+#include "hosting/flow/level_views.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/game_order.h"
 #include "hosting/hud/goal_panel_manager.h"
 #include "hosting/sound/top_bar_sound_manager.h"
 #include "kit/kit.h"
-#include "meta/daily_challenge/daily_challenge_manager.h"
-#include "meta/daily_challenge/views/daily_challenge_games_hud_view.h"
 
 namespace mm {
 namespace {
@@ -45,12 +43,7 @@ void GamesHUDManager::OnCreate() {
 }
 
 void GamesHUDManager::ShowDailyChallengeTimer() {
-  const DailyChallenge* challenge = OngoingDailyChallenge(*this);
-  if (!challenge) return;
-  dailyChallengeGamesHudView = _bar->Add<DailyChallengeGamesHudView>();
-  dailyChallengeGamesHudView->SetDcData(
-      Get<DataManager>().dailyChallengeManager->GetDailyChallengeTimer(),
-      challenge->GetTotalDuration());
+  dailyChallengeGamesHudView = Get<LevelViews>().AddToHud(*_bar);
 }
 
 void GamesHUDManager::SetData(const std::vector<GoalEntry>& goalData, int moveData, int gameId,

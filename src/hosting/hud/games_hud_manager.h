@@ -11,7 +11,7 @@
 
 namespace mm {
 
-class DailyChallengeGamesHudView;
+class HudAddition;
 
 // The top bar of every game: goals, moves, the streak bar, and the intro that opens a level. The
 // game owns the rules; it pushes numbers in and listens to the events, which are raised at once.
@@ -81,7 +81,8 @@ class GamesHUDManager : public Node {
   Ref<GameMovesContainerManager> movesContainerSmall, movesContainerBig, vozozIdurMode,
       _activeMovesContainer;
   Ref<GameStreakContainerManager> streakBarManager;
-  Ref<DailyChallengeGamesHudView> dailyChallengeGamesHudView;
+  // The daily challenge's timer, while one runs.
+  Ref<HudAddition> dailyChallengeGamesHudView;
   Ref<Node> _bar, _portrait, characterContainer, goalSectionCanvas;
   Vec2 streakAddTarget{0};
   bool _panelWasActive = false;

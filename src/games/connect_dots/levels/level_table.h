@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace mm {
@@ -13,6 +14,8 @@ inline constexpr int kCameraLevel = 12;
 inline constexpr int kGiftBoxLevel = 35;
 inline constexpr int kPinataLevel = 55;
 inline constexpr int kChargeLevel = 70;
+// The cycle past the end of the list passes over them, since their lessons are over.
+inline constexpr std::array kIntroductions{kCameraLevel, kGiftBoxLevel, kPinataLevel, kChargeLevel};
 
 // The shipped list of levels.
 class DuvireDizo_GLD {

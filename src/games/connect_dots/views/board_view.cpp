@@ -54,7 +54,7 @@ float HandleAspectRatio(float ratio) {
 }
 
 void BoardView::Build() {
-  const Vec2 lightSize = GridSize() * 2.2f;
+  const Vec2 lightSize = Grid().Size() * 2.2f;
   Image& light =
       kit::Glow(*this, kWhite, {.width = lightSize.x, .height = lightSize.y, .alpha = 0});
   light.SetFit(ImageFit::Stretch);
@@ -94,26 +94,20 @@ void BoardView::Align(const Rect& area) {
   const bool wide = _board.Columns() == kWideBoardColumns;
   const float scale = kBaseScale + (wide ? HandleAspectRatio(screen.y / screen.x) : 0);
   CompleteTweens();
-  FitBoard(*this, Framed(), area, scale);
+  FitBoard(*this, Grid().Framed(), area, scale);
 }
 
-Vec2 BoardView::GridSize() const {
-  return Vec2(_board.Columns(), _board.Rows()) * DISTANCE_BW_DOTS;
-}
+BoardGrid BoardView::Grid() const { return {{_board.Columns(), _board.Rows()}, DISTANCE_BW_DOTS}; }
 
-Rect BoardView::Framed() const {
-  return Rect::Around({0, 0}, GridSize()).Grown(BoardFrame::kMargin * DISTANCE_BW_DOTS);
-}
-
-Vec2 BoardView::PositionOf(Cell cell) const {
-  return (ToVec(cell) + 0.5f) * DISTANCE_BW_DOTS - GridSize() / 2.f;
-}
+Vec2 BoardView::PositionOf(Cell cell) const { return Grid().PositionOf(cell); }
 
 std::optional<Cell> BoardView::CellAt(Vec2 globalPoint) const {
-  const Vec2 inCells = (ToLocal(globalPoint) - PositionOf({0, 0})) / DISTANCE_BW_DOTS;
-  const Vec2 nearest = glm::round(inCells);
-  if (!Rect::Around(nearest, Vec2(kTouchBox)).Contains(inCells)) return std::nullopt;
-  return Cell{static_cast<int>(nearest.x), static_cast<int>(nearest.y)};
+  const Vec2 local = ToLocal(globalPoint);
+  const Cell nearest = Grid().NearestCell(local);
+  if (!Rect::Around(ToVec(nearest), Vec2(kTouchBox)).Contains(Grid().InCells(local))) {
+    return std::nullopt;
+  }
+  return nearest;
 }
 
 void BoardView::ShowSquareLight(std::optional<Color> color) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/scene/node.h"
+#include "games/common/board_grid.h"
 #include "games/connect_dots/rules/board.h"
 
 namespace mm::connect_dots {
@@ -22,9 +23,9 @@ class BoardView : public Node {
   Vec2 PositionOf(Cell cell) const;
   Vec2 GlobalPositionOf(Cell cell) const { return ToGlobal(PositionOf(cell)); }
   // A global point on the upper part of the board.
-  Vec2 TopCenter() const { return ToGlobal({0, GridSize().y / 3}); }
+  Vec2 TopCenter() const { return ToGlobal({0, Grid().Size().y / 3}); }
   // The global height of the frame's lower edge.
-  float GlobalBottom() const { return ToGlobal(Framed().min).y; }
+  float GlobalBottom() const { return ToGlobal(Grid().Framed().min).y; }
   // The cell under a global point, unless the point lies in the gap between two dots.
   std::optional<Cell> CellAt(Vec2 globalPoint) const;
   // The cells whose eight neighbours all belong to the board.
@@ -44,9 +45,8 @@ class BoardView : public Node {
   void Build() override;
   void BuildFrame();
   void BuildDots();
-  Vec2 GridSize() const;
+  BoardGrid Grid() const;
   // The cells and the frame around them.
-  Rect Framed() const;
 
   Board& _board;
   Cells _interior;

@@ -28,10 +28,7 @@ void BoardView::Build() {
   }
 }
 
-void BoardView::Align(const Rect& area) {
-  const Rect framed = Rect::Around({0, 0}, GridSize()).Grown(BoardFrame::kMargin * kCellSize);
-  FitBoard(*this, framed, area, kMaxScale);
-}
+void BoardView::Align(const Rect& area) { FitBoard(*this, Grid().Framed(), area, kMaxScale); }
 
 void BoardView::Show(const Pipes& pipes) {
   for (const auto& [cell, tile] : _tiles) {
@@ -51,15 +48,12 @@ void BoardView::ShowPipe(const Cells& pipe, int color) {
   }
 }
 
-Vec2 BoardView::GridSize() const { return Vec2(_board.Size().x, _board.Size().y) * kCellSize; }
+BoardGrid BoardView::Grid() const { return {_board.Size(), kCellSize}; }
 
-Vec2 BoardView::PositionOf(Cell cell) const {
-  return (Vec2(cell.x, cell.y) + 0.5f) * kCellSize - GridSize() / 2.f;
-}
+Vec2 BoardView::PositionOf(Cell cell) const { return Grid().PositionOf(cell); }
 
 std::optional<Cell> BoardView::CellAt(Vec2 point) const {
-  const Vec2 nearest = glm::round((ToLocal(point) - PositionOf({0, 0})) / kCellSize);
-  const Cell cell{static_cast<int>(nearest.x), static_cast<int>(nearest.y)};
+  const Cell cell = Grid().NearestCell(ToLocal(point));
   return _board.HasTile(cell) ? std::optional(cell) : std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/scene/node.h"
+#include "games/common/board_grid.h"
 #include "games/pipe_connect/rules/pipes.h"
 
 namespace mm::pipe_connect {
@@ -29,7 +30,7 @@ class BoardView : public Node {
  private:
   void Build() override;
   void ShowPipe(const Cells& pipe, int color);
-  Vec2 GridSize() const;
+  BoardGrid Grid() const;
 
   const Board& _board;
   std::map<Cell, Ref<PipeConnect_PipeTileScript>> _tiles;

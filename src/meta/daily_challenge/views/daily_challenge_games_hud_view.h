@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "hosting/flow/level_views.h"
 
 namespace mm {
 
@@ -12,11 +13,11 @@ class ProgressBar;
 
 // The time left of the daily challenge, under a game's top bar. It places itself from the middle
 // of that bar's top edge.
-class DailyChallengeGamesHudView : public Node {
+class DailyChallengeGamesHudView : public Node, public HudAddition {
  public:
   void SetDcData(CountDownTimer& countDownTimer, int totalChallengeTime);
   // Takes the middle, where a streak bar would be.
-  void AdjustTimerWithNoStreak() { SetX(0); }
+  void AdjustTimerWithNoStreak() override { SetX(0); }
 
  private:
   void Build() override;

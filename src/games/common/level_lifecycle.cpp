@@ -1,0 +1,26 @@
+#include "games/common/level_lifecycle.h"
+
+#include <algorithm>
+
+#include "hosting/flow/platform_games.h"
+
+namespace mm {
+
+void LevelLifecycle::Choose(int playerLevel) {
+  _playerLevel = playerLevel;
+  _levelCount = _levels.Count(_root.Assets());
+  _listLevel = std::max(1, CycledLevel(playerLevel, _levelCount, _skippedLevels));
+}
+
+void LevelLifecycle::Start(int gldLevel) {
+  _reported = false;
+  _root.StartLevel(gldLevel);
+}
+
+bool LevelLifecycle::Report(bool isSuccess, int movesLeft, int gldLevel, FailMode failMode) {
+  if (std::exchange(_reported, true)) return false;
+  _root.Host().EndLevel(isSuccess, movesLeft, gldLevel, failMode);
+  return true;
+}
+
+}  // namespace mm
