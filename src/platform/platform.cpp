@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include "platform/download_cache.h"
 #include "platform/files.h"
 #include "platform/transports.h"
 
@@ -49,7 +50,7 @@ fs::path EnvironmentPath(const char* name) {
 
 Platform::Platform(PlatformOptions requested)
     : options(WithFolders(std::move(requested))),
-      prefs(options.dataDir, log),
+      prefs(options.dataDir, log, [folder = options.dataDir] { FreeDownloads(folder); }),
       clock(options.now),
       random(options.seed),
       assets(options.assetsDir, options.shippedDir),

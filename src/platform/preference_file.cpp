@@ -56,14 +56,16 @@ FolderLock::~FolderLock() { close(_descriptor); }
 PreferenceFile::PreferenceFile(const fs::path& folder)
     : _lock(folder), _path(folder / "preferences.db") {}
 
-PreferenceFile::Values PreferenceFile::Load(const Logger& log) {
-  if (std::optional<Values> values = LoadUnlessDamaged()) return std::move(*values);
+PreferenceFile::Values PreferenceFile::Load(const Logger& log,
+                                            const Preferences::MakeRoom& makeRoom) {
+  if (std::optional<Values> values = LoadUnlessDamaged(makeRoom)) return std::move(*values);
   log.Warning(fmt::format("The saved game is damaged. It was kept as {}", SetAside().string()));
-  if (!LoadUnlessDamaged()) Refuse(_path.parent_path(), "a new saved game cannot be made");
+  if (!LoadUnlessDamaged(makeRoom)) Refuse(_path.parent_path(), "a new saved game cannot be made");
   return {};
 }
 
-std::optional<PreferenceFile::Values> PreferenceFile::LoadUnlessDamaged() {
+std::optional<PreferenceFile::Values> PreferenceFile::LoadUnlessDamaged(
+    const Preferences::MakeRoom& makeRoom) {
   try {
     _database.emplace(_path);
     if (Statement check = _database->Query("PRAGMA quick_check");
@@ -73,6 +75,10 @@ std::optional<PreferenceFile::Values> PreferenceFile::LoadUnlessDamaged() {
     _database->Execute(kSchema);
     return ReadRows();
   } catch (const DatabaseError& error) {
+    if (error.IsDiskFull() && makeRoom) {
+      makeRoom();
+      return LoadUnlessDamaged({});
+    }
     if (!error.IsDamage()) Refuse(_path.parent_path(), error.what());
     return std::nullopt;
   }

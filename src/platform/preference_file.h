@@ -29,14 +29,15 @@ class PreferenceFile {
 
   explicit PreferenceFile(const std::filesystem::path& folder);
 
-  // Throws std::runtime_error when the store cannot be used.
-  Values Load(const Logger& log);
+  // Throws std::runtime_error when the store cannot be used. On a full disk it makes room and
+  // tries once more.
+  Values Load(const Logger& log, const Preferences::MakeRoom& makeRoom);
   // All of the changed keys or none. Throws DatabaseError.
   void Store(const Values& values, const std::set<std::string>& changed);
   const std::filesystem::path& Path() const { return _path; }
 
  private:
-  std::optional<Values> LoadUnlessDamaged();
+  std::optional<Values> LoadUnlessDamaged(const Preferences::MakeRoom& makeRoom);
   Values ReadRows();
   std::filesystem::path SetAside();
 

@@ -17,8 +17,11 @@ const T* FindTyped(const PreferenceFile::Values& values, std::string_view key) {
 
 Preferences::Preferences() = default;
 
-Preferences::Preferences(const std::filesystem::path& folder, const Logger& log)
-    : _file(std::make_unique<PreferenceFile>(folder)), _log(&log), _values(_file->Load(log)) {}
+Preferences::Preferences(const std::filesystem::path& folder, const Logger& log, MakeRoom makeRoom)
+    : _file(std::make_unique<PreferenceFile>(folder)),
+      _log(&log),
+      _makeRoom(std::move(makeRoom)),
+      _values(_file->Load(log, _makeRoom)) {}
 
 Preferences::~Preferences() { Commit(); }
 
@@ -83,7 +86,7 @@ void Preferences::DeleteAll() {
 bool Preferences::Commit() {
   if (_changed.empty()) return true;
   try {
-    if (_file) _file->Store(_values, _changed);
+    Store();
   } catch (const DatabaseError& error) {
     const bool isNews = _commitError.empty();
     _commitError =
@@ -94,6 +97,17 @@ bool Preferences::Commit() {
   _changed.clear();
   _commitError.clear();
   return true;
+}
+
+void Preferences::Store() {
+  if (!_file) return;
+  try {
+    _file->Store(_values, _changed);
+  } catch (const DatabaseError& error) {
+    if (!error.IsDiskFull() || !_makeRoom) throw;
+    _makeRoom();
+    _file->Store(_values, _changed);
+  }
 }
 
 }  // namespace mm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,9 +24,12 @@ class Preferences {
 
   // In memory only.
   Preferences();
+  // Frees what can be fetched again, when the disk is too full to store the game.
+  using MakeRoom = std::function<void()>;
+
   // Stored in `folder`, which is made if need be. A damaged store is set aside and logged. Throws
   // std::runtime_error when the folder is unusable or another instance holds it.
-  Preferences(const std::filesystem::path& folder, const Logger& log);
+  Preferences(const std::filesystem::path& folder, const Logger& log, MakeRoom makeRoom = {});
   // Commits.
   ~Preferences();
 
@@ -42,8 +46,8 @@ class Preferences {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  // Stores what has changed. On failure (a full disk, say) it logs once, keeps the changes for the
-  // next commit and returns false.
+  // Stores what has changed, making room first when the disk is full. On failure it logs once,
+  // keeps the changes for the next commit and returns false.
   bool Commit();
   // Why the last commit failed, in words for the player; empty when it did not.
   const std::string& CommitError() const { return _commitError; }
@@ -52,9 +56,11 @@ class Preferences {
 
  private:
   void Set(std::string_view key, Value value);
+  void Store();
 
   std::unique_ptr<PreferenceFile> _file;
   const Logger* _log = nullptr;
+  MakeRoom _makeRoom;
   std::map<std::string, Value, std::less<>> _values;
   std::set<std::string> _changed;
   std::string _commitError;

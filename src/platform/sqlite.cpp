@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 #include <cstring>
 
 namespace mm {
@@ -16,7 +17,7 @@ constexpr int kBusyTimeoutMs = 2000;
   const int cause = sqlite3_system_errno(database);
   // SQLite's own words for a disk that is full as a file is opened are "disk I/O error".
   const bool hasCause = cause != 0 && (code == SQLITE_IOERR || code == SQLITE_CANTOPEN);
-  throw DatabaseError(code, hasCause ? std::strerror(cause) : sqlite3_errmsg(database));
+  throw DatabaseError(code, cause, hasCause ? std::strerror(cause) : sqlite3_errmsg(database));
 }
 
 // SQLite would make the file readable by all; it gives its side files the rights of this one.
@@ -28,6 +29,10 @@ void CreateOwnerOnly(const std::filesystem::path& file) {
 }  // namespace
 
 bool DatabaseError::IsDamage() const { return _code == SQLITE_CORRUPT || _code == SQLITE_NOTADB; }
+
+bool DatabaseError::IsDiskFull() const {
+  return _code == SQLITE_FULL || _cause == ENOSPC || _cause == EFBIG;
+}
 
 Statement::Statement(sqlite3* database, std::string_view sql)
     : _statement(nullptr, sqlite3_finalize) {

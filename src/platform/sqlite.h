@@ -17,11 +17,16 @@ class DatabaseError : public std::runtime_error {
  public:
   DatabaseError(int code, const std::string& message) : runtime_error(message), _code(code) {}
 
+  DatabaseError(int code, int cause, const std::string& message)
+      : runtime_error(message), _code(code), _cause(cause) {}
+
   // The file is not a sound database, as opposed to a full disk or a lack of rights.
   bool IsDamage() const;
+  bool IsDiskFull() const;
 
  private:
   int _code;
+  int _cause = 0;
 };
 
 // The rows of one query:

@@ -25,6 +25,18 @@ class PartyChangesTest : public testing::Test {
   PartyGame game;
 };
 
+TEST_F(PartyChangesTest, TasksThatTheSettingsCannotDescribeAreLeftOutAndThePopupCloses) {
+  game.StartInParty(2);
+  game.EditParty(2, [](UserScene& party) { std::ranges::fill(party.tasks, PartyTask()); });
+  game.Hub().setStars(10);
+  game.Tap("TasksButton");
+  game.Until("TasksPopup/\"Nothing to build yet. New tasks are on their way!\"");
+  EXPECT_FALSE(game.Sees("TasksPopup/Build0"));
+  game.Tap("TasksPopup/CloseButton");
+  EXPECT_TRUE(game.WaitFor([&] { return !game.Sees("TasksPopup"); }));
+  EXPECT_EQ(game.User().stars, 10);
+}
+
 TEST_F(PartyChangesTest, AChatWhoseNextPartyIsNoLongerCurrentStillLeadsHome) {
   game.StartInParty(2);
   game.BuyLastTask();

@@ -7,6 +7,7 @@
 #include <csignal>
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "platform/strings.h"
 #include "tests/support/temp_folder.h"
 
 namespace mm {
@@ -130,6 +131,27 @@ TEST_F(PreferencesTest, AFullDiskIsReportedOnceAndLosesNothing) {
     EXPECT_EQ(messages, std::vector{prefs.CommitError()});
   }
   EXPECT_EQ(Open().GetInt("cash"), 7);
+}
+
+TEST_F(PreferencesTest, AFullDiskMakesRoomBeforeTheGameIsLost) {
+  std::optional<FullDisk> full;
+  int roomsMade = 0;
+  const auto makeRoom = [&] {
+    ++roomsMade;
+    full.reset();
+  };
+  {
+    Preferences prefs(folder.Path(), log, makeRoom);
+    prefs.SetInt("cash", 7);
+    full.emplace();
+    EXPECT_TRUE(prefs.Commit());
+    EXPECT_EQ(roomsMade, 1);
+    EXPECT_TRUE(messages.empty());
+  }
+
+  full.emplace();
+  EXPECT_EQ(Preferences(folder.Path(), log, makeRoom).GetInt("cash"), 7);
+  EXPECT_EQ(roomsMade, 2);
 }
 
 TEST_F(PreferencesTest, TheDeviceIdBelongsToTheDataFolder) {

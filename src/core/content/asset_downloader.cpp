@@ -13,6 +13,7 @@
 #include "engine/draw/image.h"
 #include "engine/pictures/bitmap.h"
 #include "platform/digest.h"
+#include "platform/download_cache.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/strings.h"
@@ -21,11 +22,7 @@
 namespace mm {
 namespace {
 
-constexpr char kImagesFolder[] = "images";
-constexpr char kResourcesFolder[] = "Resources";
 constexpr char kBundlesFolder[] = "Bundles";
-// A sprite is a file, so a picture that is not to be cached still needs one until the next start.
-constexpr char kUncachedFolder[] = "uncached_images";
 
 constexpr size_t kLongestExtension = 4;
 
@@ -190,8 +187,12 @@ bool AssetDownloader::SaveFile(const std::filesystem::path& path, std::string_vi
 }
 
 bool AssetDownloader::SaveToCache(const std::filesystem::path& path, std::string_view bytes) const {
-  if (!SaveFile(path, bytes)) return false;
   const std::filesystem::path& data = System().options.dataDir;
+  if (!Prefs().CommitError().empty() || IsShortOfSpace(data)) {
+    WexaLogger::Log(*this, "Not cached, to leave room for the saved game: " + path.string());
+    return false;
+  }
+  if (!SaveFile(path, bytes)) return false;
   RemoveOldestFiles({data / kImagesFolder, data / kResourcesFolder, data / kUncachedFolder},
                     kCacheBytes);
   return true;

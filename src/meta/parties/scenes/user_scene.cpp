@@ -51,7 +51,8 @@ TasksProgress UserScene::Progress() const {
 AvailableTaskList UserScene::AvailableTasks(int stars) const {
   AvailableTaskList list;
   for (const PartyTask& task : tasks) {
-    if (task.status == TASK_STATUS::NOT_BUILT && AreConditionsMet(task, tasks)) {
+    if (task.status == TASK_STATUS::NOT_BUILT && task.IsDescribed() &&
+        AreConditionsMet(task, tasks)) {
       list.available.push_back(task);
     }
   }

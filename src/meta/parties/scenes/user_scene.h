@@ -39,6 +39,8 @@ struct PartyTask {
   bool seen = false;
 
   bool IsBuilt() const { return status == TASK_STATUS::BUILT; }
+  // A task that the player can be offered: a record that arrived empty has no place in the party.
+  bool IsDescribed() const { return task_order > 0; }
 
   void Fields(JsonFields& f) {
     f("task_id", task_id);

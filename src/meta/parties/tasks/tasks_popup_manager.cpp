@@ -74,6 +74,9 @@ void TasksPopupManager::SetTasksList() {
     _currentTasksList.emplace_back(
         AddRow(OfferOf(task), isAffordable ? TaskState::Upgradeable : TaskState::NotUpgradeable));
   }
+  if (tasks.available.empty() && !builtRow) {
+    kit::Paragraph(*_body, "Nothing to build yet. New tasks are on their way!");
+  }
   ShowBuiltThenNewTasks(builtRow);
 
   // The hand forbids closing, so it only points at what can be bought.
