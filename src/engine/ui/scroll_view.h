@@ -20,6 +20,7 @@ class ScrollView : public Node {
     return content;
   }
   Node& Content() const { return *_content; }
+  ScrollAxis Axis() const { return _axis; }
 
   // How far it is scrolled from the top or the left, from 0 to `MaxOffset`.
   float Offset() const { return _offset; }

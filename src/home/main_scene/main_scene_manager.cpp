@@ -16,7 +16,8 @@
 #include "meta/vip_board/home/vip_welcome_first_transition.h"
 #include "shop/screen/shop_manager.h"
 #include "social/friends/friends_manager.h"
-#include "social/profile/base_profile.h"
+#include "social/profile/friend_profile.h"
+#include "social/profile/non_friend_profile.h"
 #include "social/screen/friends_zone_screen_manager.h"
 
 namespace mm {

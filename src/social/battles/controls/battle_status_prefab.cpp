@@ -1,0 +1,238 @@
+#include "social/battles/controls/battle_status_prefab.h"
+
+#include "core/data/data_manager.h"
+#include "home/main_scene/main_scene_manager.h"
+#include "home/timers/count_down_timer.h"
+#include "home/widgets/badge_with_flag.h"
+#include "hosting/flow/wexa_main.h"
+#include "kit/kit.h"
+#include "social/battles/running_battle.h"
+#include "social/screen/friends_zone_screen_manager.h"
+#include "social/screen/friends_zone_sound_manager.h"
+
+namespace mm {
+namespace {
+
+constexpr float kSideX = 260;
+constexpr float kBadgeScale = 1.5f;
+constexpr Color kWinGlow{0, 1, 0, 1};
+constexpr Color kLoseGlow{1, 0, 0, 1};
+
+std::string Cut(const std::string& name) {
+  return name.size() > BattleStatusPrefab::kLongestName
+             ? name.substr(0, BattleStatusPrefab::kLongestName)
+             : name;
+}
+
+std::string RoundText(const RunningBattle& battle) {
+  return "Round " + std::to_string(battle.currentRound);
+}
+
+}  // namespace
+
+void BattleStatusPrefab::Build() {
+  Stretch();
+  kit::NightBackdrop(*this);
+  kit::Rays(*this, kit::Pink.top.WithAlpha(0.35f), {.at = {0, 120}, .width = 1700});
+  _center = kit::Group(*this, {.at = {0, 60}});
+  _roundText = kit::TitlePlate(*_center, "Round 1", kit::Pink, {.at = {0, 640}});
+  _gameTitleMask =
+      kit::Picture(*_center, "battle_game_title_8_mask", {.at = {0, 430}, .width = 640});
+  _gameTitle = kit::Picture(*_center, "battle_game_title_8", {.at = {0, 430}, .width = 600});
+  kit::Label(*_center, "VS", kit::GoldText(120), {.at = {0, 20}});
+
+  _playerSide = kit::Group(*_center, {.at = {-kSideX, 40}});
+  _playerGlow = kit::Glow(*_playerSide, kWinGlow, {.width = 420});
+  _playerBadge = Placed(_playerSide->Add<BadgeWithFlag>(), {.scale = kBadgeScale});
+  _playerBadge->SetIgnoresInput(true);
+  _playerName = kit::Label(*_playerSide, "", kit::TitleText(60), {.at = {0, -210}, .width = 440});
+  _playerMark = kit::Picture(*_playerSide, "V", {.at = {110, 110}, .width = 150});
+
+  _opponentSide = kit::Group(*_center, {.at = {kSideX, 40}});
+  _opponentGlow = kit::Glow(*_opponentSide, kWinGlow, {.width = 420});
+  _opponentBadge = Placed(_opponentSide->Add<BadgeWithFlag>(), {.scale = kBadgeScale});
+  _opponentBadge->SetIgnoresInput(true);
+  _onlineDot = kit::Picture(*_opponentSide, "social/online_dot",
+                            {.at = {-100, 100}, .width = 60, .active = false});
+  _opponentName =
+      kit::Label(*_opponentSide, "", kit::TitleText(60), {.at = {0, -210}, .width = 440});
+  _opponentMark = kit::Picture(*_opponentSide, "X", {.at = {110, 110}, .width = 150});
+
+  Node& prize =
+      kit::Panel(*_center, kit::Surface::Dark, {.at = {0, -420}, .width = 520, .height = 150});
+  Row& prizeRow = kit::RowOf(prize, 16);
+  kit::Picture(prizeRow, "icons/disco_ball", {.width = 100});
+  _prizeText = kit::Label(prizeRow, "0", kit::GoldText(84));
+
+  _winnerObject = kit::Group(*this, {.at = {0, -120}, .active = false});
+  _winnerBanner = kit::Ribbon(*_winnerObject, "Winner!", kit::Gold, {.at = {0, 330}}).Parent();
+  _winnerName = kit::Label(*_winnerObject, "", kit::TitleText(64), {.at = {0, 190}, .width = 700});
+  Node& winnerPrize = kit::RowOf(*_winnerObject, 16, {.at = {0, -300}});
+  kit::Picture(winnerPrize, "icons/disco_ball", {.width = 110});
+  _winnerPrizeText = kit::Label(winnerPrize, "+0", kit::GoldText(96));
+  _closeButton = kit::Button(
+      *this, "Collect", kit::Green,
+      {.name = "BattleCollectButton", .anchor = Anchor::Bottom, .at = {0, 330}, .active = false});
+  _closeButton->OnClick([this] { OnClick(); });
+  DefineClips();
+}
+
+void BattleStatusPrefab::DefineClips() {
+  Node& player = *_playerSide;
+  Node& opponent = *_opponentSide;
+  Node& center = *_center;
+  _animator = Make<Animator>();
+  _animator
+      ->Define("start", Clip(0.6f)
+                            .X(player, {{0, -1200}, {0.5f, -kSideX - 30}, {0.6f, -kSideX}})
+                            .X(opponent, {{0, 1200}, {0.5f, kSideX + 30}, {0.6f, kSideX}})
+                            .Scale(*_roundText->Parent(), kit::PopKeys(0.2f)))
+      .Define("draw", Clip(0.8f)
+                          .Rotation(player, kit::ShakeKeys(0, 0.8f, 6))
+                          .Rotation(opponent, kit::ShakeKeys(0, 0.8f, 6)))
+      .Define("alone", Clip(0.8f)
+                           .Alpha(opponent, {{0, 1}, {0.8f, 0.55f}})
+                           .Scale(player, kit::PulseKeys(0, 0.8f)))
+      .Define("win", Clip(0.8f)
+                         .Active(*_winnerObject, 0, true)
+                         .Scale(*_winnerObject, kit::PopKeys(0, 0.5f))
+                         .Alpha(opponent, {{0, 1}, {0.6f, 0.3f}})
+                         .At(0.1f, [this] { kit::ConfettiBurst(*this, {0, 300}); }))
+      .Define("lose", Clip(0.8f)
+                          .Scale(*_winnerBanner, kit::PopKeys(0, 0.5f))
+                          .Scale(opponent, kit::PulseKeys(0.2f, 0.6f))
+                          .Alpha(player, {{0, 1}, {0.6f, 0.45f}}))
+      .Define("close", Clip(0.3f).Alpha(center, kit::FadeOutKeys(0, 0.3f)));
+}
+
+void BattleStatusPrefab::SetTrigger(const std::string& trigger) {
+  _ending = trigger;
+  _animator->SetTrigger(trigger);
+}
+
+FriendsZoneSoundManager& BattleStatusPrefab::Sounds() const {
+  return Find<FriendsZoneScreenManager>()->SoundManager();
+}
+
+void BattleStatusPrefab::SetScreenData(std::shared_ptr<RunningBattle> battle,
+                                       const SocialUser& opponent) {
+  _runningBattle = std::move(battle);
+  const Userdata& player = Get<DataManager>().UserData();
+  _playerBadge->SetBadgeData(player);
+  _playerName->SetText(Cut(player.name));
+  _opponentBadge->SetBadgeData(opponent);
+  _onlineDot->SetActive(opponent.isOnline);
+  _opponentName->SetText(Cut(opponent.name));
+  _roundText->SetText(RoundText(*_runningBattle));
+  _prizeText->SetNumber(_runningBattle->rewardAmount);
+  const std::string title = "battle_game_title_" + std::to_string(_runningBattle->game.game_id);
+  _gameTitle->SetSprite(title);
+  _gameTitleMask->SetSprite(title + "_mask");
+  _playerMark->SetActive(false);
+  _opponentMark->SetActive(false);
+  _playerGlow->SetActive(false);
+  _opponentGlow->SetActive(false);
+  Find<MainSceneManager>()->ToggleFrontCanvas(true);
+  if (_runningBattle->userResult == BATTLE_RESULT::NOT_PLAYED) {
+    SetTrigger("start");
+    Sounds().PlayOpenRoundScreen();
+  } else {
+    _sequence = StartResultsSequence(_runningBattle);
+  }
+  _countDownTimer = Make<CountDownTimer>();
+  _countDownTimer->StartTimer(kRoundStartSeconds);
+}
+
+Task<> BattleStatusPrefab::AnimateOutRoundStartTransition() {
+  if (_countDownTimer && _countDownTimer->CurrentTime() >= 1) {
+    co_await WaitMs(_countDownTimer->CurrentTime() * 1000);
+  }
+  if (_countDownTimer) std::exchange(_countDownTimer, {})->Destroy();
+  co_await PlayAnimateOutAnimation(0);
+  StartRoundAnimationFinished.Raise();
+}
+
+void BattleStatusPrefab::ShowMark(Image& mark, Image& glow, int result) {
+  const auto outcome = static_cast<BATTLE_RESULT>(result);
+  if (outcome != BATTLE_RESULT::WIN && outcome != BATTLE_RESULT::LOSE) return;
+  const bool won = outcome == BATTLE_RESULT::WIN;
+  mark.SetSprite(won ? "V" : "X");
+  kit::PopIn(mark);
+  glow.SetColor(won ? kWinGlow : kLoseGlow);
+  glow.SetActive(true);
+}
+
+Task<> BattleStatusPrefab::StartResultsSequence(std::shared_ptr<RunningBattle> battle) {
+  _runningBattle = std::move(battle);
+  const BATTLE_RESULT mine = _runningBattle->userResult;
+  const BATTLE_RESULT theirs = _runningBattle->opponentResult;
+  ShowMark(*_playerMark, *_playerGlow, static_cast<int>(mine));
+  ShowMark(*_opponentMark, *_opponentGlow, static_cast<int>(theirs));
+  if (mine == BATTLE_RESULT::LOSE && theirs == BATTLE_RESULT::WIN)
+    co_return co_await EndBattle(false);
+  if (mine == BATTLE_RESULT::WIN && theirs == BATTLE_RESULT::LOSE)
+    co_return co_await EndBattle(true);
+  if (mine == theirs) {
+    SetTrigger("draw");
+    Sounds().PlayDrawRoundScreen();
+  } else {
+    SetTrigger("alone");
+    Sounds().PlayOpponentNotPlayedRoundScreen();
+  }
+  co_await PlayAnimateOutAnimation(kEndingWaitMs);
+  ResultsAnimationFinished.Raise();
+}
+
+Task<> BattleStatusPrefab::EndBattle(bool won) {
+  if (!won) {
+    Sounds().PlayLoseRoundScreen();
+    _winnerName->SetText(_opponentName->ShownText());
+    _winnerObject->SetActive(true);
+    _winnerBanner->SetActive(true);
+    SetTrigger("lose");
+    co_await PlayAnimateOutAnimation(kEndingWaitMs);
+    ResultsAnimationFinished.Raise();
+    co_return;
+  }
+  _winnerPrizeText->SetText("+" + std::to_string(_runningBattle->rewardAmount));
+  _roundText->SetText(RoundText(*_runningBattle));
+  _winnerName->SetText(_playerName->ShownText());
+  Sounds().PlayWinRoundScreen();
+  SetTrigger("win");
+  co_await WaitMs(kWinStepMs);
+  _playerSide->SetParent(*_winnerObject, true);
+  Animate(*_playerSide).MoveTo({0, 0}, 0.5f).SetEase(Ease::OutBack);
+  _playerName->SetTint(kit::Gold.top);
+  co_await WaitMs(kWinStepMs);
+  _closeButton->SetActive(true);
+  kit::PopIn(*_closeButton);
+}
+
+void BattleStatusPrefab::OnClick() {
+  _closeButton->SetInteractable(false);
+  _closing = CloseAfterClick();
+}
+
+Task<> BattleStatusPrefab::CloseAfterClick() {
+  co_await PlayAnimateOutAnimation(0);
+  ResultsAnimationFinished.Raise();
+}
+
+Task<> BattleStatusPrefab::PlayAnimateOutAnimation(int millisecondsBeforeClose) {
+  co_await WaitMs(millisecondsBeforeClose);
+  if (!_animator) co_return;
+  _animator->SetTrigger("close");
+  Sounds().PlayRegularOutRoundScreen();
+  co_await WaitMs(kCloseClipMs);
+}
+
+void BattleStatusPrefab::HideAndDestroy() {
+  Find<MainSceneManager>()->ToggleFrontCanvas(false);
+  Destroy();
+}
+
+void BattleStatusPrefab::OnDestroy() {
+  if (const auto main = Find<WexaMain>()) main->UpdateCashBalances();
+}
+
+}  // namespace mm

@@ -1,0 +1,188 @@
+#include "social/screen/friends_zone_onboarding_manager.h"
+
+#include <stdexcept>
+
+#include "cards/progression/progression_manager.h"
+#include "core/data/data_manager.h"
+#include "home/interactors/home_interactors_onboarding_manager.h"
+#include "home/interactors/unlocking_features_manager.h"
+#include "home/main_scene/main_scene_manager.h"
+#include "home/screen/home_manager.h"
+#include "kit/kit.h"
+#include "social/panels/gift_panel_view.h"
+
+namespace mm {
+namespace {
+
+constexpr float kMainContainerLife = 1.0f;
+constexpr float kComponentLife = 0.5f;
+
+}  // namespace
+
+void FriendsZoneOnboardingManager::Build() {
+  Stretch();
+  _lockStatePanel = kit::Fill(*this, "FriendsZoneLocked");
+  kit::NightBackdrop(*_lockStatePanel);
+  Node& card = kit::Panel(*_lockStatePanel, kit::Surface::Frame,
+                          {.at = {0, -80}, .width = 880, .height = 560});
+  kit::Panel(card, kit::Surface::Cream, {}).Stretch({28, 28, 28, 44});
+  kit::Picture(card, "icons/lock", {.at = {0, 300}, .width = 200});
+  kit::Label(card, "Friends open soon!", kit::InkText(62), {.at = {0, 110}});
+  kit::Label(card, "Swap cards and challenge friends to a game.", kit::BodyText(44),
+             {.at = {0, 10}, .width = 760});
+  _unlockText = kit::TitlePlate(card, "Level 1", kit::Pink, {.at = {0, -150}, .width = 520});
+
+  _mainContainer = kit::Fill(*this, "FriendsZoneOnboarding");
+  _mainContainer->SetActive(false);
+  _blurContainer = kit::Fill(*_mainContainer);
+  kit::Dimmer(*_blurContainer);
+  _giftsLists =
+      kit::Group(*_mainContainer, {.anchor = Anchor::Left, .at = {0, 300}, .pivot = Anchor::Left});
+  _giftAnimParent = kit::Group(*_mainContainer, {.anchor = Anchor::BottomLeft, .at = {110, 120}});
+  _blackBgImage = kit::Picture(*_mainContainer, "kit/panel_plain", {});
+  _blackBgImage->Stretch({-100, -100, -100, -100});
+  _blackBgImage->SetColor(kit::kDimmer);
+  _blackBgImage->SetTouchable(true);
+  _dialogContainer = kit::Group(*_mainContainer, {.at = {0, -160}});
+  _firstStepContainer = &_dialogContainer->Add<kit::SpeechBubble>(
+      "Friends send you cards as gifts!\nYou can send them some too.", kit::SpeechBubble::Tail::Up,
+      860);
+  _firstStepContainer->SetName("FriendsZoneDialogOne");
+  _secondStepContainer = &_dialogContainer->Add<kit::SpeechBubble>(
+      "Tap the gift to collect your card!", kit::SpeechBubble::Tail::Up, 860);
+  _secondStepContainer->SetActive(false);
+  _stepsButton = Placed(_mainContainer->Add<Button>(), {.name = "FriendsZoneOnboardingNext"});
+  _stepsButton->Stretch();
+  _stepsButton->OnClick([this] { OnClick(); });
+  _stepsButton->SetInteractable(false);
+}
+
+void FriendsZoneOnboardingManager::OnCreate() {
+  _priority = SOCIAL_ONBOARDING;
+  if (CompletedOnboarding()) return DestroyOnboarding();
+  _blackBgImage->SetAlpha(0);
+}
+
+// The home exists only once the main scene has made all its pages.
+void FriendsZoneOnboardingManager::OnStart() {
+  const bool isUnlocked = Find<HomeManager>()->unlockingFeaturesManager->IsFriendsZoneUnlocked();
+  ToggleLockedState(!isUnlocked);
+  if (_headerCtaContainer) _headerCtaContainer->SetActive(isUnlocked);
+  if (_isFinished) return;
+  Find<HomeInteractorsOnboardingManager>()->FriendsZoneOnboarding.Subscribe(
+      *this, &FriendsZoneOnboardingManager::StartOnboarding);
+  _isRegistered = true;
+  AddToHomesInteractorsList();
+  Home().AddDefaultTimedInteractor(*this);
+  InitComponent();
+}
+
+void FriendsZoneOnboardingManager::OnDestroy() {
+  OnboardingDataStep.Clear();
+  if (_isRegistered) HomeInteractorComponent::OnDestroy();
+}
+
+bool FriendsZoneOnboardingManager::CompletedOnboarding() const {
+  const auto row = Get<DataManager>().progressionManager->GetLevelByFeatureId(FEATURES::FRIENDZONE);
+  return row && row->isOnBoardingComplete;
+}
+
+void FriendsZoneOnboardingManager::ToggleLockedState(bool toLock) {
+  if (!_lockStatePanel) return;
+  if (toLock) {
+    _unlockText->SetText(
+        "Level " + std::to_string(Get<DataManager>().GetFeatureUnlockLevel(FEATURES::FRIENDZONE)));
+  }
+  _lockStatePanel->SetActive(toLock);
+}
+
+// The turn plays over the friends tab, to which the home onboarding has just moved.
+void FriendsZoneOnboardingManager::StartOnboarding() {
+  _stepsButton->SetInteractable(false);
+  RequestHomeAction(false);
+  Find<HomeInteractorsOnboardingManager>()->FriendsZoneOnboarding.Unsubscribe(*this);
+}
+
+void FriendsZoneOnboardingManager::ExecuteHomeAction() {
+  HomeInteractorComponent::ExecuteHomeAction();
+  _step = OnOnboardingStepOne();
+}
+
+Task<> FriendsZoneOnboardingManager::OnOnboardingStepOne() {
+  OnboardingDataStep.Raise(false);
+  ToggleLockedState(false);
+  _mainContainer->SetActive(true);
+  _listedPanel = _giftsLists->Add<FriendsZoneGiftPanelView>();
+  _listedPanel->ShowPanel(false);
+  _listedPanel->CollectButton().SetInteractable(false);
+  _listedPanel->SetGiftAnimTarget(*_giftAnimParent);
+  co_await WaitMs(kStepOneMs);
+  _stepsButton->SetInteractable(true);
+}
+
+void FriendsZoneOnboardingManager::OnClick() {
+  switch (_currentState) {
+    case OnboardingState::StepOne:
+      _step = OnOnboardingStepTwo();
+      return;
+    case OnboardingState::StepTwo:
+      if (_collectButton) _collectButton->Clicked.Unsubscribe(*this);
+      return OnOnboardingGiftClaimed();
+  }
+  throw std::out_of_range("FriendsZoneOnboardingManager: no such onboarding state");
+}
+
+Task<> FriendsZoneOnboardingManager::OnOnboardingStepTwo() {
+  _currentState = OnboardingState::StepTwo;
+  _stepsButton->SetInteractable(false);
+  _stepsButton->SetActive(false);
+  _blurContainer->SetActive(false);
+  _firstStepContainer->SetActive(false);
+  kit::PopIn(*_secondStepContainer);
+  _topHighlightedPanel = _listedPanel->Add<FriendsZoneGiftPanelView>();
+  _topHighlightedPanel->ShowPanel(false);
+  _topHighlightedPanel->SetParent(*_blackBgImage, true);
+  _topHighlightedPanel->SetPosition(_blackBgImage->ToLocal(_listedPanel->GlobalPosition()));
+  _topHighlightedPanel->CollectButton().SetInteractable(false);
+  _blackBgImage->SetAlpha(kBackdropAlpha);
+  co_await WaitFrames();
+  Node& collect = _topHighlightedPanel->CollectButton();
+  _collectHandAnim = Find<MainSceneManager>()->InstantiateHandAnim(collect);
+  _collectHandAnim->SetActive(true);
+  _collectButton = Placed(_topHighlightedPanel->Add<Button>(), {.name = "FriendsZoneSampleGift"});
+  _collectButton->Stretch();
+  _collectButton->Clicked.Subscribe(*this, &FriendsZoneOnboardingManager::OnClick);
+}
+
+void FriendsZoneOnboardingManager::OnOnboardingGiftClaimed() {
+  if (_collectHandAnim) std::exchange(_collectHandAnim, {})->Destroy();
+  _blackBgImage->SetActive(false);
+  _dialogContainer->SetActive(false);
+  if (_topHighlightedPanel) std::exchange(_topHighlightedPanel, {})->Destroy();
+  _listedPanel->SetParent(*this, true);
+  _listedPanel->OnOnboardingClicked();
+  _mainContainer->SetActive(false);
+  After(kDoneSeconds, [this] { OnOnboardingDone(); });
+}
+
+void FriendsZoneOnboardingManager::OnOnboardingDone() {
+  OnboardingDataStep.Raise(true);
+  if (_headerCtaContainer) _headerCtaContainer->SetActive(true);
+  Get<DataManager>().progressionManager->SetOnBoardingComplete(FEATURES::FRIENDZONE);
+  HomeActionResolved();
+  DestroyOnboarding();
+}
+
+void FriendsZoneOnboardingManager::OnBackdoorUnlock() {
+  ToggleLockedState(false);
+  DestroyOnboarding();
+}
+
+void FriendsZoneOnboardingManager::DestroyOnboarding() {
+  _isFinished = true;
+  if (_lockStatePanel) _lockStatePanel->Destroy();
+  if (_mainContainer) _mainContainer->DestroyAfter(kMainContainerLife);
+  DestroyAfter(kComponentLife);
+}
+
+}  // namespace mm

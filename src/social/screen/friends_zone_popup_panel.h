@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "social/screen/friends_zone_panel_types.h"
+
+namespace mm {
+
+class FriendsZonePanelView;
+class Image;
+
+// The yes/no question before a friend is removed or a challenge is given up.
+class FriendsZonePopupPanel : public Node {
+ public:
+  void OpenOn(FriendsZoneEraseActionState state, FriendsZonePanelView& panel);
+  void OnYesClicked();
+  void OnNoClicked();
+
+ private:
+  void Build() override;
+  Task<> Hide();
+
+  Ref<Image> _headlineImage;
+  Ref<Node> _window;
+  Ref<FriendsZonePanelView> _relevantZonePanelView;
+};
+
+}  // namespace mm
