@@ -11,6 +11,7 @@
 #include "home/popups/rate_us.h"
 #include "home/stylebook/stylebook.h"
 #include "kit/sort_orders.h"
+#include "meta/vip_board/board/board_scene.h"
 #include "meta/vip_board/home/vip_league_entrance_popup.h"
 #include "meta/vip_board/home/vip_week_ended.h"
 #include "shop/popups/refill_popup.h"
@@ -40,6 +41,7 @@ void AddHomeScenes(SceneList& scenes) {
   scenes.Add<RefillPopup>("RefillPopupScene", kit::Order::Popup);
   scenes.Add<VIPLeagueEntrancePopup>("VIPLeagueEntrancePopup", kit::Order::Popup);
   scenes.Add<VipWeekEnded>("VipWeekEnded", kit::Order::Popup);
+  scenes.Add<BoardScene>("Board", kit::Order::Game);
 }
 
 }  // namespace mm

@@ -21,8 +21,19 @@ class Modes : public HomeFixture {
     SwitchHomeMode(game, PlatformMode::VIP);
     game.Tap("\"Enter\"");
     game.Wait(4);
-    if (game.Sees("Hand")) game.Tap("Hand");
+    if (game.Sees("Hand")) {
+      game.Tap("Hand");
+      LeaveTheBoard();
+    }
     ASSERT_TRUE(UntilHomeIsFree(game));
+  }
+
+  // The first visit's tutorial holds the board until its three steps are read.
+  void LeaveTheBoard() {
+    for (int step = 0; step < 3; ++step)
+      game.Tap("TutorialNext");
+    game.Tap("BoardCloseButton");
+    game.Wait(1);
   }
 
   void ComeBackFromAGame() {
@@ -128,8 +139,9 @@ TEST_F(Modes, AWonWeekShowsItsPopupAndThenMovesOn) {
   week->score = 1'000'000;
   week->rank = 1;
   ComeBackFromAGame();
-  game.Tap("VipWeekEnded/CloseButton");
+  game.Tap("VipWeekEnded/ClaimButton");
   EXPECT_EQ(week->status, TOURNAMENT_STATUS::CLAIMED_GIFT);
+  game.Tap("VipWeekEnded/ClaimGiftButton");
   game.Wait(2);
   EXPECT_TRUE(UntilHomeIsFree(game));
   EXPECT_EQ(Shown().CurrentMode(), PlatformMode::Parties);

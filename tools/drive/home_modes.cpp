@@ -1,4 +1,5 @@
 #include "tools/drive/home_modes.h"
+#include "core/data/data_manager.h"
 #include "core/data/data_mode_manager.h"
 #include "home/modes/platform_mode_manager.h"
 #include "meta/events/tournaments/tournament_manager.h"
@@ -31,6 +32,8 @@ void SwitchHomeMode(Harness& harness, PlatformMode mode) {
   if (mode == PlatformMode::VIP) FetchVipWeek(harness);
   harness.Prefs().SetInt("platform_mode_status", static_cast<int>(mode));
   harness.Get<DataModeManager>().Load();
+  // As the data hub does when it starts in VIP mode.
+  harness.Get<DataManager>().StartVipBoard();
   harness.Find<PlatformModeManager>()->ChangeCurrentModeAndAdjustPlatform(
       PlatformModeManager::kDataMode);
 }

@@ -1,22 +1,29 @@
 #pragma once
 
-#include "home/popups/notice_popup.h"
+#include "engine/motion/tween.h"
+#include "engine/scene/scene.h"
 
 namespace mm {
 
-// "VIPLeagueEntrancePopup": closing it enters the league.
-class VIPLeagueEntrancePopup : public NoticePopup {
+class Button;
+
+// "VIPLeagueEntrancePopup": the welcome to the VIP league on the first entry; entering opens it.
+class VIPLeagueEntrancePopup : public Scene {
  public:
-  VIPLeagueEntrancePopup()
-      : NoticePopup({.title = "VIP League",
-                     .picture = "icons/dice",
-                     .host = "characters/diane_win",
-                     .text = "Welcome to the VIP League!",
-                     .button = "Enter",
-                     .vip = true}) {}
+  static constexpr float kEnableSeconds = 1;
+  static constexpr float kFadeSeconds = 2;
+
+  void EnterVIPMode();
+  void EnableEnterButton();
 
  private:
-  void Hide() override;
+  void Build() override;
+  void OnStart() override;
+
+  Ref<Node> _tapToContinue;
+  Ref<Button> _enterButton;
+  Tween _tapToContinueTween;
+  Ref<Node> _handAnim;
 };
 
 }  // namespace mm

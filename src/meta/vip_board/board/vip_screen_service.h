@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "account/profile/change_name_and_picture_popup.h"
+#include "engine/scene/node.h"
+
+namespace mm {
+
+class Button;
+class ChangeNameAndPicturePopup;
+
+// Locks and releases the board's buttons, starts the x2 effect and leaves the board.
+class VipScreenService : public Object {
+ public:
+  static constexpr char kSceneName[] = "Board";
+
+  VipScreenService(std::vector<Ref<Button>> buttonsToLock, ChangeNameAndPicturePopup& changeName)
+      : _buttonsToLock(std::move(buttonsToLock)), ChangeNameAndPicture(changeName) {}
+
+  void LockScreen();
+  Task<> ReleaseScreen(int delayMs);
+  void SetX2Callback(std::function<void()> action);
+  void OpenMonetization();
+  void OpenChangeNamePopup();
+  void UnloadScene();
+  void ExitVipWithoutUpdating();
+
+ private:
+  void SetButtonsInteractable(bool interactable);
+
+  std::vector<Ref<Button>> _buttonsToLock;
+  Ref<ChangeNameAndPicturePopup> ChangeNameAndPicture;
+  std::function<void()> _x2Callback;
+  bool _isLeaving = false;
+};
+
+}  // namespace mm
