@@ -29,9 +29,11 @@ endforeach()
 
 # The tool itself tells which files are out of date, so this runs with every build.
 add_custom_target(content COMMAND bake_content ${PROJECT_SOURCE_DIR}/art ${assets}/content
-                  COMMENT "Baking the content server's files")
+                                          ${assets}/gallery
+                  COMMENT "Baking the content server's files and the test gallery's photos")
 
 add_custom_target(assets DEPENDS ${baked})
 add_dependencies(assets content)
 
-install(DIRECTORY data art/pictures ${assets}/sounds ${assets}/content DESTINATION share/merrymaze)
+install(DIRECTORY data art/pictures ${assets}/sounds ${assets}/content ${assets}/gallery
+        DESTINATION share/merrymaze)

@@ -27,5 +27,6 @@ target_sources(test_bake_sounds PRIVATE ${score_sources})
 # The HTTP client is tested against a real server on loopback.
 target_link_libraries(test_platform PRIVATE PkgConfig::httplib)
 
-# One of these tests talks to the real server.
+# Some of these tests talk to the real server.
 add_dependencies(test_core merrymaze-server)
+add_dependencies(test_account merrymaze-server)

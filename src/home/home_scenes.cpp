@@ -1,6 +1,6 @@
 #include "home/home_scenes.h"
 
-#include "account/settings/fb_popup.h"
+#include "account/connect/facebook_connect_manager.h"
 #include "account/settings/settings_popup.h"
 #include "engine/scene/scene_list.h"
 #include "home/gift/gift_scene.h"
@@ -35,9 +35,9 @@ void AddHomeScenes(SceneList& scenes) {
   scenes.Add<StylebookFontsPage>("WexaFonts", kInnerPopup);
 
   // Other features' popups that the home opens.
-  scenes.Add<SettingsPopup>("SettingsPopupScene", kit::Order::Popup);
+  scenes.Add<platform::SettingsManager>(platform::SettingsManager::kSceneName, kit::Order::Popup);
   scenes.Add<ShopPopupScene>("ShopPopupScene", kInnerPopup);
-  scenes.Add<FbPopup>("FbPopupScene", kInnerPopup);
+  scenes.Add<FacebookConnectManager>(FacebookConnectManager::kSceneName, kInnerPopup);
   scenes.Add<RefillPopup>("RefillPopupScene", kit::Order::Popup);
   scenes.Add<VIPLeagueEntrancePopup>("VIPLeagueEntrancePopup", kit::Order::Popup);
   scenes.Add<VipWeekEnded>("VipWeekEnded", kit::Order::Popup);

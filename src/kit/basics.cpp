@@ -64,6 +64,29 @@ Image& Panel(Node& parent, Surface surface, const Spot& spot) {
   return Picture(parent, kSurfaceSprites[static_cast<int>(surface)], spot);
 }
 
+namespace {
+
+// Sized by the column that it holds.
+class PanelOfColumn : public Node {
+ public:
+  Ref<Column> column;
+
+ private:
+  Vec2 ResolveSize(Vec2 requested) const override {
+    return column ? Vec2(requested.x, column->Size().y) : requested;
+  }
+};
+
+}  // namespace
+
+Column& PanelColumn(Node& parent, Surface surface, const Spot& spot, LayoutOptions options) {
+  auto& holder = Placed(parent.Add<PanelOfColumn>(), spot);
+  Panel(holder, surface, {}).Stretch();
+  auto& column = Placed(holder.Add<Column>(options), {.width = spot.width});
+  holder.column = column;
+  return column;
+}
+
 Sprite SlabSprite(const Hue& hue) { return "kit/slab_" + std::string(hue.name); }
 Sprite BarFillSprite(const Hue& hue) { return "kit/fill_" + std::string(hue.name); }
 Sprite DiscSprite(const Hue& hue) { return "kit/disc_" + std::string(hue.name); }

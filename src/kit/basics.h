@@ -49,6 +49,9 @@ Sprite SlabSprite(const Hue& hue);
 Sprite DiscSprite(const Hue& hue);
 // The glossy pill that fills a bar.
 Sprite BarFillSprite(const Hue& hue);
+// A column on a surface that grows with it, such as a section of a long page. `spot.width` is the
+// surface's width; the column's padding keeps its content off the edge.
+Column& PanelColumn(Node& parent, Surface surface, const Spot& spot, LayoutOptions options);
 // The glossy rounded slab of a button, in any hue.
 Image& Slab(Node& parent, const Hue& hue, const Spot& spot);
 // The glossy disc of a round button; `spot.width` is its diameter.

@@ -25,6 +25,7 @@ TEST_F(DecksScreen, TheFacebookDeckOffersToConnect) {
   app.Tap("DecksTab");
   app.Tap("Deck6");
   app.Tap("ConnectFacebook");
+  app.Tap("TestCancel");
   app.Tap("FbPopupScene/CloseButton");
   EXPECT_TRUE(app.WaitFor([&] { return !app.Sees("FbPopupScene"); }));
 }

@@ -85,7 +85,7 @@ TEST_F(Feedback, TheSettingsSwitchesActAtOnceAndAreKept) {
   Start();
   game.Tap("SettingsButton");
   game.Wait(1);
-  for (const char* name : {"MusicSwitch", "SoundSwitch", "VibrationSwitch"})
+  for (const char* name : {"MusicButton", "SoundButton", "VibrationButton"})
     game.Tap(name);
   EXPECT_TRUE(Music().platfromAudioSource->IsMuted());
   EXPECT_TRUE(game.Stage().Audio().IsMuted(AudioGroup::Effects));
@@ -95,7 +95,7 @@ TEST_F(Feedback, TheSettingsSwitchesActAtOnceAndAreKept) {
   EXPECT_FALSE(Data().UserData().IsSettingOn(USER_SETTINGS::HAPTIC));
   game.Tap("SettingsButton");
   game.Wait(1);
-  game.Tap("MusicSwitch");
+  game.Tap("MusicButton");
   EXPECT_FALSE(Music().platfromAudioSource->IsMuted());
 }
 

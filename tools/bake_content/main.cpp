@@ -1,6 +1,7 @@
-// bake_content ART_DIR OUT_DIR: makes the stand-in content server's files from ART_DIR/content.
-// Pictures become PNG files, each folder "x.bundle" becomes x.zip, and the rest is copied. A
-// party's bundle also yields the pictures of that party for the fans screen.
+// bake_content ART_DIR OUT_DIR [GALLERY_DIR]: makes the stand-in content server's files from
+// ART_DIR/content. Pictures become PNG files, each folder "x.bundle" becomes x.zip, and the rest is
+// copied. A party's bundle also yields the pictures of that party for the fans screen. With
+// GALLERY_DIR, the drawings of ART_DIR/photos also become the stand-in gallery's JPEG photos.
 
 #include <fmt/format.h>
 
@@ -15,6 +16,7 @@
 #include "platform/digest.h"
 #include "platform/files.h"
 #include "platform/zip_archive.h"
+#include "tools/bake_content/gallery_photos.h"
 #include "tools/bake_content/party_picture.h"
 
 namespace mm {
@@ -33,6 +35,10 @@ class ContentBaker {
         _ledgerFile(out.string() + ".json"),
         _assets(art),
         _finder(_assets, _fonts) {}
+
+  void BakePhotos(const fs::path& art, const fs::path& gallery) {
+    BakeGalleryPhotos(_finder, art / "photos", gallery);
+  }
 
   void Run() {
     _oldLedger = Json::Parse(ReadFile(_ledgerFile).value_or("")).value_or(Json());
@@ -135,8 +141,12 @@ class ContentBaker {
 
 int main(int argc, char** argv) {
   try {
-    if (argc != 3) throw std::runtime_error("usage: bake_content ART_DIR OUT_DIR");
-    mm::ContentBaker(argv[1], argv[2]).Run();
+    if (argc != 3 && argc != 4) {
+      throw std::runtime_error("usage: bake_content ART_DIR OUT_DIR [GALLERY_DIR]");
+    }
+    mm::ContentBaker baker(argv[1], argv[2]);
+    baker.Run();
+    if (argc == 4) baker.BakePhotos(argv[1], argv[3]);
   } catch (const std::exception& error) {
     fmt::print(stderr, "bake_content: error: {}\n", error.what());
     return 1;

@@ -35,7 +35,7 @@ void ProvideStandInSdks(App& app) {
   Provide<ReviewSdk, StandInReview>(app, host);
   Provide<ShareSdk, StandInShare>(app, host);
   Provide<UrlOpener, StandInUrlOpener>(app, host);
-  Provide<GallerySdk, StandInGallery>(app, host, system.assets.Root() / "pictures" / "gallery");
+  Provide<GallerySdk, StandInGallery>(app, host, system.assets.Root() / "gallery");
 }
 
 }  // namespace mm

@@ -170,6 +170,18 @@ std::pair<Vec2i, Vec2i> Bitmap::InkBox() const {
 }
 
 std::string Bitmap::EncodePng() const {
+  return Encode([](SDL_Surface* surface, SDL_RWops* stream) {
+    return IMG_SavePNG_RW(surface, stream, 0) == 0;
+  });
+}
+
+std::string Bitmap::EncodeJpeg(int quality) const {
+  return Encode([quality](SDL_Surface* surface, SDL_RWops* stream) {
+    return IMG_SaveJPG_RW(surface, stream, 0, quality) == 0;
+  });
+}
+
+std::string Bitmap::Encode(const std::function<bool(SDL_Surface*, SDL_RWops*)>& save) const {
   std::vector<Pixel> straight = pixels;
   for (Pixel& p : straight) {
     if (p.a == 0 || p.a == kOpaque) continue;
@@ -184,7 +196,7 @@ std::string Bitmap::EncodePng() const {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
       straight.data(), size.x, size.y, 32, size.x * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
   SDL_RWops* stream = SDL_RWFromMem(file.data(), file.size());
-  const bool saved = surface && IMG_SavePNG_RW(surface, stream, 0) == 0;
+  const bool saved = surface && save(surface, stream);
   file.resize(saved ? SDL_RWtell(stream) : 0);
   SDL_RWclose(stream);
   SDL_FreeSurface(surface);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "engine/core/geometry.h"
 
 struct SDL_Surface;
+struct SDL_RWops;
 
 namespace mm {
 
@@ -45,9 +47,14 @@ struct Bitmap {
   // The corner and the size of the part that is not transparent.
   std::pair<Vec2i, Vec2i> InkBox() const;
   std::string EncodePng() const;
+  // Without alpha; `quality` runs from 1 to 100.
+  std::string EncodeJpeg(int quality) const;
 
   Vec2i size{0};
   std::vector<Pixel> pixels;
+
+ private:
+  std::string Encode(const std::function<bool(SDL_Surface*, SDL_RWops*)>& save) const;
 };
 
 }  // namespace mm

@@ -32,7 +32,7 @@ void FansScreenManager::Build() {
   BuildControls();
 
   _changeNameAndPicture = _canvas->Add<ChangeNameAndPicturePopup>();
-  _changeNameAndPicture->Closed.Subscribe(*this, [this] { ShowScreen(); });
+  _changeNameAndPicture->PopupClosed.Subscribe(*this, [this] { ShowScreen(); });
   Make<Animator>()
       .Define("FansScreenPrefab_open",
               Clip(0.4f)
