@@ -91,6 +91,12 @@ void Harness::Restart(double secondsClosed) {
   Start();
 }
 
+bool Harness::ReopenIfClosed() {
+  if (!_app || !_app->IsQuitting()) return false;
+  Restart();
+  return true;
+}
+
 void Harness::Away(double seconds) {
   Application().EnterBackground();
   Application().EnterForeground(seconds);

@@ -67,6 +67,9 @@ class Harness {
   void Stop(double secondsClosed = 0);
   void Restart(double secondsClosed = 0);
   void Away(double seconds);
+  // A player who closed the game from one of its own screens, such as the account deletion, opens
+  // it again. True when it did.
+  bool ReopenIfClosed();
   bool IsRunning() const { return _app != nullptr; }
   GameRecords Games() const { return _options.games; }
 

@@ -50,6 +50,7 @@ class Journey {
       if (++_looksSinceLevel > kMaxLooksBetweenLevels) Fail("finds no way on");
       _quietLooks = Act() ? 0 : _quietLooks + 1;
       _harness.Wait(kLookSeconds);
+      if (_harness.ReopenIfClosed()) _trail = {};
       _freeHomeLooks = IsHomeFree() ? _freeHomeLooks + 1 : 0;
     }
     return _lost;

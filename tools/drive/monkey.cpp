@@ -87,9 +87,11 @@ class Monkey {
 
 void RunMonkey(Harness& harness, float seconds) {
   Monkey monkey(harness);
-  const FrameTime& time = harness.Application().Time();
-  for (const double end = time.unscaledNow + seconds; time.unscaledNow < end;)
+  for (double left = seconds; left > 0;) {
+    const double before = harness.Application().Time().unscaledNow;
     monkey.Act();
+    if (!harness.ReopenIfClosed()) left -= harness.Application().Time().unscaledNow - before;
+  }
   PlayJourney(harness, 1);
 }
 
