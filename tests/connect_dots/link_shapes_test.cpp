@@ -117,7 +117,7 @@ class DotLinksTest : public RunningLevel {
   std::set<LinkSide> Shown(Cell cell) {
     std::set<LinkSide> sides;
     for (const LinkSide side : kLinkSides) {
-      if (At(cell).view->Links().Reach(side) > 0) sides.insert(side);
+      if (ViewOf(At(cell)).Links().Reach(side) > 0) sides.insert(side);
     }
     return sides;
   }
@@ -134,8 +134,8 @@ TEST_F(DotLinksTest, AChainIsDrawnByTheShapesOfItsDots) {
   path.insert(path.end(), loop.begin(), loop.end());
   Hold(path);
   // A state that shows no links, played while the closing link grows, leaves it whole.
-  At({0, 1}).view->PlayAnimation("dot_firecracker_line_select_effectsOn");
-  EXPECT_EQ(At({0, 1}).view->Links().Reach(LinkSide::Bottom), 1);
+  ViewOf(At({0, 1})).PlayAnimation("dot_firecracker_line_select_effectsOn");
+  EXPECT_EQ(ViewOf(At({0, 1})).Links().Reach(LinkSide::Bottom), 1);
   Look();
 
   const struct {

@@ -61,7 +61,7 @@ void RunningLevel::UseBooster(int id) {
   Settle();
 }
 
-int RunningLevel::Count(bool (*test)(const Dot& dot)) const {
+int RunningLevel::Count(const std::function<bool(const Dot& dot)>& test) const {
   return static_cast<int>(
       std::ranges::count_if(Level().board.AllDots(), [&](const Dot* dot) { return test(*dot); }));
 }
@@ -71,8 +71,8 @@ testing::AssertionResult RunningLevel::IsWhole() const {
   for (const Cell cell : board.AllCells()) {
     const Dot* tile = board.TileAt(cell);
     if (!tile && board.At(cell).excluded) continue;
-    if (!tile || !tile->view->IsActiveSelf() || tile->view->Body().Scale().x < 0.4f ||
-        glm::distance(tile->view->Position(), Level().view->PositionOf(cell)) > 1) {
+    if (!tile || !ViewOf(*tile).IsActiveSelf() || ViewOf(*tile).Body().Scale().x < 0.4f ||
+        glm::distance(ViewOf(*tile).Position(), Level().view->PositionOf(cell)) > 1) {
       return testing::AssertionFailure() << "no dot shows at " << cell.x << ", " << cell.y;
     }
   }

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "games/common/level_layout.h"
 #include "games/connect_dots/global_script.h"
 #include "games/connect_dots/level_master.h"
+#include "games/connect_dots/views/board_view.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/records/game_id.h"
 #include "tests/support/running_level.h"
@@ -48,7 +50,8 @@ class RunningLevel : public mm::RunningLevel {
   GlobalScript& Game() const { return Scene<GlobalScript>(); }
   Dot& At(Cell cell) const { return *Level().board.TileAt(cell); }
   int Left(EnumTileType goal) const { return RemainingOf(Level().goalsRemaining, goal); }
-  int Count(bool (*test)(const Dot& dot)) const;
+  int Count(const std::function<bool(const Dot& dot)>& test) const;
+  DotView& ViewOf(const Dot& dot) const { return Level().view->ViewOf(dot); }
   bool HasWon() const { return Level().levelEnd && are_goals_finished(Level().goalsRemaining); }
   // Every cell that may hold a dot holds one, shown in its place.
   testing::AssertionResult IsWhole() const;

@@ -55,7 +55,7 @@ TEST_F(SpecialTilesTest, TheLossWaitsForAPhotoThatIsLate) {
 
 TEST_F(SpecialTilesTest, ACameraFliesNoMorePhotosThanItHasFrames) {
   Open({.board = {"R R #"}});
-  const Task<> flight = At({2, 0}).view->CameraAppearance->AnimateFrameToGoal(50, Level());
+  const Task<> flight = ViewOf(At({2, 0})).CameraAppearance->AnimateFrameToGoal(50, Level());
   app.Wait(1.2f);
   EXPECT_FALSE(flight.IsRunning());
 }
@@ -93,7 +93,7 @@ TEST_F(SpecialTilesTest, ABottleTurnsTheDotThatItIsAimedAtAndNothingWithoutOne) 
   for (Dot* target : {&At({2, 0}), static_cast<Dot*>(nullptr)}) {
     auto& bottle = Level().Add<ColorfulFlyingTileTween>(*Level().soundManager, turn);
     bottle.SetPos();
-    if (target) bottle.SetGiftBoxTileTarget(target->view->GlobalPosition(), target);
+    if (target) bottle.SetGiftBoxTileTarget(ViewOf(*target).GlobalPosition(), target);
     bottle.LaunchBottle();
   }
   app.Wait(ColorfulFlyingTileTween::kFlightSeconds + 0.1f);
@@ -104,8 +104,8 @@ TEST_F(SpecialTilesTest, AMulticolorFirecrackerWearsItsIconInPlaceOfTheRainbow) 
   Open({.board = {"R @ @ R"}});
   At({2, 0}).rocketDirection = Horizontal;
   app.Step();
-  EXPECT_TRUE(At({1, 0}).view->MulticolorAppearance);
-  EXPECT_FALSE(At({2, 0}).view->MulticolorAppearance);
+  EXPECT_TRUE(ViewOf(At({1, 0})).MulticolorAppearance);
+  EXPECT_FALSE(ViewOf(At({2, 0})).MulticolorAppearance);
 }
 
 TEST_F(SpecialTilesTest, EveryShortfallOfBottlesIsMadeUpFor) {

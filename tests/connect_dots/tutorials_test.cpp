@@ -10,7 +10,7 @@
 namespace mm::connect_dots {
 namespace {
 
-bool IsLifted(const Dot& dot) { return dot.view->EffectiveSortKey().order > game_order::kDim; }
+bool IsLifted(const DotView& view) { return view.EffectiveSortKey().order > game_order::kDim; }
 
 struct GuidedLessonTest : RunningLevel, testing::WithParamInterface<int> {};
 
@@ -19,7 +19,7 @@ TEST_P(GuidedLessonTest, RefusesAShortChainAndEndsWithTheWholeOne) {
   const Cells path = Level().tutorials->Guided()->handPath;
   const int moves = Level().movesRemaining;
   app.Until("Hand");
-  EXPECT_TRUE(IsLifted(At(path[0])));
+  EXPECT_TRUE(IsLifted(ViewOf(At(path[0]))));
   EXPECT_FALSE(Game().CanInteractBooster());
 
   Hold({{5, 5}, {5, 4}});
@@ -36,7 +36,7 @@ TEST_P(GuidedLessonTest, RefusesAShortChainAndEndsWithTheWholeOne) {
   app.Wait(2);
   EXPECT_EQ(Level().movesRemaining, moves - 1);
   EXPECT_FALSE(app.Sees("Hand"));
-  EXPECT_EQ(Count(IsLifted), 0);
+  EXPECT_EQ(Count([this](const Dot& dot) { return IsLifted(ViewOf(dot)); }), 0);
   EXPECT_TRUE(IsWhole());
   EXPECT_TRUE(Game().CanInteractBooster());
 }
@@ -44,7 +44,10 @@ TEST_P(GuidedLessonTest, RefusesAShortChainAndEndsWithTheWholeOne) {
 INSTANTIATE_TEST_SUITE_P(Levels, GuidedLessonTest, testing::Values(1, 2, 3, 6));
 
 struct SpotlightLessonTest : RunningLevel, testing::WithParamInterface<int> {
-  size_t LiftedTiles() const { return std::ranges::count_if(Level().board.Tiles(), IsLifted); }
+  size_t LiftedTiles() const {
+    return std::ranges::count_if(Level().board.Tiles(),
+                                 [this](const Dot& dot) { return IsLifted(ViewOf(dot)); });
+  }
 };
 
 TEST_P(SpotlightLessonTest, LiftsItsTilesUntilItIsClosed) {
@@ -83,7 +86,7 @@ TEST_P(LessonLayoutTest, KeepsTheBubbleAndItsButtonOffTheBarsAndTheLiftedDots) {
         glm::distance(view.GlobalPositionOf({0, 0}), view.GlobalPositionOf({1, 0}));
     for (const Dot& dot : Level().board.Tiles()) {
       const Rect body = Rect::Around(view.GlobalPositionOf(dot.location_on_map), Vec2(dotSide));
-      if (IsLifted(dot)) EXPECT_FALSE(bubble.Overlaps(body.Grown(-dotSide / 4)));
+      if (IsLifted(ViewOf(dot))) EXPECT_FALSE(bubble.Overlaps(body.Grown(-dotSide / 4)));
     }
     EXPECT_EQ(app.Sees("TutorialClose"), hasButton);
     if (hasButton) {

@@ -13,6 +13,7 @@
 #include "games/connect_dots/top_bar.h"
 #include "games/connect_dots/tutorials/square_coach.h"
 #include "games/connect_dots/tutorials/tutorials.h"
+#include "games/connect_dots/views/board_view.h"
 #include "home/audio/haptics_manager.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/flow/wexa_main.h"
@@ -76,6 +77,8 @@ void DuvireDizo_LevelMaster::revivePlayer() {
   // A play-on that grants no moves would otherwise leave a level that never ends.
   if (movesRemaining < 1) moves->use_move();
 }
+
+DotView& Mechanic::ViewOf(const Dot& dot) const { return _level.view->ViewOf(dot); }
 
 bool DuvireDizo_LevelMaster::isInputLocked() const {
   return locks.inputLock || tutorials->IsGuiding();

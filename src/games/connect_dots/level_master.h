@@ -15,6 +15,7 @@ namespace mm::connect_dots {
 
 class BoardBoosters;
 class BoardView;
+class DotView;
 class Cameras;
 class ChainInput;
 class Charges;
@@ -130,6 +131,8 @@ class Mechanic : public Object {
   explicit Mechanic(DuvireDizo_LevelMaster& level) : _level(level) {}
 
  protected:
+  DotView& ViewOf(const Dot& dot) const;
+
   DuvireDizo_LevelMaster& _level;
 };
 

@@ -73,7 +73,7 @@ std::vector<Ref<Node>> BoardBoosters::getBlocksToExplode() {
     } else if (tile->Is(EnumTileType::GiftBox)) {
       _level.giftBoxes->HitByFirecracker(*tile);
     }
-    targets.emplace_back(*tile->view);
+    targets.emplace_back(ViewOf(*tile));
   }
   _level.charges->MarkHit(firecrackerDotData);
   return targets;
@@ -90,7 +90,7 @@ void BoardBoosters::collectDot(Ref<Node> target) {
 Task<> BoardBoosters::waitCheckSquare() {
   co_await WaitSeconds(kSquareCheckDelay);
   for (const Dot* dot : _level.board.AllDots()) {
-    if (!dot->currentState) dot->view->setIdle();
+    if (!dot->currentState) ViewOf(*dot).setIdle();
   }
   _level.coach->HideLabel();
   _level.coach->CheckLater(SquareCoach::squareWaitTime);

@@ -89,7 +89,7 @@ Task<> ChainInput::waitComboText() {
 
 void ChainInput::ShowStep(const ChainStep& step) {
   for (const DotLook& look : step.looks) {
-    look.dot->view->PlayAnimation(std::string(look.state));
+    ViewOf(*look.dot).PlayAnimation(std::string(look.state));
   }
   DuvireDizo_SoundManager& sounds = *_level.soundManager;
   switch (step.kind) {
@@ -118,7 +118,7 @@ void ChainInput::ShowStep(const ChainStep& step) {
 void ChainInput::ShowJoined(const Dots& dots) {
   const Color color = get_color_from_id(_level.chain.HandleMultiColorMatching());
   for (Dot* dot : dots) {
-    _level.view->Effects().Ripple(dot->view->Position(), color);
+    _level.view->Effects().Ripple(ViewOf(*dot).Position(), color);
     _level.previews->spawnFirecrackerPreview(*dot);
   }
 }
@@ -134,7 +134,7 @@ void ChainInput::ShakeSquareTiles() {
   for (Dot* dot : _level.board.AllDots()) {
     if (dot->currentState || !dot->Is(color)) continue;
     _shaking.push_back(dot);
-    dot->view->PlayAnimation("dot_square");
+    ViewOf(*dot).PlayAnimation("dot_square");
     _level.previews->spawnFirecrackerPreview(*dot);
   }
   if (IsSquareActive()) _level.soundManager->PlayTileMiscSFX(TileSound::SquareClosed);
@@ -143,7 +143,7 @@ void ChainInput::ShakeSquareTiles() {
 void ChainInput::RemoveSquareAnimation() {
   _level.view->ShowSquareLight(std::nullopt);
   for (const Dot* dot : std::exchange(_shaking, {})) {
-    dot->view->PlayAnimation("dot_unselected");
+    ViewOf(*dot).PlayAnimation("dot_unselected");
   }
 }
 
@@ -174,7 +174,7 @@ void ChainInput::Commit() {
 
 void ChainInput::Cancel() {
   for (const Dot* dot : _level.chain.selected_dots()) {
-    dot->view->PlayAnimation("dot_unselected");
+    ViewOf(*dot).PlayAnimation("dot_unselected");
   }
   RemoveSquareAnimation();
   _level.chain.Clear();

@@ -103,7 +103,7 @@ Dots MoveResolution::Score(const Selection& selection) {
 // Pinatas, cameras and gift boxes are never selected, and keep what they are playing.
 void MoveResolution::UnSelectedTiles() {
   for (const Dot* dot : _level.board.AllDots()) {
-    if (!dot->Is(EnumTileType::Pinata)) dot->view->SetSelected(false);
+    if (!dot->Is(EnumTileType::Pinata)) ViewOf(*dot).SetSelected(false);
   }
 }
 
@@ -118,7 +118,8 @@ Task<> MoveResolution::RemoveDots(Selection selection) {
 // The dots that firecrackers hit stay in sight until the rockets reach them.
 void MoveResolution::DestroyDots(const Selection& selection) {
   for (Dot* dot : _level.board.DotsAt(selection.chosen)) {
-    if (dot->view->IsActiveSelf() && !dot->isSkippingAnimation) _level.Haptic(HAPTIC_TYPE::MEDIUM);
+    if (ViewOf(*dot).IsActiveSelf() && !dot->isSkippingAnimation)
+      _level.Haptic(HAPTIC_TYPE::MEDIUM);
     destroyDot(*dot);
   }
   for (Dot* dot : _level.board.DotsAt(selection.now_empty_dots)) {
@@ -128,15 +129,15 @@ void MoveResolution::DestroyDots(const Selection& selection) {
 
 void MoveResolution::destroyDot(Dot& dot) {
   const bool bursts = IsPlainColor(dot.match_index) || dot.isMulticolor;
-  if (dot.view->IsActiveSelf() && bursts && !dot.isSkippingAnimation) {
-    _level.view->Effects().BurstDot(dot);
+  if (ViewOf(dot).IsActiveSelf() && bursts && !dot.isSkippingAnimation) {
+    _level.view->Effects().BurstDot(dot, ViewOf(dot).Position());
   }
-  dot.view->SetActive(false);
+  ViewOf(dot).SetActive(false);
 }
 
 void MoveResolution::StartFalling(Refill& refill) {
   for (const Dot* dot : DotsUnderGaps(_level.board)) {
-    dot->view->PlayAnimation("dot_bounce");
+    ViewOf(*dot).PlayAnimation("dot_bounce");
   }
   _level.soundManager->PlayTileWhooshSFX();
   _level.charges->TriggerTransitions("end");
@@ -150,9 +151,9 @@ void MoveResolution::Fall(Refill& refill) {
   for (const auto [dot, isNew] : FallingTiles(board, refill, _level.palette, _level.rng)) {
     const Vec2 place = _level.view->PositionOf(dot->location_on_map);
     if (isNew) {
-      dot->view->DropTo(place, dropHeight);
+      ViewOf(*dot).DropTo(place, dropHeight);
     } else {
-      dot->view->FallTo(place);
+      ViewOf(*dot).FallTo(place);
     }
   }
   _level.charges->SetChargeColor();

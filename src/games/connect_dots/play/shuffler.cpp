@@ -61,7 +61,7 @@ Task<> Shuffler::Toss(Dot* dot) {
   Random& looks = Application().EffectsRng();
   const Vec2 huddle{looks.Range(-kHuddleRadius, kHuddleRadius),
                     looks.Range(-kHuddleRadius, kHuddleRadius)};
-  DotView& view = *dot->view;
+  DotView& view = ViewOf(*dot);
   Animate(view).MoveTo(huddle, kGatherSeconds).SetDelay(kGatherDelay);
   co_await WaitSeconds(kGatherDelay + kGatherSeconds);
 

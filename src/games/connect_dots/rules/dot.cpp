@@ -52,9 +52,7 @@ std::optional<std::string_view> Dot::setConnected(bool setTo, const Dot* previou
 }
 
 void Dot::Reuse(EnumTileType type) {
-  DotView* const ownView = view;
   *this = Dot();
-  view = ownView;
   SetMatchIndex(type);
 }
 

@@ -10,8 +10,6 @@
 
 namespace mm::connect_dots {
 
-class DotView;
-
 // The lines that a firecracker clears.
 enum class RocketDirection { Horizontal, Vertical, Cross };
 
@@ -46,9 +44,6 @@ struct Dot {
 
   int giftSteps = kGiftClosedStep;
   int giftStepsPrevious = kGiftClosedStep;
-
-  // Null where the rules run without a screen.
-  DotView* view = nullptr;
 
   bool Is(EnumTileType type) const { return match_index == type; }
   // What it is and looks like, whatever index it has borrowed.

@@ -35,7 +35,7 @@ Task<> Cameras::Flash(Dot* camera, int photos) {
   ++_pendingHits;
   _level.soundManager->PlayPhotoSFX(photos);
   const Ref<HUDGoalTile> goal = _level.topBar->GoalTile(EnumTileType::Camera);
-  co_await camera->view->CameraAppearance->AnimateFrameToGoal(photos, goal);
+  co_await ViewOf(*camera).CameraAppearance->AnimateFrameToGoal(photos, goal);
   _level.soundManager->PlayPhotoHitSFX();
   DecreaseFromCamera(photos);
   if (goal) goal->PlayHit();
@@ -51,13 +51,13 @@ void Cameras::ShutWhenDone() {
   if (RemainingOf(_level.goalsRemaining, EnumTileType::Camera) > 0) return;
   shutCamera = true;
   for (const Dot* camera : _level.board.CameraList) {
-    camera->view->CameraAppearance->ShutCamera();
+    ViewOf(*camera).CameraAppearance->ShutCamera();
   }
 }
 
 void Cameras::SyncCameraAnimation() {
   for (const Dot* camera : _level.board.CameraList) {
-    camera->view->CameraAppearance->Resync();
+    ViewOf(*camera).CameraAppearance->Resync();
   }
 }
 

@@ -74,7 +74,7 @@ void Charges::SetChargeColor() {
 
 void Charges::Set_Charge_Color(DuvireDizo_Charge& charge) {
   const Dot* dot = _level.board.DotAt(charge.Pos);
-  charge.TileScale = dot ? dot->view : nullptr;
+  charge.TileScale = dot ? &ViewOf(*dot) : nullptr;
   if (dot) charge.SetColor(dot->match_index);
 }
 

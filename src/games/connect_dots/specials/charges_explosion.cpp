@@ -77,19 +77,19 @@ void Charges::ShowImpact(const ChargeRefs& full, const Cells& blasted) {
   _level.soundManager->PlayCharge_Explosion();
   _level.view->Jolt();
   for (Dot* dot : _level.board.DotsAt(blasted)) {
-    dot->view->PlayAnimation("dot_charge_impact");
+    ViewOf(*dot).PlayAnimation("dot_charge_impact");
     dot->isSkippingAnimation = true;
   }
   for (const Ref<DuvireDizo_Charge>& charge : full) {
     if (Dot* dot = _level.board.DotAt(charge->Pos)) {
-      dot->view->PlayAnimation("dot_charge_specialBreak");
+      ViewOf(*dot).PlayAnimation("dot_charge_specialBreak");
     }
   }
 }
 
 void Charges::ShowDebris(const Cells& blasted, const Cells& specialTiles) {
   for (const Dot* dot : _level.board.DotsAt(blasted)) {
-    _level.view->Effects().Splash(dot->view->Position(), dot->match_index);
+    _level.view->Effects().Splash(ViewOf(*dot).Position(), dot->match_index);
   }
   for (const Cell cell : specialTiles) {
     Dot* fixture = _level.board.FixtureAt(cell);

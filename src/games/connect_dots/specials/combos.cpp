@@ -54,7 +54,7 @@ Task<> Combos::createRocketTile(RocketDirection direction) {
   if (candidates.empty()) co_return;
 
   Dot* dot = _level.rng.Pick(candidates);
-  dot->view->PlayAnimation("dot_switch");
+  ViewOf(*dot).PlayAnimation("dot_switch");
   co_await WaitSeconds(kSwitchSeconds);
   setRocket(*dot, direction);
 }
@@ -62,7 +62,7 @@ Task<> Combos::createRocketTile(RocketDirection direction) {
 void Combos::MakeSquareFirecrackers(const Dots& enclosed) {
   if (_level.levelNumber < kFirstSquareFirecrackerLevel) return;
   for (Dot* dot : enclosed) {
-    dot->view->PlayAnimation("dot_switch");
+    ViewOf(*dot).PlayAnimation("dot_switch");
     setRocket(*dot, RocketDirection::Cross);
   }
 }

@@ -38,9 +38,9 @@ void FirecrackerPreviews::spawnFirecrackerLine(const Dot& firecracker, Cell step
 }
 
 void FirecrackerPreviews::selectFirecrackerEnd(const Dot& end) {
-  if (end.view->IsPlaying("dot_square")) return;
-  end.view->PlayAnimation(end.currentState ? "dot_firecracker_line_select_effectsOn"
-                                           : "dot_firecracker_line_select");
+  if (ViewOf(end).IsPlaying("dot_square")) return;
+  ViewOf(end).PlayAnimation(end.currentState ? "dot_firecracker_line_select_effectsOn"
+                                             : "dot_firecracker_line_select");
 }
 
 void FirecrackerPreviews::despawnAllFirecrackerPreviews() {

@@ -72,7 +72,7 @@ void GiftBoxes::HandGiftBoxWithCharge(Dots& updated) {
 }
 
 float GiftBoxes::GiftBoxAnimation(Dot& box) {
-  GiftBoxView& look = *box.view->GiftBoxAppearance;
+  GiftBoxView& look = *ViewOf(box).GiftBoxAppearance;
   const int stepsTaken = box.giftSteps - std::exchange(box.giftStepsPrevious, box.giftSteps);
   if (box.giftSteps < kGiftOpenStep) {
     look.PlayAmount(box.giftSteps);
@@ -105,7 +105,7 @@ void GiftBoxes::LaunchBottle(Cell from, Dot* target) {
 
 void GiftBoxes::ExplodeGiftBox(Dot& box) {
   _level.moves->destroyDot(box);
-  _level.view->Effects().Confetti(box.view->Position());
+  _level.view->Effects().Confetti(ViewOf(box).Position());
   ChangeToGift();
   _level.multicolor->SetRandomMulticolorTiles();
   _level.Haptic(HAPTIC_TYPE::HEAVY);
@@ -118,16 +118,16 @@ void GiftBoxes::ChangeToGift() {
     taken.push_back(picked);
   }
   if (Dot* dot = PickGiftBoxPlace(_level.board, _level.rng, taken)) {
-    _level.view->Effects().BurstDot(*dot);
+    _level.view->Effects().BurstDot(*dot, ViewOf(*dot).Position());
     _level.board.MakeFixture(*dot, EnumTileType::GiftBox);
-    dot->view->setSprites();
+    ViewOf(*dot).setSprites();
   }
   _level.soundManager->PlayGiftBox_NewAppearSFX();
 }
 
 void GiftBoxes::SyncGiftBoxAnimation() {
   for (const Dot* box : _level.board.GiftList) {
-    box->view->GiftBoxAppearance->Resync();
+    ViewOf(*box).GiftBoxAppearance->Resync();
   }
 }
 

@@ -31,7 +31,7 @@ Dots MulticolorDots::PickRandomTilesForColorful() {
 void MulticolorDots::TurnTileIntoMultiColor(Dot& dot) {
   if (!IsPlainColor(dot.OwnType())) return;
   dot.TurnTileIntoMultiColor();
-  _level.view->Effects().Splash(dot.view->Position(), EnumTileType::Multicolor);
+  _level.view->Effects().Splash(ViewOf(dot).Position(), EnumTileType::Multicolor);
 }
 
 void MulticolorDots::SetRandomMulticolorTiles() {
@@ -54,7 +54,7 @@ Task<> MulticolorDots::MulticolorLeftOvers() {
 
 void MulticolorDots::SyncMultiColor() {
   for (const Dot* dot : _level.board.AllDots()) {
-    if (dot->view->MulticolorAppearance) dot->view->MulticolorAppearance->Resync();
+    if (ViewOf(*dot).MulticolorAppearance) ViewOf(*dot).MulticolorAppearance->Resync();
   }
 }
 

@@ -23,8 +23,9 @@ bool Pinatas::CheckPinata() {
   if (cells.empty()) return false;
 
   for (const Cell cell : cells) {
-    _level.board.DotAt(cell)->view->PinataAppearance->Reach(
-        {this, [this, cell] { AnimateFrameToGoal(cell); }});
+    ViewOf(*_level.board.DotAt(cell)).PinataAppearance->Reach({this, [this, cell] {
+                                                                 AnimateFrameToGoal(cell);
+                                                               }});
   }
   _unLockPinata.Stop();
   _unLockPinata = After(kLockSeconds, [this] { _level.locks.EverythingLock = false; });

@@ -54,7 +54,7 @@ Task<> Tutorials::RunGuidedLesson() {
   co_await WaitSeconds(kLessonDelay);
   ShowOverlay(_guided->text, _guided->bubbleRow, _guided->bubbleLift, true);
   for (const Dot* dot : _level.board.AllDots()) {
-    if (_guided->IsRaised(dot->location_on_map)) _raised->Lift(*dot->view);
+    if (_guided->IsRaised(dot->location_on_map)) _raised->Lift(ViewOf(*dot));
   }
   if (_guided->tutorial_step == Step::Level1) _level.root.Hud().SetGoalTutorialOverlay(true);
   _handStart = animate_tutorial_hand_level(0);
@@ -121,7 +121,7 @@ void Tutorials::RaiseSubject(Subject subject) {
     case Subject::Pinata:
       return RaiseTiles(EnumTileType::Pinata);
     case Subject::GiftBox:
-      if (!_level.board.GiftList.empty()) _raised->Lift(*_level.board.GiftList.front()->view);
+      if (!_level.board.GiftList.empty()) _raised->Lift(ViewOf(*_level.board.GiftList.front()));
       return;
     case Subject::Charge:
       if (_level.charges->All().empty()) return;
@@ -136,7 +136,7 @@ void Tutorials::RaiseSubject(Subject subject) {
 void Tutorials::RaiseTiles(EnumTileType type) {
   for (const Cell cell : _level.board.AllCells()) {
     const Dot* tile = _level.board.TileAt(cell);
-    if (tile && tile->OwnType() == type) _raised->Lift(*tile->view);
+    if (tile && tile->OwnType() == type) _raised->Lift(ViewOf(*tile));
   }
   if (_level.topBar->GoalTile(type)) _level.root.Hud().SetGoalTutorialOverlay(true);
 }

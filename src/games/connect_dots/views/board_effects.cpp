@@ -36,9 +36,8 @@ void AddRainbowTrail(Node& rocket) {
 
 }  // namespace
 
-void BoardEffects::BurstDot(const Dot& dot) {
+void BoardEffects::BurstDot(const Dot& dot, Vec2 at) {
   const EnumTileType type = dot.OwnType();
-  const Vec2 at = dot.view->Position();
   Image& ghost = kit::Picture(*this, get_sprite_from_id(type), {.at = at, .scale = 1.1f});
   Animate(ghost).ScaleTo(0, kBurstSeconds).SetEase(Ease::InBack);
   ghost.DestroyAfter(kBurstSeconds);

@@ -9,8 +9,8 @@ namespace mm::connect_dots {
 // itself, unless it is returned.
 class BoardEffects : public Node {
  public:
-  // The dot swells and breaks into drops of its colour.
-  void BurstDot(const Dot& dot);
+  // The dot, shown at `at`, swells and breaks into drops of its colour.
+  void BurstDot(const Dot& dot, Vec2 at);
   void Splash(Vec2 at, EnumTileType type);
   void Confetti(Vec2 at);
   // A ring that spreads from a dot as it joins the chain.

@@ -84,8 +84,9 @@ void BoardView::BuildDots() {
   Node& dots_container = kit::Group(*this, {.name = "Dots"});
   for (Dot& dot : _board.Tiles()) {
     const Cell cell = dot.location_on_map;
-    dot.view = &Placed(dots_container.Add<DotView>(dot), {.at = PositionOf(cell)});
-    kit::PopIn(dot.view->Body(), kEntryDelayPerCell * static_cast<float>(cell.x + cell.y));
+    auto& view = Placed(dots_container.Add<DotView>(dot), {.at = PositionOf(cell)});
+    _dotViews[&dot] = view;
+    kit::PopIn(view.Body(), kEntryDelayPerCell * static_cast<float>(cell.x + cell.y));
   }
 }
 

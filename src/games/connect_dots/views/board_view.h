@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "engine/scene/node.h"
@@ -10,6 +11,7 @@ namespace mm::connect_dots {
 
 class BoardEffects;
 class ChainView;
+class DotView;
 
 // The board on the screen, centred on this node: its frame, a view for each tile, and the layers
 // between them.
@@ -21,6 +23,8 @@ class BoardView : public Node {
   void Align(const Rect& area);
 
   Vec2 PositionOf(Cell cell) const;
+  // The view of a tile of the board.
+  DotView& ViewOf(const Dot& dot) const { return *_dotViews.at(&dot); }
   Vec2 GlobalPositionOf(Cell cell) const { return ToGlobal(PositionOf(cell)); }
   // A global point on the upper part of the board.
   Vec2 TopCenter() const { return ToGlobal({0, Grid().Size().y / 3}); }
@@ -49,6 +53,7 @@ class BoardView : public Node {
   // The cells and the frame around them.
 
   Board& _board;
+  std::map<const Dot*, Ref<DotView>> _dotViews;
   Cells _interior;
   Ref<Node> _squareLight, _overlays;
   Ref<ChainView> _band;
