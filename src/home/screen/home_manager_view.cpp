@@ -18,6 +18,7 @@
 #include "home/screen/home_layout.h"
 #include "home/screen/home_visual_manager.h"
 #include "kit/kit.h"
+#include "meta/daily_challenge/home/daily_challenge_home_manager.h"
 #include "meta/events/home/home_promotions_manager.h"
 #include "meta/events/home/home_tournaments_manager.h"
 #include "meta/parties/fans_screen/home_fans_manager.h"
@@ -87,6 +88,8 @@ void HomeManager::BuildSideColumns(Node& header) {
   HomeVisualManager& visuals = *homeVisualManager;
   const Spot leftColumn{.anchor = Anchor::Left, .at = {kColumnInset - kLeftShownX, 0}};
   visuals.dailyChallengeContainer = kit::Group(header, leftColumn);
+  Placed(visuals.dailyChallengeContainer->Add<DailyChallengeHomeManager>(),
+         {.at = {kLeftShownX, 0}});
   visuals.tournamentsContainer =
       kit::Group(kit::Group(header, leftColumn), {.at = {kLeftShownX, 0}});
   homeTournamentsManager = visuals.tournamentsContainer->Add<HomeTournamentsManager>();
