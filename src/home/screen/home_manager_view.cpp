@@ -15,6 +15,7 @@
 #include "home/layout/safe_area.h"
 #include "home/modes/end_of_content_manager.h"
 #include "home/modes/vip_home_manager.h"
+#include "home/screen/home_header_manager.h"
 #include "home/screen/home_layout.h"
 #include "home/screen/home_visual_manager.h"
 #include "kit/kit.h"
@@ -67,6 +68,7 @@ void HomeManager::BuildTopBar(Node& header) {
   homeVisualManager->topBar = kit::Picture(
       header, "home/top_bar", {.at = {0, kBleed}, .height = 200 + kBleed, .pivot = Anchor::Top});
   homeVisualManager->topBar->StretchWidth();
+  header.Add<HomeHeaderManager>();
 
   userAvatarHomeManager =
       Placed(header.Add<UserAvatarHomeManager>(), {.anchor = Anchor::Left, .at = {118, -112}});

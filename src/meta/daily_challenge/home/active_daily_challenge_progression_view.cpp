@@ -104,11 +104,15 @@ Node& ActiveDailyChallengeProgressionView::SandClock() const { return *_sandCloc
 
 void ActiveDailyChallengeProgressionView::Update() {
   if (!_isTimersInitiated || !_countDownTimer) return;
-  _sandClockView->SetTimeScale(static_cast<float>(_countDownTimer->CurrentTime()),
+  const int secondsLeft = _countDownTimer->CurrentTime();
+  // The countdown takes the time spent in the background without a tick.
+  if (secondsLeft != _shownSeconds) OnTick(secondsLeft);
+  _sandClockView->SetTimeScale(static_cast<float>(secondsLeft),
                                static_cast<float>(_totalChallengeTime));
 }
 
 void ActiveDailyChallengeProgressionView::OnTick(int secondsLeft) {
+  _shownSeconds = secondsLeft;
   const std::string time = TimeToStringConvertor::GetTimeInString(secondsLeft, false);
   if (secondsLeft >= kWarningSeconds) {
     _timerText->SetText(time);

@@ -55,6 +55,7 @@ class ActiveDailyChallengeProgressionView : public Node {
   Ref<CountDownTimer> _countDownTimer;
   std::vector<Ref<DailyChallengeLevelCardView>> _dailyChallengeLevelCard;
   int _totalChallengeTime = 0;
+  int _shownSeconds = -1;
   int _totalCompletedLevels = 0;
   int _currentCompletedLevels = 0;
   bool _isTimersInitiated = false;

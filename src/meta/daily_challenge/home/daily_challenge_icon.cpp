@@ -4,7 +4,9 @@
 #include "home/audio/sfx_manager.h"
 #include "home/gift/gift.h"
 #include "home/main_scene/main_scene_manager.h"
+#include "home/screen/home_layout.h"
 #include "home/screen/home_manager.h"
+#include "home/screen/home_visual_manager.h"
 #include "home/widgets/appearing_icon.h"
 #include "hosting/flow/popups_manager.h"
 #include "kit/kit.h"
@@ -91,10 +93,11 @@ DailyChallengeManager* DailyChallengeIcon::Manager() const {
 }
 
 // The running look spans the row, from the middle of the screen; the small ones stand in the
-// left column.
+// left column. Measured from the column's resting place, since the header may be sliding.
 void DailyChallengeIcon::CenterRunningLook() {
   if (_currentState != ONGOING) return _iconButton->SetX(0);
-  _iconButton->SetGlobalPosition({0, _iconButton->GlobalPosition().y});
+  const float headerWidth = Find<HomeManager>()->homeVisualManager->headerContainer->Size().x;
+  _iconButton->SetX(headerWidth / 2 - home_layout::kColumnInset);
 }
 
 Node& DailyChallengeIcon::ContainerOf(int status) const {

@@ -5,9 +5,16 @@
 #include "platform/log.h"
 
 namespace mm {
+namespace {
+
+// Clear of the day cards under it.
+constexpr float kRiseOnWin = 110;
+
+}  // namespace
 
 void DailyChallengeStreakRewardView::Build() {
-  auto& banner = kit::Picture(*this, _banner, {.width = 300});
+  _body = kit::Group(*this);
+  auto& banner = kit::Picture(*_body, _banner, {.width = 300});
   // A reward whose art is missing shows the banner alone.
   _giftImage = kit::Picture(banner, Pictures().Exists(_reward) ? _reward : Sprite{},
                             {.at = {0, 6}, .height = 110});
@@ -16,10 +23,14 @@ void DailyChallengeStreakRewardView::Build() {
 
 void DailyChallengeStreakRewardView::OnCreate() {
   _animator = Make<Animator>();
-  _animator->Define("banner_idle",
-                    Clip(2.4f).Rotation(*_giftImage, {{0, -4}, {1.2f, 4}, {2.4f, -4}}).Loop());
+  _animator->Define("banner_idle", Clip(2.4f)
+                                       .Scale(*_body, {{0, 1}})
+                                       .Y(*_body, {{0, 0}})
+                                       .Rotation(*_giftImage, {{0, -4}, {1.2f, 4}, {2.4f, -4}})
+                                       .Loop());
   _animator->Define("Win", Clip(1.2f)
-                               .Scale(*this, {{0, 1}, {0.3f, 1.25f, Ease::OutBack}, {1.2f, 1.15f}})
+                               .Scale(*_body, {{0, 1}, {0.3f, 1.3f, Ease::OutBack}, {1.2f, 1.2f}})
+                               .Y(*_body, {{0, 0}, {0.3f, kRiseOnWin, Ease::OutBack}})
                                .Rotation(*_giftImage, kit::ShakeKeys(0.3f, 0.9f, 10)));
   _animator->Play("banner_idle");
 }
@@ -35,7 +46,6 @@ void DailyChallengeStreakRewardView::Reset() {
     Console().Error("streak card's animator were null");
     return;
   }
-  SetScale(1);
   _animator->Play("banner_idle");
 }
 

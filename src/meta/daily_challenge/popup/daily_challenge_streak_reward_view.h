@@ -26,6 +26,7 @@ class DailyChallengeStreakRewardView : public Node {
   Sprite _banner, _reward;
   std::string _caption;
   Ref<Animator> _animator;
+  Ref<Node> _body;
   Ref<Image> _giftImage;
 };
 

@@ -29,22 +29,23 @@ int ReviveCost(const Object& context) {
 DcFailState::DcFailState() : DcPopupState(DAILY_CHALLENGE_STATUS::FAIL) {}
 
 void DcFailState::BuildBody(Node& body) {
+  // Over the popup's title, where the other screens that sell show the balance.
   _cashBalanceManager = Placed(body.Add<CashBalanceManager>(),
-                               {.anchor = Anchor::Top, .at = {0, 120}, .active = false});
-  auto& column = kit::ColumnOf(body, 14);
-  kit::Ribbon(column, "Time's Up!", kit::Red, {.width = 700, .height = 150});
-  auto& row = kit::RowOf(column, 30);
-  auto& clock = Placed(row.Add<SandClockView>(), {.scale = 0.75f, .rotation = -12});
+                               {.anchor = Anchor::Top, .at = {0, 250}, .active = false});
+  auto& column = kit::ColumnOf(body, 16);
+  kit::Ribbon(column, "Time's Up!", kit::Red, {.width = 620, .height = 124});
+  auto& row = kit::RowOf(column, 40);
+  auto& clock = Placed(row.Add<SandClockView>(), {.scale = 0.56f, .rotation = -14});
   clock.SetTimeScale(0, 1);
   auto& score = kit::RowOf(row, 0);
-  winStateGoalLeftChar = kit::Label(score, "", kit::TitleText(130), {.name = "LevelsWon"});
-  goalText = kit::Label(score, "", kit::TitleText(130));
-  kit::Paragraph(column, "Retry now with the full time, or wait for tomorrow's challenge.",
-                 {.width = 820});
+  winStateGoalLeftChar = kit::Label(score, "", kit::TitleText(120), {.name = "LevelsWon"});
+  goalText = kit::Label(score, "", kit::TitleText(120));
+  kit::Paragraph(column, "Try again with the full time!", {.width = 820});
   _restartButton = kit::Button(column, "Retry " + std::to_string(ReviveCost(*this)), kit::Green,
                                {.name = "RestartChallenge", .width = 480});
   _restartButton->SetIcon("icons/cash");
   _restartButton->OnClick([this] { RestartChallenge(); });
+  kit::Pulse(*_restartButton, 0.04f);
 }
 
 void DcFailState::SetFailData() {

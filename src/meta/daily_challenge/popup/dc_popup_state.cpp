@@ -112,11 +112,12 @@ void DcPopupState::Build() {
 void DcPopupState::BuildStreak(Node& parent) {
   auto& streak = kit::Panel(parent, kit::Surface::White, {.width = 900, .height = 330});
   kit::Label(streak, "Weekly Streak", kit::InkText(46), {.anchor = Anchor::Top, .at = {-150, -46}});
-  _streakBannerParent = kit::Group(streak, {.anchor = Anchor::Top, .at = {270, 60}});
   auto& row = kit::RowOf(streak, kCardsSpacing, {.at = {0, -52}});
   for (Ref<DcCardPrefab>& card : dailyCards) {
     card = row.Add<DcCardPrefab>();
   }
+  // Above the cards, over which the banner rises when the week is won.
+  _streakBannerParent = kit::Group(streak, {.anchor = Anchor::Top, .at = {270, 60}});
 }
 
 void DcPopupState::OnCreate() {

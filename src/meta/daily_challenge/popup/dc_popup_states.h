@@ -108,6 +108,7 @@ class DcRunningState : public DcPopupState {
   Ref<Text> _timerText, _warningTimerText, _timeTextWhiteBg;
   Ref<CountDownTimer> _countDownTimer;
   int _totalChallengeTime = 0;
+  int _shownSeconds = -1;
   bool _isTimersInitiated = false;
   bool _isWarningTimeStyleOn = false;
 };

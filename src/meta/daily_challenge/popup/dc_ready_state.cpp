@@ -32,7 +32,7 @@ void DcReadyState::BuildBody(Node& body) {
   auto& row = kit::RowOf(column, 34);
   goalText = GoalTile(row, "icons/card", "levels");
   auto& clock = kit::Group(row, {.width = 200, .height = 250});
-  kit::Glow(clock, kit::Gold.top, {.width = 260});
+  kit::Glow(clock, kit::Blue.top.WithAlpha(0.6f), {.width = 260});
   kit::Bob(Placed(clock.Add<SandClockView>(), {.scale = 0.85f}), 8, 2.4f);
   timeGoalText = GoalTile(row, "icons/clock", "minutes");
   _startButton = kit::Button(column, "Start", kit::Green, {.name = "StartChallenge"});

@@ -39,12 +39,13 @@ std::string UnlimitedText(int seconds) {
 
 void DcRewardScreen::Build() {
   Stretch();
-  SetScale(0);
   kit::Dimmer(*this);
   streakRewardBlueBg = kit::Rays(*this, kit::Blue.top.WithAlpha(0.4f), {.width = 1300});
   kit::ConfettiRain(*this, 0);
-  _dcRewardHeadline = kit::Ribbon(*this, "You Won!", kit::Pink, {.at = {0, 560}});
-  mainObject = kit::ColumnOf(*this, 26);
+  // The backdrop shows at once; the reward pops in over it.
+  _content = kit::Group(*this, {.scale = 0});
+  _dcRewardHeadline = kit::Ribbon(*_content, "You Won!", kit::Pink, {.at = {0, 560}});
+  mainObject = kit::ColumnOf(*_content, 26);
   _rewardNameImage = kit::Picture(*mainObject, "", {.height = 120});
   auto& stage = kit::Group(*mainObject, {.width = 600, .height = 460});
   kit::Glow(stage, kit::Gold.top, {.width = 560});
@@ -53,15 +54,15 @@ void DcRewardScreen::Build() {
   _rewardAmount = kit::Label(*mainObject, "", kit::GoldText(96), {.name = "RewardAmount"});
   claimButton = kit::Button(*mainObject, "Claim", kit::Green, {.name = "ClaimDailyReward"});
   claimButton->OnClick([this] { ClaimReward(false); });
-  tapToText = kit::Label(*this, "Tap to claim", kit::LightText(40), {.at = {0, -700}});
+  tapToText = kit::Label(*_content, "Tap to claim", kit::LightText(40), {.at = {0, -700}});
   gift = Placed(Add<Gift>(), {.active = false});
   gift->Stretch();
 }
 
 void DcRewardScreen::Pop(float delay) {
-  SetScale(0);
+  _content->SetScale(0);
   SetActive(true);
-  Animate(*this).ScaleTo(1, kPopSeconds).SetEase(Ease::OutBack).SetDelay(delay);
+  Animate(*_content).ScaleTo(1, kPopSeconds).SetEase(Ease::OutBack).SetDelay(delay);
 }
 
 void DcRewardScreen::SetData(std::vector<DailyChallengeReward> rewards) {

@@ -36,7 +36,7 @@ class DcRewardScreen : public Node {
   void CloseScreen();
   void ShowArt(Image& image, const Sprite& sprite);
 
-  Ref<Node> tapToText, streakRewardBlueBg, mainObject;
+  Ref<Node> _content, tapToText, streakRewardBlueBg, mainObject;
   Ref<Text> _dcRewardHeadline, _rewardAmount;
   Ref<Gift> gift;
   Ref<kit::PushButton> claimButton;

@@ -25,7 +25,7 @@ void DcRunningState::BuildBody(Node& body) {
   goalText = kit::Label(column, "", kit::GoldText(120));
   auto& row = kit::RowOf(column, 40);
   auto& clock = kit::Group(row, {.width = 200, .height = 260});
-  kit::Glow(clock, kit::Gold.top, {.width = 280});
+  kit::Glow(clock, kit::Blue.top.WithAlpha(0.6f), {.width = 280});
   _sandClockView =
       Placed(clock.Add<SandClockView>(), {.name = "DailyChallengeHourglass", .scale = 0.9f});
   auto& timer = kit::Panel(row, kit::Surface::Dark, {.width = 420, .height = 150});
@@ -62,11 +62,15 @@ void DcRunningState::SetRunningStateData(CountDownTimer& countDown, int totalSec
 
 void DcRunningState::Update() {
   if (!_isTimersInitiated || !_countDownTimer) return;
-  _sandClockView->SetTimeScale(static_cast<float>(_countDownTimer->CurrentTime()),
+  const int secondsLeft = _countDownTimer->CurrentTime();
+  // The countdown takes the time spent in the background without a tick.
+  if (secondsLeft != _shownSeconds) ShowTime(secondsLeft);
+  _sandClockView->SetTimeScale(static_cast<float>(secondsLeft),
                                static_cast<float>(_totalChallengeTime));
 }
 
 void DcRunningState::ShowTime(int secondsLeft) {
+  _shownSeconds = secondsLeft;
   const std::string time = TimeToStringConvertor::GetTimeInString(secondsLeft, false);
   _timeTextWhiteBg->SetText(time);
   if (secondsLeft >= kWarningSeconds) {

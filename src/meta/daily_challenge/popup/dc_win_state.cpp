@@ -29,7 +29,7 @@ constexpr int kGiftHideMs = 500;
 constexpr int kBannerWinMs = 2850;
 constexpr float kBackgroundFadeSeconds = 1;
 // When the view's own animation fills the reward screen and shows the full count.
-constexpr float kRewardsAt = 0.9f;
+constexpr float kRewardsAt = 1.6f;
 constexpr float kLevelInfoAt = 0.6f;
 constexpr int kGoldCardType = 3;
 constexpr int kDiamondCardType = 4;
@@ -52,7 +52,7 @@ void DcWinState::BuildBody(Node& body) {
 
 void DcWinState::OnCreate() {
   DcPopupState::OnCreate();
-  _animator->Define("win_show", Clip(1.2f)
+  _animator->Define("win_show", Clip(kRewardsAt)
                                     .Scale(*this, kit::PopKeys(0, 0.4f))
                                     .At(kLevelInfoAt, [this] { SetLevelInfo(); })
                                     .At(kRewardsAt, [this] { SetDcRewards(); }));

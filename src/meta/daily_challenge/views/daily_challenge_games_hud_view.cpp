@@ -63,11 +63,15 @@ void DailyChallengeGamesHudView::AdjustTimerWithNoStreak() {
 
 void DailyChallengeGamesHudView::Update() {
   if (!_isTimersInitiated || !_countDownTimer) return;
-  _sandClockView->SetTimeScale(static_cast<float>(_countDownTimer->CurrentTime()),
+  const int secondsLeft = _countDownTimer->CurrentTime();
+  // The countdown takes the time spent in the background without a tick.
+  if (secondsLeft != _shownSeconds) ShowTime(secondsLeft);
+  _sandClockView->SetTimeScale(static_cast<float>(secondsLeft),
                                static_cast<float>(_totalChallengeTime));
 }
 
 void DailyChallengeGamesHudView::ShowTime(int secondsLeft) {
+  _shownSeconds = secondsLeft;
   _isWarningTimeStyleOn = secondsLeft < kWarningSeconds;
   const std::string time = TimeToStringConvertor::GetTimeInString(secondsLeft, false);
   Text& shown = _isWarningTimeStyleOn ? *_warningTimerText : *_timerText;

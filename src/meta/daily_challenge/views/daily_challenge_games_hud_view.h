@@ -31,6 +31,7 @@ class DailyChallengeGamesHudView : public Node, public HudAddition {
   Ref<Node> _timerTextTr, _warnningTimerTextTr;
   Ref<CountDownTimer> _countDownTimer;
   int _totalChallengeTime = 0;
+  int _shownSeconds = -1;
   bool _isTimersInitiated = false;
   bool _isWarningTimeStyleOn = false;
 };
