@@ -11,6 +11,7 @@
 #include "home/popups/rate_us.h"
 #include "home/stylebook/stylebook.h"
 #include "kit/sort_orders.h"
+#include "meta/daily_challenge/popup/daily_challenge_popup_manager.h"
 #include "meta/vip_board/board/board_scene.h"
 #include "meta/vip_board/home/vip_league_entrance_popup.h"
 #include "meta/vip_board/home/vip_week_ended.h"
@@ -42,6 +43,7 @@ void AddHomeScenes(SceneList& scenes) {
   scenes.Add<VIPLeagueEntrancePopup>("VIPLeagueEntrancePopup", kit::Order::Popup);
   scenes.Add<VipWeekEnded>("VipWeekEnded", kit::Order::Popup);
   scenes.Add<BoardScene>("Board", kit::Order::Game);
+  scenes.Add<DailyChallengePopupManager>(DailyChallengePopupManager::kSceneName, kit::Order::Popup);
 }
 
 }  // namespace mm

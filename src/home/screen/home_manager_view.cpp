@@ -15,9 +15,11 @@
 #include "home/layout/safe_area.h"
 #include "home/modes/end_of_content_manager.h"
 #include "home/modes/vip_home_manager.h"
+#include "home/screen/home_header_manager.h"
 #include "home/screen/home_layout.h"
 #include "home/screen/home_visual_manager.h"
 #include "kit/kit.h"
+#include "meta/daily_challenge/home/daily_challenge_home_manager.h"
 #include "meta/events/home/home_promotions_manager.h"
 #include "meta/events/home/home_tournaments_manager.h"
 #include "meta/parties/fans_screen/home_fans_manager.h"
@@ -66,6 +68,7 @@ void HomeManager::BuildTopBar(Node& header) {
   homeVisualManager->topBar = kit::Picture(
       header, "home/top_bar", {.at = {0, kBleed}, .height = 200 + kBleed, .pivot = Anchor::Top});
   homeVisualManager->topBar->StretchWidth();
+  header.Add<HomeHeaderManager>();
 
   userAvatarHomeManager =
       Placed(header.Add<UserAvatarHomeManager>(), {.anchor = Anchor::Left, .at = {118, -112}});
@@ -87,6 +90,8 @@ void HomeManager::BuildSideColumns(Node& header) {
   HomeVisualManager& visuals = *homeVisualManager;
   const Spot leftColumn{.anchor = Anchor::Left, .at = {kColumnInset - kLeftShownX, 0}};
   visuals.dailyChallengeContainer = kit::Group(header, leftColumn);
+  Placed(visuals.dailyChallengeContainer->Add<DailyChallengeHomeManager>(),
+         {.at = {kLeftShownX, 0}});
   visuals.tournamentsContainer =
       kit::Group(kit::Group(header, leftColumn), {.at = {kLeftShownX, 0}});
   homeTournamentsManager = visuals.tournamentsContainer->Add<HomeTournamentsManager>();

@@ -2,24 +2,53 @@
 
 #include <fmt/format.h>
 
+#include "core/data/data_manager.h"
+#include "home/timers/count_down_timer.h"
 #include "kit/kit.h"
-#include "meta/daily_challenge/daily_challenge.h"
+#include "meta/daily_challenge/daily_challenge_manager.h"
+#include "meta/daily_challenge/views/dc_cards_container.h"
+#include "meta/daily_challenge/widgets/daily_challenge_level_card_view.h"
+#include "meta/daily_challenge/widgets/sand_clock_view.h"
 
 namespace mm {
 
-void DailyChallengeFailObject::SetData(const DailyChallenge& dc) {
+std::string DailyChallengeFailObject::LevelsToGoText(int levelsMissing) {
+  return fmt::format("{} more level{} to go!", levelsMissing, levelsMissing >= 2 ? "s" : "");
+}
+
+void DailyChallengeFailObject::Build() {
   kit::Paragraph(*this, "If you leave, you lose the daily challenge!");
-  kit::Sway(kit::Picture(*this, "hud/daily_challenge", {.width = 190}), 10);
+  auto& stage = kit::Group(*this, {.width = 820, .height = 230});
+  kit::Glow(stage, kit::Gold.top, {.width = 300});
+  _sandClockView =
+      Placed(stage.Add<SandClockView>(), {.name = "DailyChallengeHourglass", .scale = 0.78f});
+  kit::Sway(*_sandClockView, 6, 2.4f);
 
-  auto& cards = kit::RowOf(*this, 14);
-  for (int level = 0; level < dc.GetTotalLevels(); ++level) {
-    auto& card = kit::Picture(cards, "icons/card", {.width = 116});
-    if (level < dc.GetLevelsWonCount()) kit::Picture(card, "hud/done", {.at = {26, -36}});
+  auto& rows = kit::Group(*this, {.width = 820, .height = DailyChallengeLevelCardView::kSize.y});
+  for (int count = kFewestLevels; count <= kMostLevels; ++count) {
+    _cardsContainers[count - kFewestLevels] =
+        Placed(rows.Add<DcCardsContainer>(count), {.active = false});
   }
+  levelsToWinText = kit::Label(*this, "", kit::InkText(56), {.width = 800});
+}
 
-  const int toGo = dc.GetTotalLevels() - dc.GetLevelsWonCount();
-  kit::Label(*this, fmt::format("{} more level{} to go!", toGo, toGo >= 2 ? "s" : ""),
-             kit::InkText(56));
+void DailyChallengeFailObject::SetData(const DailyChallenge& dc) {
+  _dc = &dc;
+  _manager = Get<DataManager>().dailyChallengeManager;
+  if (_manager) _timer = _manager->GetDailyChallengeTimer();
+  levelsToWinText->SetText(LevelsToGoText(dc.GetTotalLevels() - dc.GetLevelsWonCount()));
+  for (const Ref<DcCardsContainer>& row : _cardsContainers) {
+    const bool fits = row->LevelCount() == dc.GetTotalLevels();
+    row->SetActive(fits);
+    if (fits) row->SetData(dc);
+  }
+}
+
+void DailyChallengeFailObject::Update() {
+  // The challenge is the manager's record, which ends with it.
+  if (!_dc || !_manager || !_timer) return;
+  _sandClockView->SetTimeScale(static_cast<float>(_timer->CurrentTime()),
+                               static_cast<float>(_dc->GetTotalDuration()));
 }
 
 }  // namespace mm

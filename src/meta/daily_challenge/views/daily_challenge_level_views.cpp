@@ -17,9 +17,11 @@ Ref<HudAddition> DailyChallengeLevelViews::AddToHud(Node& bar) {
   return {view, view.Lifetime()};
 }
 
+// The level was one of the challenge's, which may have ended meanwhile; the panel still shows it.
 void DailyChallengeLevelViews::AddFailPanel(Node& popup) {
-  popup.Add<DailyChallengeFailObject>().SetData(
-      popup.Get<DataManager>().dailyChallengeManager->GetCurrentDailyChallenge());
+  const auto& manager = popup.Get<DataManager>().dailyChallengeManager;
+  if (!manager) return;
+  popup.Add<DailyChallengeFailObject>().SetData(manager->GetCurrentDailyChallenge());
 }
 
 }  // namespace mm

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include "home/screen/home_header_manager.h"
+#include "home/timers/count_down_timer.h"
+#include "hosting/flow/level_views.h"
+#include "meta/daily_challenge/daily_challenge_manager.h"
+#include "meta/daily_challenge/home/active_daily_challenge_progression_view.h"
+#include "meta/daily_challenge/home/daily_challenge_home_manager.h"
+#include "meta/daily_challenge/home/daily_challenge_icon.h"
+#include "meta/daily_challenge/popup/daily_challenge_popup_manager.h"
+#include "meta/daily_challenge/popup/dc_popup_states.h"
+#include "meta/daily_challenge/views/daily_challenge_fail_object.h"
+#include "meta/daily_challenge/views/daily_challenge_games_hud_view.h"
+#include "meta/daily_challenge/views/dc_cards_container.h"
+#include "meta/daily_challenge/widgets/sand_clock_view.h"
+#include "tests/home/home_fixture.h"
+#include "tools/drive/level_setups.h"
+
+namespace mm {
+namespace {
+
+using namespace DAILY_CHALLENGE_STATUS;
+namespace REWARD = DAILY_CHALLENGE_REWARD;
+
+constexpr int kPastTheUnlock = 100;
+constexpr DailyChallengeReward kCash{.id = 1, .type = REWARD::CASH, .amount = 250};
+
+class DailyChallengeScreens : public HomeFixture {
+ protected:
+  void SetUp() override {
+    Start();
+    SkipAheadTo(game, kPastTheUnlock);
+    Restart();
+  }
+  void Restart() {
+    game.Restart();
+    ASSERT_TRUE(UntilHomeIsFree(game));
+  }
+  // Replaces today's challenge and starts again with it.
+  void Store(DailyChallengeDto challenge) {
+    const DateTime now = game.System().clock.Now();
+    challenge.startDate = now.Date();
+    challenge.endDate = now.AddSeconds(challenge.totalDuration);
+    if (challenge.dailyReward.empty()) challenge.dailyReward = {kCash};
+    game.Prefs().SetString(DailyChallengeManager::kChallengeKey, ToJson(challenge));
+    Restart();
+  }
+  DailyChallengeManager& Manager() { return *Data().dailyChallengeManager; }
+  const DailyChallenge& Challenge() { return Manager().GetCurrentDailyChallenge(); }
+  DailyChallengeIcon& Icon() { return *game.Find<DailyChallengeHomeManager>()->Icon(); }
+  void OpenPopup() {
+    game.Tap("DailyChallengeButton");
+    game.Until("DailyChallengeScene");
+  }
+  int PopupView() {
+    const auto popup = game.Find<DailyChallengePopupManager>();
+    return popup && popup->CurrentState() ? popup->CurrentState()->Status() : -1;
+  }
+  void GoPastMidnight() {
+    const DateTime now = game.System().clock.Now();
+    game.Away(now.Date().AddDays(1) - now + 5);
+  }
+};
+
+TEST_F(DailyChallengeScreens, TheIconOpensTheChallengeAndTheStartRunsItOnTheHome) {
+  EXPECT_EQ(Icon().CurrentLook(), READY);
+  OpenPopup();
+  EXPECT_EQ(PopupView(), READY);
+  game.Tap("StartChallenge");
+  EXPECT_TRUE(UntilHomeIsFree(game));
+  EXPECT_FALSE(IsLoaded(DailyChallengePopupManager::kSceneName));
+  EXPECT_EQ(Challenge().GetStatus(), ONGOING);
+  EXPECT_EQ(Icon().CurrentLook(), ONGOING);
+  EXPECT_EQ(Icon().Progression().CardCount(), Challenge().GetTotalLevels());
+  EXPECT_EQ(game.Find<HomeHeaderManager>()->SelectedDiscoballAnim().Name(), "DiscoballTargetNoDc");
+  Restart();
+  EXPECT_EQ(game.Find<HomeHeaderManager>()->SelectedDiscoballAnim().Name(),
+            "DiscoballTargetWithDc");
+}
+
+// The deadline passes while the app is away: on its return the home shows the times-up, then
+// the fail view, from which a revive starts the challenge again.
+TEST_F(DailyChallengeScreens, ADeadlinePassedInTheBackgroundIsCaughtUpOnResume) {
+  Manager().StartNewDailyChallenge();
+  Restart();
+  game.Away(Challenge().GetTotalDuration() + 5);
+  EXPECT_EQ(Challenge().GetStatus(), FAIL);
+  game.Until("RestartChallenge");
+  EXPECT_EQ(PopupView(), FAIL);
+  EXPECT_TRUE(Challenge().GetIsLostChallenge());
+
+  const int cash = Data().UserData().cash;
+  game.Tap("RestartChallenge");
+  EXPECT_TRUE(UntilHomeIsFree(game));
+  EXPECT_EQ(Challenge().GetStatus(), ONGOING);
+  EXPECT_EQ(Data().UserData().cash, cash - 200);
+  EXPECT_EQ(Icon().CurrentLook(), ONGOING);
+}
+
+// Midnight passes while the popup shows a won day: the popup turns to the new day's challenge.
+TEST_F(DailyChallengeScreens, AMidnightPassedWithThePopupOpenShowsTheNewChallenge) {
+  Store({.status = WIN, .totalLevels = 3, .levelsWon = 3, .claimedReward = true});
+  OpenPopup();
+  EXPECT_EQ(PopupView(), WIN);
+  const int id = Challenge().GetChallengeID();
+  GoPastMidnight();
+  game.Wait(1);
+  EXPECT_EQ(Challenge().GetChallengeID(), id + 1);
+  EXPECT_EQ(PopupView(), READY);
+  game.Tap("CloseButton");
+  EXPECT_TRUE(UntilHomeIsFree(game));
+  EXPECT_EQ(Icon().CurrentLook(), READY);
+}
+
+TEST_F(DailyChallengeScreens, AWinOpenedFromTheIconPaysItsRewardOnce) {
+  Store({.status = WIN, .totalLevels = 4, .levelsWon = 4});
+  const int cash = Data().UserData().cash;
+  OpenPopup();
+  game.Tap("ClaimDailyReward");
+  game.Wait(4);
+  EXPECT_EQ(Data().UserData().cash, cash + kCash.amount);
+  game.Tap("CloseButton");
+  EXPECT_TRUE(UntilHomeIsFree(game));
+  OpenPopup();
+  game.Wait(4);
+  EXPECT_FALSE(game.Sees("ClaimDailyReward"));
+  EXPECT_EQ(Data().UserData().cash, cash + kCash.amount);
+}
+
+// Counts and types that no art or row fits are left out, in every view that shows them.
+TEST_F(DailyChallengeScreens, WhatNoArtFitsIsLeftOut) {
+  WeeklyStreakDto streak =
+      DailyChallengeStreak::WeeklyStreakToDto(Manager().GetCurrentWeeklyStreak());
+  streak.streakReward = {{.id = 9, .type = 99, .source = 77, .amount = 1, .isStreakReward = true}};
+  game.Prefs().SetString(DailyChallengeManager::kStreakKey, ToJson(streak));
+  for (const int status : {READY, ONGOING, FAIL}) {
+    SCOPED_TRACE(status);
+    Store({.status = status,
+           .totalLevels = 9,
+           .levelsWon = 12,
+           .totalDuration = 600,
+           .selectedGames = {8},
+           .dailyReward = {{.id = 3, .type = 42, .source = 99, .amount = 1}}});
+    if (status == ONGOING) game.Until("DailyChallengeCards");
+    OpenPopup();
+    game.Wait(3);
+    EXPECT_FALSE(game.Sees("StreakBanner"));
+  }
+  auto& panel = Home().Add<Node>();
+  game.Get<LevelViews>().AddFailPanel(panel);
+  game.Wait(1);
+  const std::vector<DcCardsContainer*> rows = panel.FindAll<DcCardsContainer>();
+  EXPECT_EQ(rows.size(), 4u);
+  EXPECT_TRUE(std::ranges::none_of(rows, [](const DcCardsContainer* row) {
+    return row->IsActiveSelf();
+  })) << "a row of nine";
+}
+
+TEST_F(DailyChallengeScreens, TheGamesTimerWarnsUnderAMinute) {
+  auto& timer = Home().Make<CountDownTimer>();
+  timer.StartTimer(61);
+  auto& view = Home().Add<DailyChallengeGamesHudView>();
+  view.SetDcData(timer, 540);
+  EXPECT_FALSE(view.IsWarningStyleOn());
+  game.Wait(1.05f);
+  EXPECT_FALSE(view.IsWarningStyleOn()) << "60 seconds";
+  game.Wait(1);
+  EXPECT_TRUE(view.IsWarningStyleOn()) << "59 seconds";
+  EXPECT_FALSE(game.Get<LevelViews>().AddToHud(Home())) << "no challenge runs";
+}
+
+// The countdown takes the time away without a tick; the timer shows it as soon as it is back.
+TEST_F(DailyChallengeScreens, TheGamesTimerCatchesUpOnTheTimeAway) {
+  auto& timer = Home().Make<CountDownTimer>();
+  timer.StartTimer(200);
+  auto& view = Home().Add<DailyChallengeGamesHudView>();
+  view.SetDcData(timer, 540);
+  game.Away(150);
+  game.Wait(0.1f);
+  EXPECT_TRUE(view.IsWarningStyleOn());
+}
+
+TEST_F(DailyChallengeScreens, TheHourglassDrainsWithTheTimeUsed) {
+  auto& clock = Home().Add<SandClockView>();
+  clock.SetTimeScale(135, 540);
+  EXPECT_FLOAT_EQ(clock.TimeScale(), 0.75f);
+  EXPECT_EQ(clock.RunningState(), SandClockView::kIdleState);
+}
+
+TEST(DailyChallengeTexts, CountsReadAsTheyShould) {
+  EXPECT_EQ(DailyChallengeFailObject::LevelsToGoText(2), "2 more levels to go!");
+  EXPECT_EQ(DailyChallengeFailObject::LevelsToGoText(1), "1 more level to go!");
+  EXPECT_EQ(DailyChallengeFailObject::LevelsToGoText(0), "0 more level to go!");
+  EXPECT_EQ(ActiveDailyChallengeProgressionView::CardSpacing(4), 45);
+  EXPECT_EQ(ActiveDailyChallengeProgressionView::CardSpacing(5), 15);
+  EXPECT_EQ(ActiveDailyChallengeProgressionView::CardSpacing(6), 0);
+}
+
+TEST(DailyChallengeBanners, EachRewardTypeHasItsBannerAndOthersNone) {
+  const struct {
+    int type, source;
+    std::optional<int> banner;
+  } cases[] = {{REWARD::CASH, 0, 0},
+               {REWARD::UNLIMITED_BOOSTER, 1, 0},
+               {REWARD::UNLIMITED_CARDS, 0, 0},
+               {REWARD::CARD, 4, 1},
+               {REWARD::CARD, 3, 3},
+               {REWARD::GIFT_BOX, 2, 2},
+               {REWARD::PACK, 3, 3},
+               {REWARD::CASH_MULTIPLIER, 0, 4},
+               {0, 0, std::nullopt},
+               {12, 0, std::nullopt}};
+  for (const auto& each : cases) {
+    EXPECT_EQ(DcPopupState::BannerIndexFor({.type = each.type, .source = each.source}), each.banner)
+        << each.type << " from " << each.source;
+  }
+}
+
+}  // namespace
+}  // namespace mm
