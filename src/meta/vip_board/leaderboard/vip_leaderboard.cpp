@@ -76,7 +76,7 @@ void VipLeaderboard::DefineClips() {
 
 void VipLeaderboard::OnStart() {
   SetPLayersData(true);
-  if (_changeName) _changeName->Closed.Subscribe(*this, [this] { UpdateLeaderboardData(); });
+  if (_changeName) _changeName->PopupClosed.Subscribe(*this, [this] { UpdateLeaderboardData(); });
 }
 
 void VipLeaderboard::SetPLayersData(bool isInit) {
