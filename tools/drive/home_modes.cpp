@@ -3,6 +3,7 @@
 #include "core/data/data_mode_manager.h"
 #include "home/modes/platform_mode_manager.h"
 #include "meta/events/tournaments/tournament_manager.h"
+#include "meta/vip_board/popups/popups_service.h"
 #include "tools/drive/harness.h"
 #include "tools/drive/script.h"
 
@@ -41,6 +42,12 @@ void SwitchHomeMode(Harness& harness, PlatformMode mode) {
 void DefineModeCommand(Script& script, Harness& harness) {
   script.Define("mode", [&harness](const Arguments& arguments) {
     SwitchHomeMode(harness, ModeNamed(arguments.Word(0)));
+  });
+  // The VIP board's popups that no control of the board opens.
+  script.Define("board-popup", [&harness](const Arguments& arguments) {
+    const Ref<PopupsService> popups = harness.Find<PopupsService>();
+    if (!popups) throw DriveError("the VIP board is not open");
+    popups->OnPop(arguments.Word(0));
   });
 }
 
