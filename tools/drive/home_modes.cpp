@@ -2,7 +2,9 @@
 #include "core/data/data_manager.h"
 #include "core/data/data_mode_manager.h"
 #include "home/modes/platform_mode_manager.h"
+#include "home/screen/home_manager.h"
 #include "meta/events/tournaments/tournament_manager.h"
+#include "meta/parties/scenes/scene_data_manager.h"
 #include "meta/vip_board/popups/popups_service.h"
 #include "tools/drive/harness.h"
 #include "tools/drive/script.h"
@@ -27,6 +29,24 @@ PlatformMode ModeNamed(const std::string& name) {
   throw DriveError("no such mode: " + name);
 }
 
+// Ends the VIP week in that place, as the server would at its end, and keeps the league going
+// afterwards, as it does once the parties have run out.
+void EndVipWeek(Harness& harness, int place) {
+  const TournamentPtr week = harness.Get<TournamentManager>().GetVipTournament();
+  if (!week) throw DriveError("there is no VIP week");
+  auto& parties = harness.Get<SceneDataManager>();
+  std::vector<UserScene> scenes = parties.getUserScenes();
+  for (UserScene& scene : scenes) {
+    if (scene.sceneID > harness.Get<DataManager>().UserData().current_scene) scene.vipBreak = 7;
+  }
+  parties.SetUserScene(scenes);
+  week->status = TOURNAMENT_STATUS::FINISHED;
+  week->rank = place;
+  HomeManager& home = *harness.Find<HomeManager>();
+  home.OnPlaySession();
+  home.OnGameQuit();
+}
+
 }  // namespace
 
 void SwitchHomeMode(Harness& harness, PlatformMode mode) {
@@ -48,6 +68,9 @@ void DefineModeCommand(Script& script, Harness& harness) {
     const Ref<PopupsService> popups = harness.Find<PopupsService>();
     if (!popups) throw DriveError("the VIP board is not open");
     popups->OnPop(arguments.Word(0));
+  });
+  script.Define("vip-week-end", [&harness](const Arguments& arguments) {
+    EndVipWeek(harness, arguments.Integer(0));
   });
 }
 
