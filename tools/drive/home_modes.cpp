@@ -5,6 +5,7 @@
 #include "home/screen/home_manager.h"
 #include "meta/events/tournaments/tournament_manager.h"
 #include "meta/parties/scenes/scene_data_manager.h"
+#include "meta/vip_board/i_board_service.h"
 #include "meta/vip_board/popups/popups_service.h"
 #include "tools/drive/harness.h"
 #include "tools/drive/script.h"
@@ -68,6 +69,12 @@ void DefineModeCommand(Script& script, Harness& harness) {
     const Ref<PopupsService> popups = harness.Find<PopupsService>();
     if (!popups) throw DriveError("the VIP board is not open");
     popups->OnPop(arguments.Word(0));
+  });
+  // Forces the face of the next roll, as the debug options do.
+  script.Define("board-roll", [&harness](const Arguments& arguments) {
+    const Ref<IBoardService> board = harness.Get<DataManager>().boardService;
+    if (!board) throw DriveError("the VIP board has not started");
+    board->SetNextRollNumber(arguments.Integer(0));
   });
   script.Define("vip-week-end", [&harness](const Arguments& arguments) {
     EndVipWeek(harness, arguments.Integer(0));
