@@ -47,9 +47,12 @@ void BoardDecorationsController::Build() {
         Placed(Add<BoardDecorationView>(props[index], index != 1), {.at = _positions[index]});
     _boardRewardsDecorationViews.push_back(view);
   }
-  _x2Sign = kit::Group(*this, {.name = "X2Sign",
-                               .at = _positions.empty() ? Vec2{0} : _positions[1] + Vec2{0, 2.4f}});
-  _x2Sign->SetUnitScale(1 / kCanvasPerWorldUnit);
+  Node& x2Holder = kit::Group(
+      *this,
+      {.name = "X2Sign", .at = _positions.empty() ? Vec2{0} : _positions[1] + Vec2{0, 2.4f}});
+  x2Holder.SetUnitScale(1 / kCanvasPerWorldUnit);
+  // The sign itself, which the animations scale, in canvas units.
+  _x2Sign = kit::Group(x2Holder);
   kit::Glow(*_x2Sign, kit::Gold.top.WithAlpha(0.7f), {.width = 300});
   kit::Picture(*_x2Sign, "vip_board/x2", {.width = 200});
   _x2Sign->SetActive(false);

@@ -30,14 +30,14 @@ std::vector<LayoutPlan> Plans() {
         {TopLeft, 3},
         {BottomLeft, 8},
         {BottomRight, 7}},
-       {{-1.6f, -0.4f}, {0.6f, 0.6f}, {2.4f, -0.6f}}},
+       {{-0.9f, -0.3f}, {0.9f, -1.2f}, {1.9f, 2.2f}}},
       {{{TopRight, 4},
         {TopLeft, 4},
         {TopRight, 4},
         {TopLeft, 3},
         {BottomLeft, 8},
         {BottomRight, 7}},
-       {{-1.6f, -0.4f}, {0.6f, 0.6f}, {2.4f, -0.6f}}},
+       {{-0.6f, -0.7f}, {1.4f, -1.7f}, {2.4f, 2.2f}}},
   };
 }
 

@@ -14,6 +14,8 @@
 #include "meta/vip_board/leaderboard/vip_leaderboard.h"
 #include "meta/vip_board/leaderboard/vip_small_leaderboard.h"
 #include "meta/vip_board/popups/popups_service.h"
+#include "social/profile/friend_profile.h"
+#include "social/profile/non_friend_profile.h"
 
 namespace mm {
 namespace {
@@ -57,8 +59,14 @@ void BoardScene::Build() {
       kit::IconButton(bar, "icons/info", kit::Black,
                       {.name = "InfoButton", .anchor = Anchor::Left, .at = {210, 0}});
   warehouse._buttonsToLock = {dice.DiceButton(), closeButton, offerButton, infoButton};
-  auto& screen = Make<VipScreenService>(warehouse._buttonsToLock, changeName);
-  auto& leaderboard = canvas.Add<VipLeaderboard>(sounds, screen, changeName);
+  auto& friendProfile = Placed(Add<FriendProfile>(), {.active = false});
+  auto& nonFriendProfile = Placed(Add<NonFriendProfile>(), {.active = false});
+  friendProfile.SetSortOrder(kChangeNameLayer);
+  nonFriendProfile.SetSortOrder(kChangeNameLayer);
+  auto& screen =
+      Make<VipScreenService>(warehouse._buttonsToLock, changeName, friendProfile.ChallengeButton());
+  auto& leaderboard =
+      canvas.Add<VipLeaderboard>(sounds, screen, changeName, friendProfile, nonFriendProfile);
   warehouse._leaderboard = leaderboard;
   warehouse._smallLeaderboard = leaderboard.SmallLeaderboard();
   warehouse._buttonsToLock.push_back(leaderboard.OpenVipButton());

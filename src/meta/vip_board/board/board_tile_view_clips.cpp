@@ -36,7 +36,7 @@ void BoardTileView::DefineClips() {
                                          .Active(*_cashAmount, 0, true)
                                          .Y(*_cashAmount, floatUp)
                                          .Alpha(*_cashAmount, {{0.6f, 1}, {1, 0}})
-                                         .Active(*_cashAmount, 1, false)
+                                         .Active(*_cashAmount, 0.98f, false)
                                          .Scale(icon, kit::ShrinkKeys(0, 0.2f))
                                          .Then("cash_idle"));
   _tileAnimator->Define("hit_cardSpecial",
@@ -45,7 +45,7 @@ void BoardTileView::DefineClips() {
                             .Active(*_cardAmount, 0, true)
                             .Y(*_cardAmount, floatUp)
                             .Alpha(*_cardAmount, {{0.6f, 1}, {1, 0}})
-                            .Active(*_cardAmount, 1, false)
+                            .Active(*_cardAmount, 0.98f, false)
                             .Scale(icon, {{0, 1}, {0.2f, 1.4f}, {0.4f, 0}})
                             .At(0.4f, [this] { InvokeLeaderboardPlayerHitAnimation(); })
                             .Then("card_special_idle"));

@@ -7,6 +7,12 @@
 #include "engine/scene/display.h"
 
 namespace mm {
+namespace {
+
+// The ball stands below the middle of the screen, since the ring reaches farther up than down.
+constexpr Vec2 kBallOnScreen{0, -200};
+
+}  // namespace
 
 void CameraTracking::OnStart() {
   TrackDest = DiscoBall;
@@ -44,6 +50,6 @@ float CameraTracking::ClampedX(float x) const {
   return std::clamp(x, low, high);
 }
 
-void CameraTracking::Apply() { _camera->LookAt(_position); }
+void CameraTracking::Apply() { _camera->LookAt(_position, kBallOnScreen); }
 
 }  // namespace mm

@@ -47,12 +47,14 @@ void GiftBagReward::DefineClips() {
                                 .At(0.1f, [this] { PlayItemSfx(); }));
   _animator->Define("x2", Clip(kDoubleAt + 0.4f)
                               .Scale(*_body, kit::PopKeys(0, kOpenSeconds))
+                              .Alpha(*_body, kit::FadeInKeys(0, 0.15f))
                               .Scale(*_amount, kit::PulseKeys(kDoubleAt - 0.2f, 0.6f, 0.4f))
                               .At(0.1f, [this] { PlayItemSfx(); })
                               .At(kDoubleAt - 0.1f, [this] { PlayX2Sfx(); })
                               .At(kDoubleAt, [this] { DoubleAmount(); }));
   _animator->Define("card", Clip(kOpenSeconds + 0.6f)
                                 .Scale(*_body, kit::PopKeys(0, kOpenSeconds))
+                                .Alpha(*_body, kit::FadeInKeys(0, 0.15f))
                                 .Rotation(*_rewardImage, kit::ShakeKeys(kOpenSeconds, 0.5f, 8))
                                 .At(0.1f, [this] { PlayItemSfx(); }));
   _animator->When("x2", 1, "x2");

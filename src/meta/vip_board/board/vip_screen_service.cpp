@@ -27,6 +27,17 @@ void SceneUnloadedWithUpdate(HomeManager& home) {
 
 }  // namespace
 
+void VipScreenService::OnCreate() {
+  _friendChallengeButtonManager->GameOpened.Subscribe(*this, [this] { OnGameOpened(); });
+  _friendChallengeButtonManager->GameSelectionClicked.Subscribe(*this,
+                                                                &VipScreenService::OnSelectingGame);
+}
+
+// The game choice belongs to the home, so the board goes first and the choice is not opened here.
+void VipScreenService::OnSelectingGame(const std::function<void()>& /*openGameSelection*/) {
+  UnloadScene();
+}
+
 void VipScreenService::LockScreen() { SetButtonsInteractable(false); }
 
 Task<> VipScreenService::ReleaseScreen(int delayMs) {

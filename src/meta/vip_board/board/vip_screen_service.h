@@ -5,6 +5,7 @@
 
 #include "account/profile/change_name_and_picture_popup.h"
 #include "engine/scene/node.h"
+#include "social/battles/controls/friend_challenge_button_manager.h"
 
 namespace mm {
 
@@ -16,8 +17,11 @@ class VipScreenService : public Object {
  public:
   static constexpr char kSceneName[] = "Board";
 
-  VipScreenService(std::vector<Ref<Button>> buttonsToLock, ChangeNameAndPicturePopup& changeName)
-      : _buttonsToLock(std::move(buttonsToLock)), ChangeNameAndPicture(changeName) {}
+  VipScreenService(std::vector<Ref<Button>> buttonsToLock, ChangeNameAndPicturePopup& changeName,
+                   FriendChallengeButtonManager& friendChallengeButton)
+      : _buttonsToLock(std::move(buttonsToLock)),
+        _friendChallengeButtonManager(friendChallengeButton),
+        ChangeNameAndPicture(changeName) {}
 
   void LockScreen();
   Task<> ReleaseScreen(int delayMs);
@@ -28,9 +32,14 @@ class VipScreenService : public Object {
   void ExitVipWithoutUpdating();
 
  private:
+  void OnCreate() override;
   void SetButtonsInteractable(bool interactable);
+  // A friend challenge started from the board leaves the board first.
+  void OnGameOpened() { UnloadScene(); }
+  void OnSelectingGame(const std::function<void()>& openGameSelection);
 
   std::vector<Ref<Button>> _buttonsToLock;
+  Ref<FriendChallengeButtonManager> _friendChallengeButtonManager;
   Ref<ChangeNameAndPicturePopup> ChangeNameAndPicture;
   std::function<void()> _x2Callback;
   bool _isLeaving = false;

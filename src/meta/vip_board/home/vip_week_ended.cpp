@@ -12,6 +12,8 @@ namespace {
 constexpr char kSceneName[] = "VipWeekEnded";
 // Two letters for each of the first three places: "st", "nd", "rd".
 constexpr int kSuffixLetters = 2;
+constexpr Color kVipTop = Color::Hex(0x2A2036);
+constexpr Color kVipBottom = Color::Hex(0x07050C);
 
 }  // namespace
 
@@ -58,7 +60,11 @@ void WeekEndedPopup::SetLoungeNumber(std::optional<int> loungeId) {
 }
 
 void VipWeekEnded::Build() {
-  kit::NightBackdrop(Root());
+  // The lounge's black and gold, which takes the pointer from the home below.
+  auto& backdrop = Root().Add<ColorFill>(kVipTop, kVipBottom);
+  backdrop.Stretch();
+  backdrop.SetTouchable(true);
+  kit::Sparkles(Root(), {.width = 1080, .height = 1920});
   _popupContainer = kit::Fill(Root(), "WeekEndedContainer");
   _claimEventReward = Root().Add<ClaimEventReward>();
   _sfxManager = Make<WeekEndedSfxManager>();

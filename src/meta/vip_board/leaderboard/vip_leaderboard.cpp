@@ -3,13 +3,13 @@
 #include "account/profile/change_name_and_picture_popup.h"
 #include "core/data/data_manager.h"
 #include "home/audio/sfx_manager.h"
-#include "home/main_scene/main_scene_manager.h"
 #include "kit/kit.h"
 #include "meta/events/tournaments/tournament_manager.h"
 #include "meta/vip_board/board/sfx_bridge.h"
 #include "meta/vip_board/board/vip_screen_service.h"
 #include "meta/vip_board/leaderboard/vip_leaderboard_player.h"
 #include "meta/vip_board/leaderboard/vip_small_leaderboard.h"
+#include "social/friends/friends_manager.h"
 
 namespace mm {
 namespace {
@@ -147,7 +147,18 @@ void VipLeaderboard::PlayPlayerHitAnimation() {
 
 void VipLeaderboard::OpenProfile(const SocialUser& user) {
   Get<SFXManager>().PlayGenericTap();
-  if (const Ref<MainSceneManager> scene = Find<MainSceneManager>()) scene->OpenProfile(user);
+  // There is no friends service until the friends zone is unlocked.
+  const Ref<FriendsManager> friends = Get<DataManager>().friendsManager;
+  if (const auto known = friends ? friends->GetFriendByUserId(user.userId) : std::nullopt) {
+    _friendProfile->SetActive(true);
+    _friendProfile->SetProfileData(*known);
+    return;
+  }
+  SocialUser stranger = user;
+  const bool isPending = friends && friends->IsPendingFriend(user.userId);
+  stranger.friendStatus = isPending ? FRIEND_STATUS::PENDING : FRIEND_STATUS::NOT_FRIENDS;
+  _nonFriendProfile->SetActive(true);
+  _nonFriendProfile->SetProfileData(stranger);
 }
 
 void VipLeaderboard::OpenChangeNamePopup() {

@@ -8,6 +8,8 @@
 #include "meta/events/tournaments/tournament.h"
 #include "meta/vip_board/board/sfx_bridge.h"
 #include "meta/vip_board/board/vip_screen_service.h"
+#include "social/profile/friend_profile.h"
+#include "social/profile/non_friend_profile.h"
 
 namespace mm {
 
@@ -30,8 +32,13 @@ class VipLeaderboard : public Node {
   static constexpr int kOwnLayer = kit::Order::Game + 600;
 
   VipLeaderboard(SFXBridge& sfxBridge, VipScreenService& screenService,
-                 ChangeNameAndPicturePopup& changeName)
-      : _sfxBridge(sfxBridge), _vipScreenService(screenService), _changeName(changeName) {}
+                 ChangeNameAndPicturePopup& changeName, FriendProfile& friendProfile,
+                 NonFriendProfile& nonFriendProfile)
+      : _sfxBridge(sfxBridge),
+        _vipScreenService(screenService),
+        _changeName(changeName),
+        _friendProfile(friendProfile),
+        _nonFriendProfile(nonFriendProfile) {}
 
   void SetPLayersData(bool isInit);
   void UpdateLeaderboardData() { SetPLayersData(false); }
@@ -60,6 +67,8 @@ class VipLeaderboard : public Node {
   Ref<SFXBridge> _sfxBridge;
   Ref<VipScreenService> _vipScreenService;
   Ref<ChangeNameAndPicturePopup> _changeName;
+  Ref<FriendProfile> _friendProfile;
+  Ref<NonFriendProfile> _nonFriendProfile;
   std::vector<Ref<VipLeaderboardPlayer>> _leaderboardPlayers;
   Ref<VipSmallLeaderboard> _smallLeaderboard;
   Ref<Animator> _animator;

@@ -28,7 +28,7 @@ void TutorialManagerVIPBoard::Build() {
 
 Node& TutorialManagerVIPBoard::BuildStep(int step, const std::string& message) {
   Node& root = kit::Fill(*this, "TutorialStep" + std::to_string(step));
-  if (step == 1) kit::Dimmer(root);
+  kit::Dimmer(root);
   auto& next = root.Add<Button>();
   next.SetName("TutorialNext");
   next.Stretch();

@@ -51,7 +51,6 @@ void VipMonetization::Build() {
 // What shows once the pass is bought; closing it lights the board's x2.
 void VipMonetization::BuildSuccess() {
   _purchaseSuccess = kit::Fill(*this, "PurchaseSuccess");
-  _purchaseSuccess->SetSortOrder(20);
   kit::Dimmer(*_purchaseSuccess);
   kit::Rays(*_purchaseSuccess, kit::Gold.top.WithAlpha(0.5f), {.width = 1300});
   kit::Ribbon(*_purchaseSuccess, "Thank you!", kit::Gold, {.at = {0, 420}});

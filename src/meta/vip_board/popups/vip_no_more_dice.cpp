@@ -27,8 +27,8 @@ void DiceShowcase(Node& body, Sprite host) {
 }  // namespace
 
 void VipNoMoreDice::Build() {
-  auto& popup = kit::Popup(
-      *this, {.title = "Out of Dice", .onClose = [this] { GoHomeOnClick(); }, .vip = true});
+  auto& popup =
+      kit::Popup(*this, {.title = "Out of Dice", .onClose = [this] { ClosePopup(); }, .vip = true});
   DiceShowcase(popup, "characters/diane_win");
   kit::Label(popup, "Win levels to earn more dice, then come back to roll!",
              kit::BodyText(48).Wrapped(), {.width = popup.InnerWidth()});

@@ -20,12 +20,6 @@ void TransitionClip::Build() {
   Stretch();
   SetActive(false);
   kit::Dimmer(*this);
-  Node& title = kit::Group(*this, {.name = "NewLounge"});
-  kit::Rays(title, kit::Gold.top.WithAlpha(0.5f), {.width = 1300});
-  kit::Picture(title, "vip_board/lounge_" + std::to_string(_nextLounge),
-               {.at = {0, 120}, .width = 320});
-  kit::Picture(title, "vip_board/title_" + std::to_string(_nextLounge),
-               {.at = {0, -140}, .width = 760});
   std::vector<Ref<Node>> curtains;
   for (const float side : {-1.f, 1.f}) {
     auto& curtain = kit::Picture(*this, "home/vip_curtain",
@@ -35,6 +29,13 @@ void TransitionClip::Build() {
     curtain.SetScale({-side, 1});
     curtains.push_back(curtain);
   }
+  // The new lounge's name stands in front of the curtains.
+  Node& title = kit::Group(*this, {.name = "NewLounge"});
+  kit::Rays(title, kit::Gold.top.WithAlpha(0.5f), {.width = 1300});
+  kit::Picture(title, "vip_board/lounge_" + std::to_string(_nextLounge),
+               {.at = {0, 120}, .width = 320});
+  kit::Picture(title, "vip_board/title_" + std::to_string(_nextLounge),
+               {.at = {0, -140}, .width = 760});
   Node& left = *curtains[0];
   Node& right = *curtains[1];
   const float closed = kCurtainWidth / 2;
