@@ -99,6 +99,16 @@ void OptionsPanel::AddRow(Node& list, DebugOption option) {
 void OptionsPanel::AddNumber(Node& row, Shown& shown) {
   const std::string name = NameOf(shown.option.label);
   const DebugOption& option = shown.option;
+  if (!option.writeNumber) {
+    // A number that is only read.
+    shown.value = kit::Label(row, "", kit::InkText(44).Aligned(Align::End),
+                             {.name = name,
+                              .anchor = Anchor::Right,
+                              .at = {-60, 0},
+                              .width = 400,
+                              .pivot = Anchor::Right});
+    return;
+  }
   kit::IconButton(row, "emoji:➖", kit::Red,
                   {.name = name + "Down", .anchor = Anchor::Right, .at = {-390, 0}, .width = 96})
       .OnClick([this, option] { Step(option, -option.step); });
@@ -128,6 +138,7 @@ void OptionsPanel::Refresh() {
     }
     if (shown.toggle && option.readSwitch) shown.toggle->SetOn(option.readSwitch(), false);
     if (shown.value && option.readText) shown.value->SetText(option.readText());
+    if (shown.value && option.readNumber) shown.value->SetText(NumberText(option.readNumber()));
   }
 }
 
