@@ -10,6 +10,7 @@ namespace mm::server {
 namespace {
 
 constexpr std::string_view kApiPrefix = "/api/v1";
+constexpr std::string_view kDashboardPrefix = "/dashboard/v1";
 
 HttpResponse Envelope(int status, const Json& payload) {
   const ResponseData envelope{.successful = status == 200 ? "true" : "false",
@@ -34,6 +35,9 @@ HttpResponse Backend::Handle(const HttpRequest& request) {
   try {
     const std::string path = UrlDecode(request.Path());
     if (path.starts_with(kApiPrefix)) return HandleApi(request, path.substr(kApiPrefix.size()));
+    if (path.starts_with(kDashboardPrefix)) {
+      return HandleDashboard(request, path.substr(kDashboardPrefix.size()));
+    }
     if (request.method != "GET") throw HttpError::NotFound();
     return content.Serve(path);
   } catch (const HttpError& error) {
@@ -47,6 +51,15 @@ HttpResponse Backend::HandleApi(const HttpRequest& request, const std::string& p
   Transaction transaction(db);
   auto caller = players.FindByToken(request.Header("wexa-token-v2").value_or(""));
   const Json payload = routes.Dispatch(path, {request, std::move(caller), {}});
+  transaction.Commit();
+  return Envelope(200, payload);
+}
+
+// A tester's tool: a production server has no such door.
+HttpResponse Backend::HandleDashboard(const HttpRequest& request, const std::string& path) {
+  if (!development) throw HttpError::NotFound();
+  Transaction transaction(db);
+  const Json payload = dashboard.Dispatch(path, {request, std::nullopt, {}});
   transaction.Commit();
   return Envelope(200, payload);
 }

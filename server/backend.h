@@ -63,9 +63,14 @@ class Backend {
   Players players;
   ContentServer content;
   Router routes;
+  // The development dashboard's endpoints, below "/dashboard/v1"; they answer only when
+  // `development` is set.
+  Router dashboard;
+  bool development = false;
 
  private:
   HttpResponse HandleApi(const HttpRequest& request, const std::string& path);
+  HttpResponse HandleDashboard(const HttpRequest& request, const std::string& path);
 
   std::vector<EventListener> _eventListeners;
   std::optional<int64_t> _openedAt;

@@ -2,6 +2,7 @@
 
 #include "server/accounts/account_routes.h"
 #include "server/ad_routes.h"
+#include "server/dashboard_routes.h"
 #include "server/events/event_routes.h"
 #include "server/linking/linking_routes.h"
 #include "server/settings_routes.h"
@@ -18,6 +19,7 @@ void AddFeatures(Backend& backend) {
   AddPromotionRoutes(backend);
   AddLeaderboardRoutes(backend);
   AddLinkingRoutes(backend);
+  AddDashboardRoutes(backend);
 }
 
 }  // namespace mm::server

@@ -102,6 +102,7 @@ void Serve(Backend& backend, int port) {
 int main(int argc, char** argv) {
   int port = mm::server::kDefaultPort;
   std::string dataDir;
+  bool development = false;
   CLI::App options("The stand-in backend and content server of Merrymaze, on loopback.");
   options.add_option("--port", port, "The port; 0 takes any free one")
       ->check(CLI::Range(0, 65535))
@@ -109,6 +110,8 @@ int main(int argc, char** argv) {
   options.add_option("--data-dir", dataDir, "The folder of the server's database")
       ->required()
       ->option_text("DIR");
+  options.add_flag("--development", development,
+                   "Open the development dashboard, whose shortcuts change accounts");
   CLI11_PARSE(options, argc, argv);
 
   try {
@@ -118,6 +121,7 @@ int main(int argc, char** argv) {
     const mm::WallClock clock;
     mm::Random random;
     mm::server::Backend backend(folder / mm::server::kDatabaseName, assets, clock, random);
+    backend.development = development;
     mm::server::Serve(backend, port);
   } catch (const std::exception& error) {
     fmt::print(stderr, "merrymaze-server: {}\n", error.what());

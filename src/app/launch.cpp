@@ -4,15 +4,29 @@
 #include "app/stand_ins/stand_in_sdks.h"
 #include "app/wiring/features_at_level_end.h"
 #include "core/boot/entry.h"
+#include "debug/debug_corner.h"
+#include "games/connect_dots/debug_level_options.h"
+#include "kit/options/debug_option.h"
 #include "meta/daily_challenge/views/daily_challenge_level_views.h"
+#include "platform/platform.h"
 
 namespace mm {
+namespace {
+
+void AddTestersTools(App& app) {
+  Node& stage = app.Stage();
+  stage.Add<DebugCorner>();
+  stage.Get<OptionsRegistry>().Add(stage.Get<connect_dots::DebugLevelOptions>());
+}
+
+}  // namespace
 
 std::unique_ptr<App> MakeApp(Platform& platform, Vec2i windowSize, GameRecords games) {
   auto app = std::make_unique<App>(platform, AllScenes(games), windowSize);
   ProvideStandInSdks(*app);
   app->Provide<LevelEndListener>(std::make_shared<FeaturesAtLevelEnd>(app->Stage()));
   app->Provide<LevelViews>(std::make_shared<DailyChallengeLevelViews>());
+  if (platform.options.debug) AddTestersTools(*app);
   return app;
 }
 

@@ -18,6 +18,8 @@ class StandIn {
     const auto file = platform.options.dataDir / server::kDatabaseName;
     try {
       _backend.emplace(file, platform.assets, platform.clock, _random);
+      // The testers' dashboard opens with the game's test keys.
+      _backend->development = platform.options.debug;
     } catch (const DatabaseError& error) {
       platform.log.Error("The stand-in backend is down: " + file.string() + ": " + error.what());
     }

@@ -2,6 +2,7 @@
 
 #include "account/connect/facebook_connect_manager.h"
 #include "account/settings/settings_popup.h"
+#include "debug/backdoor_games_container.h"
 #include "engine/scene/scene_list.h"
 #include "home/gift/gift_scene.h"
 #include "home/main_scene/main_scene_manager.h"
@@ -10,6 +11,7 @@
 #include "home/popups/offline_popup.h"
 #include "home/popups/rate_us.h"
 #include "home/stylebook/stylebook.h"
+#include "kit/options/options_panel.h"
 #include "kit/sort_orders.h"
 #include "meta/daily_challenge/popup/daily_challenge_popup_manager.h"
 #include "meta/vip_board/board/board_scene.h"
@@ -44,6 +46,10 @@ void AddHomeScenes(SceneList& scenes) {
   scenes.Add<VipWeekEnded>("VipWeekEnded", kit::Order::Popup);
   scenes.Add<BoardScene>("Board", kit::Order::Game);
   scenes.Add<DailyChallengePopupManager>(DailyChallengePopupManager::kSceneName, kit::Order::Popup);
+
+  // The testers' screens, which only the debug corner of --debug opens.
+  scenes.Add<BackdoorGamesContainer>(BackdoorGamesContainer::kSceneName, kit::Order::Popup);
+  scenes.Add<OptionsPanel>(OptionsPanel::kSceneName, kit::Order::Splash);
 }
 
 }  // namespace mm

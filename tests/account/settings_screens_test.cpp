@@ -223,6 +223,7 @@ TEST(SettingsRestore, AnAccountLinkedInOneFolderIsRestoredInAnEmptyOneThroughThe
   ASSERT_NE(second->Prefs().GetString("user_id"), userId);
   link(*second);
   second->Until("FbRestored");
+  second->Wait(1);
   EXPECT_TRUE(second->Sees("FbRestored/\"Close app\""));
   EXPECT_FALSE(second->Sees("FbRestored/CloseButton")) << "stale services must not write on";
   second->Tap("FbRestoredAction");

@@ -119,12 +119,18 @@ void SettingsManager::BuildProfile(Node& list) {
                                 .width = 260,
                                 .height = 90,
                                 .active = false});
-  _openedVipImage = kit::Picture(
-      *_openedVip, {}, {.anchor = Anchor::Left, .at = {45, 0}, .width = 120, .height = 90});
+  Node& tile = kit::Panel(*_openedVip, kit::Surface::Vip,
+                          {.anchor = Anchor::Left, .at = {55, 0}, .width = 110, .height = 96});
+  Node& window = kit::Group(tile, {.width = 92, .height = 78});
+  window.ClipChildren(14);
+  _openedVipImage = kit::Picture(window, {});
+  _openedVipImage->SetFit(ImageFit::Cover);
+  _openedVipImage->Stretch();
   for (int board = 1; board <= kVipBoards; ++board)
     _openedVipImages[board - 1] = "home/vip_lounge_" + std::to_string(board);
-  vipAmount = kit::Label(*_openedVip, "", kit::GoldText(52),
-                         {.anchor = Anchor::Left, .at = {120, 0}, .pivot = Anchor::Left});
+  vipAmount = kit::Label(
+      *_openedVip, "", kit::GoldText(56),
+      {.name = "VipCards", .anchor = Anchor::Left, .at = {130, 0}, .pivot = Anchor::Left});
 }
 
 void SettingsManager::BuildOptions(Node& list) {

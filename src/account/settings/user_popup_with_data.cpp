@@ -31,8 +31,8 @@ void UserPopupWithData::OnEnable() {
                            .at = {250, 40},
                            .width = 470,
                            .pivot = Anchor::Left});
-  Node& balls = kit::Group(card, {.anchor = Anchor::Left, .at = {250, -50}, .pivot = Anchor::Left});
-  kit::Picture(balls, "icons/disco_ball", {.anchor = Anchor::Left, .width = 70});
+  Node& balls = kit::Group(card, {.anchor = Anchor::Left, .at = {270, -50}, .pivot = Anchor::Left});
+  kit::Picture(balls, "icons/disco_ball", {.anchor = Anchor::Left, .at = {35, 0}, .width = 70});
   discoballAount = kit::Label(balls, "", kit::InkText(52),
                               {.anchor = Anchor::Left, .at = {90, 0}, .pivot = Anchor::Left});
   kit::Paragraph(popup, _content.text);
