@@ -7,6 +7,7 @@
 #include "home/home_scenes.h"
 #include "hosting/hosting_scenes.h"
 #include "kit/sort_orders.h"
+#include "meta/events/events_scenes.h"
 #include "meta/parties/parties_scenes.h"
 
 namespace mm {
@@ -30,6 +31,7 @@ SceneList AllScenes() {
   SceneList scenes;
   AddCoreScenes(scenes);
   AddHomeScenes(scenes);
+  AddEventScenes(scenes);
   AddHostingScenes(scenes);
   AddCardsScenes(scenes);
   AddPartiesScenes(scenes);
