@@ -33,6 +33,8 @@ constexpr int kShowIconDelayMs = 300;
 constexpr int kBubbleMs = 2300;
 constexpr Vec2 kOnboardingHandAt{-69, 12};
 constexpr char kRewardMania[] = "Reward Mania";
+// By the event's type, for tools that look for one of the buttons.
+constexpr std::string_view kButtonNames[] = {"VipEvent", "RegularEvent", "TeamEvent", "ManiaEvent"};
 
 TournamentManager& Events(const Object& context) {
   return *context.Get<DataManager>().tournamentInstance;
@@ -66,6 +68,7 @@ void TournamentContainerManager::OnDestroy() {
 
 void TournamentContainerManager::SetTournamentData(const Tournament& tournament) {
   _tournamentId = tournament.tournament_id;
+  SetName(std::string(kButtonNames[static_cast<int>(tournament.type)]));
   const AssetDownloader& pictures = Get<AssetDownloader>();
   tournamentIcon->SetSprite(pictures.GetAssetFromResources(tournament.assets.HomeIcon, true));
   _tournamentsFlyingReward = pictures.GetAssetFromResources(tournament.assets.GoalIcon, true);

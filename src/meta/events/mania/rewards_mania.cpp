@@ -124,9 +124,10 @@ void RewardsMania::Build() {
   auto& safeArea = _objectsToHide->Add<SafeArea>(SafeAreaRule::Plain);
   Node& column = kit::Group(safeArea, {.width = 1080});
   column.StretchHeight();
-  Node& header =
-      kit::Group(column, {.anchor = Anchor::Top, .height = HEADER_HEIGHT, .pivot = Anchor::Top});
-  kit::Ribbon(header, "Reward Mania", kit::Pink, {.at = {0, 60}});
+  Node& header = kit::Group(
+      column,
+      {.anchor = Anchor::Top, .width = 1080, .height = HEADER_HEIGHT, .pivot = Anchor::Top});
+  kit::Ribbon(header, "Reward Mania", kit::Pink, {.at = {0, 20}});
   _timer = Placed(header.Add<TimerRemainningTime>(TimerLook{.clock = true, .fontSize = 40}),
                   {.at = {0, -110}, .width = 300, .height = 70});
   timerText = kit::Label(header, "Finished", kit::GoldText(56), {.at = {0, -110}, .active = false});
