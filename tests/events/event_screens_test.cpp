@@ -2,11 +2,13 @@
 #include "engine/scene/scene_manager.h"
 #include "hosting/flow/wexa_main.h"
 #include "meta/events/claim/claim_event_reward.h"
+#include "meta/events/home/home_promotions_manager.h"
 #include "meta/events/home/home_tournaments_manager.h"
 #include "meta/events/home/tournament_container_manager.h"
 #include "meta/events/leaderboard_screen/events_leaderboard.h"
 #include "meta/events/leaderboard_screen/rank_place.h"
 #include "meta/events/mania/milestone_event_manager.h"
+#include "meta/events/promotions/promotion_manager.h"
 #include "meta/events/teams/team_event_manager.h"
 #include "meta/events/tournaments/tournament_manager.h"
 #include "tests/home/home_fixture.h"
@@ -158,6 +160,24 @@ TEST(TeamIds, IndexOnlyTheTeamsThatExist) {
   }
   event.teams.reset();
   EXPECT_EQ(TeamOf(event, 0), nullptr);
+}
+
+class PromotionsColumn : public HomeFixture {};
+
+TEST_F(PromotionsColumn, UnlockingDuringARunJoinsTheQueueAndFollowsTheList) {
+  Start();
+  HomePromotionsManager& column = *Home().homePromotionsManager;
+  PromotionManager& promotions = *Data().promotionInstance;
+  ASSERT_FALSE(Data().IsPromotionsUnlocked());
+  EXPECT_FALSE(Queue().IsRegistered(column));
+
+  SkipAheadTo(game, Data().GetPromotionsUnlockLevel() + 1);
+  PlayJourney(game, 1);
+  ASSERT_TRUE(UntilHomeIsFree(game));
+  EXPECT_TRUE(Queue().IsRegistered(column));
+  EXPECT_EQ(column.Priority(), HomeInteractorComponent::PROMOTIONS_PRIORITY);
+  EXPECT_TRUE(promotions.HandlePromotionsReady.HasSubscribers());
+  EXPECT_TRUE(promotions.HandlePromotionsChange.HasSubscribers());
 }
 
 }  // namespace

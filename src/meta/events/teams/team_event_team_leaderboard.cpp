@@ -35,8 +35,8 @@ void TeamEventTeamLeaderboard::Build() {
   goalIcon = kit::Picture(score, Sprite(),
                           {.anchor = Anchor::Left, .at = {140, 0}, .width = 64, .height = 64});
   teamScore = kit::Label(score, "", kit::TitleText(46), {.at = {60, 0}, .width = 240});
-  timer = Placed(topbarImage->Add<TimerRemainningTime>(TimerLook{.clock = true, .fontSize = 40}),
-                 {.anchor = Anchor::Bottom, .at = {0, 30}, .width = 300, .height = 70});
+  timer = Placed(column.Add<TimerRemainningTime>(TimerLook{.clock = true, .fontSize = 40}),
+                 {.anchor = Anchor::Top, .at = {250, -350}, .width = 300, .height = 80});
   scrollView = Placed(column.Add<ScrollView>(), {.name = "TeamRows"});
   scrollView->Stretch({.top = kTopHeight, .bottom = kFooterHeight});
   scrollView->ClipChildren();
