@@ -68,7 +68,8 @@ void TournamentContainerManager::OnDestroy() {
 
 void TournamentContainerManager::SetTournamentData(const Tournament& tournament) {
   _tournamentId = tournament.tournament_id;
-  SetName(std::string(kButtonNames[static_cast<int>(tournament.type)]));
+  const bool isLadder = tournament.IsMania() && !IsRewardMania(tournament);
+  SetName(std::string(isLadder ? "LadderEvent" : kButtonNames[static_cast<int>(tournament.type)]));
   const AssetDownloader& pictures = Get<AssetDownloader>();
   tournamentIcon->SetSprite(pictures.GetAssetFromResources(tournament.assets.HomeIcon, true));
   _tournamentsFlyingReward = pictures.GetAssetFromResources(tournament.assets.GoalIcon, true);

@@ -59,8 +59,10 @@ void EventsLeaderboard::BuildHeader(Node& column) {
   eventMiniPoster = kit::Picture(*upperPanel, Sprite(), {.width = 1000, .height = kPosterHeight});
   timer = Placed(upperPanel->Add<TimerRemainningTime>(TimerLook{.clock = true, .fontSize = 40}),
                  {.anchor = Anchor::Bottom, .at = {0, 44}, .width = 300, .height = 70});
-  finishedText = kit::Label(*upperPanel, "Event over!", kit::GoldText(60),
-                            {.anchor = Anchor::Bottom, .at = {0, 44}, .active = false});
+  finishedText =
+      kit::TagPill(*upperPanel, "Event over!",
+                   {.anchor = Anchor::Bottom, .at = {0, 44}, .width = 300, .height = 70});
+  finishedText->Parent()->SetActive(false);
   _closeButton = kit::CloseButton(*upperPanel, {.anchor = Anchor::TopRight, .at = {-70, -70}});
   static_cast<kit::PushButton&>(*_closeButton).OnClick([this] { CloseButtonClicked(); });
   _infoButton = kit::IconButton(*upperPanel, "icons/info", kit::Blue,
@@ -150,7 +152,7 @@ void EventsLeaderboard::ShowFinished() {
   _infoButton->SetInteractable(false);
   _continueButtonView->SetActive(false);
   timer->SetActive(false);
-  finishedText->SetActive(true);
+  finishedText->Parent()->SetActive(true);
   CollapsePackOffer();
   if (!_claimEventReward->SetData(currentTournament, _myPlayerRank)) return;
   _claimEventReward->SetActive(true);
