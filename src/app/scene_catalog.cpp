@@ -8,6 +8,7 @@
 #include "home/home_scenes.h"
 #include "hosting/hosting_scenes.h"
 #include "kit/sort_orders.h"
+#include "meta/events/events_scenes.h"
 #include "meta/parties/parties_scenes.h"
 
 namespace mm {
@@ -32,6 +33,7 @@ SceneList AllScenes(GameRecords games) {
   SceneList scenes;
   AddCoreScenes(scenes);
   AddHomeScenes(scenes);
+  AddEventScenes(scenes);
   AddHostingScenes(scenes);
   AddCardsScenes(scenes);
   AddPartiesScenes(scenes);

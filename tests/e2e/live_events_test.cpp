@@ -74,21 +74,17 @@ TEST_F(LiveEventsTest, AnEventIsUnlockedScoredRankedEndedAndPaidOnceOnAPatchyNet
   SetOnline(false);
   Restart(kPastItsEnd);
   EXPECT_EQ(Cup()->status, TOURNAMENT_STATUS::OFFLINE_FINISHED);
-  SetOnline(true);
-  Restart();
-  EXPECT_EQ(Cup()->status, TOURNAMENT_STATUS::FINISHED);
-  EXPECT_EQ(Cup()->rank, 1);
-
-  const int gift = Events().GetRewardData(kWelcomeEvent).value().rewardSource;
+  const int gift = Cup()->RewardForPlace(1).value().rewardSource;
   const int paid = Cash() + game.Get<DataManager>().getGiftBoxById(gift).cash;
-  SetOnline(false);
-  Events().ClaimTournamentReward(kWelcomeEvent);
-  EXPECT_EQ(Cash(), paid);
-  game.Wait(1);
+
+  // Back online the event ends first, and the home shows its board, whose claim pays the prize.
   SetOnline(true);
   Restart();
   EXPECT_EQ(Cup(), nullptr);
+  EXPECT_EQ(Cash(), paid);
   Events().ClaimTournamentReward(kWelcomeEvent);
+  Restart();
+  EXPECT_EQ(Cup(), nullptr);
   EXPECT_EQ(Cash(), paid);
 }
 

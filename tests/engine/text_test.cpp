@@ -1,4 +1,5 @@
 #include "engine/text/text_layout.h"
+#include "engine/text/utf8.h"
 #include "tests/engine/bare_app.h"
 
 namespace mm {
@@ -19,6 +20,15 @@ TEST_F(Texts, MarkupIsTolerantAndPlainTextIsLeftAlone) {
   }
   text.SetText("<br>👩🏽‍🎤🇫🇷");
   EXPECT_EQ(text.CharacterCount(), 6);
+}
+
+TEST(Utf8, FirstCharactersCountsCharactersNotBytes) {
+  const std::pair<const char*, const char*> kCut[] = {{"Abcdefghijklmnop", "Abcdefghijkl"},
+                                                      {"Zoë Ångström-Łukasz", "Zoë Ångström"},
+                                                      {"short", "short"},
+                                                      {"", ""}};
+  for (const auto& [name, cut] : kCut)
+    EXPECT_EQ(FirstCharacters(name, 12), cut);
 }
 
 TEST_F(Texts, NoTextOverrunsItsBox) {

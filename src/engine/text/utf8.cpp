@@ -53,4 +53,11 @@ std::size_t EmojiLength(std::string_view text) {
   return text.size() - rest.size();
 }
 
+std::string FirstCharacters(std::string_view text, std::size_t count) {
+  std::string_view rest = text;
+  for (std::size_t taken = 0; taken < count && !rest.empty(); ++taken)
+    TakeCodePoint(rest);
+  return std::string(text.substr(0, text.size() - rest.size()));
+}
+
 }  // namespace mm

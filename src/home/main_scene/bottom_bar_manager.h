@@ -34,6 +34,8 @@ class BottomBarManager : public Node {
   void UpdateFriendsZoneBadge(int numOfNotifications);
   void PlayFriendsZoneIntroAnimation();
   void StopFriendsZoneIntroAnimation();
+  // Where a pointing hand at the friends-zone tab goes.
+  Node& FriendsIconTransform() const;
   void PlayShopIconStaticAnimation();
   void PlayShopIconIdleAnimation();
 

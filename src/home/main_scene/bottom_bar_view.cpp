@@ -64,6 +64,8 @@ void BottomBarManager::UpdateFriendsZoneBadge(int numOfNotifications) {
   if (!_friendsZoneAnimation->IsPlaying("bottomBar_Friends_idle")) StopFriendsZoneIntroAnimation();
 }
 
+Node& BottomBarManager::FriendsIconTransform() const { return Tab(MainTabs::FriendsZone); }
+
 void BottomBarManager::PlayFriendsZoneIntroAnimation() {
   _friendsZoneAnimation->Play("bottomBar_Friends_intro");
 }

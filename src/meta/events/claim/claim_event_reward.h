@@ -1,23 +1,62 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/event.h"
+#include "engine/draw/picture_library.h"
 #include "home/interactors/home_interactors_popups_manager.h"
+#include "meta/events/tournaments/reward.h"
+#include "meta/events/tournaments/tournament.h"
 
 namespace mm {
 
-struct Reward;
+class Gift;
+class Image;
+class Text;
 
-// Shows a reward and plays its collection at the press of "Claim". So far it knows gift boxes
-// only.
+// Shows a prize that the player has won and, at the press of "Claim", plays its way into the
+// home's balances. The event's logic has credited it already, except a Mania step, which the
+// panel claims as soon as it shows it.
 class ClaimEventReward : public HomeInteractorPopupComponent {
  public:
+  static constexpr float kSmallAmountSize = 63;
+  static constexpr float kAmountSize = 83;
+  static constexpr int kSmallCash = 50;
+  static constexpr int kMediumCash = 500;
+
+  // False, with nothing shown, when the event pays nothing for that place or step.
+  bool SetData(const TournamentPtr& tournament, int myPlayerRank);
   void SetData(const Reward& reward);
+  Task<> OnClaimClicked();
+  void SetAmountSize(bool small);
+  void InvokeRewardStarted() { RewardAnimationStarted.Raise(); }
+  void InvokeRewardFinished() { RewardAnimationFinished.Raise(); }
+  void ClosePopup();
+
+  // The picture of the cash prize of that amount.
+  static Sprite CashSprite(int amount);
 
   Event<> RewardAnimationStarted;
   Event<> RewardAnimationFinished;
 
+ protected:
+  void Build() override;
+
  private:
-  void OnClaimClicked(int giftId);
+  void ShowPanel(const Reward& reward);
+  void ShowReward(const Reward& reward);
+  void SetPicture(Sprite sprite);
+  void HideMainPanel(float seconds);
+  Task<> ClosePopupWithDelay(float seconds);
+  void OnGiftClaimed();
+  bool IsMania() const { return _currentTournament && _currentTournament->IsMania(); }
+
+  TournamentPtr _currentTournament;
+  Reward _reward;
+  Ref<Node> _mainPanel, _ps;
+  Ref<Image> _rewardImage, _rewardImageGlow;
+  Ref<Text> _amount;
+  Ref<Gift> _gift;
 };
 
 }  // namespace mm

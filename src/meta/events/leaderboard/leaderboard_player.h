@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "meta/events/leaderboard/player_rank.h"
+
+namespace mm {
+
+class BadgeWithFlag;
+class Image;
+class Text;
+
+// One row of the leaderboard tab: place, badge with flag, name and disco balls.
+class LeaderboardPlayer : public Node {
+ public:
+  static constexpr float kWidth = 1080;
+  static constexpr float kHeight = 220;
+
+  void SetPlayerData(const PlayerRank& row);
+  void SetName(const std::string& name);
+  void SetPlace(int rank);
+  void OnClick();
+  bool IsMyPlayer() const { return isMyPlayer; }
+
+ protected:
+  void Build() override;
+
+ private:
+  Ref<BadgeWithFlag> badge;
+  Ref<Image> top3neon, topThreeTrophy, panel;
+  Ref<Text> playerName, place, discoBallAmount;
+  float _placeAuthoredSize = 0;
+  bool isMyPlayer = false;
+  PlayerRank currentPlayer;
+};
+
+}  // namespace mm

@@ -1,0 +1,184 @@
+#include "cards/progression/progression_manager.h"
+#include "engine/scene/scene_manager.h"
+#include "hosting/flow/wexa_main.h"
+#include "meta/events/claim/claim_event_reward.h"
+#include "meta/events/home/home_promotions_manager.h"
+#include "meta/events/home/home_tournaments_manager.h"
+#include "meta/events/home/tournament_container_manager.h"
+#include "meta/events/leaderboard_screen/events_leaderboard.h"
+#include "meta/events/leaderboard_screen/rank_place.h"
+#include "meta/events/mania/milestone_event_manager.h"
+#include "meta/events/promotions/promotion_manager.h"
+#include "meta/events/teams/team_event_manager.h"
+#include "meta/events/tournaments/tournament_manager.h"
+#include "tests/home/home_fixture.h"
+#include "tools/drive/journey.h"
+#include "tools/drive/level_setups.h"
+
+namespace mm {
+namespace {
+
+constexpr int kPastTheEventsUnlock = 60;
+
+// A player who has just unlocked events, on a home that shows them.
+class EventScreens : public HomeFixture {
+ protected:
+  void SetUp() override {
+    Start();
+    SkipAheadTo(game, kPastTheEventsUnlock);
+    game.Restart();
+    ASSERT_TRUE(UntilHomeIsFree(game));
+    PlayJourney(game, 1);
+    ASSERT_TRUE(UntilHomeIsFree(game));
+    ASSERT_FALSE(Buttons().empty());
+  }
+
+  TournamentManager& Events() { return *Data().tournamentInstance; }
+  const std::vector<Ref<TournamentContainerManager>>& Buttons() {
+    return Home().homeTournamentsManager->Buttons();
+  }
+  TournamentContainerManager& ButtonOf(TOURNAMENT_TYPE type) {
+    for (const Ref<TournamentContainerManager>& button : Buttons()) {
+      if (button && button->TournamentData()->type == type) return *button;
+    }
+    ADD_FAILURE() << "no button of that type";
+    return *Buttons().front();
+  }
+};
+
+TEST_F(EventScreens, AWinScoresTheEventAndItsBoardShowsThePlayersPlace) {
+  TournamentContainerManager& button = ButtonOf(TOURNAMENT_TYPE::REGULAR);
+  const int id = button.TournamentId();
+  game.Tap("EventButton");
+  game.Until("IntroPoster");
+  game.Tap("IntroPoster");
+  PlayJourney(game, 1);
+  ASSERT_TRUE(UntilHomeIsFree(game));
+
+  const TournamentPtr event = Events().GetTournamentById(id);
+  ASSERT_TRUE(event->score && *event->score > 0);
+  ASSERT_TRUE(event->rank && *event->rank >= 1);
+  EXPECT_FALSE(event->showIntro);
+  game.Tap("EventButton");
+  game.Until("LeaderboardRow");
+  EXPECT_TRUE(IsLoaded("EventsSceneLeaderboard"));
+  EXPECT_TRUE(Home().IsHomePopupsOpen);
+  game.Tap("EventContinue");
+  ASSERT_TRUE(UntilHomeIsFree(game));
+  EXPECT_FALSE(IsLoaded("EventsSceneLeaderboard"));
+}
+
+TEST_F(EventScreens, ATapThatTheBusyQueueDropsLeavesTheHomeFree) {
+  TournamentContainerManager& button = ButtonOf(TOURNAMENT_TYPE::REGULAR);
+  Events().SetIntroComplete(*button.TournamentData());
+  Queue().isProccessing = true;
+  button.OnButtonPressed();
+  game.Wait(1);
+  EXPECT_FALSE(Home().IsHomePopupsOpen);
+  EXPECT_FALSE(IsLoaded("EventsInfoScene"));
+
+  Queue().isProccessing = false;
+  button.OnButtonPressed();
+  game.Wait(1);
+  EXPECT_TRUE(Home().IsHomePopupsOpen);
+  EXPECT_TRUE(IsLoaded("EventsInfoScene"));
+}
+
+TEST_F(EventScreens, AFinishedEventWithoutAPrizeKeepsItsCloseButton) {
+  const TournamentPtr ended =
+      Tournament::CopyOf(*ButtonOf(TOURNAMENT_TYPE::REGULAR).TournamentData());
+  ended->duration_left = 0;
+  ended->rewards.clear();
+  game.Stage().Scenes().Load("EventsSceneLeaderboard");
+  game.Wait(0.5f);
+  game.Find<EventsLeaderboard>()->SetEventData(ended);
+  game.Wait(1);
+  EXPECT_TRUE(game.Sees("\"Event over!\""));
+  EXPECT_TRUE(game.Sees("CloseButton")) << game.Tree();
+  EXPECT_FALSE(game.Sees("ClaimButton"));
+}
+
+TEST_F(EventScreens, NoClaimIsDueWithoutAPrizeForThePlaceOrTheStep) {
+  const TournamentPtr mania =
+      Tournament::CopyOf(*ButtonOf(TOURNAMENT_TYPE::MANIA).TournamentData());
+  mania->mania->currentProgress = 1000000;
+  EXPECT_TRUE(IsManiaClaimDue(mania.get()));
+  mania->mania->maniaId = static_cast<int>(mania->rewards.size()) + 1;
+  EXPECT_FALSE(IsManiaClaimDue(mania.get()));
+  mania->rewards.clear();
+  mania->mania->maxProgressList.clear();
+  mania->mania->maniaId = 1;
+  EXPECT_FALSE(IsManiaClaimDue(mania.get()));
+  EXPECT_FALSE(IsManiaClaimDue(nullptr));
+
+  const TournamentPtr regular =
+      Tournament::CopyOf(*ButtonOf(TOURNAMENT_TYPE::REGULAR).TournamentData());
+  auto& panel = game.Stage().Add<ClaimEventReward>();
+  EXPECT_FALSE(panel.SetData(regular, 0));
+  EXPECT_TRUE(panel.SetData(regular, 1));
+  regular->rewards.clear();
+  EXPECT_FALSE(panel.SetData(regular, 1));
+}
+
+TEST_F(EventScreens, AnOnboardingTapOnAnEventWithoutAnIntroEndsTheOnboarding) {
+  TournamentContainerManager& button = ButtonOf(TOURNAMENT_TYPE::REGULAR);
+  Events().SetIntroComplete(*button.TournamentData());
+  button.AdjustForOnboarding();
+  game.Wait(1.5f);
+  button.OnButtonPressed();
+  game.Wait(1);
+  EXPECT_TRUE(Data().progressionManager->IsOnBoardingComplete(FEATURES::TOURNAMENTS));
+  EXPECT_FALSE(game.Sees("Hand"));
+}
+
+TEST(EventRows, PlacesNamesAndOrdinals) {
+  const struct {
+    int rank;
+    bool trophy;
+    float size;
+    const char* ordinal;
+  } cases[] = {{-1, false, 60, "th"},   {0, false, 60, "th"},   {1, true, 60, "st"},
+               {3, true, 60, "rd"},     {11, false, 60, "th"},  {13, false, 60, "th"},
+               {21, false, 60, "st"},   {100, false, 45, "th"}, {9999, false, 45, "th"},
+               {10000, false, 38, "th"}};
+  for (const auto& each : cases) {
+    EXPECT_EQ(RankPlace::HasTrophy(each.rank), each.trophy) << each.rank;
+    EXPECT_EQ(RankPlace::FontSize(each.rank, 60), each.size) << each.rank;
+    EXPECT_EQ(WexaMain::GetSuffixStringByRank(each.rank), each.ordinal) << each.rank;
+  }
+  EXPECT_EQ(RowName("<color=#f00>Mallory_the_great"), "<color=#f00>");
+  EXPECT_EQ(RowName("Ünïcødé Ñame Long"), "Ünïcødé Ñame");
+}
+
+TEST(TeamIds, IndexOnlyTheTeamsThatExist) {
+  Tournament event;
+  event.teams =
+      Teams{.selectedTeam = 1, .allTeams = {TeamObject{.teamId = 0}, TeamObject{.teamId = 1}}};
+  EXPECT_EQ(TeamOf(event, 1), &event.teams->allTeams[1]);
+  for (const std::optional<int> id : {std::optional(-1), std::optional(2), std::optional<int>()}) {
+    EXPECT_EQ(TeamOf(event, id), nullptr);
+  }
+  event.teams.reset();
+  EXPECT_EQ(TeamOf(event, 0), nullptr);
+}
+
+class PromotionsColumn : public HomeFixture {};
+
+TEST_F(PromotionsColumn, UnlockingDuringARunJoinsTheQueueAndFollowsTheList) {
+  Start();
+  HomePromotionsManager& column = *Home().homePromotionsManager;
+  PromotionManager& promotions = *Data().promotionInstance;
+  ASSERT_FALSE(Data().IsPromotionsUnlocked());
+  EXPECT_FALSE(Queue().IsRegistered(column));
+
+  SkipAheadTo(game, Data().GetPromotionsUnlockLevel() + 1);
+  PlayJourney(game, 1);
+  ASSERT_TRUE(UntilHomeIsFree(game));
+  EXPECT_TRUE(Queue().IsRegistered(column));
+  EXPECT_EQ(column.Priority(), HomeInteractorComponent::PROMOTIONS_PRIORITY);
+  EXPECT_TRUE(promotions.HandlePromotionsReady.HasSubscribers());
+  EXPECT_TRUE(promotions.HandlePromotionsChange.HasSubscribers());
+}
+
+}  // namespace
+}  // namespace mm
