@@ -17,8 +17,12 @@
 #include "meta/vip_board/board/board_scene.h"
 #include "meta/vip_board/home/vip_league_entrance_popup.h"
 #include "meta/vip_board/home/vip_week_ended.h"
-#include "shop/popups/refill_popup.h"
+#include "shop/ads/gift_scene_for_shop_ad.h"
+#include "shop/offers/first_time_offer_popup.h"
+#include "shop/offers/refill_popup.h"
 #include "shop/popups/shop_popup_scene.h"
+#include "shop/promotions/piggy_promotion.h"
+#include "shop/promotions/promotion_scene_popup.h"
 
 namespace mm {
 
@@ -41,7 +45,11 @@ void AddHomeScenes(SceneList& scenes) {
   scenes.Add<platform::SettingsManager>(platform::SettingsManager::kSceneName, kit::Order::Popup);
   scenes.Add<ShopPopupScene>("ShopPopupScene", kInnerPopup);
   scenes.Add<FacebookConnectManager>(FacebookConnectManager::kSceneName, kInnerPopup);
-  scenes.Add<RefillPopup>("RefillPopupScene", kit::Order::Popup);
+  scenes.Add<RefillPopupManager>("RefillPopupScene", kit::Order::Popup);
+  scenes.Add<FirstTimeOfferPopupManager>("FirstTimeOfferPopup", kit::Order::Popup);
+  scenes.Add<PromotionScenePopup>("PromotionScene", kInnerPopup + 10);
+  scenes.Add<PiggyPromotion>("PiggyPromotionScene", kInnerPopup + 10);
+  scenes.Add<GiftSceneForShopAd>("GiftSceneAd", kInnerPopup);
   scenes.Add<VIPLeagueEntrancePopup>("VIPLeagueEntrancePopup", kit::Order::Popup);
   scenes.Add<VipWeekEnded>("VipWeekEnded", kit::Order::Popup);
   scenes.Add<BoardScene>("Board", kit::Order::Game);

@@ -23,6 +23,11 @@ void Layout::SetArranging(bool arranging) {
   _layoutDirty = _arrangesChildren = arranging;
 }
 
+void Layout::SetSpacing(float spacing) {
+  _options.spacing = spacing;
+  SizeChanged();
+}
+
 Vec2 Layout::ResolveSize(Vec2 requested) const {
   SettleLayout();
   const Vec2 needed = _contentSize + _options.padding.Total();

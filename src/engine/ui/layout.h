@@ -22,6 +22,7 @@ class Layout : public Node {
   void Rebuild();
   // While off, the children stay wherever they are moved.
   void SetArranging(bool arranging);
+  void SetSpacing(float spacing);
 
  protected:
   explicit Layout(LayoutOptions options);

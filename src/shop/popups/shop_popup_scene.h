@@ -1,23 +1,56 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/event.h"
-#include "home/popups/notice_popup.h"
+#include "engine/scene/scene.h"
+#include "meta/events/promotions/store_item.h"
 
 namespace mm {
 
-// "ShopPopupScene", the shop over another screen; so far it only opens and closes.
-class ShopPopupScene : public NoticePopup {
+class LoaderObjectManager;
+class NewShop;
+class PurchaseFailed;
+class PurchaseSuccess;
+class ScrollView;
+
+// "ShopPopupScene": the shop over whatever the player is doing. After a purchase it flies the
+// contents home, when there is a home to fly to, and closes.
+class ShopPopupScene : public Scene {
  public:
-  ShopPopupScene()
-      : NoticePopup({.title = "Shop", .text = "Coming soon! We are still stocking the shelves."}) {}
+  static constexpr int HEADER_SIZE = 214;
+
+  void UpdateShopData();
+  void AdFinished(bool watchedAllAd);
+  void ActiveLoader();
+  Task<> CloseScene();
+  void InvokePopupClosedAfterPurchase();
+  void SetActiveMainObjects(bool isActive);
+  void OnClickFail();
 
   Event<> popupClosed;
   // A purchase has begun to fly into the balances.
   Event<> animationStarted;
+  Event<> ShopPopupClosedAfterPurchase;
 
  private:
-  void BuildPicture(Node& body) override;
-  void Hide() override;
+  void Build() override;
+  void BuildHeader(Node& frame);
+  void OnCreate() override;
+  void OnStart() override;
+  void OnPurchaseComplete(bool success, const StoreItem* item);
+  void OnPurchaseCompletePopupClosed();
+  Task<> ShowItemContentAnimations(std::optional<StoreItem> item);
+
+  Ref<Node> _window;
+  Ref<ScrollView> scrollView;
+  Ref<NewShop> newShop;
+  Ref<LoaderObjectManager> loaderObject;
+  Ref<PurchaseFailed> purchaseFailed;
+  Ref<PurchaseSuccess> purchaseComplete;
+  std::optional<StoreItem> _purchasedItem;
+  int _cardsInPack = 0;
+  bool _isClosing = false;
 };
 
 }  // namespace mm

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/ui/layout.h"
+
+namespace mm {
+
+class RewardedAdService;
+class ShopAdItem;
+
+// The shop's rewarded-ad offers side by side; the n-th offer fills the n-th view.
+class AdItemsContainer : public Row {
+ public:
+  static constexpr int kViews = 2;
+  static constexpr float kHeight = 460;
+
+  AdItemsContainer() : Row({.spacing = 40}) {}
+
+  // Offers beyond the views are left out.
+  void SetData(const std::vector<std::shared_ptr<RewardedAdService>>& services);
+  void CheckForBottomBarAnimation();
+  void LockAllItems();
+  Task<> StartUnlockItemsTimer();
+  void UnlockAllItems();
+
+ private:
+  void Build() override;
+
+  std::vector<Ref<ShopAdItem>> _shopAdItem;
+};
+
+}  // namespace mm

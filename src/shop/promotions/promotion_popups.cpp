@@ -1,0 +1,54 @@
+#include "shop/promotions/promotion_popups.h"
+
+#include "core/content/asset_downloader.h"
+#include "core/logging/wexa_logger.h"
+#include "home/interactors/home_interactors_manager.h"
+#include "home/main_scene/main_scene_manager.h"
+#include "hosting/flow/popups_manager.h"
+#include "meta/events/promotions/promotion_manager.h"
+#include "shop/promotions/piggy_promotion.h"
+#include "shop/promotions/promotion_scene_popup.h"
+
+namespace mm::PromotionPopups {
+
+const char* SceneName(const Promotion& promotion) {
+  return promotion.IsBanked() ? "PiggyPromotionScene" : "PromotionScene";
+}
+
+PromotionPtr FindLive(const Object& context, int promotionId) {
+  return FindPromotion(context.Get<PromotionManager>().GetPromotions(), promotionId);
+}
+
+std::string AssetPicture(const Object& context, const std::string& url) {
+  return context.Get<AssetDownloader>().GetAssetFromResources(url);
+}
+
+bool Open(const Object& context, int promotionId, Opening opening, std::function<void()> closeBoard,
+          Callback<> closed) {
+  const PromotionPtr promotion = FindLive(context, promotionId);
+  if (!promotion || !promotion->storeItem) {
+    WexaLogger::LogWarning(context, "No live promotion " + std::to_string(promotionId));
+    return false;
+  }
+  const auto scene = context.Find<MainSceneManager>();
+  const std::string name = SceneName(*promotion);
+  Callback<> fill{scene.Get(), [scene, promotion, promotionId, closeBoard, closed] {
+                    if (promotion->IsBanked()) {
+                      if (const auto piggy = scene->Find<PiggyPromotion>()) {
+                        piggy->SetPiggyPromotionData(promotion);
+                        piggy->SetClosedCallback(closed);
+                      }
+                    } else if (const auto popup = scene->Find<PromotionScenePopup>()) {
+                      popup->SetPromotionPopupData(promotionId, closeBoard);
+                      popup->SetClosedCallback(closed);
+                    }
+                  }};
+  if (opening == Opening::HomePopup) {
+    context.Find<HomeInteractorsManager>()->AskShowPopup(name, std::move(fill));
+  } else {
+    scene->popupsManager->ShowInnerPopup(name, std::move(fill));
+  }
+  return true;
+}
+
+}  // namespace mm::PromotionPopups

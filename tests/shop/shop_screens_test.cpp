@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include "cards/play_deck/home_play_manager.h"
+#include "core/data/data_manager.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "home/screen/home_manager.h"
+#include "home/widgets/loader_object_manager.h"
+#include "hosting/flow/wexa_main.h"
+#include "kit/buttons.h"
+#include "meta/events/promotions/promotion_manager.h"
+#include "shop/offers/shop_bundle.h"
+#include "shop/promotions/promotion_popups.h"
+#include "shop/promotions/promotion_scene_popup.h"
+#include "shop/screen/shop_cards.h"
+#include "shop/screen/shop_manager.h"
+#include "shop/success/purchase_success.h"
+#include "tests/support/home_player.h"
+
+namespace mm {
+namespace {
+
+constexpr int kStartCash = 1250;
+constexpr char kCashKey[] = "com.quarble.cash.a";
+constexpr int kCashCoins = 800;
+constexpr char kBuyCash[] = "Buy.com.quarble.cash.a";
+
+class ShopScreens : public testing::Test {
+ protected:
+  ShopScreens() {
+    app.Prefs().SetInt("cash", kStartCash);
+    app.Prefs().SetInt("is_promotions_unlock", 1);
+  }
+
+  // The second start has the ad offers and the promotions of the first.
+  void StartWithOffers() {
+    StartOnHome(app);
+    app.Restart();
+    ASSERT_TRUE(UntilHomeIsFree(app));
+  }
+  void OpenShopTab() {
+    app.Tap("ShopTab");
+    app.Wait(1.5f);
+  }
+  // Brings the cash pile to the middle of the shop in front.
+  void ScrollToCash() {
+    app.Wait(0.5f);
+    std::vector<Node*> buttons = app.Stage().Collect(
+        [](Node& node) { return node.IsNamed(kBuyCash) && node.IsActiveInHierarchy(); });
+    ASSERT_FALSE(buttons.empty());
+    auto* scroll = buttons.back()->FindAncestor<ScrollView>();
+    scroll->SetOffset(scroll->OffsetToCenter(*buttons.back()));
+    app.Wait(0.5f);
+  }
+  // Claims the success list and waits until the contents have flown and the home is free.
+  void ClaimAndSettle() {
+    app.Tap("ClaimPurchase");
+    EXPECT_TRUE(UntilHomeIsFree(app));
+  }
+  int CashGained() const { return Hub().UserData().cash - kStartCash; }
+  bool IsShopLoaderUp() const {
+    for (LoaderObjectManager* loader : app.Find<ShopManager>()->FindAll<LoaderObjectManager>()) {
+      if (loader->IsActiveSelf()) return true;
+    }
+    return false;
+  }
+  PromotionPtr LivePromotion(bool banked) const {
+    for (const PromotionPtr& promotion : app.Get<PromotionManager>().GetPromotions()) {
+      if (promotion->IsBanked() == banked) return promotion;
+    }
+    return nullptr;
+  }
+  DataManager& Hub() const { return app.Get<DataManager>(); }
+
+  Harness app;
+};
+
+TEST(ShopTexts, NumbersArtAndTimesFollowTheirRules) {
+  for (const auto& [text, shown] : std::vector<std::pair<std::string, std::string>>{
+           {"999", "999"}, {"25000", "25,000"}, {"1234567", "1,234,567"}, {"Free", "Free"}}) {
+    EXPECT_EQ(ShopBundleItem::SetCommaToAmount(text), shown);
+  }
+  for (const auto& [coins, pile] : std::vector<std::pair<int, std::string>>{
+           {5000, "basic"}, {5001, "medium"}, {25000, "medium"}, {25001, "large"}}) {
+    EXPECT_EQ(ShopBundleItem::SetPropperCashImgByAmount(coins), pile) << coins;
+  }
+  for (const auto& [seconds, shown] : std::vector<std::pair<int, std::string>>{
+           {3600, "60m"}, {7200, "2h"}, {86400, "24h"}, {90, "1m"}}) {
+    EXPECT_EQ(PurchaseSuccessItem::GetHoursOrMinutesBySeconds(seconds), shown) << seconds;
+  }
+  EXPECT_EQ(PromotionScenePopup::AmountLeftText(-1), "");
+  EXPECT_EQ(PromotionScenePopup::AmountLeftText(1), "Only 1 Left!");
+  const BundleItem::Art bundleC = BundleItem::ArtForKey("com.quarble.bundle.c");
+  EXPECT_EQ(std::tuple(bundleC.picture, bundleC.valueBadge, bundleC.idleAnimation),
+            std::tuple(2, 2, 1));
+  EXPECT_EQ(BundleItem::ArtForKey("com.quarble.special.welcome").picture, -1);
+  // Art that is missing skips its row rather than reading past the pictures.
+  EXPECT_FALSE(PurchaseSuccessItem::RewardSprite(RewardRowKind::Cards, 6));
+  EXPECT_FALSE(PurchaseSuccessItem::RewardSprite(RewardRowKind::GiftBox, 0));
+}
+
+TEST_F(ShopScreens, ACashPileBoughtOnTheTabIsCreditedOnceShownAndTheHomeIsFreedAfter) {
+  StartOnHome(app);
+  OpenShopTab();
+  ScrollToCash();
+  app.Tap(kBuyCash);
+  app.Tap("TestBuy");
+  app.Until("PurchaseSuccess/\"800\"");
+  EXPECT_FALSE(IsShopLoaderUp());
+  ClaimAndSettle();
+  EXPECT_EQ(CashGained(), kCashCoins);
+  EXPECT_FALSE(app.Find<HomeManager>()->IsHomeInteractionLocked());
+}
+
+TEST_F(ShopScreens, ACancelledOrDeclinedPurchaseCreditsNothingAndLeavesTheShopLive) {
+  StartOnHome(app);
+  OpenShopTab();
+  ScrollToCash();
+  for (const char* answer : {"TestCancel", "TestFail"}) {
+    app.Tap(kBuyCash);
+    app.Tap(answer);
+    app.Wait(0.5f);
+    EXPECT_FALSE(IsShopLoaderUp()) << answer;
+    EXPECT_FALSE(app.Sees("PurchaseSuccess")) << answer;
+  }
+  EXPECT_EQ(CashGained(), 0);
+  app.Tap(kBuyCash);
+  app.Tap("TestBuy");
+  app.Until("ClaimPurchase");
+}
+
+TEST_F(ShopScreens, AResultWhileTheTabIsHiddenTakesTheTabsLoaderDown) {
+  StartOnHome(app);
+  app.Find<ShopManager>()->ActiveLoader();
+  Hub().BuyStoreItem(kCashKey);
+  app.Tap("TestCancel");
+  app.Wait(0.2f);
+  EXPECT_FALSE(IsShopLoaderUp());
+}
+
+TEST_F(ShopScreens, TheFirstTimeOfferCanBeBoughtAfterACancelAndFliesItsContentsHome) {
+  StartOnHome(app);
+  app.Get<WexaMain>().LoadScene("FirstTimeOfferPopup");
+  app.Tap("BuyBundle");
+  app.Tap("TestCancel");
+  app.Wait(0.5f);
+  EXPECT_TRUE(app.Find<ShopBundle>()->buyButton->IsInteractable());
+  app.Tap("BuyBundle");
+  app.Tap("TestBuy");
+  app.Tap("ClaimPurchase");
+  EXPECT_TRUE(UntilHomeIsFree(app));
+  EXPECT_FALSE(app.Stage().Scenes().IsLoaded("FirstTimeOfferPopup"));
+  EXPECT_EQ(CashGained(), 4000);
+}
+
+TEST_F(ShopScreens, APackRowCountsEveryPackThatWasCredited) {
+  StartOnHome(app);
+  auto& success = app.Stage().Add<PurchaseSuccess>();
+  success.SetActive(true);
+  success.SetData({.coins = 0, .packs = {{.packId = 2, .amount = 3}}});
+  app.Wait(1);
+  EXPECT_TRUE(app.Sees("PurchaseSuccess/\"x15\""));
+}
+
+TEST_F(ShopScreens, APromotionPopupSellsOnlyItsOwnItemAndClosesForAnUnknownId) {
+  StartWithOffers();
+  EXPECT_FALSE(PromotionPopups::Open(Hub(), 987654, PromotionPopups::Opening::Immediate));
+  const PromotionPtr promotion = LivePromotion(false);
+  ASSERT_TRUE(promotion);
+  ASSERT_TRUE(
+      PromotionPopups::Open(Hub(), promotion->promotionId, PromotionPopups::Opening::Immediate));
+  app.Until("BuyPromotion");
+  Hub().BuyStoreItem(kCashKey);
+  app.Tap("TestBuy");
+  app.Wait(1);
+  EXPECT_FALSE(app.Sees("ClaimPurchase"));
+  EXPECT_EQ(CashGained(), kCashCoins);
+
+  app.Tap("BuyPromotion");
+  app.Tap("TestBuy");
+  ClaimAndSettle();
+  EXPECT_EQ(CashGained(), kCashCoins + promotion->storeItem->coins);
+  EXPECT_FALSE(app.Stage().Scenes().IsLoaded("PromotionScene"));
+
+  app.Get<WexaMain>().LoadScene("PromotionScene");
+  app.Until("BuyPromotion");
+  app.Find<PromotionScenePopup>()->SetPromotionPopupData(987654, {});
+  app.Wait(1);
+  EXPECT_FALSE(app.Stage().Scenes().IsLoaded("PromotionScene"));
+}
+
+TEST_F(ShopScreens, AFullPiggyBankIsSoldForItsWholeSumAndTheHomeIsFreedAfter) {
+  StartWithOffers();
+  const PromotionPtr bank = LivePromotion(true);
+  ASSERT_TRUE(bank);
+  bank->currentCashSum = bank->maxCashAmount;
+  PromotionPopups::Open(Hub(), bank->promotionId, PromotionPopups::Opening::Immediate);
+  app.Until("FullSticker");
+  app.Tap("BuyPiggyBank");
+  app.Tap("TestBuy");
+  ClaimAndSettle();
+  EXPECT_EQ(CashGained(), bank->maxCashAmount);
+  EXPECT_FALSE(app.Stage().Scenes().IsLoaded("PiggyPromotionScene"));
+}
+
+TEST_F(ShopScreens, AShopAdOfferPaysOnceAndThenCountsDown) {
+  StartWithOffers();
+  OpenShopTab();
+  app.Tap("WatchShopAd");
+  app.Tap("TestWatch");
+  EXPECT_TRUE(UntilHomeIsFree(app));
+  EXPECT_EQ(CashGained(), 150);
+  OpenShopTab();
+  EXPECT_TRUE(app.Sees("\"Next free in\""));
+}
+
+TEST_F(ShopScreens, TheRefillBuysCardsWithExactlyItsCostOrElseOpensTheShop) {
+  app.Prefs().SetInt("cards", 2);
+  app.Prefs().SetInt("cash", 400);
+  StartOnHome(app);
+  app.Tap("HomeCardsTimer");
+  app.Tap("RefillButton");
+  EXPECT_TRUE(UntilHomeIsFree(app));
+  EXPECT_EQ(Hub().UserData().cards, 5);
+  EXPECT_EQ(Hub().UserData().cash, 0);
+
+  Hub().setCards(2);
+  app.Find<HomeManager>()->homePlayManager->CheckCardsAndAdjustStatus();
+  app.Tap("HomeCardsTimer");
+  app.Tap("RefillButton");
+  app.Until("ShopPopupScene");
+  EXPECT_TRUE(app.Stage().Scenes().IsLoaded("RefillPopupScene"));
+  ScrollToCash();
+  app.Tap(kBuyCash);
+  app.Tap("TestBuy");
+  ClaimAndSettle();
+  EXPECT_FALSE(app.Stage().Scenes().IsLoaded("RefillPopupScene"));
+  EXPECT_EQ(Hub().UserData().cash, kCashCoins);
+}
+
+}  // namespace
+}  // namespace mm
