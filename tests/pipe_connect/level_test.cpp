@@ -199,6 +199,11 @@ TEST_F(PipeLevel, ACellIsTintedWhileAPipeRunsThroughItAndMarkedWhereHelpLaidOne)
   EXPECT_EQ(tint({1, 2}), rest) << "a pipe that is taken away";
 }
 
+TEST_F(PipeLevel, TheBotFindsItsRoutesOnABoardWithoutAStoredSolution) {
+  Launch({.holes = {{0, 3}, {6, 8}}, .gridSize = 3, .moveCount = 10});
+  EXPECT_TRUE(PlayLevel(app));
+}
+
 TEST_F(PipeLevel, HelpLeavesAPairWithoutASolutionUncut) {
   spawnLevel level = TwoPairs();
   level.currLevel->directions.back() = "< ^ . .";
