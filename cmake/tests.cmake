@@ -27,6 +27,7 @@ target_sources(test_bake_sounds PRIVATE ${score_sources})
 # The HTTP client is tested against a real server on loopback.
 target_link_libraries(test_platform PRIVATE PkgConfig::httplib)
 
-# Some of these tests talk to the real server.
+# Some of these tests talk to the real server, one of them through a hostile one.
 add_dependencies(test_core merrymaze-server)
 add_dependencies(test_account merrymaze-server)
+target_link_libraries(test_core PRIVATE PkgConfig::httplib)

@@ -51,6 +51,7 @@ class Transfer {
   CURL* Handle() const { return _easy; }
 
   void Finish(CURLcode result) {
+    if (_isTooLong) return _done(HttpResponse::TooLong(ReplyLimit()));
     if (result != CURLE_OK) return _done(HttpResponse::ConnectionError(curl_easy_strerror(result)));
     long status = 0;
     const char* type = nullptr;
@@ -102,7 +103,10 @@ class Transfer {
 
   static size_t Receive(char* bytes, size_t, size_t count, void* transfer) {
     auto& self = *static_cast<Transfer*>(transfer);
-    if (self._reply.size() + count > self.ReplyLimit()) return 0;
+    if (self._reply.size() + count > self.ReplyLimit()) {
+      self._isTooLong = true;
+      return 0;
+    }
     self._reply.append(bytes, count);
     return count;
   }
@@ -114,6 +118,7 @@ class Transfer {
   Transport::Completion _done;
   NetworkLimits _limits;
   std::string _reply;
+  bool _isTooLong = false;
 };
 
 class CurlTransport final : public Transport {

@@ -26,10 +26,6 @@ std::optional<char> DecodeEscape(std::string_view text) {
 
 std::string DecodeFormText(std::string_view text) { return UrlDecode(ReplaceAll(text, "+", " ")); }
 
-HttpResponse TooLarge(size_t limit) {
-  return HttpResponse::ConnectionError(fmt::format("The reply is longer than {} bytes", limit));
-}
-
 }  // namespace
 
 std::optional<std::string> HttpRequest::Header(std::string_view name) const {
@@ -56,6 +52,10 @@ HttpFields HttpRequest::Query() const {
   const std::string address = url.substr(0, url.find('#'));
   const size_t mark = address.find('?');
   return mark == kNowhere ? HttpFields() : DecodeForm(address.substr(mark + 1));
+}
+
+HttpResponse HttpResponse::TooLong(size_t limit) {
+  return ConnectionError(fmt::format("The reply is longer than {} bytes", limit));
 }
 
 std::string HttpResponse::ErrorText() const {
@@ -117,7 +117,7 @@ void Transport::Send(HttpRequest request, Completion done) {
   }
   const size_t limit = request.maxReplyBytes.value_or(SIZE_MAX);
   Start(std::move(request), [this, number, limit, done = std::move(done)](HttpResponse response) {
-    if (response.body.size() > limit) response = TooLarge(limit);
+    if (response.body.size() > limit) response = HttpResponse::TooLong(limit);
     if (number >= _forgotten) _history[number - _forgotten].status = response.status;
     if (done) done(std::move(response));
   });

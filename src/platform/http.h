@@ -37,6 +37,8 @@ struct HttpResponse {
   std::string error{};
 
   static HttpResponse ConnectionError(std::string error) { return {.error = std::move(error)}; }
+  // The connection error of a reply longer than the request allows.
+  static HttpResponse TooLong(size_t limit);
 
   bool Ok() const { return status >= 200 && status < 300; }
   bool IsConnectionError() const { return status == 0; }

@@ -44,6 +44,10 @@ bool JsonScalars::Read(const Json& json, DateTime& value) {
   return Assign(json, DateTime::Parse(json.AsString()), value);
 }
 
+std::string JsonScalars::WriteDate(const DateTime& value) {
+  return value.IsUtc() || value == DateTime() ? value.ToIso() : value.ToIsoWithOffset();
+}
+
 bool JsonScalars::Read(const Json& json, Json& value) {
   value = json;
   return true;

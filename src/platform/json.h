@@ -48,6 +48,9 @@ struct JsonScalars {
   static bool Read(const Json& json, std::string& value);
   static bool Read(const Json& json, DateTime& value);
   static bool Read(const Json& json, Json& value);
+  // A local time with its offset from UTC, so that a change of zone keeps the instant. The
+  // default, which stands for "never", is no instant and has none.
+  static std::string WriteDate(const DateTime& value);
 };
 
 // The visitor that a record's Fields function is given, for reading and for writing alike.
@@ -165,7 +168,7 @@ bool ReadJson(const Json& json, T& value) {
 template <typename T>
 Json WriteJson(const T& value) {
   if constexpr (std::is_same_v<T, DateTime>) {
-    return Json(value.ToIso());
+    return Json(JsonScalars::WriteDate(value));
   } else if constexpr (json_detail::Scalar<T> || std::is_convertible_v<T, std::string_view>) {
     return Json(value);
   } else if constexpr (json_detail::Optional<T> || json_detail::Pointer<T>) {

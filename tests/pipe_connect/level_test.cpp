@@ -8,6 +8,7 @@
 #include "games/pipe_connect/touch_manager.h"
 #include "games/pipe_connect/views/board_view.h"
 #include "games/pipe_connect/views/hand_tutorial.h"
+#include "games/pipe_connect/views/pipe_tile.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/hud/games_hud_manager.h"
 #include "hosting/records/game_id.h"
@@ -175,6 +176,32 @@ TEST_F(PipeLevel, HelpCostsNoMoveClearsTheHintAndMayWin) {
   EXPECT_EQ(Moves(), 7);
   EXPECT_FALSE(app.Sees("FillHint"));
   app.Until(level_scenes::kSuccess);
+}
+
+TEST_F(PipeLevel, ACellIsTintedWhileAPipeRunsThroughItAndMarkedWhereHelpLaidOne) {
+  Open(TwoPairs());
+  const auto tint = [this](Cell cell) {
+    return Level().view->TileAt(cell).FindByName("Background")->OwnColor();
+  };
+  const Color rest = tint({2, 1});
+  Hold({{0, 0}});
+  EXPECT_NE(tint({0, 0}), rest) << "a hole that the finger holds";
+  app.Release();
+  EXPECT_EQ(tint({0, 0}), rest);
+
+  Drag({{0, 0}, {0, 1}});
+  EXPECT_NE(tint({0, 1}), rest);
+  UseHelp();
+  ASSERT_TRUE(Level().pipes.IsComplete(kRed));
+  const Color red = TintOf(Level().board.ColorOf(kRed));
+  EXPECT_EQ(tint({1, 2}).WithAlpha(1), red);
+  Drag({{0, 0}});
+  EXPECT_EQ(tint({1, 2}), rest) << "a pipe that is taken away";
+}
+
+TEST_F(PipeLevel, TheBotFindsItsRoutesOnABoardWithoutAStoredSolution) {
+  Launch({.holes = {{0, 3}, {6, 8}}, .gridSize = 3, .moveCount = 10});
+  EXPECT_TRUE(PlayLevel(app));
 }
 
 TEST_F(PipeLevel, HelpLeavesAPairWithoutASolutionUncut) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 #include "platform/clock.h"
+#include "platform/json.h"
 
 namespace mm {
 namespace {
@@ -40,6 +41,18 @@ TEST_F(DateTimeTest, ParsesIsoIntoLocalTime) {
        {"", "2025-02-29", "2025-13-01", "2025-1-1", "2025-01-01T24:00", "2025-01-01x"}) {
     EXPECT_FALSE(DateTime::Parse(text)) << text;
   }
+}
+
+TEST_F(DateTimeTest, AStoredDateKeepsItsInstantWhenTheZoneChanges) {
+  const DateTime deadline(2025, 1, 9, 14, 5);
+  const std::string stored = ToJson(deadline);
+  EXPECT_EQ(stored, R"("2025-01-09T14:05:00+01:00")");
+  EXPECT_EQ(FromJson<DateTime>(ToJson(DateTime())), DateTime());
+
+  setenv("TZ", "UTC0", 1);
+  tzset();
+  EXPECT_EQ(FromJson<DateTime>(stored), DateTime(2025, 1, 9, 13, 5));
+  EXPECT_EQ(FromJson<DateTime>(R"("2025-01-09T14:05:00")"), deadline) << "the older form";
 }
 
 TEST_F(DateTimeTest, CountsByTheCalendar) {

@@ -105,7 +105,8 @@ TEST_F(CurlTest, SendsHeadersAndBodiesAndTellsStatusErrorsApart) {
 
 TEST_F(CurlTest, RefusesWhatIsUnsafe) {
   EXPECT_TRUE(Exchange(*transport, {.url = "file:///dev/null"}).error.starts_with("Unsupported"));
-  EXPECT_TRUE(Exchange(*transport, {.url = base + "/large"}).IsConnectionError());
+  EXPECT_EQ(Exchange(*transport, {.url = base + "/large"}).error,
+            "The reply is longer than 1000 bytes");
   EXPECT_TRUE(
       Exchange(*transport, {"PUT", base + "/echo", {{"token", "a\r\nb: c"}}}).IsConnectionError());
   EXPECT_EQ(Exchange(*transport, {"GET", base + "/moved", {{"token", "secret"}}}).status, 302);

@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "games/connect_dots/rules/dot.h"
 #include "hosting/sound/sound_bank.h"
 #include "platform/lists.h"
 
@@ -51,21 +50,10 @@ void DuvireDizo_SoundManager::PlayTileBumpSFX() { Audio().PlayOneShot(tileBumpSF
 
 void DuvireDizo_SoundManager::PlayTileWhooshSFX() { Audio().PlayOneShot(tileWhooshSFX.Any(*this)); }
 
-void DuvireDizo_SoundManager::PlayGenericTapSFX(int chainLength) {
-  Audio().PlayOneShot(genericTapSFX.Clamped(chainLength - 1));
-}
+void DuvireDizo_SoundManager::PlayGenericTapSFX() { Audio().PlayOneShot(genericTapSFX.Any(*this)); }
 
 void DuvireDizo_SoundManager::PlayPhotoSFX(int amount) {
   if (Has(kPhotoAmounts, amount)) Play(fmt::format("photo_{}", amount));
-}
-
-void DuvireDizo_SoundManager::PlayGiftBoxStepSFX(int step) {
-  Play(step < kGiftOpenStep ? fmt::format("gift_layer_{}", step - kGiftClosedStep)
-                            : "gift_transform");
-}
-
-void DuvireDizo_SoundManager::PlayCharge_TileChargeSFX(int level) {
-  Play(fmt::format("charge_{}", level));
 }
 
 }  // namespace mm::connect_dots

@@ -20,8 +20,8 @@ class DuvireDizo_SoundManager : public Object {
   void PlayTileMiscSFX(TileMisc sound);
   void PlayTileBumpSFX();
   void PlayTileWhooshSFX();
-  // A step of the chain, forwards or back. Its note rises with the chain's length.
-  void PlayGenericTapSFX(int chainLength);
+  // A step of the chain, forwards or back: one of the taps at random.
+  void PlayGenericTapSFX();
   void StartSelectLoop() { tileSelectedLoopSFX->Play(); }
   void StopSelectedLoop() { tileSelectedLoopSFX->Stop(); }
   void StartLaserLoop() { laserIdleLoopSFX->Play(); }
@@ -34,14 +34,21 @@ class DuvireDizo_SoundManager : public Object {
   void PlayPinata_ExplodeSFX() { Play("pinata_explode"); }
   void PlayPinata_whooshHitSFX() { Play("pinata_whoosh"); }
 
-  // The sound of a box reaching step 2, 3, 4 or 5.
-  void PlayGiftBoxStepSFX(int step);
+  // A box reaches step 2, 3 or 4, and a layer of its wrapping comes off; at step 5 it turns its
+  // tiles multicolour.
+  void PlayGiftBox_RemoveLayer1SFX() { Play("gift_layer_1"); }
+  void PlayGiftBox_RemoveLayer2SFX() { Play("gift_layer_2"); }
+  void PlayGiftBox_RemoveLayer3SFX() { Play("gift_layer_3"); }
+  void PlayGiftBox_MultiColorTransformSFX() { Play("gift_transform"); }
   void PlayGiftBox_OpenBoxSFX() { Play("gift_open"); }
   void PlayGiftBox_NewAppearSFX() { Play("gift_appear"); }
   void PlayGiftBox_MultiColorFlySFX() { Play("bottle_fly"); }
 
-  // The sound of a charge reaching level 1, 2, 3 or 4.
-  void PlayCharge_TileChargeSFX(int level);
+  // A chain passes a charge whose stage is 0, 1, 2 or 3 before it rises.
+  void PlayCharge_TileCharge_1SFX() { Play("charge_1"); }
+  void PlayCharge_TileCharge_2SFX() { Play("charge_2"); }
+  void PlayCharge_TileCharge_3SFX() { Play("charge_3"); }
+  void PlayCharge_TileCharge_4SFX() { Play("charge_4"); }
   void PlayCharge_Explosion() { Play("charge_explode"); }
   void PlayCharge_Respawn() { Play("charge_respawn"); }
 

@@ -89,6 +89,7 @@ void PipeConnect_TouchManager::activateHelp() {
   // The pipe is laid within one frame, so it is heard as a single step.
   ShowStep(levelManager.pipes.helpConnect(*pair) ? Step::CutAcross : Step::Grew);
   endCheck(false);
+  levelManager.view->ShowHelped(levelManager.pipes.PipeOf(*pair));
 }
 
 void PipeConnect_TouchManager::ShowStep(Step step) {

@@ -112,7 +112,7 @@ void ChainInput::ShowStep(const ChainStep& step) {
       ShowLeft();
       break;
   }
-  sounds.PlayGenericTapSFX(_level.chain.Length());
+  sounds.PlayGenericTapSFX();
 }
 
 void ChainInput::ShowJoined(const Dots& dots) {

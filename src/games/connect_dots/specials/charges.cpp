@@ -1,6 +1,7 @@
 #include "games/connect_dots/specials/charges.h"
 
 #include <algorithm>
+#include <array>
 
 #include "games/connect_dots/rules/selection.h"
 #include "games/connect_dots/sound_manager.h"
@@ -14,6 +15,12 @@ namespace {
 
 constexpr float kPlacementDelay = 0.5f;
 constexpr int MaxCharge = DuvireDizo_Charge::MaxCharge;
+
+using Sounds = DuvireDizo_SoundManager;
+// By the stage that the chain raises the charge from.
+constexpr std::array kChargeSounds{
+    &Sounds::PlayCharge_TileCharge_1SFX, &Sounds::PlayCharge_TileCharge_2SFX,
+    &Sounds::PlayCharge_TileCharge_3SFX, &Sounds::PlayCharge_TileCharge_4SFX};
 
 bool LosesItsDot(Cell charge, const Cells& collected) {
   return std::ranges::any_of(collected,
@@ -54,8 +61,9 @@ void Charges::CheckCharge(const Selection& selection) {
     if (hit || LosesItsDot(charge->Pos, selection.chosen)) ChargeTransitionList.push_back(charge);
     if (!hit || charge->State == MaxCharge) continue;
 
+    Sounds& sounds = *_level.soundManager;
+    if (chained) (sounds.*kChargeSounds.at(charge->State))();
     ++charge->State;
-    if (chained) _level.soundManager->PlayCharge_TileChargeSFX(charge->State);
     if (charge->State == MaxCharge) _level.locks.EverythingLock = true;
   }
 }

@@ -1,6 +1,7 @@
 #include "games/connect_dots/specials/gift_boxes.h"
 
 #include <algorithm>
+#include <array>
 
 #include "games/connect_dots/play/move_resolution.h"
 #include "games/connect_dots/rules/hits/fixture_hits.h"
@@ -19,6 +20,12 @@ namespace mm::connect_dots {
 namespace {
 
 constexpr float kOpenSeconds = 1.95f;
+
+using Sounds = DuvireDizo_SoundManager;
+// By the step that a box reaches, from the second to the fifth.
+constexpr std::array kStepSounds{
+    &Sounds::PlayGiftBox_RemoveLayer1SFX, &Sounds::PlayGiftBox_RemoveLayer2SFX,
+    &Sounds::PlayGiftBox_RemoveLayer3SFX, &Sounds::PlayGiftBox_MultiColorTransformSFX};
 // A box that skips steps has more wrapping to shed.
 constexpr float kOpenAtOnceSeconds = 2.35f;
 // A charge's blast never opens a box.
@@ -54,7 +61,9 @@ Task<> GiftBoxes::HandleGiftBoxLogicAndAnimation(Dots giftBoxListToUpdate) {
   co_await WaitSeconds(longest);
 
   for (Dot* box : giftBoxListToUpdate) {
-    _level.soundManager->PlayGiftBoxStepSFX(box->giftSteps);
+    const int step = std::clamp(box->giftSteps, kGiftClosedStep + 1, kGiftOpenStep);
+    Sounds& sounds = *_level.soundManager;
+    (sounds.*kStepSounds.at(step - kGiftClosedStep - 1))();
     if (box->giftSteps >= kGiftOpenStep) ExplodeGiftBox(*box);
   }
 }

@@ -31,9 +31,14 @@ void BoardView::Build() {
 void BoardView::Align(const Rect& area) { FitBoard(*this, Grid().Framed(), area, kMaxScale); }
 
 void BoardView::Show(const Pipes& pipes) {
+  using enum PipeConnect_PipeTileScript::TileColor;
   for (const auto& [cell, tile] : _tiles) {
     const std::optional<int> pair = pipes.checkIfContains(cell);
-    if (!pair || pipes.PipeOf(*pair).size() == 1) tile->ClearPipe();
+    const bool isAlone = !pair || pipes.PipeOf(*pair).size() == 1;
+    if (isAlone) tile->ClearPipe();
+    if (pair) tile->setSelectColor(TintOf(_board.ColorOf(*pair)));
+    // A hole on its own is tinted only while the finger holds it.
+    tile->colorPipeTile(pair && (!isAlone || pipes.Current() == pair) ? Drag : Default);
   }
   for (int pair = 0; pair < _board.getHolesLength(); ++pair) {
     if (pipes.PipeOf(pair).size() > 1) ShowPipe(pipes.PipeOf(pair), _board.ColorOf(pair));
@@ -45,6 +50,12 @@ void BoardView::ShowPipe(const Cells& pipe, int color) {
     const Cell ahead = k + 1 < pipe.size() ? pipe[k + 1] - pipe[k] : Cell{};
     const Cell behind = k > 0 ? pipe[k] - pipe[k - 1] : Cell{};
     TileAt(pipe[k]).rotateSprite(ahead, behind, color);
+  }
+}
+
+void BoardView::ShowHelped(const Cells& pipe) {
+  for (const Cell cell : pipe) {
+    TileAt(cell).colorPipeTile(PipeConnect_PipeTileScript::TileColor::Selected);
   }
 }
 

@@ -20,6 +20,8 @@ class BoardView : public Node {
   void Align(const Rect& area);
   // Brings every tile up to date.
   void Show(const Pipes& pipes);
+  // Marks the pipe that help has laid, until the next Show.
+  void ShowHelped(const Cells& pipe);
 
   PipeConnect_PipeTileScript& TileAt(Cell cell) const { return *_tiles.at(cell); }
   Vec2 PositionOf(Cell cell) const;

@@ -11,9 +11,15 @@ constexpr float kPulseScale = 0.8f;
 constexpr int kPulses = 2;
 constexpr float kLightSize = 1.9f * kCellSize;
 
+constexpr Color kDefaultTileColor = kWhite.WithAlpha(0);
+constexpr Color kDragTileColor = kWhite.WithAlpha(0.14f);
+constexpr float kSelectedAlpha = 0.45f;
+
 }  // namespace
 
 void PipeConnect_PipeTileScript::Build() {
+  _background = kit::Picture(*this, "pipe_connect/cell_tint", {.name = "Background"});
+  colorPipeTile(TileColor::Default);
   colorTile = kit::Picture(*this, "", {.active = false});
   _body = kit::Group(*this);
   imageRenderer = kit::Picture(*_body, "", {.active = false});
@@ -59,6 +65,17 @@ void PipeConnect_PipeTileScript::rotateSprite(Cell nextVector, Cell previousVect
 void PipeConnect_PipeTileScript::setHoleGlow(bool glow) {
   _holeLight->SetActive(glow);
   colorTile->SetActive(glow);
+}
+
+void PipeConnect_PipeTileScript::colorPipeTile(TileColor color) {
+  switch (color) {
+    case TileColor::Default:
+      return _background->SetColor(kDefaultTileColor);
+    case TileColor::Selected:
+      return _background->SetColor(selectedColor.WithAlpha(kSelectedAlpha));
+    case TileColor::Drag:
+      return _background->SetColor(kDragTileColor);
+  }
 }
 
 void PipeConnect_PipeTileScript::startBlinking() {

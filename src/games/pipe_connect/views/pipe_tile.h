@@ -8,6 +8,9 @@ namespace mm::pipe_connect {
 // One cell of the board: empty, a hole, or a piece of a pipe.
 class PipeConnect_PipeTileScript : public Node {
  public:
+  // The tints of the cell's background.
+  enum class TileColor { Default, Selected, Drag };
+
   // Glows go on a layer of their own, so that no later cell covers them.
   explicit PipeConnect_PipeTileScript(Node& glowLayer) : _glowLayer(glowLayer) {}
 
@@ -22,6 +25,11 @@ class PipeConnect_PipeTileScript : public Node {
   void rotateSprite(Cell nextVector, Cell previousVector, int color);
   // Lights a hole that the finger has just taken up.
   void setHoleGlow(bool glow);
+  // The background of a cell at rest, in a pipe, or in the pipe that help has just laid, which
+  // takes the colour of `setSelectColor`.
+  void colorPipeTile(TileColor color);
+  void setSelectColor(Color color) { selectedColor = color; }
+  Color getSelectColor() const { return selectedColor; }
 
   // The size pulse of the hole to reach. Stopping it also hides the fill hint.
   void startBlinking();
@@ -36,6 +44,8 @@ class PipeConnect_PipeTileScript : public Node {
   void AddGlow(const Sprite& picture, Color color, float width);
 
   Node& _glowLayer;
+  // The cell's background, tinted by colorPipeTile.
+  Ref<Image> _background;
   // Behind a hole, the colour of its pipe.
   Ref<Image> colorTile;
   // The hole, or the colour that fills the cell of a pipe.
@@ -43,6 +53,7 @@ class PipeConnect_PipeTileScript : public Node {
   // The piece of pipe.
   Ref<Image> glowObject;
   Ref<Node> fillText, _holeLight, _body;
+  Color selectedColor = kWhite;
   int colorIndex = 0;
   bool holeTile = false;
 };
