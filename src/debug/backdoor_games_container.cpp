@@ -20,6 +20,7 @@
 #include "meta/parties/tasks/home_tasks_manager.h"
 #include "meta/parties/view/party_manager.h"
 #include "platform/strings.h"
+#include "social/screen/friends_zone_screen_manager.h"
 
 namespace mm {
 namespace {
@@ -208,6 +209,7 @@ void BackdoorGamesContainer::UnlockFeatures() {
     data.progressionManager->SetOnBoardingComplete(feature);
   Get<GameManager>().unlockAllBoosters();
   Find<HomeManager>()->UpdateHomeData();
+  if (const auto friends = Find<FriendsZoneScreenManager>()) friends->OnBackdoorUnlock();
   data.tournamentInstance->LoadTournamentsForBackdoor();
   data.promotionInstance->LoadPromotionsForBackdoor();
   DisplayActionMsg("Unlocked all locked features!");

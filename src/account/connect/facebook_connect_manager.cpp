@@ -13,6 +13,7 @@
 #include "home/widgets/loader_object_manager.h"
 #include "hosting/flow/wexa_main.h"
 #include "kit/kit.h"
+#include "social/screen/friends_zone_screen_manager.h"
 
 namespace mm {
 namespace {
@@ -110,6 +111,8 @@ void FacebookConnectManager::OnLoggedIn(bool success, bool userHasUpdated, bool 
   _connectedToFacebook = true;
   if (const auto home = Find<HomeManager>()) home->UpdateHomeBadge();
   if (const auto decks = Find<DecksScreenManager>()) decks->SetScreenData();
+  if (const auto friends = Find<FriendsZoneScreenManager>())
+    friends->OnFacebookConnectionsChanged(true);
   ShowSuccessPanels(userHasUpdated, hasConnectionGift);
 }
 
