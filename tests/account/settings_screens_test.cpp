@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "account/profile/change_name_and_picture_popup.h"
 #include "cards/level_badge/ui_badge_with_progress.h"
 #include "core/content/asset_downloader.h"
 #include "core/data/data_manager.h"
@@ -162,7 +163,9 @@ TEST_F(SettingsScreens, ABadgeIdWithoutArtShowsThePlainRing) {
   game.Prefs().SetInt("badge_id", 99);
   StartOnHome(game);
   OpenEditorFromTheBadge();
-  EXPECT_TRUE(game.Sees("ChangeNamePopup"));
+  const auto editor = game.Find<ChangeNameAndPicturePopup>();
+  ASSERT_TRUE(editor && game.Sees("ChangeNamePopup"));
+  EXPECT_EQ(editor->badge->GetSprite(), "Badges/badge_no_progress_1");
 }
 
 TEST_F(SettingsScreens, OnlyWebAddressesAreFetchedAndTheirFilesAreNamedByDigest) {
