@@ -36,7 +36,7 @@ class BoardRoadTest : public testing::Test {
   void OpenTheBoardFirstTime() {
     game.Tap("VipButton");
     for (int step = 0; step < kTutorialSteps; ++step)
-      game.Tap("TutorialNext");
+      game.Tap("TutorialContinue");
     game.Wait(2);
   }
 

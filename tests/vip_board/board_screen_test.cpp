@@ -139,7 +139,7 @@ class BoardScreenTest : public testing::Test {
     game.Wait(2);
     game.Tap("VipButton");
     for (int step = 0; step < 3; ++step)
-      game.Tap("TutorialNext");
+      game.Tap("TutorialContinue");
     game.Wait(2);
   }
 
