@@ -31,7 +31,7 @@ class Modes : public HomeFixture {
   // The first visit's tutorial holds the board until its three steps are read.
   void LeaveTheBoard() {
     for (int step = 0; step < 3; ++step)
-      game.Tap("TutorialNext");
+      game.Tap("TutorialContinue");
     game.Tap("BoardCloseButton");
     game.Wait(1);
   }

@@ -36,7 +36,7 @@ class BoardRoadTest : public testing::Test {
   void OpenTheBoardFirstTime() {
     game.Tap("VipButton");
     for (int step = 0; step < kTutorialSteps; ++step)
-      game.Tap("TutorialNext");
+      game.Tap("TutorialContinue");
     game.Wait(2);
   }
 
@@ -75,6 +75,25 @@ TEST_F(BoardRoadTest, TheFirstVisitRollsWalksPaysOnceAndRunsOutOfDice) {
   EXPECT_TRUE(
       game.WaitFor([&] { return game.Sees("VipNoMoreDice") || game.Sees("VipAdNoMoreDice"); }));
   EXPECT_EQ(game.User().currentBoardSpot, kCashGunSpot);
+}
+
+// A returning player has the rewarded video ready, which the die offers once the dice run out.
+TEST_F(BoardRoadTest, OutOfDiceARewardedVideoGivesMore) {
+  ReachTheLounge();
+  game.Hub().SetDice(0);
+  game.Restart();
+  ASSERT_TRUE(game.WaitFor([&] { return game.Sees("VipButton"); }));
+  game.Wait(5);
+  OpenTheBoardFirstTime();
+  game.Tap("RollButton");
+  ASSERT_TRUE(game.WaitFor([&] { return game.Sees("VipAdNoMoreDice"); }));
+  game.Tap("WatchAdButton");
+  game.Tap("TestWatch");
+  ASSERT_TRUE(game.WaitFor([&] { return game.User().currentDiceAmount > 0; }));
+  EXPECT_FALSE(game.Sees("VipAdNoMoreDice"));
+  game.Wait(1);
+  EXPECT_TRUE(game.Sees("DiceCount"));
+  EXPECT_EQ(game.User().currentBoardSpot, 1);
 }
 
 TEST_F(BoardRoadTest, AWonWeekShowsItsPlacePaysOnceAndOpensTheNextLounge) {

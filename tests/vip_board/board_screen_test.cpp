@@ -16,6 +16,7 @@
 #include "meta/vip_board/leaderboard/avatar_address.h"
 #include "meta/vip_board/leaderboard/small_gifts_outline.h"
 #include "meta/vip_board/leaderboard/vip_leaderboard.h"
+#include "meta/vip_board/leaderboard/vip_leaderboard_player.h"
 #include "platform/http.h"
 #include "tests/support/home_player.h"
 #include "tools/drive/home_modes.h"
@@ -138,7 +139,7 @@ class BoardScreenTest : public testing::Test {
     game.Wait(2);
     game.Tap("VipButton");
     for (int step = 0; step < 3; ++step)
-      game.Tap("TutorialNext");
+      game.Tap("TutorialContinue");
     game.Wait(2);
   }
 
@@ -180,6 +181,39 @@ TEST_F(BoardScreenTest, TheStandingsFetchOnlyThePicturesThatPlayersShow) {
     EXPECT_FALSE(request.url.starts_with("file:"));
   }
   EXPECT_TRUE(game.Sees("\"<color=red>\""));
+}
+
+// The standings' button waits for the end of the opening, and closing leaves the first three.
+TEST_F(BoardScreenTest, TheStandingsOpenAndCloseByTheirAnimation) {
+  OpenTheBoard();
+  VipLeaderboard& standings = *game.Find<VipLeaderboard>();
+  game.Tap("LeaderboardButton");
+  EXPECT_FALSE(standings.OpenVipButton().IsInteractable());
+  game.Wait(3);
+  EXPECT_TRUE(standings.OpenVipButton().IsInteractable());
+  const std::vector<VipLeaderboardPlayer*> rows = standings.FindAll<VipLeaderboardPlayer>();
+  ASSERT_GT(rows.size(), 3u);
+  EXPECT_TRUE(rows.back()->IsActiveSelf());
+  game.Tap("LeaderboardClose");
+  game.Wait(3);
+  EXPECT_TRUE(rows[2]->IsActiveSelf());
+  EXPECT_FALSE(rows[3]->IsActiveSelf());
+  EXPECT_FALSE(rows.back()->IsActiveSelf());
+}
+
+// Under the week's multiplier the pop-up first shows the amount configured, then twice it.
+TEST_F(BoardScreenTest, ADoubledRewardShowsItsAmountTwice) {
+  OpenTheBoard();
+  Week()->rewardsMultiplier = true;
+  game.Get<DataManager>().boardService->SetNextRollNumber(1);
+  game.Tap("RollButton");
+  ASSERT_TRUE(game.WaitFor([&] { return game.Sees("GiftBagReward"); }));
+  game.Wait(0.5f);
+  EXPECT_TRUE(game.Sees("GiftBagReward/\"5\""));
+  game.Wait(1.5f);
+  EXPECT_TRUE(game.Sees("GiftBagReward/\"10\""));
+  game.Wait(2);
+  EXPECT_FALSE(game.Sees("GiftBagReward"));
 }
 
 // Places, lounges and gift boxes come from the server; those without a picture are left out.

@@ -50,7 +50,7 @@ void VIPLeagueButtonManager::Build() {
   kit::Disc(*_diceBadge, kit::Red, {.width = 76});
   _numOfCubes = kit::Label(*_diceBadge, "", kit::TitleText(kLargeFont), {.width = 64});
   _newWeekRibbon =
-      kit::Picture(Face(), "vip_board/new_week", {.at = {0, 112}, .width = 220, .active = false});
+      kit::Picture(Face(), "vip_board/new_week", {.at = {0, -128}, .width = 220, .active = false});
   _animator = Make<Animator>();
   _animator->Define("VIPicon_collect",
                     Clip(0.4f)
@@ -93,6 +93,7 @@ void VIPLeagueButtonManager::UpdateRank(const Tournament& week, bool isOnboardin
 void VIPLeagueButtonManager::UpdateCountdown(const Tournament& week, bool isOnboarding) {
   if (week.isNew) {
     _timerContainer->SetActive(false);
+    _finishedText->SetActive(false);
     return;
   }
   const bool isOver = week.status == TOURNAMENT_STATUS::FINISHED ||

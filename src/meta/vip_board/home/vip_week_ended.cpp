@@ -5,6 +5,7 @@
 #include "kit/kit.h"
 #include "meta/events/claim/claim_event_reward.h"
 #include "meta/events/tournaments/tournament_manager.h"
+#include "meta/vip_board/home/vip_league_button_manager.h"
 
 namespace mm {
 namespace {
@@ -90,6 +91,8 @@ void VipWeekEnded::SetVipWeekData(const Tournament& week) {
 void VipWeekEnded::Close() {
   if (std::exchange(_isClosing, true)) return;
   Get<TournamentManager>().SetNextVipTournament(0);
+  if (const Ref<VIPLeagueButtonManager> button = Find<VIPLeagueButtonManager>())
+    button->SetData(false);
   const Ref<VipHomeManager> home = Find<VipHomeManager>();
   Find<HomeInteractorsManager>()->HidePopup(kSceneName);
   if (home) home->OnVIPRewardClaimed();

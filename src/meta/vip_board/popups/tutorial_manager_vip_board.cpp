@@ -30,7 +30,7 @@ Node& TutorialManagerVIPBoard::BuildStep(int step, const std::string& message) {
   Node& root = kit::Fill(*this, "TutorialStep" + std::to_string(step));
   kit::Dimmer(root);
   auto& next = root.Add<Button>();
-  next.SetName("TutorialNext");
+  next.SetName("TutorialContinue");
   next.Stretch();
   next.OnClick([this] { NextStep(); });
   if (step > 1) {
