@@ -12,6 +12,7 @@
 #include "engine/draw/capture.h"
 #include "engine/draw/renderer.h"
 #include "engine/input/input_router.h"
+#include "engine/scene/scene.h"
 #include "engine/window/window.h"
 #include "platform/files.h"
 #include "tools/drive/targets.h"
@@ -148,6 +149,16 @@ Node& Harness::Until(const std::string& target, float seconds) {
   return *VisibleTargets(Stage(), target).front();
 }
 
+// What lies over a target's middle, so that a failed tap says what stood in the way.
+std::string Harness::CoverOf(const std::string& target) const {
+  const std::vector<Node*> found = VisibleTargets(Stage(), target);
+  if (found.empty()) return "";
+  const Node* hit = Application().Input().NodeAt(found.front()->GlobalPosition());
+  const Scene* scene = hit ? hit->FindAncestor<Scene>() : nullptr;
+  if (!hit || hit->IsInside(*found.front())) return "";
+  return fmt::format(" (under {} of {})", hit->Name(), scene ? scene->Name() : "no scene");
+}
+
 void Harness::Tap(const std::string& target, float seconds) {
   std::optional<Vec2> point;
   int frame = 0;
@@ -159,8 +170,9 @@ void Harness::Tap(const std::string& target, float seconds) {
     return false;
   };
   if (!WaitFor(isReachable, seconds)) {
-    throw DriveError(
-        fmt::format("{} {}", target, Sees(target) ? "is covered or disabled" : "did not appear"));
+    throw DriveError(fmt::format("{} {}{}", target,
+                                 Sees(target) ? "is covered or disabled" : "did not appear",
+                                 CoverOf(target)));
   }
   Tap(*point);
 }

@@ -96,6 +96,7 @@ class Harness {
   void Type(const std::string& text);
   void PressKey(Key key);
 
+  std::string CoverOf(const std::string& target) const;
   // The visible nodes that have a name of their own, a text or a touch, with their bounds.
   std::string Tree() const;
   // Opens the offscreen window, which only drawing needs.
