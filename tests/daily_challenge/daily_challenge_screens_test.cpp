@@ -25,10 +25,11 @@ namespace REWARD = DAILY_CHALLENGE_REWARD;
 constexpr int kPastTheUnlock = 100;
 constexpr DailyChallengeReward kCash{.id = 1, .type = REWARD::CASH, .amount = 250};
 
-class DailyChallengeScreens : public HomeFixture {
+// Offline, so that no promotion greets the player at each start.
+class DailyChallengeScreens : public testing::Test {
  protected:
   void SetUp() override {
-    Start();
+    StartOnHome(game);
     SkipAheadTo(game, kPastTheUnlock);
     Restart();
   }
@@ -36,6 +37,9 @@ class DailyChallengeScreens : public HomeFixture {
     game.Restart();
     ASSERT_TRUE(UntilHomeIsFree(game));
   }
+  HomeManager& Home() { return *game.Find<HomeManager>(); }
+  DataManager& Data() { return game.Get<DataManager>(); }
+  bool IsLoaded(const std::string& scene) { return game.Stage().Scenes().IsLoaded(scene); }
   // Replaces today's challenge and starts again with it.
   void Store(DailyChallengeDto challenge) {
     const DateTime now = game.System().clock.Now();
@@ -56,6 +60,8 @@ class DailyChallengeScreens : public HomeFixture {
     const auto popup = game.Find<DailyChallengePopupManager>();
     return popup && popup->CurrentState() ? popup->CurrentState()->Status() : -1;
   }
+  Harness game{{.platform = {.offline = true}}};
+
   void GoPastMidnight() {
     const DateTime now = game.System().clock.Now();
     game.Away(now.Date().AddDays(1) - now + 5);

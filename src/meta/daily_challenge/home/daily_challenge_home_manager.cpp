@@ -123,6 +123,8 @@ int DailyChallengeHomeManager::LevelsWon() const {
 }
 
 void DailyChallengeHomeManager::UpdateByPartiesMode() {
+  // An account restore makes the service anew.
+  if (!_dailyChallengeManager) _dailyChallengeManager = Get<DataManager>().dailyChallengeManager;
   if (!_dailyChallengeManager) return DoneProccessingWithNoAction();
   const DailyChallenge& challenge = _dailyChallengeManager->GetCurrentDailyChallenge();
   const bool lacksCard = CompletedCards() < LevelsWon();

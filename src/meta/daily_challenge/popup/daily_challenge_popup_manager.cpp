@@ -17,7 +17,7 @@ using namespace DAILY_CHALLENGE_STATUS;
 
 constexpr float kBackgroundFadeSeconds = 0.5f;
 constexpr int kClosingMs = 1000;
-constexpr Vec2 kStatesSize{900, 960};
+constexpr Vec2 kStatesSize{900, 980};
 
 }  // namespace
 

@@ -8,7 +8,7 @@ namespace mm {
 namespace {
 
 // Clear of the day cards under it.
-constexpr float kRiseOnWin = 110;
+constexpr float kRiseOnWin = 80;
 
 }  // namespace
 

@@ -29,20 +29,21 @@ int ReviveCost(const Object& context) {
 DcFailState::DcFailState() : DcPopupState(DAILY_CHALLENGE_STATUS::FAIL) {}
 
 void DcFailState::BuildBody(Node& body) {
-  // Over the popup's title, where the other screens that sell show the balance.
-  _cashBalanceManager = Placed(body.Add<CashBalanceManager>(),
-                               {.anchor = Anchor::Top, .at = {0, 300}, .active = false});
-  auto& column = kit::ColumnOf(body, 16);
-  kit::Ribbon(column, "Time's Up!", kit::Red, {.width = 600, .height = 110});
+  auto& column = kit::ColumnOf(body, 12);
+  kit::Ribbon(column, "Time's Up!", kit::Red, {.width = 600, .height = 100});
   auto& row = kit::RowOf(column, 40);
-  auto& clock = Placed(row.Add<SandClockView>(), {.scale = 0.5f, .rotation = -14});
+  auto& clock = Placed(row.Add<SandClockView>(), {.scale = 0.45f, .rotation = -14});
   clock.SetTimeScale(0, 1);
   auto& score = kit::RowOf(row, 0);
   winStateGoalLeftChar = kit::Label(score, "", kit::TitleText(120), {.name = "LevelsWon"});
   goalText = kit::Label(score, "", kit::TitleText(120));
   kit::Paragraph(column, "Try again with the full time!", {.width = 820});
-  _restartButton = kit::Button(column, "Retry " + std::to_string(ReviveCost(*this)), kit::Green,
-                               {.name = "RestartChallenge", .width = 480, .height = 124});
+  // The balance beside the price, as on the other screens that sell.
+  auto& purchase = kit::RowOf(column, 24);
+  _cashBalanceManager =
+      Placed(purchase.Add<CashBalanceManager>(), {.width = 320, .height = 90, .active = false});
+  _restartButton = kit::Button(purchase, "Retry " + std::to_string(ReviveCost(*this)), kit::Green,
+                               {.name = "RestartChallenge", .width = 440, .height = 124});
   _restartButton->SetIcon("icons/cash");
   _restartButton->OnClick([this] { RestartChallenge(); });
   kit::Pulse(*_restartButton, 0.04f);

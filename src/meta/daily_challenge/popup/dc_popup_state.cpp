@@ -18,7 +18,7 @@ namespace {
 namespace REWARD = DAILY_CHALLENGE_REWARD;
 
 constexpr Vec2 kBannerAt{0, -118};
-constexpr float kBodyHeight = 520;
+constexpr float kBodyHeight = 540;
 constexpr float kCardsSpacing = 8;
 constexpr float kOpenSeconds = 0.35f;
 constexpr int kGoldCardType = 3;

@@ -19,7 +19,7 @@ std::string DailyChallengeFailObject::LevelsToGoText(int levelsMissing) {
 void DailyChallengeFailObject::Build() {
   kit::Paragraph(*this, "If you leave, you lose the daily challenge!");
   auto& stage = kit::Group(*this, {.width = 820, .height = 230});
-  kit::Glow(stage, kit::Gold.top, {.width = 300});
+  kit::Glow(stage, kit::Blue.top.WithAlpha(0.6f), {.width = 300});
   _sandClockView =
       Placed(stage.Add<SandClockView>(), {.name = "DailyChallengeHourglass", .scale = 0.78f});
   kit::Sway(*_sandClockView, 6, 2.4f);
