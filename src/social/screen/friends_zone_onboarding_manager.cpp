@@ -51,7 +51,7 @@ void FriendsZoneOnboardingManager::Build() {
   _secondStepContainer = &_dialogContainer->Add<kit::SpeechBubble>(
       "Tap the gift to collect your card!", kit::SpeechBubble::Tail::Up, 860);
   _secondStepContainer->SetActive(false);
-  _stepsButton = Placed(_mainContainer->Add<Button>(), {.name = "FriendsZoneOnboardingNext"});
+  _stepsButton = Placed(_mainContainer->Add<Button>(), {.name = "FriendsZoneNextButton"});
   _stepsButton->Stretch();
   _stepsButton->OnClick([this] { OnClick(); });
   _stepsButton->SetInteractable(false);
@@ -75,6 +75,12 @@ void FriendsZoneOnboardingManager::OnStart() {
   AddToHomesInteractorsList();
   Home().AddDefaultTimedInteractor(*this);
   InitComponent();
+}
+
+// It takes no turn of its own: the home onboarding asks for one.
+void FriendsZoneOnboardingManager::InitComponent() {
+  DoneProccessingWithNoAction();
+  HomeInteractorComponent::InitComponent();
 }
 
 void FriendsZoneOnboardingManager::OnDestroy() {
