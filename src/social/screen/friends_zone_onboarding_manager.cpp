@@ -59,7 +59,10 @@ void FriendsZoneOnboardingManager::Build() {
 
 void FriendsZoneOnboardingManager::OnCreate() {
   _priority = SOCIAL_ONBOARDING;
-  if (CompletedOnboarding()) return DestroyOnboarding();
+  // A tab that is still locked keeps its locked look, however it was marked.
+  if (CompletedOnboarding() && Get<DataManager>().IsFeatureUnlocked(FEATURES::FRIENDZONE)) {
+    return DestroyOnboarding();
+  }
   _blackBgImage->SetAlpha(0);
 }
 

@@ -117,7 +117,8 @@ Node& FriendsZoneScreenManager::BuildList() {
 void FriendsZoneScreenManager::OnStart() { AdjustByOnboardingState(); }
 
 void FriendsZoneScreenManager::AdjustByOnboardingState() {
-  if (_onboardingManager->CompletedOnboarding()) {
+  if (_onboardingManager->CompletedOnboarding() &&
+      Get<DataManager>().IsFeatureUnlocked(FEATURES::FRIENDZONE)) {
     _onboardingManager = nullptr;
     _ctaButton->SetInteractable(true);
     return SetData(false);
