@@ -3,11 +3,14 @@
 #include "core/data/data_manager.h"
 #include "home/main_scene/main_scene_manager.h"
 #include "home/screen/home_manager.h"
+#include "home/widgets/badge_with_flag.h"
+#include "hosting/flow/platform_games.h"
 #include "social/battles/battle_manager.h"
 #include "social/battles/controls/friend_challenge_button_manager.h"
 #include "social/friends/friends_manager.h"
 #include "social/gifts/controls/friend_gift_button_manager.h"
 #include "social/gifts/gift_manager.h"
+#include "social/panels/challenge_panel_view.h"
 #include "social/panels/friend_panel_view.h"
 #include "social/panels/gift_panel_view.h"
 #include "social/panels/request_panel_view.h"
@@ -125,6 +128,54 @@ TEST_F(FriendsZoneScreenTest, AGiftOfACardTypeThatDoesNotExistGetsNoPanel) {
   EXPECT_NO_THROW(Hub().InvokeFriendZoneUpdate({true, false, false}));
   for (const auto& gift : Sections().CurrentGiftsList())
     EXPECT_NE(gift->GiftData().giftId, 9001);
+}
+
+// The panel waits for the leaving ones, and looks again: a suggestion may have come meanwhile.
+TEST_F(FriendsZoneScreenTest, NoSuggestionsShowsOnlyWhenNoneHasComeBack) {
+  FriendsManager& friends = *Hub().friendsManager;
+  const std::vector<SocialUser> suggested = friends.suggestionsList();
+  ASSERT_FALSE(suggested.empty());
+  for (const SocialUser& user : suggested)
+    friends.RemoveFriendSuggestion(user.userId);
+  Hub().InvokeFriendZoneUpdate({false, false, true});
+  game.Wait(0.5f);
+  FriendsSystemDto answer;
+  answer.SuggestionList = std::vector<SocialUserDto>{suggested.front()};
+  friends.UpdateFriendsOnResponse(answer);
+  Hub().InvokeFriendZoneUpdate({false, false, true});
+  game.Wait(FriendsZoneScreenManager::kNoSuggestionsDelayMs / 1000.f + 1);
+  EXPECT_FALSE(game.Sees("NoSuggestions"));
+  EXPECT_EQ(Sections().CurrentFriendsSuggestionsList().size(), 1u);
+}
+
+// A removed challenge's panel leaves the challenges list, whichever look it had.
+TEST_F(FriendsZoneScreenTest, ANewChallengeLeavesTheChallengesList) {
+  BecomeFriends();
+  game.Tap("FriendsList/ChallengeButton");
+  game.Tap("BattleGame8");
+  game.Until("GamesPort");
+  game.Wait(3);
+  auto& host = game.Get<PlatformGames>();
+  host.EndLevel(true, 0, host.CurrentGameGldLevel, FailMode::OutOfMoves);
+  ASSERT_TRUE(game.WaitFor([&] { return !Sections().CurrentChallengesList().empty(); },
+                           3 * ActionQueueManager::QUEUE_INTERVAL));
+  FriendsZonePanelView& panel = *Sections().CurrentChallengesList().front();
+  EXPECT_NO_THROW(Sections().OnPanelRemoveFromList(FriendsZonePanelType::NewChallenge, panel));
+  EXPECT_TRUE(Sections().CurrentChallengesList().empty() ||
+              &*Sections().CurrentChallengesList().front() != &panel);
+}
+
+TEST_F(FriendsZoneScreenTest, AnotherPlayersPictureIsFetchedOnlyFromTheWeb) {
+  auto& badge = game.Stage().Add<BadgeWithFlag>();
+  const size_t before = game.System().transport->History().size();
+  for (const char* address : {"file:///etc/passwd", "../../prefs.db", "ftp://example.com/a.png"}) {
+    badge.SetFriendProfilePic(true, address, UIBadge::kDefaultAvatar);
+  }
+  game.Wait(1);
+  for (size_t index = before; index < game.System().transport->History().size(); ++index) {
+    const std::string& url = game.System().transport->History()[index].url;
+    EXPECT_TRUE(url.starts_with("http")) << url;
+  }
 }
 
 }  // namespace
