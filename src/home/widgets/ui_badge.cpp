@@ -5,6 +5,7 @@
 #include "core/content/asset_downloader.h"
 #include "core/data/data_manager.h"
 #include "kit/kit.h"
+#include "meta/vip_board/leaderboard/avatar_address.h"
 #include "platform/preferences.h"
 #include "platform/strings.h"
 
@@ -49,7 +50,8 @@ void UIBadge::SetMyPlayerProfilePic() {
 
 void UIBadge::SetFriendProfilePic(bool showAvatar, const std::string& avatarUrl, Sprite standIn) {
   profilePic->SetSprite(std::move(standIn));
-  if (showAvatar && !avatarUrl.empty()) {
+  // The address comes from the server: nothing but a web picture is fetched.
+  if (showAvatar && IsWebAddress(avatarUrl)) {
     Get<AssetDownloader>().SetImageFromUrl(avatarUrl, *profilePic);
   }
 }

@@ -27,20 +27,19 @@ std::string GameNameSprite(int gameId) {
 
 void FriendsZoneChallengePanelView::BuildBody(Node& body) {
   _background = AddCard(body);
-  _stateBanner =
-      kit::TitlePlate(body, "New Challenge", kit::Pink,
-                      {.anchor = Anchor::Top, .at = {-150, 10}, .width = 460, .height = 90});
-  AddFriendBadge(body, {-400, -10});
-  AddFriendName(body, {-300, -80}, 220);
-  kit::Label(body, "VS", kit::GoldText(64), {.at = {-150, -20}});
-  _myBadge = Placed(body.Add<BadgeWithFlag>(), {.at = {-10, -10}, .scale = 0.7f});
+  AddFriendBadge(body, {-410, -18});
+  kit::Label(body, "VS", kit::GoldText(60), {.at = {-290, -18}});
+  _myBadge = Placed(body.Add<BadgeWithFlag>(), {.at = {-170, -18}, .scale = 0.7f});
   _myBadge->SetIgnoresInput(true);
   _gameIconImage = kit::Picture(body, "GamesCards/Friendszone/icon_8",
-                                {.at = {-10, -10}, .width = 140, .active = false});
-  _gameNameImage = kit::Picture(body, GameNameSprite(8), {.at = {180, 50}, .width = 250});
+                                {.at = {-170, -18}, .width = 130, .active = false});
+  _stateBanner = kit::TitlePlate(body, "New Challenge", kit::Pink,
+                                 {.at = {80, 58}, .width = 330, .height = 76});
+  AddFriendName(body, {-70, -12}, 290);
+  _gameNameImage = kit::Picture(body, GameNameSprite(8), {.at = {80, -70}, .width = 250});
   _playButton =
       kit::Button(body, "Play", kit::Green,
-                  {.name = "PlayChallengeButton", .at = {340, -40}, .width = 260, .height = 120});
+                  {.name = "PlayChallengeButton", .at = {370, -10}, .width = 230, .height = 120});
   _playButton->SetClickSound({});
   _playButton->OnClick([this] { OnPlayChallengeClicked(); });
   _eraseContainer = kit::Group(body, {.width = kWidth, .height = kHeight});

@@ -51,7 +51,7 @@ void FriendsZoneOnboardingManager::Build() {
   _secondStepContainer = &_dialogContainer->Add<kit::SpeechBubble>(
       "Tap the gift to collect your card!", kit::SpeechBubble::Tail::Up, 860);
   _secondStepContainer->SetActive(false);
-  _stepsButton = Placed(_mainContainer->Add<Button>(), {.name = "FriendsZoneOnboardingNext"});
+  _stepsButton = Placed(_mainContainer->Add<Button>(), {.name = "FriendsZoneNextButton"});
   _stepsButton->Stretch();
   _stepsButton->OnClick([this] { OnClick(); });
   _stepsButton->SetInteractable(false);
@@ -59,7 +59,10 @@ void FriendsZoneOnboardingManager::Build() {
 
 void FriendsZoneOnboardingManager::OnCreate() {
   _priority = SOCIAL_ONBOARDING;
-  if (CompletedOnboarding()) return DestroyOnboarding();
+  // A tab that is still locked keeps its locked look, however it was marked.
+  if (CompletedOnboarding() && Get<DataManager>().IsFeatureUnlocked(FEATURES::FRIENDZONE)) {
+    return DestroyOnboarding();
+  }
   _blackBgImage->SetAlpha(0);
 }
 
@@ -75,6 +78,12 @@ void FriendsZoneOnboardingManager::OnStart() {
   AddToHomesInteractorsList();
   Home().AddDefaultTimedInteractor(*this);
   InitComponent();
+}
+
+// It takes no turn of its own: the home onboarding asks for one.
+void FriendsZoneOnboardingManager::InitComponent() {
+  DoneProccessingWithNoAction();
+  HomeInteractorComponent::InitComponent();
 }
 
 void FriendsZoneOnboardingManager::OnDestroy() {

@@ -26,6 +26,7 @@ class FriendsZoneOnboardingManager : public HomeInteractorComponent {
   bool CompletedOnboarding() const;
   void ToggleLockedState(bool toLock);
   void StartOnboarding();
+  void InitComponent() override;
   void ExecuteHomeAction() override;
   void UpdateByPartiesMode() override { DoneProccessingWithNoAction(); }
   void OnClick();

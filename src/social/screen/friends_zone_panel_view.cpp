@@ -56,6 +56,7 @@ kit::PushButton& FriendsZonePanelView::AddEraseButton(Node& body) {
 
 void FriendsZonePanelView::SetFriendProfileData(const SocialUser& userData) {
   _socialData = userData;
+  SetName("User" + std::to_string(userData.userId));
   if (!std::exchange(_isInitialized, true)) {
     if (_friendName) _friendName->SetText(userData.name);
     if (_friendBadge) _friendBadge->SetBadgeData(userData);

@@ -107,7 +107,8 @@ Node& FriendsZoneScreenManager::BuildList() {
   _spaceObjects[1] = kit::Group(content, {.width = 1070, .height = kSpacerHeight});
   _suggestionsHeadline = Headline(content, "Suggestions");
   Section(content, "SuggestionsList");
-  _noSuggestionsPanel = kit::Panel(content, kit::Surface::Dark, {.width = 1000, .height = 200});
+  _noSuggestionsPanel = kit::Panel(content, kit::Surface::Dark,
+                                   {.name = "NoSuggestions", .width = 1000, .height = 200});
   kit::Label(*_noSuggestionsPanel, "No suggestions right now.\nCome back later!",
              kit::LightText(44), {.width = 900});
   _noSuggestionsPanel->SetActive(false);
@@ -117,7 +118,8 @@ Node& FriendsZoneScreenManager::BuildList() {
 void FriendsZoneScreenManager::OnStart() { AdjustByOnboardingState(); }
 
 void FriendsZoneScreenManager::AdjustByOnboardingState() {
-  if (_onboardingManager->CompletedOnboarding()) {
+  if (_onboardingManager->CompletedOnboarding() &&
+      Get<DataManager>().IsFeatureUnlocked(FEATURES::FRIENDZONE)) {
     _onboardingManager = nullptr;
     _ctaButton->SetInteractable(true);
     return SetData(false);

@@ -91,7 +91,6 @@ void FriendChallengeButtonManager::Redraw() {
   }
   if (isTurn) {
     _roundText->SetText("Round " + std::to_string(_friendSocialUser.roundNumber));
-    _roundText->SetColor(_currentState == MyTurn ? kWhite : kit::kInk);
   }
 }
 

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "core/data/data_manager.h"
+#include "home/main_scene/main_scene_manager.h"
+#include "home/screen/home_manager.h"
+#include "home/widgets/badge_with_flag.h"
+#include "hosting/flow/platform_games.h"
+#include "social/battles/battle_manager.h"
+#include "social/battles/controls/friend_challenge_button_manager.h"
+#include "social/friends/friends_manager.h"
+#include "social/gifts/controls/friend_gift_button_manager.h"
+#include "social/gifts/gift_manager.h"
+#include "social/panels/challenge_panel_view.h"
+#include "social/panels/friend_panel_view.h"
+#include "social/panels/gift_panel_view.h"
+#include "social/panels/request_panel_view.h"
+#include "social/profile/non_friend_profile.h"
+#include "social/queue/action_queue_manager.h"
+#include "social/screen/friends_zone_screen_manager.h"
+#include "social/screen/friends_zone_sections_manager.h"
+#include "tools/drive/harness.h"
+#include "tools/drive/level_setups.h"
+
+namespace mm {
+namespace {
+
+// A player whose friends zone is open and introduced, on the friends tab, with the simulated
+// players' first requests in the feed.
+class FriendsZoneScreenTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    game.Prefs().SetInt("onboarding_state", 4);
+    game.Start();
+    game.Until("MainScene");
+    SkipAheadTo(game, 160);
+    game.Restart();
+    game.Until("PlayDeck");
+    Sync();
+    game.Tap("FriendsTab");
+    game.Wait(1);
+  }
+
+  DataManager& Hub() { return game.Get<DataManager>(); }
+  FriendsZoneSectionsManager& Sections() {
+    return game.Find<FriendsZoneScreenManager>()->Sections();
+  }
+  void Sync() { game.Wait(ActionQueueManager::QUEUE_INTERVAL + 1); }
+  void BecomeFriends() {
+    game.Tap("RequestsFeed/AcceptButton");
+    game.Wait(2);
+    Sync();
+  }
+
+  Harness game;
+};
+
+TEST_F(FriendsZoneScreenTest, AnAcceptedRequestTurnsIntoAFriendWhoseGiftCanBeCollected) {
+  const size_t requests = Hub().friendsManager->requestsList().size();
+  ASSERT_GT(requests, 0u);
+  ASSERT_EQ(Sections().CurrentFriendRequestsList().size(), requests);
+
+  BecomeFriends();
+  EXPECT_EQ(Sections().CurrentFriendRequestsList().size(), requests - 1);
+  ASSERT_EQ(Sections().CurrentFriendsList().size(), 1u);
+  ASSERT_TRUE(game.WaitFor([&] { return !Sections().CurrentGiftsList().empty(); },
+                           3 * ActionQueueManager::QUEUE_INTERVAL));
+
+  Hub().UserData().cards = 0;
+  game.Wait(1.5f);
+  game.Tap("GiftsFeed/CollectButton");
+  game.Wait(5);
+  EXPECT_EQ(Hub().UserData().cards, 1);
+  EXPECT_TRUE(Sections().CurrentGiftsList().empty());
+}
+
+TEST_F(FriendsZoneScreenTest, SendingAGiftUsesUpThatCardAndThatFriendForTheDay) {
+  BecomeFriends();
+  const long long cash = Hub().UserData().cash;
+  game.Tap("FriendsList/GiftButton");
+  game.Tap("GiftChoice2");
+  game.Wait(2);
+  GiftManager& gifts = *Hub().GiftManager;
+  EXPECT_EQ(gifts.SendAblesGifts()[1].amount, 0);
+  EXPECT_EQ(Hub().UserData().cash, cash + gifts.GiftRewardCashBack());
+  const auto& panel = *Sections().CurrentFriendsList().at(0);
+  EXPECT_FALSE(gifts.IsGiftAvailableForUserId(panel.SocialData().userId));
+  EXPECT_EQ(panel.GiftButton().CurrentState(), GiftButtonState::Unavailable);
+}
+
+// Closing the choice of games without a game gives the panels back their taps.
+TEST_F(FriendsZoneScreenTest, ClosingTheGameChoiceReleasesEveryPanel) {
+  BecomeFriends();
+  game.Tap("FriendsList/ChallengeButton");
+  game.Until("BattleGame8");
+  for (const auto& panel : Sections().CurrentFriendsList())
+    EXPECT_TRUE(panel->IsNotInteractable);
+  game.Tap("CloseButton");
+  game.Wait(1);
+  for (const auto& panel : Sections().CurrentFriendsList())
+    EXPECT_FALSE(panel->IsNotInteractable);
+  EXPECT_FALSE(Sections().IsChoosingGame());
+  EXPECT_FALSE(game.Find<HomeManager>()->IsHomeInteractionLocked());
+}
+
+// A friend who is gone by the time the game is chosen gets no round, and the lock goes.
+TEST_F(FriendsZoneScreenTest, ARoundThatCannotStartGivesEverythingBack) {
+  BecomeFriends();
+  FriendsZoneFriendPanelView& panel = *Sections().CurrentFriendsList().at(0);
+  game.Tap("FriendsList/ChallengeButton");
+  game.Until("BattleGame8");
+  FriendsManager& friends = *Hub().friendsManager;
+  friends.RemoveFriend(panel.SocialData().userId);
+  game.Tap("BattleGame8");
+  game.Wait(3);
+  EXPECT_FALSE(game.Find<MainSceneManager>()->IsPlayingMode());
+  EXPECT_FALSE(game.Find<HomeManager>()->IsHomeInteractionLocked());
+  EXPECT_FALSE(game.Sees("BattleStatusPrefab"));
+  EXPECT_TRUE(Hub().battleManager->runningBattlesList().empty());
+}
+
+TEST_F(FriendsZoneScreenTest, AGiftOfACardTypeThatDoesNotExistGetsNoPanel) {
+  BecomeFriends();
+  const int sender = Sections().CurrentFriendsList().at(0)->SocialData().userId;
+  GiftSystemDto received;
+  received.CurrentUserGifts = std::vector<CardGiftDto>{
+      {.giftId = 9001, .userId = sender, .amount = 1, .type = static_cast<CARD_TYPE>(9)}};
+  Hub().GiftManager->UpdateGiftsOnResponse(received);
+  EXPECT_NO_THROW(Hub().InvokeFriendZoneUpdate({true, false, false}));
+  for (const auto& gift : Sections().CurrentGiftsList())
+    EXPECT_NE(gift->GiftData().giftId, 9001);
+}
+
+// The panel waits for the leaving ones, and looks again: a suggestion may have come meanwhile.
+TEST_F(FriendsZoneScreenTest, NoSuggestionsShowsOnlyWhenNoneHasComeBack) {
+  FriendsManager& friends = *Hub().friendsManager;
+  const std::vector<SocialUser> suggested = friends.suggestionsList();
+  ASSERT_FALSE(suggested.empty());
+  for (const SocialUser& user : suggested)
+    friends.RemoveFriendSuggestion(user.userId);
+  Hub().InvokeFriendZoneUpdate({false, false, true});
+  game.Wait(0.5f);
+  FriendsSystemDto answer;
+  answer.SuggestionList = std::vector<SocialUserDto>{suggested.front()};
+  friends.UpdateFriendsOnResponse(answer);
+  Hub().InvokeFriendZoneUpdate({false, false, true});
+  game.Wait(FriendsZoneScreenManager::kNoSuggestionsDelayMs / 1000.f + 1);
+  EXPECT_FALSE(game.Sees("NoSuggestions"));
+  EXPECT_EQ(Sections().CurrentFriendsSuggestionsList().size(), 1u);
+}
+
+// A removed challenge's panel leaves the challenges list, whichever look it had.
+TEST_F(FriendsZoneScreenTest, ANewChallengeLeavesTheChallengesList) {
+  BecomeFriends();
+  game.Tap("FriendsList/ChallengeButton");
+  game.Tap("BattleGame8");
+  game.Until("GamesPort");
+  game.Wait(3);
+  auto& host = game.Get<PlatformGames>();
+  host.EndLevel(true, 0, host.CurrentGameGldLevel, FailMode::OutOfMoves);
+  ASSERT_TRUE(game.WaitFor([&] { return !Sections().CurrentChallengesList().empty(); },
+                           3 * ActionQueueManager::QUEUE_INTERVAL));
+  FriendsZonePanelView& panel = *Sections().CurrentChallengesList().front();
+  EXPECT_NO_THROW(Sections().OnPanelRemoveFromList(FriendsZonePanelType::NewChallenge, panel));
+  EXPECT_TRUE(Sections().CurrentChallengesList().empty() ||
+              &*Sections().CurrentChallengesList().front() != &panel);
+}
+
+TEST_F(FriendsZoneScreenTest, AnotherPlayersPictureIsFetchedOnlyFromTheWeb) {
+  auto& badge = game.Stage().Add<BadgeWithFlag>();
+  const size_t before = game.System().transport->History().size();
+  for (const char* address : {"file:///etc/passwd", "../../prefs.db", "ftp://example.com/a.png"}) {
+    badge.SetFriendProfilePic(true, address, UIBadge::kDefaultAvatar);
+  }
+  game.Wait(1);
+  for (size_t index = before; index < game.System().transport->History().size(); ++index) {
+    const std::string& url = game.System().transport->History()[index].url;
+    EXPECT_TRUE(url.starts_with("http")) << url;
+  }
+}
+
+}  // namespace
+}  // namespace mm
