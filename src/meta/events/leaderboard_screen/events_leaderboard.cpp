@@ -156,7 +156,10 @@ void EventsLeaderboard::ShowFinished() {
   timer->SetActive(false);
   finishedText->Parent()->SetActive(true);
   CollapsePackOffer();
-  if (!_claimEventReward->SetData(currentTournament, _myPlayerRank)) return;
+  if (!ClaimEventReward::IsPaying(*currentTournament) ||
+      !_claimEventReward->SetData(currentTournament, _myPlayerRank)) {
+    return;
+  }
   _claimEventReward->SetActive(true);
   _claimEventReward->RewardAnimationStarted.Subscribe(*this, &EventsLeaderboard::HideMainObject);
   _closeButton->SetActive(false);
