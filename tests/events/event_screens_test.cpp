@@ -84,18 +84,33 @@ TEST_F(EventScreens, ATapThatTheBusyQueueDropsLeavesTheHomeFree) {
   EXPECT_TRUE(IsLoaded("EventsInfoScene"));
 }
 
-TEST_F(EventScreens, AFinishedEventWithoutAPrizeKeepsItsCloseButton) {
-  const TournamentPtr ended =
-      Tournament::CopyOf(*ButtonOf(TOURNAMENT_TYPE::REGULAR).TournamentData());
-  ended->duration_left = 0;
-  ended->rewards.clear();
-  game.Stage().Scenes().Load("EventsSceneLeaderboard");
-  game.Wait(0.5f);
-  game.Find<EventsLeaderboard>()->SetEventData(ended);
-  game.Wait(1);
-  EXPECT_TRUE(game.Sees("\"Event over!\""));
-  EXPECT_TRUE(game.Sees("CloseButton")) << game.Tree();
-  EXPECT_FALSE(game.Sees("ClaimButton"));
+TEST_F(EventScreens, AnEndedEventShowsItsClaimOnlyWhileItsPrizeIsPaid) {
+  const TournamentPtr running = ButtonOf(TOURNAMENT_TYPE::REGULAR).TournamentData();
+  const auto ended = [&running](int status, bool withPrizes) {
+    const TournamentPtr copy = Tournament::CopyOf(*running);
+    copy->duration_left = 0;
+    copy->status = status;
+    copy->players = {PlayerRank(SocialUser(), 1, true)};
+    if (!withPrizes) copy->rewards.clear();
+    return copy;
+  };
+  const struct {
+    TournamentPtr event;
+    bool claims;
+  } cases[] = {{ended(TOURNAMENT_STATUS::FINISHED, true), true},
+               {ended(TOURNAMENT_STATUS::FINISHED, false), false},
+               {ended(TOURNAMENT_STATUS::OFFLINE_FINISHED, true), false}};
+  for (const auto& each : cases) {
+    game.Stage().Scenes().Load("EventsSceneLeaderboard");
+    game.Wait(0.5f);
+    game.Find<EventsLeaderboard>()->SetEventData(each.event);
+    game.Wait(1);
+    EXPECT_TRUE(game.Sees("\"Event over!\""));
+    EXPECT_EQ(game.Sees("ClaimButton"), each.claims) << each.event->status;
+    EXPECT_EQ(game.Sees("CloseButton"), !each.claims) << each.event->status;
+    game.Stage().Scenes().Unload("EventsSceneLeaderboard");
+    game.Wait(0.5f);
+  }
 }
 
 TEST_F(EventScreens, NoClaimIsDueWithoutAPrizeForThePlaceOrTheStep) {
@@ -129,6 +144,21 @@ TEST_F(EventScreens, AnOnboardingTapOnAnEventWithoutAnIntroEndsTheOnboarding) {
   game.Wait(1);
   EXPECT_TRUE(Data().progressionManager->IsOnBoardingComplete(FEATURES::TOURNAMENTS));
   EXPECT_FALSE(game.Sees("Hand"));
+}
+
+TEST_F(EventScreens, ATeamThatTheBackendDoesNotTakeLeavesThePickerToChooseAgain) {
+  const TournamentPtr unknown =
+      Tournament::CopyOf(*ButtonOf(TOURNAMENT_TYPE::TEAMS).TournamentData());
+  unknown->tournament_id = 999999;
+  unknown->teams->selectedTeam.reset();
+  game.Stage().Scenes().Load("TeamEventScene");
+  game.Wait(0.5f);
+  game.Find<TeamEventManager>()->SetTeamEventData(unknown);
+  game.Tap("PickTeam0");
+  game.Wait(1);
+  EXPECT_TRUE(game.Sees("PickTeam0"));
+  EXPECT_FALSE(game.Sees("TeamEventPoster"));
+  game.Tap("PickTeam0");
 }
 
 TEST(EventRows, PlacesNamesAndOrdinals) {

@@ -53,6 +53,11 @@ void ClaimEventReward::Build() {
   _mainPanel->SetSortOrder(kit::Order::Popup + 100);
 }
 
+bool ClaimEventReward::IsPaying(const Tournament& tournament) {
+  return tournament.status == TOURNAMENT_STATUS::FINISHED ||
+         tournament.status == TOURNAMENT_STATUS::CLAIMED_GIFT;
+}
+
 bool ClaimEventReward::SetData(const TournamentPtr& tournament, int myPlayerRank) {
   _currentTournament = tournament;
   const std::optional<Reward> reward =

@@ -26,6 +26,9 @@ class ClaimEventReward : public HomeInteractorPopupComponent {
 
   // False, with nothing shown, when the event pays nothing for that place or step.
   bool SetData(const TournamentPtr& tournament, int myPlayerRank);
+  // Whether an ended event's prize is being paid now: its final rank has come, and the home
+  // credits it as its board opens.
+  static bool IsPaying(const Tournament& tournament);
   void SetData(const Reward& reward);
   Task<> OnClaimClicked();
   void SetAmountSize(bool small);

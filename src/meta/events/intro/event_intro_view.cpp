@@ -36,6 +36,8 @@ EventIntroView::Variant EventIntroView::VariantOf(TOURNAMENT_GOAL goal) {
   }
 }
 
+// The lifted object draws above the dimmer, but the whole screen answers as the intro: a tap
+// anywhere takes the player to the event, and only the close button stays out.
 void EventIntroView::Build() {
   SetName("EventIntro");
   Stretch();
@@ -44,7 +46,12 @@ void EventIntroView::Build() {
   for (size_t index = 0; index < kPosterPlaces.size(); ++index) {
     _posterPositionsTransforms[index] = kit::Group(*this, {.at = kPosterPlaces[index]});
   }
+  auto& anywhere = Placed(Add<Button>(), {.name = "IntroTapArea"});
+  anywhere.Stretch();
+  anywhere.SetSortOrder(kLiftedOrder + 1, SortingLayer::Front);
+  anywhere.OnClick([this] { OnIntroClicked(); });
   _posterImageTransform = kit::Group(*this);
+  _posterImageTransform->SetSortOrder(kLiftedOrder + 2, SortingLayer::Front);
   auto& poster = Placed(_posterImageTransform->Add<kit::Pressable>(),
                         {.name = "IntroPoster", .width = kPosterWidth, .height = 660});
   poster.OnClick([this] { OnIntroClicked(); });
@@ -78,6 +85,7 @@ Task<> EventIntroView::StartVariant() {
   if (!_showOnboarding) co_return;
   _isOnboarding = true;
   _handAnimationObject = Find<MainSceneManager>()->InstantiateHandAnim(HandTarget());
+  _handAnimationObject->SetSortOrder(kLiftedOrder + 3, SortingLayer::Front);
   _handAnimationObject->SetActive(true);
 }
 

@@ -25,6 +25,8 @@ constexpr float kColumnWidth = 1080;
 constexpr float kPosterHeight = 444;
 constexpr float kPackHeight = 170;
 constexpr float kFooterHeight = 250;
+// How far the countdown reaches below the poster.
+constexpr float kTimerOverhang = 45;
 
 }  // namespace
 
@@ -58,10 +60,9 @@ void EventsLeaderboard::BuildHeader(Node& column) {
                                    .pivot = Anchor::Top});
   eventMiniPoster = kit::Picture(*upperPanel, Sprite(), {.width = 1000, .height = kPosterHeight});
   timer = Placed(upperPanel->Add<TimerRemainningTime>(TimerLook{.clock = true, .fontSize = 40}),
-                 {.anchor = Anchor::Bottom, .at = {0, 44}, .width = 300, .height = 70});
-  finishedText =
-      kit::TagPill(*upperPanel, "Event over!",
-                   {.anchor = Anchor::Bottom, .at = {0, 44}, .width = 300, .height = 70});
+                 {.anchor = Anchor::Bottom, .at = {0, 0}, .width = 300, .height = 70});
+  finishedText = kit::TagPill(*upperPanel, "Event over!",
+                              {.anchor = Anchor::Bottom, .at = {0, 0}, .width = 300, .height = 70});
   finishedText->Parent()->SetActive(false);
   _closeButton = kit::CloseButton(*upperPanel, {.anchor = Anchor::TopRight, .at = {-70, -70}});
   static_cast<kit::PushButton&>(*_closeButton).OnClick([this] { CloseButtonClicked(); });
@@ -73,7 +74,7 @@ void EventsLeaderboard::BuildHeader(Node& column) {
 void EventsLeaderboard::BuildPackOffer(Node& column) {
   specialPackOffer = kit::Panel(column, kit::Surface::Dark,
                                 {.anchor = Anchor::Top,
-                                 .at = {0, -kPosterHeight - 10},
+                                 .at = {0, -kPosterHeight - kTimerOverhang},
                                  .width = 1000,
                                  .height = kPackHeight,
                                  .pivot = Anchor::Top});
@@ -90,15 +91,16 @@ void EventsLeaderboard::BuildPackOffer(Node& column) {
 
 void EventsLeaderboard::BuildList(Node& column) {
   scroller = Placed(column.Add<ScrollView>(), {.name = "EventRows"});
-  scroller->Stretch({.top = kPosterHeight + kPackHeight + 20, .bottom = kFooterHeight});
+  scroller->Stretch(
+      {.top = kPosterHeight + kTimerOverhang + kPackHeight + 10, .bottom = kFooterHeight});
   scroller->ClipChildren();
   playresVbox = scroller->SetContent<Column>(LayoutOptions{.padding = {.top = 10, .bottom = 10}});
   playresVbox->SetWidth(kColumnWidth);
-  myPlayerUpper =
-      Placed(column.Add<EventsLeaderboardPlayer>(), {.anchor = Anchor::Top,
-                                                     .at = {0, -(kPosterHeight + kPackHeight + 20)},
-                                                     .pivot = Anchor::Top,
-                                                     .active = false});
+  myPlayerUpper = Placed(column.Add<EventsLeaderboardPlayer>(),
+                         {.anchor = Anchor::Top,
+                          .at = {0, -(kPosterHeight + kTimerOverhang + kPackHeight + 10)},
+                          .pivot = Anchor::Top,
+                          .active = false});
   myPlayerBottom = Placed(column.Add<EventsLeaderboardPlayer>(), {.anchor = Anchor::Bottom,
                                                                   .at = {0, kFooterHeight},
                                                                   .pivot = Anchor::Bottom,
@@ -154,7 +156,10 @@ void EventsLeaderboard::ShowFinished() {
   timer->SetActive(false);
   finishedText->Parent()->SetActive(true);
   CollapsePackOffer();
-  if (!_claimEventReward->SetData(currentTournament, _myPlayerRank)) return;
+  if (!ClaimEventReward::IsPaying(*currentTournament) ||
+      !_claimEventReward->SetData(currentTournament, _myPlayerRank)) {
+    return;
+  }
   _claimEventReward->SetActive(true);
   _claimEventReward->RewardAnimationStarted.Subscribe(*this, &EventsLeaderboard::HideMainObject);
   _closeButton->SetActive(false);
@@ -194,8 +199,8 @@ void EventsLeaderboard::CollapsePackOffer() {
   specialPackOffer->SetSize({0, 0});
   specialPackOffer->SetScale(0);
   spanObject->SetActive(false);
-  scroller->Stretch({.top = kPosterHeight + 10, .bottom = kFooterHeight});
-  myPlayerUpper->SetY(-(kPosterHeight + 10));
+  scroller->Stretch({.top = kPosterHeight + kTimerOverhang, .bottom = kFooterHeight});
+  myPlayerUpper->SetY(-(kPosterHeight + kTimerOverhang));
 }
 
 void EventsLeaderboard::GetPack() {

@@ -153,7 +153,7 @@ void TeamEventMainLeaderboard::Build() {
   poster.Stretch();
   poster.OnClick([this] { FindAncestor<TeamEventManager>()->OpenBigPoster(); });
   timer = Placed(eventArt->Add<TimerRemainningTime>(TimerLook{.clock = true, .fontSize = 40}),
-                 {.anchor = Anchor::Bottom, .at = {0, 40}, .width = 300, .height = 70});
+                 {.anchor = Anchor::Bottom, .at = {0, -20}, .width = 300, .height = 70});
   columnsContainer = kit::Group(*this, {.anchor = Anchor::Bottom,
                                         .at = {0, 200},
                                         .width = 1080,

@@ -81,7 +81,10 @@ void TeamEventTeamLeaderboard::OpenTeamLeaderboard(const TournamentPtr& tourname
   Node* close = FindAncestor<TeamEventManager>()->FindByName("CloseTeamEvent");
   if (tournament->duration_left <= 0) {
     timer->SetActive(false);
-    if (!_claimEventReward->SetData(tournament, _myPlayerRank)) return;
+    if (!ClaimEventReward::IsPaying(*tournament) ||
+        !_claimEventReward->SetData(tournament, _myPlayerRank)) {
+      return;
+    }
     _claimEventReward->RewardAnimationStarted.Subscribe(*this,
                                                         &TeamEventTeamLeaderboard::HideMainObject);
     if (close) close->SetActive(false);
