@@ -33,7 +33,6 @@ class ShopAdItem : public Node {
   void InvokeAdDone();
   void ClaimCash();
   void ClaimGift();
-  kit::PushButton& Button() const { return *_button; }
   AdButtonPress& GetAdButtonPress() const { return *_adButtonPress; }
 
   Event<> AdDone;
