@@ -54,7 +54,7 @@ void AdItemsContainer::CheckForBottomBarAnimation() {
 
 void AdItemsContainer::LockAllItems() {
   for (const Ref<ShopAdItem>& item : _shopAdItem) {
-    if (item) item->Button().SetInteractable(false);
+    if (item) item->GetAdButtonPress().LockItem();
   }
   StartUnlockItemsTimer();
 }
@@ -66,7 +66,7 @@ Task<> AdItemsContainer::StartUnlockItemsTimer() {
 
 void AdItemsContainer::UnlockAllItems() {
   for (const Ref<ShopAdItem>& item : _shopAdItem) {
-    if (item) item->Button().SetInteractable(true);
+    if (item) item->GetAdButtonPress().UnlockItem();
   }
 }
 

@@ -44,6 +44,7 @@ void ShopAdItem::Build() {
   kit::Bob(*cashImage, 8);
   kit::Bob(*giftImage, 8);
   _value = kit::Label(well, "", kit::TitleText(60), {.anchor = Anchor::Bottom, .at = {0, 34}});
+  _title = kit::Label(*this, "", kit::InkText(44), {.at = {0, -70}, .width = kSize.x - 40});
   kit::TagPill(*this, "FREE", {.anchor = Anchor::TopLeft, .at = {70, -12}, .width = 130});
   _button = kit::Button(*this, "Watch", kit::Green,
                         {.name = "WatchShopAd",
@@ -56,7 +57,7 @@ void ShopAdItem::Build() {
   _timerObject = kit::Group(
       *this,
       {.anchor = Anchor::Bottom, .at = {0, 90}, .width = 360, .height = 90, .active = false});
-  kit::Label(*_timerObject, "Next free in", kit::InkText(34), {.at = {0, 46}});
+  kit::Label(*_timerObject, "Next free in", kit::InkText(30), {.at = {0, 40}});
   _timer = Placed(_timerObject->Add<TimerRemainningTime>(), {.at = {0, -10}, .width = 240});
 }
 
@@ -70,6 +71,7 @@ bool ShopAdItem::SetData(std::shared_ptr<RewardedAdService> adService,
   _checkForBottomBarAnimation = std::move(bottomBarCheck);
   _isCash = _adService->ConfigType != static_cast<int>(REWARD_TYPE::GIFT_BOX);
   if (!_isCash && !Pictures().Exists(GiftImage(_adService->ConfigAmount))) return false;
+  _title->SetText(_isCash ? "Free Cash" : "Free Gift");
   giftImage->SetActive(!_isCash);
   cashImage->SetActive(_isCash);
   _value->SetActive(_isCash);

@@ -33,7 +33,6 @@ class ShopAdItem : public Node {
   void InvokeAdDone();
   void ClaimCash();
   void ClaimGift();
-  kit::PushButton& Button() const { return *_button; }
   AdButtonPress& GetAdButtonPress() const { return *_adButtonPress; }
 
   Event<> AdDone;
@@ -48,7 +47,7 @@ class ShopAdItem : public Node {
   std::function<void()> _checkForBottomBarAnimation;
   bool _isCash = true;
   bool _completedAd = false;
-  Ref<Text> _value;
+  Ref<Text> _value, _title;
   Ref<Image> cashImage, giftImage;
   Ref<kit::PushButton> _button;
   Ref<Node> _timerObject;

@@ -4,6 +4,7 @@
 
 #include "cards/play_deck/home_play_manager.h"
 #include "core/data/data_manager.h"
+#include "home/balances/cash_balance_manager.h"
 #include "home/interactors/home_interactors_manager.h"
 #include "home/screen/home_manager.h"
 #include "hosting/flow/platform_games.h"
@@ -17,6 +18,7 @@ namespace mm {
 namespace {
 
 constexpr char kSceneName[] = "FirstTimeOfferPopup";
+constexpr float kCashY = -120;
 
 const StoreItem* FindItem(const std::vector<StoreItem>& items, auto test) {
   const auto found = std::ranges::find_if(items, test);
@@ -39,6 +41,8 @@ void FirstTimeOfferPopupManager::Build() {
   strike.SetColor(kit::Red.bottom);
   strike.SetRotation(-10);
   shopBundle = popup.Add<ShopBundle>(BundleType::Special);
+  Placed(Add<CashBalanceManager>(),
+         {.anchor = Anchor::Top, .at = {0, kCashY - Display().SafeInsets().top}});
   purchaseComplete = Add<PurchaseComplete>();
   purchaseComplete->ClaimButton().OnClick([this] { OnPurcahseSuccessClick(); });
 }

@@ -54,7 +54,7 @@ void ShopPopupScene::BuildHeader(Node& frame) {
   header.StretchWidth(-20, -20);
   header.SetY(20 - Display().SafeInsets().top);
   kit::TitlePlate(header, "Shop", kit::Pink, {.at = {110, -10}, .width = 360, .height = 130});
-  Placed(header.Add<CashBalanceManager>(), {.anchor = Anchor::Left, .at = {200, -10}});
+  Placed(header.Add<CashBalanceManager>(), {.anchor = Anchor::Left, .at = {230, -10}});
   kit::CloseButton(header, {.anchor = Anchor::Right, .at = {-100, -10}}).OnClick([this] {
     CloseScene();
   });

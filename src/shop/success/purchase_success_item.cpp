@@ -24,7 +24,7 @@ void PurchaseSuccessItem::Build() {
   SetSize(_isBig ? kBigSize : kSmallSize);
   _mainObject = kit::Group(*this, {.active = false});
   _mainObject->Stretch();
-  const Vec2 size = Size();
+  const Vec2 size{_isBig ? kBigTileWidth : kSmallSize.x, Size().y};
   kit::Panel(*_mainObject, kit::Surface::Dark, {.width = size.x, .height = size.y});
   kit::Glow(*_mainObject, kit::Gold.top.WithAlpha(0.35f), {.at = {0, 30}, .width = size.x});
   const float pictureSide = size.x * 0.7f;

@@ -28,7 +28,10 @@ enum class RewardRowKind {
 // One reward of a purchase: its picture on a tile and its amount, hidden until revealed.
 class PurchaseSuccessItem : public Node {
  public:
-  static constexpr Vec2 kBigSize{300, 330};
+  // A big row's cell is wider than its tile, so that the tighter spacing of a pair of big rows
+  // brings their tiles together without overlapping them.
+  static constexpr Vec2 kBigSize{340, 330};
+  static constexpr float kBigTileWidth = 276;
   static constexpr Vec2 kSmallSize{210, 230};
 
   explicit PurchaseSuccessItem(bool isBig) : _isBig(isBig) {}
