@@ -18,6 +18,7 @@
 #include "social/queue/action_queue_manager.h"
 #include "social/screen/friends_zone_screen_manager.h"
 #include "social/screen/friends_zone_sections_manager.h"
+#include "tests/social/close_greetings.h"
 #include "tools/drive/harness.h"
 #include "tools/drive/level_setups.h"
 
@@ -36,6 +37,7 @@ class FriendsZoneScreenTest : public testing::Test {
     game.Restart();
     game.Until("PlayDeck");
     Sync();
+    CloseGreetings(game);
     game.Tap("FriendsTab");
     game.Wait(1);
   }
