@@ -73,7 +73,7 @@ class TapGame : public GameRoot {
   bool ApplyBooster(int) override { return false; }
   void PlayOn(FailMode) override {
     _lifecycle->PlayOn();
-    Hud().UpdateMoves(Host().ExtraMoves, false, true);
+    _lifecycle->AddMoves(Host().ExtraMoves);
   }
 
   LevelLifecycle& Lifecycle() const { return *_lifecycle; }
@@ -106,8 +106,8 @@ class TapGame : public GameRoot {
 
   void Tap() {
     if (!AcceptsInput() || _lifecycle->HasReported()) return;
-    Hud().UpdateMoves(-1, false, true);
-    const int moves = Hud().GetMovesData();
+    _lifecycle->SpendMove();
+    const int moves = _lifecycle->MovesLeft();
     if (--_tapsLeft > 0 && moves > 0) return;
     _lifecycle->Report(_tapsLeft <= 0, moves, _lifecycle->ListLevel(), FailMode::OutOfMoves);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hosting/flow/platform_games.h"
+#include "hosting/hud/games_hud_manager.h"
 
 namespace mm {
 
@@ -22,5 +23,11 @@ bool LevelLifecycle::Report(bool isSuccess, int movesLeft, int gldLevel, FailMod
   _root.Host().EndLevel(isSuccess, movesLeft, gldLevel, failMode);
   return true;
 }
+
+int LevelLifecycle::MovesLeft() const { return _root.Hud().GetMovesData(); }
+
+void LevelLifecycle::SpendMove() { _root.Hud().UpdateMoves(-1, false, true); }
+
+void LevelLifecycle::AddMoves(int moves) { _root.Hud().UpdateMoves(moves, false, true); }
 
 }  // namespace mm

@@ -41,6 +41,11 @@ class LevelLifecycle : public Object {
   // The player bought more moves: the level may end again.
   void PlayOn() { _reported = false; }
 
+  // The moves that the HUD counts and shows. Spending the last raises the HUD's `OnFailCompleted`.
+  int MovesLeft() const;
+  void SpendMove();
+  void AddMoves(int moves);
+
  private:
   void Choose(int playerLevel);
 

@@ -55,10 +55,10 @@ void PipeConnect_LevelManager::OnCreate() {
 
 void PipeConnect_LevelManager::Align() { view->Align(root.BoardArea()); }
 
-void PipeConnect_LevelManager::setMoveCountdown() { root.Hud().UpdateMoves(-1, false, true); }
+void PipeConnect_LevelManager::setMoveCountdown() { _lifecycle.SpendMove(); }
 
 bool PipeConnect_LevelManager::checkIfMovesCanBePerformed() const {
-  return root.Hud().GetMovesData() > 0;
+  return _lifecycle.MovesLeft() > 0;
 }
 
 void PipeConnect_LevelManager::checkForWin() {
@@ -98,14 +98,14 @@ void PipeConnect_LevelManager::finishLevel(bool success) {
 
 Task<> PipeConnect_LevelManager::finishDelay(bool success) {
   co_await WaitFrames();
-  _lifecycle.Report(success, root.Hud().GetMovesData(), levelNumber + 1, FailMode::OutOfMoves);
+  _lifecycle.Report(success, _lifecycle.MovesLeft(), levelNumber + 1, FailMode::OutOfMoves);
 }
 
 void PipeConnect_LevelManager::revivePlayer() {
   levelEnd = false;
   _lifecycle.PlayOn();
   Get<PipeConnect_SoundManager>().PlayMiscSFX(Misc::PlayOn);
-  root.Hud().UpdateMoves(root.Host().ExtraMoves, false, true);
+  _lifecycle.AddMoves(root.Host().ExtraMoves);
 }
 
 void PipeConnect_LevelManager::activateHandPointer() {
