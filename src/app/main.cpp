@@ -25,6 +25,7 @@ int Play(const LaunchOptions& options) {
   Window window({.title = kTitle, .size = options.windowSize});
   const std::unique_ptr<App> app = MakeApp(platform, window.PixelSize());
   app->Display().SetRefreshRate(window.RefreshRate());
+  app->Display().SetSafeInsets(options.safeInsets);
   app->Drawing().Attach(window);
   app->Audio().OpenDevice();
   Boot(*app);

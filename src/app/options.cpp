@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kSmallestSide = 90;
 constexpr int kLargestSide = 8192;
+// A third of the reference canvas's height for each strip at the most.
+constexpr int kLargestInset = 640;
 
 Vec2i ParseSize(const std::string& text) {
   const std::vector<std::string> sides = Split(text, 'x');
@@ -18,6 +20,19 @@ Vec2i ParseSize(const std::string& text) {
     throw std::runtime_error("--size: expected WIDTHxHEIGHT in pixels, such as 540x960");
   }
   return size;
+}
+
+Insets ParseSafeArea(const std::string& text) {
+  const std::vector<std::string> strips = Split(text, ',');
+  const std::optional<int> top = ParseInt(strips.front());
+  const std::optional<int> bottom = ParseInt(strips.back());
+  const auto isFit = [](std::optional<int> inset) {
+    return inset && *inset >= 0 && *inset <= kLargestInset;
+  };
+  if (strips.size() != 2 || !isFit(top) || !isFit(bottom)) {
+    throw std::runtime_error("--safe-area: expected TOP,BOTTOM in canvas units, such as 130,90");
+  }
+  return {.top = static_cast<float>(*top), .bottom = static_cast<float>(*bottom)};
 }
 
 DateTime ParseDate(const std::string& text) {
@@ -53,6 +68,11 @@ void AddGameOptions(CLI::App& parser, LaunchOptions& options) {
           "--size", [&](const std::string& text) { options.windowSize = ParseSize(text); },
           "The window's size")
       ->option_text("WxH");
+  parser
+      .add_option_function<std::string>(
+          "--safe-area", [&](const std::string& text) { options.safeInsets = ParseSafeArea(text); },
+          "The strips at the top and the bottom that a notched phone covers")
+      ->option_text("TOP,BOTTOM");
   parser.add_flag("--debug", platform.debug, "Turn on the test keys and the full log");
   parser.set_version_flag("--version", std::string("Merrymaze ") + kAppVersion);
 }

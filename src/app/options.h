@@ -10,6 +10,8 @@ namespace mm {
 struct LaunchOptions {
   PlatformOptions platform;
   std::optional<Vec2i> windowSize;
+  // What a notch and the home indicator cover, in canvas units, as a notched phone reports them.
+  Insets safeInsets;
 };
 
 // The test driver takes the game's options and a few more.

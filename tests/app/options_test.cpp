@@ -11,9 +11,11 @@ std::optional<LaunchOptions> Parse(Program program, std::vector<const char*> arg
 }
 
 TEST(Options, TakesWhatTheGameAndTheDriverAccept) {
-  const auto game =
-      Parse(Program::Game, {"--data-dir", "saves", "--size", "540x960", "--offline", "--debug"});
+  const auto game = Parse(Program::Game, {"--data-dir", "saves", "--size", "540x960", "--safe-area",
+                                          "130,90", "--offline", "--debug"});
   ASSERT_TRUE(game);
+  EXPECT_EQ(game->safeInsets.top, 130);
+  EXPECT_EQ(game->safeInsets.bottom, 90);
   EXPECT_EQ(game->platform.dataDir, "saves");
   EXPECT_EQ(game->windowSize, Vec2i(540, 960));
   EXPECT_TRUE(game->platform.offline && game->platform.debug);
@@ -25,9 +27,9 @@ TEST(Options, TakesWhatTheGameAndTheDriverAccept) {
 
 TEST(Options, RefusesABadOptionWithOneLine) {
   const std::vector<std::vector<const char*>> bad = {
-      {"--bogus"},          {"extra"},       {"--size", "12"},   {"--size", "540x960x2"},
-      {"--size", "50x960"}, {"--data-dir"},  {"--data-dir", ""}, {"--api", "ftp://host"},
-      {"--content", "x"},   {"--seed", "7"},
+      {"--bogus"},          {"extra"},       {"--size", "12"},       {"--size", "540x960x2"},
+      {"--size", "50x960"}, {"--data-dir"},  {"--data-dir", ""},     {"--api", "ftp://host"},
+      {"--content", "x"},   {"--seed", "7"}, {"--safe-area", "130"}, {"--safe-area", "-1,0"},
   };
   for (const auto& arguments : bad) {
     try {

@@ -12,6 +12,7 @@
 #include "engine/draw/capture.h"
 #include "engine/draw/renderer.h"
 #include "engine/input/input_router.h"
+#include "engine/scene/display.h"
 #include "engine/scene/scene.h"
 #include "engine/window/window.h"
 #include "platform/files.h"
@@ -72,6 +73,7 @@ void Harness::StartEmpty() {
   platform.transport = MakeTransport(platform);
   if (_options.prepare) _options.prepare(platform);
   _app = MakeApp(platform, _options.windowSize, _options.games);
+  _app->Display().SetSafeInsets(_options.safeInsets);
 }
 
 void Harness::Start() {

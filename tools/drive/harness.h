@@ -24,6 +24,8 @@ struct HarnessOptions {
   // Left empty: a temporary data folder, seed 1 and a fixed date.
   PlatformOptions platform{};
   Vec2i windowSize{540, 960};
+  // In canvas units, as a notched phone reports them.
+  Insets safeInsets{};
   // Runs before each start, to replace the transport or the log's sink.
   std::function<void(Platform&)> prepare{};
   // For tests that provoke faults; otherwise the frame after one throws.

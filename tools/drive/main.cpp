@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     if (!options) return 0;
     mm::HarnessOptions setup{.platform = options->platform};
     if (options->windowSize) setup.windowSize = *options->windowSize;
+    setup.safeInsets = options->safeInsets;
     mm::Harness harness(setup);
     mm::Script(harness, std::cout).Run(std::cin, "line");
   } catch (const std::exception& error) {
