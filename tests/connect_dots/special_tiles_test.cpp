@@ -5,6 +5,7 @@
 #include "games/connect_dots/views/charge_view.h"
 #include "games/connect_dots/views/dot_view.h"
 #include "games/connect_dots/views/gift_box_view.h"
+#include "games/connect_dots/views/tile_art.h"
 #include "tests/connect_dots/running_level.h"
 
 namespace mm::connect_dots {
@@ -33,6 +34,29 @@ TEST_F(SpecialTilesTest, FirecrackersArePreviewedAndSetEachOtherOff) {
   EXPECT_EQ(lines(), 0u);
   EXPECT_EQ(Count([](const Dot& dot) { return dot.isRocket(); }), 0);
   EXPECT_TRUE(IsWhole());
+}
+
+TEST_F(SpecialTilesTest, AChargeTakesTheGlowsOfItsDotsColourOnlyWhenItChanges) {
+  Open({.board = {"R R"}});
+  auto& charge = Level().Add<DuvireDizo_Charge>(Cell{0, 0});
+  const auto colorOf = [&](const char* part) { return charge.FindByName(part)->OwnColor(); };
+  const Color red = get_color_from_id(Red);
+  charge.SetColor(red, Red);
+  app.Wait(0.1f);
+  EXPECT_EQ(colorOf("Effect_outer"), red);
+  EXPECT_NE(colorOf("Effect_inner"), kWhite);
+  EXPECT_EQ(colorOf("Effect_detalesbigglow"), red.WithAlpha(colorOf("Effect_detalesbigglow").a));
+
+  charge.FindByName("Effect_outer")->SetColor(kWhite);
+  charge.SetColor(red, Red);
+  app.Wait(0.1f);
+  EXPECT_EQ(colorOf("Effect_outer"), kWhite) << "the same colour again changes nothing";
+
+  const Color glow = colorOf("Effect_coreglow");
+  charge.SetColor(kBlack, Pinata);
+  app.Wait(0.1f);
+  EXPECT_EQ(colorOf("Effect_coreglow"), glow) << "no tile type of its lists";
+  EXPECT_EQ(charge.currentColor, kBlack);
 }
 
 TEST_F(SpecialTilesTest, PhotosOfTheLastMoveStillWin) {

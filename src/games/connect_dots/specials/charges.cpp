@@ -8,6 +8,7 @@
 #include "games/connect_dots/views/board_view.h"
 #include "games/connect_dots/views/charge_view.h"
 #include "games/connect_dots/views/dot_view.h"
+#include "games/connect_dots/views/tile_art.h"
 #include "platform/lists.h"
 
 namespace mm::connect_dots {
@@ -83,7 +84,7 @@ void Charges::SetChargeColor() {
 void Charges::Set_Charge_Color(DuvireDizo_Charge& charge) {
   const Dot* dot = _level.board.DotAt(charge.Pos);
   charge.TileScale = dot ? &ViewOf(*dot) : nullptr;
-  if (dot) charge.SetColor(dot->match_index);
+  if (dot) charge.SetColor(get_color_from_id(dot->match_index), dot->match_index);
 }
 
 void Charges::UpdateChargeAnimation() {

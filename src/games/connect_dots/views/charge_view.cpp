@@ -1,6 +1,8 @@
 #include "games/connect_dots/views/charge_view.h"
 
 #include "engine/motion/animator.h"
+
+#include <algorithm>
 #include "games/connect_dots/views/dot_view.h"
 #include "games/connect_dots/views/tile_art.h"
 #include "kit/basics.h"
@@ -15,6 +17,26 @@ constexpr float kUnlitAlpha = 0.16f;
 constexpr float kImpactTime = 0.5f;
 constexpr float kDebrisTime = 0.75f;
 constexpr float kExplosionSeconds = 1;
+// Closer than this, two colours are the same.
+constexpr float kSameColor = 9.9999994e-11f;
+
+// By `ChargeEffect`.
+constexpr std::array<const char*, kChargeEffectCount> kEffectNames{
+    "Effect_coreglow",   "Effect_coreglow_0", "Effect_coreglow_1",
+    "Effect_coreglow_2", "Effect_detalesbig", "Effect_detalesbigglow"};
+constexpr std::array<float, kChargeEffectCount> kEffectWidths{170, 240, 210, 90, 150, 260};
+constexpr float kInnerGlowWidth = 130;
+
+bool IsSameColor(Color a, Color b) {
+  const auto square = [](float difference) { return difference * difference; };
+  return square(a.r - b.r) + square(a.g - b.g) + square(a.b - b.b) + square(a.a - b.a) < kSameColor;
+}
+
+template <class Row>
+const Row* RowFor(const std::vector<Row>& rows, EnumTileType type) {
+  const auto row = std::ranges::find(rows, type, &Row::TileType);
+  return row == rows.end() ? nullptr : &*row;
+}
 
 }  // namespace
 
@@ -22,7 +44,8 @@ void DuvireDizo_Charge::Build() {
   _shockwave = kit::Glow(*this, kWhite, {.width = DISTANCE_BW_DOTS * 5, .alpha = 0});
   kit::Picture(*_shockwave, "connect_dots/ring", {.width = DISTANCE_BW_DOTS * 3.4f});
   _ring = kit::Group(*this);
-  Effect_outer = kit::Picture(*_ring, "connect_dots/ring", {.width = 204});
+  BuildEffects();
+  Effect_outer = kit::Picture(*_ring, "connect_dots/ring", {.name = "Effect_outer", .width = 204});
   Effect_outer->SetAdditive(true);
   kit::Pulse(*Effect_outer, 0.05f, 0.9f);
   kit::Picture(*_ring, "connect_dots/charge_frame");
@@ -31,11 +54,26 @@ void DuvireDizo_Charge::Build() {
     _segments.push_back(kit::Picture(*_ring, "connect_dots/charge_segment",
                                      {.rotation = turn, .alpha = kUnlitAlpha}));
   }
+  Effect_inner = kit::Glow(*_ring, kWhite, {.name = "Effect_inner", .width = kInnerGlowWidth});
   _bolt = kit::Picture(*_ring, "connect_dots/charge_bolt");
   kit::Pulse(*_bolt, 0.1f, 0.9f);
   _hitsLeft = kit::Label(*_ring, "", kit::TitleText(72), {.at = {54, -52}});
   _hitsLeft->SetNumber(MaxCharge);
+  MaterialListForColors = {_segments.begin(), _segments.end()};
+  MaterialListForColors.push_back(_shockwave);
   DefineClips();
+}
+
+void DuvireDizo_Charge::BuildEffects() {
+  ChargeListColor = ChargeGlowColors();
+  const auto materials = ChargeEffectMaterials();
+  for (int effect = 0; effect < kChargeEffectCount; ++effect) {
+    auto& renderer = kit::Picture(*_ring, "kit/glow",
+                                  {.name = kEffectNames[effect], .width = kEffectWidths[effect]});
+    renderer.SetAdditive(true);
+    renderer.SetColor(kWhite.WithAlpha(0));
+    _effects[effect] = {renderer, materials[effect]};
+  }
 }
 
 void DuvireDizo_Charge::DefineClips() {
@@ -76,13 +114,27 @@ void DuvireDizo_Charge::Update() {
   SetScale(follows ? glm::max(TileScale->Body().Scale(), Vec2(0.8f)) : Vec2(1));
 }
 
-Task<> DuvireDizo_Charge::SetColor(EnumTileType type) {
+Task<> DuvireDizo_Charge::SetColor(Color color, EnumTileType type) {
   co_await WaitSeconds(kRecolorDelay);
-  const Color color = get_color_from_id(type);
-  Effect_outer->SetColor(color);
-  _shockwave->SetColor(color);
-  for (const Ref<Image>& segment : _segments) {
-    segment->SetColor(Lerp(color, kWhite, 0.55f));
+  if (IsSameColor(color, currentColor)) co_return;
+  currentColor = color;
+  ApplyColor(color, type);
+}
+
+// A list without the tile type ends the recolouring there, and the rest keeps its look.
+void DuvireDizo_Charge::ApplyColor(Color color, EnumTileType type) {
+  if (const ChargeColor* glow = RowFor(ChargeListColor, type)) {
+    Effect_inner->SetColor(glow->InerColor);
+    Effect_outer->SetColor(glow->OuterColor);
+  }
+  for (const EffectRenderer& effect : _effects) {
+    const Effects* row = RowFor(effect.materials, type);
+    if (!row) return;
+    effect.renderer->SetSprite(row->material.picture);
+    effect.renderer->SetColor(row->material.color);
+  }
+  for (const Ref<Image>& renderer : MaterialListForColors) {
+    renderer->SetColor(color);
   }
 }
 

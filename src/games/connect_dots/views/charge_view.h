@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/scene/node.h"
 #include "games/connect_dots/rules/tile_type.h"
+#include "games/connect_dots/views/charge_colors.h"
 #include "hosting/features/cell.h"
 
 namespace mm {
@@ -29,7 +31,8 @@ class DuvireDizo_Charge : public Node {
 
   explicit DuvireDizo_Charge(Cell cell) : Pos(cell) {}
 
-  Task<> SetColor(EnumTileType type);
+  // Takes the colour of the dot beneath, a moment later, unless it has it already.
+  Task<> SetColor(Color color, EnumTileType type);
   // "transition" while the dots under it change, then "end". Ignored once it is full.
   void SetTrigger(const std::string& trigger);
   void ShowState();
@@ -43,15 +46,28 @@ class DuvireDizo_Charge : public Node {
   Stage ChargeState = Stage::Stage1;
   // The dot whose swelling it follows.
   Ref<DotView> TileScale;
+  // The colour last taken.
+  Color currentColor = kWhite;
+  std::vector<ChargeColor> ChargeListColor;
 
  private:
   void Build() override;
   void Update() override;
+  void BuildEffects();
   void DefineClips();
   Clip Explosion();
+  void ApplyColor(Color color, EnumTileType type);
+
+  struct EffectRenderer {
+    Ref<Image> renderer;
+    std::vector<Effects> materials;
+  };
 
   Ref<Node> _ring;
-  Ref<Image> Effect_outer, _bolt, _shockwave;
+  Ref<Image> Effect_inner, Effect_outer, _bolt, _shockwave;
+  std::array<EffectRenderer, kChargeEffectCount> _effects;
+  // Those that take the colour itself.
+  std::vector<Ref<Image>> MaterialListForColors;
   std::vector<Ref<Image>> _segments;
   Ref<Text> _hitsLeft;
   Ref<Animator> ChargeAnimator;
