@@ -13,6 +13,7 @@
 #include "home/interactors/updates_service.h"
 #include "home/interactors/user_avatar_home_manager.h"
 #include "home/layout/safe_area.h"
+#include "home/layout/tablet_adapters.h"
 #include "home/modes/end_of_content_manager.h"
 #include "home/modes/vip_home_manager.h"
 #include "home/screen/home_header_manager.h"
@@ -96,8 +97,9 @@ void HomeManager::BuildSideColumns(Node& header) {
       kit::Group(kit::Group(header, leftColumn), {.at = {kLeftShownX, 0}});
   homeTournamentsManager = visuals.tournamentsContainer->Add<HomeTournamentsManager>();
 
-  visuals.promotionsContainer =
-      kit::Group(kit::Group(header, {.anchor = Anchor::Right, .at = {-kColumnInset, 0}}));
+  // On a tablet the promotions come a moment after the rest.
+  visuals.promotionsContainer = kit::Group(Placed(
+      header.Add<TabletPromotionService>(), {.anchor = Anchor::Right, .at = {-kColumnInset, 0}}));
   homePromotionsManager = visuals.promotionsContainer->Add<HomePromotionsManager>();
   const float sliderX = -kColumnInset - NextGameSliderManager::UNVISIBLE_X_POS;
   nextGameSliderManager = kit::Group(header, {.anchor = Anchor::Right, .at = {sliderX, 0}})
