@@ -9,12 +9,7 @@ namespace {
 
 const TileLibrary kLibrary{{{.name = "Red"}, {.name = "Blue"}}};
 
-std::optional<LevelConfigData> Read(std::string_view text) {
-  const std::optional<Json> json = Json::Parse(text);
-  LevelConfigData config;
-  if (!json || !ReadJson(WithFormatKeys(*json), config)) return std::nullopt;
-  return config;
-}
+std::optional<LevelConfigData> Read(std::string_view text) { return ReadLevelText(text); }
 
 LevelPlayerData Build(std::string_view text) {
   const std::optional<LevelConfigData> config = Read(text);

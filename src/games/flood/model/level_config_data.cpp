@@ -108,6 +108,13 @@ Json WithFormatKeys(const Json& json) {
   return object;
 }
 
+std::optional<LevelConfigData> ReadLevelText(std::string_view text) {
+  const std::optional<Json> json = Json::Parse(text);
+  LevelConfigData config;
+  if (!json || !json->IsObject() || !ReadJson(WithFormatKeys(*json), config)) return std::nullopt;
+  return config;
+}
+
 std::string LevelConfigData::Problem() const {
   if (GridSize.size() < 2 || GridSize[0] < 1 || GridSize[1] < 1) {
     return "has no grid size of two positive numbers";

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/json.h"
@@ -65,5 +67,8 @@ bool ReadPayload(const std::string& text, Payload& payload) {
   const std::optional<Json> json = Json::Parse(text);
   return json && json->IsObject() && ReadJson(WithFormatKeys(*json), payload);
 }
+
+// A level file's text as the game reads it; nothing when it is not JSON of the format's shape.
+std::optional<LevelConfigData> ReadLevelText(std::string_view text);
 
 }  // namespace mm::flood
