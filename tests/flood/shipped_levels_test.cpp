@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "games/common/level_list.h"
+#include "games/flood/model/level_building.h"
+#include "games/flood/model/tile_colors.h"
+#include "games/flood/rules/level_rules.h"
+#include "platform/asset_store.h"
+#include "platform/platform.h"
+
+namespace mm::flood {
+namespace {
+
+constexpr LevelList kLevels{"data/levels/flood"};
+constexpr int kShippedLevels = 60;
+
+class NoScreen : public RulesHost {
+ public:
+  void UpdateMoves(int /*change*/) override {}
+  int MovesShown() const override { return 0; }
+  void OnLevelFinished(bool /*success*/, FailMode /*failMode*/) override { ++ends; }
+
+  int ends = 0;
+};
+
+TEST(ShippedFloodLevels, EachLoadsInColoursTheGameHasAndStartsUnwon) {
+  const AssetStore assets(FindAssetsDir());
+  const TileLibrary library = NamedColorsLibrary();
+  // Level 0 is the tutorial that the host never asks for; the others count from 1.
+  ASSERT_TRUE(assets.Exists(kLevels.PathOf(0)));
+  ASSERT_EQ(kLevels.Count(assets) + 1, kShippedLevels);
+  for (int number = 0; number < kShippedLevels; ++number) {
+    SCOPED_TRACE(number);
+    const std::optional<LevelConfigData> config =
+        ReadLevelText(assets.Read(kLevels.PathOf(number)).value_or(""));
+    ASSERT_TRUE(config);
+    ASSERT_EQ(config->Problem(), "");
+    for (const TileConfigData& tile : config->Tiles) {
+      EXPECT_GE(library.GetIndexByName(tile.Name), 0) << tile.Name;
+    }
+    LevelPlayerData board = BuildPlayerData(*config, library);
+    NoScreen host;
+    LevelRules rules(board, library, host);
+    rules.SetInitialShape();
+    EXPECT_EQ(host.ends, 0);
+    EXPECT_EQ(board.GetAllTilesWithModifier<TutorialModifierPlayerData>().empty(), number > 1);
+  }
+}
+
+}  // namespace
+}  // namespace mm::flood

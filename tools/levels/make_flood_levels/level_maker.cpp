@@ -1,0 +1,115 @@
+#include "tools/levels/make_flood_levels/level_maker.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "games/flood/model/level_building.h"
+#include "games/flood/model/tile_colors.h"
+#include "games/flood/rules/level_rules.h"
+#include "platform/random.h"
+#include "tools/levels/make_flood_levels/level_solver.h"
+
+namespace mm::flood {
+namespace {
+
+constexpr char kStartSymbol = 's';
+constexpr int kTileSize = 100;
+constexpr int kAttempts = 50;
+// Far more turns than any board of nine by nineteen needs.
+constexpr int kSearchMoves = 200;
+
+// The tutorial's first step: a bubble over the board and a finger on the tile to tap.
+std::string FirstStep(Cell target) {
+  const Json step = Json::Object()
+                        .Set("Delay", 0.5)
+                        .Set("ShowBubble", true)
+                        .Set("BubblePosition", Json::Array().Push(0).Push(3))
+                        .Set("BubbleText",
+                             "Tap a tile: your paint takes its colour and flows "
+                             "over every touching tile of it.")
+                        .Set("BubbleSize", 2)
+                        .Set("ShowPointer", true)
+                        .Set("PointerPosition", Json::Array().Push(target.x).Push(target.y))
+                        .Set("ClickablePositions",
+                             Json::Array().Push(Json::Array().Push(target.x).Push(target.y)))
+                        .Set("HighlightPlayersShape", true);
+  return step.Dump();
+}
+
+// The step's finger points at a tile of the first winning colour beside the starting shape, and
+// only that tile takes taps until it is played.
+void AddFirstStep(LevelConfigData& level, const LevelPlayerData& board, const TileLibrary& library,
+                  int firstColor) {
+  LevelPlayerData copy = board;
+  SilentHost host;
+  LevelRules rules(copy, library, host);
+  rules.SetInitialShape();
+  for (const Cell cell : rules.TileCells()) {
+    if (!rules.IsNeighborOfTheShape(cell) || rules.GetTile(cell)->colorIndex != firstColor)
+      continue;
+    for (TileConfigData& tile : level.Tiles) {
+      if (tile.ModifierList.empty()) continue;
+      tile.ModifierList.push_back({.Type = "Tutorial", .Data = FirstStep(cell)});
+      return;
+    }
+  }
+}
+
+LevelConfigData Paint(int number, const Recipe& recipe, const GridDrawing& shape, Random& rng) {
+  LevelConfigData level;
+  level.Name = fmt::format("Level {}", number);
+  const Cell size = GridDrawingSize(shape);
+  level.GridSize = {size.x, size.y};
+  level.TileSize = {kTileSize, kTileSize};
+  std::map<Cell, std::string> painted;
+  for (const auto& [cell, symbol] : ReadGridDrawing(shape)) {
+    std::string color(kTileColorNames[rng.Range(0, recipe.colors)]);
+    const Cell left = cell - Cell{1, 0};
+    const Cell below = cell - Cell{0, 1};
+    if (rng.Chance(recipe.clump)) {
+      if (painted.contains(left) && rng.Chance(0.5f))
+        color = painted[left];
+      else if (painted.contains(below))
+        color = painted[below];
+    }
+    painted[cell] = color;
+    TileConfigData& tile = level.Tiles.emplace_back();
+    tile.Name = color;
+    tile.Position = {cell.x, cell.y};
+    if (symbol == kStartSymbol) tile.ModifierList.push_back({.Type = "Marked", .Data = ""});
+  }
+  return level;
+}
+
+}  // namespace
+
+LevelConfigData MakeLevel(int number, const Recipe& recipe, const GridDrawing& shape) {
+  Random rng(static_cast<uint64_t>(number) * 7919 + 17);
+  const TileLibrary library = NamedColorsLibrary();
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    LevelConfigData level = Paint(number, recipe, shape, rng);
+    level.MovesCount = kSearchMoves;
+    const LevelPlayerData board = BuildPlayerData(level, library);
+    const std::optional<std::vector<int>> win = FindWinningColors(board, library, kSearchMoves);
+    if (!win || !EveryTileReachable(board, library)) continue;
+    level.MovesCount = static_cast<int>(win->size()) + recipe.spareMoves;
+    if (recipe.tutorial) AddFirstStep(level, board, library, win->front());
+    return level;
+  }
+  throw std::runtime_error(fmt::format("level {}: no board of this recipe could be won", number));
+}
+
+std::string LevelText(const LevelConfigData& level) {
+  std::string text = fmt::format(
+      "{{\n  \"Name\": {},\n  \"MovesCount\": {},\n  \"GridSize\": [{}, {}],\n  \"TileSize\": [{}, "
+      "{}],\n  \"Tiles\": [\n",
+      Json(level.Name).Dump(), level.MovesCount, level.GridSize[0], level.GridSize[1],
+      level.TileSize[0], level.TileSize[1]);
+  for (size_t i = 0; i < level.Tiles.size(); ++i) {
+    text += "    " + WriteJson(level.Tiles[i]).Dump() + (i + 1 < level.Tiles.size() ? ",\n" : "\n");
+  }
+  return text + "  ]\n}\n";
+}
+
+}  // namespace mm::flood

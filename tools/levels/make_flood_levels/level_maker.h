@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "games/common/level_layout.h"
+#include "games/flood/model/level_config_data.h"
+
+namespace mm::flood {
+
+// One entry of the plan from which the levels are made.
+struct Recipe {
+  // The name of one of the plan's shapes: 'x' is a tile, 's' the tile where the shape starts.
+  std::string shape;
+  int colors = 3;
+  // 0 paints each tile on its own; towards 1 tiles take a neighbour's colour more often.
+  float clump = 0;
+  int spareMoves = 0;
+  // The first level's step, shown on the starting shape.
+  bool tutorial = false;
+
+  void Fields(JsonFields& f) {
+    f("shape", shape);
+    f("colors", colors);
+    f("clump", clump);
+    f("spareMoves", spareMoves);
+    f("tutorial", tutorial);
+  }
+};
+
+// The same for the same arguments. Throws when the board it paints cannot be won.
+LevelConfigData MakeLevel(int number, const Recipe& recipe, const GridDrawing& shape);
+// The text of its file, one tile a line.
+std::string LevelText(const LevelConfigData& level);
+
+}  // namespace mm::flood
