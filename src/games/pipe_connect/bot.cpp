@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "games/common/game_root.h"
+#include "games/pipe_connect/bot_routes.h"
 #include "games/pipe_connect/level_manager.h"
 #include "games/pipe_connect/touch_manager.h"
 #include "games/pipe_connect/views/board_view.h"
-#include "games/pipe_connect/bot_routes.h"
 
 namespace mm::pipe_connect {
 namespace {
