@@ -285,7 +285,7 @@ void LeaderboardManager::OpenChangeNameAndPicturePopup() {
   if (changeNameAndPicturePopupInstance) return;
   changeNameAndPicturePopupInstance = Parent()->Add<ChangeNameAndPicturePopup>();
   changeNameAndPicturePopupInstance->SetActive(true);
-  changeNameAndPicturePopupInstance->Closed.Subscribe(*this, [this] {
+  changeNameAndPicturePopupInstance->PopupClosed.Subscribe(*this, [this] {
     if (changeNameAndPicturePopupInstance) changeNameAndPicturePopupInstance->Destroy();
     SetData();
   });

@@ -45,7 +45,7 @@ void EventsLeaderboard::Build() {
   BuildInfoPopup();
   _changeNameAndPicture = Root().Add<ChangeNameAndPicturePopup>();
   _changeNameAndPicture->SetActive(false);
-  _changeNameAndPicture->Closed.Subscribe(*this, &EventsLeaderboard::UpdateList);
+  _changeNameAndPicture->PopupClosed.Subscribe(*this, &EventsLeaderboard::UpdateList);
   SetBackAction([this] {
     if (_closeButton->IsActiveSelf()) CloseButtonClicked();
   });

@@ -56,7 +56,7 @@ void TeamEventTeamLeaderboard::Build() {
   _claimEventReward->SetActive(false);
   _changeNameAndPicture = Add<ChangeNameAndPicturePopup>();
   _changeNameAndPicture->SetActive(false);
-  _changeNameAndPicture->Closed.Subscribe(*this, &TeamEventTeamLeaderboard::UpdateList);
+  _changeNameAndPicture->PopupClosed.Subscribe(*this, &TeamEventTeamLeaderboard::UpdateList);
 }
 
 void TeamEventTeamLeaderboard::OpenTeamLeaderboard(const TournamentPtr& tournament, int teamId) {
