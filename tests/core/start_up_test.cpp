@@ -113,6 +113,10 @@ TEST_F(StartUp, ABrokenServerNeitherHoldsTheSplashNorChangesAStoredValue) {
   MakeVeteran();
   ASSERT_TRUE(Boot());
   Wait(3);
+  // The home marks the events that it shows, once their pictures are here.
+  Quit();
+  ASSERT_TRUE(Boot());
+  Wait(3);
   const Stored sound = Snapshot();
   Stored before = sound;
   // By design: a start queues an event and deals a game, and ads need their server's say-so.

@@ -14,6 +14,9 @@ namespace mm {
 namespace {
 
 constexpr float kIconSpacing = 24;
+// Whether an offer opens by itself as the home is entered, once a run. Off until the scripted
+// plays and tests that expect a free home after a start close it.
+constexpr bool kOpensOfferOnEntry = false;
 
 PromotionManager& Promotions(const Object& context) {
   return *context.Get<DataManager>().promotionInstance;
@@ -102,11 +105,10 @@ PromotionContainerManager* HomePromotionsManager::IconOf(const PromotionPtr& pro
   return found == _currentPromotions.end() ? nullptr : found->second.Get();
 }
 
-// An offer opens by itself only in its own popup, which ends the turn when it closes.
 bool HomePromotionsManager::CheckIfShowPromotionsOnLogin() {
+  if (!kOpensOfferOnEntry) return false;
   const PromotionPtr chosen = Promotions(*this).GetNewPromotionOnLogin();
-  const PromotionContainerManager* icon = IconOf(chosen);
-  if (icon && icon->HasOwnPopup()) _pendingPromotion = chosen;
+  if (IconOf(chosen)) _pendingPromotion = chosen;
   return _pendingPromotion != nullptr;
 }
 
@@ -117,8 +119,11 @@ void HomePromotionsManager::ExecuteHomeAction() {
     _isInteraction = false;
     return HomeActionResolved();
   }
-  icon->ShowInnerPopup();
   HomeInteractorComponent::ExecuteHomeAction();
+  // An offer that can no longer be sold opens nothing, and the turn ends at once.
+  if (!icon->ShowInnerPopup({this, [this] { OnPromotionPopupClosedInteraction(); }})) {
+    OnPromotionPopupClosedInteraction();
+  }
 }
 
 void HomePromotionsManager::OnPromotionPopupClosedInteraction() {

@@ -2,7 +2,6 @@
 
 #include "core/content/asset_downloader.h"
 #include "core/data/data_manager.h"
-#include "engine/scene/scene_manager.h"
 #include "home/audio/haptics_manager.h"
 #include "home/effects/flying_effect_view.h"
 #include "home/interactors/home_interactors_manager.h"
@@ -15,6 +14,7 @@
 #include "kit/kit.h"
 #include "meta/events/messages/tournament_container_message_view.h"
 #include "meta/events/promotions/promotion_manager.h"
+#include "shop/promotions/promotion_popups.h"
 
 namespace mm {
 namespace {
@@ -22,8 +22,6 @@ namespace {
 constexpr float kIconSize = 176;
 constexpr int kBubbleDelayMs = 1000;
 constexpr int kBubbleMs = 2300;
-// Until the app has the offers' own popups, the shop's stands for them.
-constexpr char kStandInPopup[] = "ShopPopupScene";
 
 }  // namespace
 
@@ -132,24 +130,21 @@ Task<> PromotionContainerManager::OnPromotionRewardTask(int delayMs) {
                           {this, [this] { AnimateContainerScale(); }});
 }
 
-bool PromotionContainerManager::HasOwnPopup() const {
-  return Scenes().Exists(_promotionData->IsBanked() ? "PiggyPromotionScene" : "PromotionScene");
-}
-
-std::string PromotionContainerManager::PopupScene() const {
-  if (!HasOwnPopup()) return kStandInPopup;
-  return _promotionData->IsBanked() ? "PiggyPromotionScene" : "PromotionScene";
-}
-
 void PromotionContainerManager::OpenPopup() {
-  if (Get<PlatformGames>().gamesPortManager) return ShowInnerPopup();
+  if (Get<PlatformGames>().gamesPortManager) {
+    ShowInnerPopup();
+    return;
+  }
   HomeManager& home = *Find<HomeManager>();
   if (!home.CanShowPopupOnHome()) return;
-  home.OpenHomePopup(PopupScene());
+  // The offer's popup clears the mark when it closes; one that does not open leaves it clear.
+  home.IsHomePopupsOpen =
+      PromotionPopups::Open(*this, _promotionId, PromotionPopups::Opening::Immediate);
 }
 
-void PromotionContainerManager::ShowInnerPopup() {
-  Find<MainSceneManager>()->popupsManager->ShowInnerPopup(PopupScene());
+bool PromotionContainerManager::ShowInnerPopup(Callback<> closed) {
+  return PromotionPopups::Open(*this, _promotionId, PromotionPopups::Opening::Immediate, {},
+                               std::move(closed));
 }
 
 void PopupRewardPrefab::Build() {

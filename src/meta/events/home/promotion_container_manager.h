@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/draw/picture_library.h"
 #include "engine/scene/node.h"
 #include "meta/events/promotions/promotion.h"
@@ -31,9 +32,8 @@ class PromotionContainerManager : public Node {
   Task<> ShowIconWithAnimation();
   void OnPromotionReward(float delaySeconds);
   void OpenPopup();
-  void ShowInnerPopup();
-  // Whether the app has the offer's own popup, rather than the shop's in its place.
-  bool HasOwnPopup() const;
+  // `closed` runs once the popup has gone; false when no popup opens.
+  bool ShowInnerPopup(Callback<> closed = {});
 
  protected:
   void Build() override;
@@ -42,7 +42,6 @@ class PromotionContainerManager : public Node {
   void OnDestroy() override;
 
  private:
-  std::string PopupScene() const;
   void HandleIconAppearance();
   void SetIcon();
   Task<> ShowMessageBubble();
