@@ -87,14 +87,17 @@ class DrawnLevel : public testing::Test {
 
   void Lock(Cell cell) { level.GetTile(cell)->AddModifier<LockModifierPlayerData>(); }
 
+  void Lock(Cell cell, int value, int lockId, int priority = 0) {
+    auto& lock = level.GetTile(cell)->AddModifier<LockModifierPlayerData>();
+    lock.Value = value;
+    lock.LockId = lockId;
+    lock.Priority = priority;
+  }
+  void Key(Cell cell) { level.GetTile(cell)->AddModifier<KeyModifierPlayerData>(); }
+
+  // The recording features stand in for the ones a test leaves out.
   void Start() {
-    rules = std::make_unique<LevelRules>(level, library, host,
-                                         Features{.keyAndLock = &keys,
-                                                  .portal = &portals,
-                                                  .paintDrop = &drops,
-                                                  .bonusMoves = &bonus,
-                                                  .painter = &painters,
-                                                  .tutorial = &tutorial});
+    rules = std::make_unique<LevelRules>(level, library, host, features);
     host.rules = rules.get();
     rules->SetInitialShape();
   }
@@ -113,6 +116,12 @@ class DrawnLevel : public testing::Test {
   LevelPlayerData level;
   CountingHost host;
   RecordingFeature keys, portals, drops, bonus, painters, tutorial;
+  Features features{.keyAndLock = &keys,
+                    .portal = &portals,
+                    .paintDrop = &drops,
+                    .bonusMoves = &bonus,
+                    .painter = &painters,
+                    .tutorial = &tutorial};
   std::unique_ptr<LevelRules> rules;
 };
 

@@ -38,6 +38,8 @@ class LevelRules {
   LevelRules(const LevelRules&) = delete;
   LevelRules& operator=(const LevelRules&) = delete;
 
+  // Features that need the rules are made after them and joined here, before the starting shape.
+  void SetFeatures(Features features) { _features = features; }
   // Builds the starting shape. Tiles that join run their features and the win test.
   void SetInitialShape();
 
