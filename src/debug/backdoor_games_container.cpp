@@ -7,6 +7,7 @@
 #include "core/content/injected_asset_loader.h"
 #include "core/data/data_manager.h"
 #include "core/logging/wexa_logger.h"
+#include "debug/debug_options.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_field.h"
 #include "home/interactors/home_interactors_manager.h"
@@ -37,6 +38,14 @@ constexpr float kMessageHold = 1.5f;
 constexpr std::array kUnlockedFeatures{
     FEATURES::FRIENDZONE,      FEATURES::SILVER_CARD, FEATURES::GOLD_CARD,  FEATURES::DIAMOND_CARD,
     FEATURES::DAILY_CHALLENGE, FEATURES::TOURNAMENTS, FEATURES::LEADERBOARD};
+
+using GameHandler = void (BackdoorGamesContainer::*)();
+// By game id, from 1.
+constexpr std::array<GameHandler, BackdoorGamesContainer::kGameCount> kGameHandlers{
+    &BackdoorGamesContainer::PressedTileMatch, &BackdoorGamesContainer::PressedMergeNumbers,
+    &BackdoorGamesContainer::PressedDuvarOzev, &BackdoorGamesContainer::PressedLinks,
+    &BackdoorGamesContainer::PressedVozozIdur, &BackdoorGamesContainer::PressedDozodIzodar,
+    &BackdoorGamesContainer::PressedZoruZi,    &BackdoorGamesContainer::PressedZadiviDa};
 
 Column& Section(Node& list, const std::string& heading) {
   Column& column = kit::PanelColumn(list, kit::Surface::Cream, {.width = kCard},
@@ -106,7 +115,7 @@ void BackdoorGamesContainer::BuildGameRow(Node& list, int gameId) {
       .OnClick([this, gameId] { PressedPrevLevel(gameId); });
   kit::Button(row, fmt::format("{} ({})", name, CurrentLevel(gameId)), kit::Green,
               {.name = fmt::format("Game{}", gameId), .width = 620, .height = 130})
-      .OnClick([this, gameId] { PressedGame(gameId); });
+      .OnClick([this, gameId] { (this->*kGameHandlers[gameId - 1])(); });
   kit::IconButton(
       row, "icons/arrow", kit::Blue,
       {.name = fmt::format("NextLevel{}", gameId), .anchor = Anchor::Right, .at = {-60, 0}})
@@ -142,9 +151,9 @@ int BackdoorGamesContainer::CurrentLevel(int gameId) const {
   return game ? game->level : 1;
 }
 
-// A level counts from 1; anything else is refused, as a word is.
+// A level counts from 1; anything else is refused, as a word or an empty field is.
 void BackdoorGamesContainer::SetLevelData(const std::string& text) {
-  if (text.empty() || text == kInvalidLevel) return;
+  if (text == kInvalidLevel) return;
   const std::optional<int> level = ParseInt(Trim(text));
   _validLevel = level && *level > 0;
   if (_validLevel) {
@@ -158,6 +167,32 @@ void BackdoorGamesContainer::SetLevelData(const std::string& text) {
 
 void BackdoorGamesContainer::HideErrorMsg() {
   if (errorMsg->IsActiveSelf()) errorMsg->SetActive(false);
+}
+
+void BackdoorGamesContainer::PressedTileMatch() {
+  PressedGame(static_cast<int>(GAMES::TILE_MATCH));
+}
+
+void BackdoorGamesContainer::PressedMergeNumbers() {
+  PressedGame(static_cast<int>(GAMES::MERGE_SHOOTER));
+}
+
+void BackdoorGamesContainer::PressedDuvarOzev() {
+  PressedGame(static_cast<int>(GAMES::BLOCK_PLACEMENT));
+}
+
+void BackdoorGamesContainer::PressedLinks() { PressedGame(static_cast<int>(GAMES::LINKS)); }
+
+void BackdoorGamesContainer::PressedVozozIdur() {
+  PressedGame(static_cast<int>(GAMES::COLUMN_DROP));
+}
+
+void BackdoorGamesContainer::PressedDozodIzodar() { PressedGame(static_cast<int>(GAMES::FLOOD)); }
+
+void BackdoorGamesContainer::PressedZoruZi() { PressedGame(static_cast<int>(GAMES::SOLITAIRE)); }
+
+void BackdoorGamesContainer::PressedZadiviDa() {
+  PressedGame(static_cast<int>(GAMES::CONNECT_DOTS));
 }
 
 void BackdoorGamesContainer::PressedGame(int gameId) {

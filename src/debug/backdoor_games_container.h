@@ -19,6 +19,16 @@ class BackdoorGamesContainer : public Scene {
 
   void SetLevelData(const std::string& text);
   void HideErrorMsg();
+  // One handler per game button, in the games' id order.
+  void PressedTileMatch();
+  void PressedMergeNumbers();
+  void PressedDuvarOzev();
+  void PressedLinks();
+  void PressedVozozIdur();
+  void PressedDozodIzodar();
+  void PressedZoruZi();
+  void PressedZadiviDa();
+  // Starts the game at the level of the field, when it holds a valid one.
   void PressedGame(int gameId);
   void PressedNextLevel(int gameId);
   void PressedPrevLevel(int gameId);

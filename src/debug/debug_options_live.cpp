@@ -197,9 +197,11 @@ std::vector<DebugOption> DebugOptions::CoreLoopOptions() {
       Action(kCategory, "Remove Unlimited Cards",
              [&timers] { timers.RemoveTimer(REWARD_TIMER::UNLIMITED_CARDS, 0); }),
       Action(kCategory, "Set next card time",
-             [this] {
-               Prefs().SetString("next_card_at",
-                                 Clock().Now().AddSeconds(kNextCardSeconds).ToIso());
+             [this, &data] {
+               const DateTime next = Clock().Now().AddSeconds(kNextCardSeconds);
+               // The profile keeps it in milliseconds, as it goes to the backend.
+               data.UserData().next_card_at = std::to_string(next.UnixMilliseconds());
+               Prefs().SetString("next_card_at", next.ToIso());
                if (const auto deck = Find<HomePlayManager>()) deck->CheckCardsAndAdjustStatus();
                if (const auto home = Find<HomeManager>()) home->UpdateHomeData();
              }),

@@ -70,15 +70,22 @@ TEST_F(BackdoorGames, AnUntouchedFieldStartsTheCurrentLevelAndATypedOneIsStored)
 
 TEST_F(BackdoorGames, ALevelOfZeroOrBelowOrAWordIsRefusedWhileTheStepsStillWork) {
   Open();
-  for (const char* refused : {"0", "-4", "abc"}) {
+  const auto clear = [&] {
+    game.Tap("LevelField");
+    for (int typed = 0; typed < 16; ++typed)
+      game.PressKey(Key::Backspace);
+  };
+  // Each refusal drops the level typed before it; an emptied field is refused too.
+  for (const char* refused : {"0", "-4", "abc", ""}) {
+    EnterLevel("5");
+    ASSERT_EQ(Screen().RequiredLevel(), 5);
+    clear();
     EnterLevel(refused);
     EXPECT_FALSE(Screen().IsLevelValid()) << refused;
     EXPECT_EQ(Screen().RequiredLevel(), -1);
     EXPECT_TRUE(game.Sees("LevelField/\"Unvalid Level!\""));
     EXPECT_TRUE(game.Sees("ErrorMsg"));
-    game.Tap("LevelField");
-    for (int typed = 0; typed < 16; ++typed)
-      game.PressKey(Key::Backspace);
+    clear();
   }
   game.Tap("Game8");
   game.Wait(1);

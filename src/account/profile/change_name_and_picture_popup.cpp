@@ -22,6 +22,8 @@ namespace {
 constexpr float kPictureSide = 330;
 constexpr float kPortraitSide = 250;
 constexpr Vec2 kFieldSize{700, 130};
+// The standings' tab that shows a new picture first.
+constexpr char kCountryTab[] = "Country";
 
 }  // namespace
 
@@ -95,7 +97,10 @@ void ChangeNameAndPicturePopup::DonePressed() {
   if (!IsValidPlayerName(name)) {
     ShowError();
   } else {
-    if (name != data.UserData().name) data.setUserName(name);
+    if (name != data.UserData().name) {
+      data.setUserName(name);
+      RefreshShownStandings();
+    }
     OnCloseButtonPressed(true);
   }
   if (const auto settings = Find<platform::SettingsManager>()) settings->UpdatePlayerInfo();
@@ -108,9 +113,22 @@ void ChangeNameAndPicturePopup::AcceptPicture() {
     currentProfileImg = profileImg->GetSprite();
   }
   if (data.IsFeatureUnlocked(FEATURES::LEADERBOARD)) {
-    if (const auto leaderboard = Find<LeaderboardManager>()) leaderboard->SetData();
+    if (const auto leaderboard = Find<LeaderboardManager>()) {
+      leaderboard->SetData();
+      leaderboard->SetPlayersData(kCountryTab);
+    }
   }
   if (const auto home = Find<HomeManager>()) home->UpdateHomeBadge();
+}
+
+// The standings on screen show the new name at once, on the tab they were showing.
+void ChangeNameAndPicturePopup::RefreshShownStandings() {
+  const auto leaderboard = Find<LeaderboardManager>();
+  if (leaderboard && leaderboard->IsScreenVisibilityOn()) {
+    // A copy: the standings replace their current tab with the one they are given.
+    const std::string tab = leaderboard->CurrentTab();
+    leaderboard->SetPlayersData(tab);
+  }
 }
 
 void ChangeNameAndPicturePopup::ShowError() {

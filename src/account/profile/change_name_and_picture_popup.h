@@ -41,6 +41,7 @@ class ChangeNameAndPicturePopup : public Node {
   void BuildName(Node& popup);
   void ShowError();
   void AcceptPicture();
+  void RefreshShownStandings();
   Task<> Close();
 
   Ref<Node> _window;

@@ -107,8 +107,9 @@ void SettingsManager::BuildProfile(Node& list) {
                          .at = {270, -10},
                          .width = 560,
                          .pivot = Anchor::Left});
+  // Clear of the level's bubble on the badge's rim.
   auto& balls = Placed(top.Add<kit::BalancePill>("icons/disco_ball"), {.anchor = Anchor::Left,
-                                                                       .at = {270, -80},
+                                                                       .at = {300, -80},
                                                                        .width = 300,
                                                                        .height = 76,
                                                                        .pivot = Anchor::Left});
