@@ -30,13 +30,13 @@ void TeamEventTeamLeaderboard::Build() {
       kit::Picture(column, Sprite(),
                    {.anchor = Anchor::Top, .width = 1000, .height = 300, .pivot = Anchor::Top});
   Node& score = kit::Panel(column, kit::Surface::Dark,
-                           {.anchor = Anchor::Top, .at = {0, -350}, .width = 460, .height = 90});
+                           {.anchor = Anchor::Top, .at = {-180, -350}, .width = 420, .height = 90});
   placeImage = kit::Picture(score, "place1", {.anchor = Anchor::Left, .at = {50, 0}, .width = 80});
   goalIcon = kit::Picture(score, Sprite(),
                           {.anchor = Anchor::Left, .at = {140, 0}, .width = 64, .height = 64});
   teamScore = kit::Label(score, "", kit::TitleText(46), {.at = {60, 0}, .width = 240});
   timer = Placed(column.Add<TimerRemainningTime>(TimerLook{.clock = true, .fontSize = 40}),
-                 {.anchor = Anchor::Top, .at = {250, -350}, .width = 300, .height = 80});
+                 {.anchor = Anchor::Top, .at = {250, -350}, .width = 320, .height = 80});
   scrollView = Placed(column.Add<ScrollView>(), {.name = "TeamRows"});
   scrollView->Stretch({.top = kTopHeight, .bottom = kFooterHeight});
   scrollView->ClipChildren();
