@@ -96,9 +96,12 @@ class DrawnLevel : public testing::Test {
   void Key(Cell cell) { level.GetTile(cell)->AddModifier<KeyModifierPlayerData>(); }
 
   // The recording features stand in for the ones a test leaves out.
-  void Start() {
+  void MakeRules() {
     rules = std::make_unique<LevelRules>(level, library, host, features);
     host.rules = rules.get();
+  }
+  void Start() {
+    MakeRules();
     rules->SetInitialShape();
   }
 

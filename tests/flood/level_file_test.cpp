@@ -163,6 +163,10 @@ TEST(FloodTileLibrary, AnswersNothingForWhatItLacks) {
   EXPECT_EQ(kLibrary.GetIndexByName("Teal"), -1);
   EXPECT_EQ(kLibrary.GetByIndex(2), nullptr);
   EXPECT_EQ(kLibrary.GetByName("Red"), &kLibrary.TilePatternList()[0]);
+  const TileBundleData brushes{.painterVerticalColorFrames = {"a", "b"}};
+  EXPECT_EQ(brushes.GetPainterVerticalColorFrame(1), "b");
+  EXPECT_EQ(brushes.GetPainterVerticalColorFrame(2), "");
+  EXPECT_EQ(brushes.GetPainterSprayColorFrame(0), "");
 }
 
 TEST(FloodLevelWrap, CyclesPastTheEndWithoutTheIntroducingLevels) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "games/common/level_list.h"
 #include "games/flood/model/level_building.h"
 #include "games/flood/model/tile_colors.h"
@@ -12,6 +15,8 @@ namespace {
 
 constexpr LevelList kLevels{"data/levels/flood"};
 constexpr int kShippedLevels = 60;
+// The first levels, and those that bring in keys and locks, and portals and bonus moves.
+constexpr std::array kTutorialLevels{0, 1, 15, 30};
 
 class NoScreen : public RulesHost {
  public:
@@ -42,7 +47,8 @@ TEST(ShippedFloodLevels, EachLoadsInColoursTheGameHasAndStartsUnwon) {
     LevelRules rules(board, library, host);
     rules.SetInitialShape();
     EXPECT_EQ(host.ends, 0);
-    EXPECT_EQ(board.GetAllTilesWithModifier<TutorialModifierPlayerData>().empty(), number > 1);
+    const bool teaches = std::ranges::find(kTutorialLevels, number) != kTutorialLevels.end();
+    EXPECT_EQ(board.GetAllTilesWithModifier<TutorialModifierPlayerData>().empty(), !teaches);
   }
 }
 

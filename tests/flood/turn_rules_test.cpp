@@ -173,6 +173,8 @@ TEST_F(TurnRules, TheClickableTilesFollowTheShapesColour) {
   EXPECT_FALSE(rules->GetTile({1, 1})->clickable);
   EXPECT_TRUE(rules->GetTile({1, 0})->clickable);
   // Once one does, every tile is.
+  rules->SetIndex({0, 1}, 99);
+  EXPECT_EQ(level.GetTile({0, 1})->Name, "Green");
   rules->SetIndex({0, 1}, kRed);
   rules->UpdatePickableTilesState(kRed);
   EXPECT_TRUE(rules->GetTile({1, 1})->clickable);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "games/flood/model/level_building.h"
@@ -49,10 +51,97 @@ void AddFirstStep(LevelConfigData& level, const LevelPlayerData& board, const Ti
     if (!rules.IsNeighborOfTheShape(cell) || rules.GetTile(cell)->colorIndex != firstColor)
       continue;
     for (TileConfigData& tile : level.Tiles) {
-      if (tile.ModifierList.empty()) continue;
+      if (tile.ModifierList.empty() || tile.ModifierList.front().Type != "Marked") continue;
       tile.ModifierList.push_back({.Type = "Tutorial", .Data = FirstStep(cell)});
       return;
     }
+  }
+}
+
+// A step that explains what the level brings, shown until it is tapped away.
+std::string Introduction(const std::string& text) {
+  return Json::Object()
+      .Set("Delay", 0.5)
+      .Set("ShowBubble", true)
+      .Set("BubblePosition", Json::Array().Push(0).Push(3))
+      .Set("BubbleText", text)
+      .Set("BubbleSize", 2)
+      .Set("HideByTap", true)
+      .Dump();
+}
+
+std::string CountData(int count) { return Json::Object().Set("Count", count).Dump(); }
+
+// The tiles that the starting shape does not take and that carry nothing yet, in random order.
+std::vector<TileConfigData*> FreeTiles(LevelConfigData& level, Random& rng) {
+  const TileLibrary library = NamedColorsLibrary();
+  LevelPlayerData board = BuildPlayerData(level, library);
+  SilentHost host;
+  LevelRules rules(board, library, host);
+  rules.SetInitialShape();
+  std::vector<TileConfigData*> free;
+  for (TileConfigData& tile : level.Tiles) {
+    if (tile.ModifierList.empty() && !rules.InShape({tile.Position[0], tile.Position[1]})) {
+      free.push_back(&tile);
+    }
+  }
+  rng.Shuffle(free);
+  return free;
+}
+
+TileConfigData* Take(std::vector<TileConfigData*>& tiles) {
+  if (tiles.empty()) throw std::runtime_error("too few free tiles for the recipe's features");
+  TileConfigData* tile = tiles.back();
+  tiles.pop_back();
+  return tile;
+}
+
+TileConfigData* NeighbourAmong(std::vector<TileConfigData*>& tiles, const TileConfigData& tile) {
+  for (auto it = tiles.begin(); it != tiles.end(); ++it) {
+    const int dx = std::abs((*it)->Position[0] - tile.Position[0]);
+    const int dy = std::abs((*it)->Position[1] - tile.Position[1]);
+    if (dx + dy != 1) continue;
+    TileConfigData* neighbour = *it;
+    tiles.erase(it);
+    return neighbour;
+  }
+  return nullptr;
+}
+
+void AddFeatures(LevelConfigData& level, const Recipe& recipe, Random& rng) {
+  std::vector<TileConfigData*> free = FreeTiles(level, rng);
+  int keysNeeded = 0;
+  for (int lock = 0; lock < recipe.locks; ++lock) {
+    const int value = rng.Range(1, 3);
+    const std::string data =
+        Json::Object().Set("Value", value).Set("Priority", lock).Set("LockId", lock + 1).Dump();
+    TileConfigData* first = Take(free);
+    first->ModifierList.push_back({.Type = "Lock", .Data = data});
+    if (rng.Chance(0.5f)) {
+      if (TileConfigData* second = NeighbourAmong(free, *first)) {
+        second->ModifierList.push_back({.Type = "Lock", .Data = data});
+      }
+    }
+    keysNeeded += value;
+  }
+  for (int key = 0; key < keysNeeded; ++key) {
+    Take(free)->ModifierList.push_back({.Type = "Key", .Data = CountData(1)});
+  }
+  for (int portal = 0; portal < recipe.portals; ++portal) {
+    Take(free)->ModifierList.push_back({.Type = "Portal", .Data = ""});
+  }
+  constexpr std::array kBonusCounts{3, 5, 7};
+  for (int bonus = 0; bonus < recipe.bonusMoves; ++bonus) {
+    Take(free)->ModifierList.push_back(
+        {.Type = "BonusMoves", .Data = CountData(rng.Pick(kBonusCounts))});
+  }
+}
+
+void AddIntroduction(LevelConfigData& level, const std::string& text) {
+  for (TileConfigData& tile : level.Tiles) {
+    if (tile.ModifierList.empty() || tile.ModifierList.front().Type != "Marked") continue;
+    tile.ModifierList.push_back({.Type = "Tutorial", .Data = Introduction(text)});
+    return;
   }
 }
 
@@ -89,12 +178,14 @@ LevelConfigData MakeLevel(int number, const Recipe& recipe, const GridDrawing& s
   const TileLibrary library = NamedColorsLibrary();
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     LevelConfigData level = Paint(number, recipe, shape, rng);
+    AddFeatures(level, recipe, rng);
     level.MovesCount = kSearchMoves;
     const LevelPlayerData board = BuildPlayerData(level, library);
     const std::optional<std::vector<int>> win = FindWinningColors(board, library, kSearchMoves);
     if (!win || !EveryTileReachable(board, library)) continue;
     level.MovesCount = static_cast<int>(win->size()) + recipe.spareMoves;
     if (recipe.tutorial) AddFirstStep(level, board, library, win->front());
+    if (!recipe.introduction.empty()) AddIntroduction(level, recipe.introduction);
     return level;
   }
   throw std::runtime_error(fmt::format("level {}: no board of this recipe could be won", number));

@@ -17,6 +17,12 @@ struct Recipe {
   int spareMoves = 0;
   // The first level's step, shown on the starting shape.
   bool tutorial = false;
+  // A bubble on the starting shape that introduces the level's feature, tapped away.
+  std::string introduction;
+  // Locks of one or two tiles, each needing one or two keys, with just enough keys.
+  int locks = 0;
+  int portals = 0;
+  int bonusMoves = 0;
 
   void Fields(JsonFields& f) {
     f("shape", shape);
@@ -24,6 +30,10 @@ struct Recipe {
     f("clump", clump);
     f("spareMoves", spareMoves);
     f("tutorial", tutorial);
+    f("introduction", introduction);
+    f("locks", locks);
+    f("portals", portals);
+    f("bonusMoves", bonusMoves);
   }
 };
 

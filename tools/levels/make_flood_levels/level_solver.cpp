@@ -3,40 +3,94 @@
 #include <algorithm>
 #include <set>
 
+#include "games/flood/bonus_moves/bonus_moves_rules.h"
 #include "games/flood/common/flood_fill.h"
+#include "games/flood/keys_and_locks/key_lock_rules.h"
+#include "games/flood/portals/portal_rules.h"
 #include "games/flood/rules/level_rules.h"
 
 namespace mm::flood {
 namespace {
 
-struct Position {
-  LevelPlayerData level;
+// Feature effects that happen at the end of the turn that starts them, as if every animation
+// were instant.
+class InstantEffects : public PortalEffects, public BonusMovesEffects {
+ public:
+  bool HasPortalView(Cell /*position*/) const override { return true; }
+  void PlayUsed(Cell /*position*/, std::function<void()> done) override {
+    _later.push_back(std::move(done));
+  }
+  void PlayOtherSide(Cell /*position*/, int /*colorIndex*/, std::function<void()> opened,
+                     std::function<void()> done) override {
+    _later.push_back(std::move(opened));
+    _later.push_back(std::move(done));
+  }
+  bool HasToken(const TilePlayerData& /*tile*/) const override { return true; }
+  void PlayCollected(const TilePlayerData& /*tile*/, int moves,
+                     std::function<void()> counting) override {
+    _later.push_back([this, moves, counting = std::move(counting)] {
+      counting();
+      for (int move = 0; move < moves; ++move) {
+        _bonus->CountOne();
+      }
+    });
+  }
+
+  void SetBonus(BonusMovesRules& bonus) { _bonus = &bonus; }
+  void RunAll() {
+    while (!_later.empty()) {
+      std::function<void()> next = std::move(_later.front());
+      _later.erase(_later.begin());
+      next();
+    }
+  }
+
+ private:
+  std::vector<std::function<void()>> _later;
+  BonusMovesRules* _bonus = nullptr;
+};
+
+struct Outcome {
   int covered = 0;
   bool won = false;
 };
 
-// The board after one colour turn; the shape is rebuilt from the marked tiles.
-Position Play(const LevelPlayerData& level, const TileLibrary& library, int color) {
-  Position next{.level = level};
+// Plays the colours from the level's start, with the features whose play is certain.
+Outcome Replay(const LevelPlayerData& start, const TileLibrary& library,
+               const std::vector<int>& colors) {
+  LevelPlayerData level = start;
   SilentHost host;
-  LevelRules rules(next.level, library, host);
+  LevelRules rules(level, library, host);
+  Random random(1);
+  InstantEffects effects;
+  KeyLockRules keys(level, random, nullptr, nullptr);
+  PortalRules portals(rules, effects);
+  BonusMovesRules bonus(rules, effects);
+  effects.SetBonus(bonus);
+  rules.SetFeatures({.keyAndLock = &keys, .portal = &portals, .bonusMoves = &bonus});
   rules.SetInitialShape();
-  if (color >= 0) rules.AddTilesOfTheColorToMarkedShapeAndRecolorIt(color, false);
-  next.covered = static_cast<int>(rules.MarkedTiles().size());
-  next.won = host.won || rules.CheckWin();
-  return next;
+  effects.RunAll();
+  for (const int color : colors) {
+    rules.AddTilesOfTheColorToMarkedShapeAndRecolorIt(color, false);
+    effects.RunAll();
+  }
+  return {.covered = static_cast<int>(rules.MarkedTiles().size()),
+          .won = host.won || rules.CheckWin()};
 }
 
 int ColorCount(const TileLibrary& library) {
   return static_cast<int>(library.TilePatternList().size());
 }
 
-// How many tiles the best second turn after `color` covers.
-int LookAhead(const Position& after, const TileLibrary& library) {
+// How many tiles the best second turn after `played` covers.
+int LookAhead(const LevelPlayerData& level, const TileLibrary& library, std::vector<int> played,
+              const Outcome& after) {
   if (after.won) return INT32_MAX;
   int best = after.covered;
+  played.push_back(0);
   for (int second = 0; second < ColorCount(library); ++second) {
-    const Position next = Play(after.level, library, second);
+    played.back() = second;
+    const Outcome next = Replay(level, library, played);
     best = std::max(best, next.won ? INT32_MAX - 1 : next.covered);
   }
   return best;
@@ -46,25 +100,27 @@ int LookAhead(const Position& after, const TileLibrary& library) {
 
 std::optional<std::vector<int>> FindWinningColors(const LevelPlayerData& level,
                                                   const TileLibrary& library, int moveLimit) {
-  Position now = Play(level, library, -1);
   std::vector<int> colors;
+  Outcome now = Replay(level, library, colors);
   while (!now.won && std::ssize(colors) < moveLimit) {
     int bestColor = -1;
     int bestScore = -1;
-    Position bestNext;
+    Outcome bestNext;
     for (int color = 0; color < ColorCount(library); ++color) {
-      Position next = Play(now.level, library, color);
+      std::vector<int> tried = colors;
+      tried.push_back(color);
+      const Outcome next = Replay(level, library, tried);
       if (next.covered <= now.covered && !next.won) continue;
-      const int score = LookAhead(next, library);
+      const int score = LookAhead(level, library, tried, next);
       if (score > bestScore) {
         bestScore = score;
         bestColor = color;
-        bestNext = std::move(next);
+        bestNext = next;
       }
     }
     if (bestColor < 0) return std::nullopt;
     colors.push_back(bestColor);
-    now = std::move(bestNext);
+    now = bestNext;
   }
   if (!now.won) return std::nullopt;
   return colors;

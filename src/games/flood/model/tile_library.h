@@ -23,6 +23,22 @@ struct TileBundleData {
   std::vector<std::string> painterSprayColorFrames;
   std::string painterBucket;
   std::string portal;
+
+  // Empty for a frame that the list lacks.
+  std::string GetPainterVerticalColorFrame(int frameIndex) const {
+    return FrameOf(painterVerticalColorFrames, frameIndex);
+  }
+  std::string GetPainterHorizontalColorFrame(int frameIndex) const {
+    return FrameOf(painterHorizontalColorFrames, frameIndex);
+  }
+  std::string GetPainterSprayColorFrame(int frameIndex) const {
+    return FrameOf(painterSprayColorFrames, frameIndex);
+  }
+
+ private:
+  static std::string FrameOf(const std::vector<std::string>& frames, int index) {
+    return index >= 0 && index < static_cast<int>(frames.size()) ? frames[index] : std::string();
+  }
 };
 
 // The colours in the order of their indexes, which is how the rules compare and store them.

@@ -178,7 +178,9 @@ void LevelRules::SetIndex(Cell position, int colorIndex) {
   BoardTile* tile = GetTile(position);
   if (!tile) return;
   tile->colorIndex = colorIndex;
-  tile->model->Name = _library.GetNameByIndex(colorIndex);
+  // A colour that the library lacks keeps the tile's name.
+  if (const TileBundleData* entry = _library.GetByIndex(colorIndex))
+    tile->model->Name = entry->name;
   _host.OnTileRecolored(position);
 }
 

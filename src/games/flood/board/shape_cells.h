@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "hosting/features/cell.h"
+
+namespace mm::flood {
+
+// The fine grid from which the player's shape is drawn as one pool of paint. Each tile owns a
+// block of 2Q + 1 cells a side around its centre cell, neighbours share their edge cells and a
+// margin of one cell runs round the board. A flood seeds cells at the tiles that joined and
+// spreads from them each frame until the whole shape is painted.
+class ShapeCells {
+ public:
+  struct ShapeDataType {
+    // -1 outside the shape, 0 not yet painted, up to 1 painted.
+    float Value = -1;
+    // Paint spreads only between cells of one index.
+    int Index = 0;
+  };
+  // Which of a tile's sides and corners have tiles of the shape beside them.
+  using IsMarked = std::function<bool(Cell)>;
+
+  static constexpr float MinDrop = 0.01f;
+  static constexpr int kWildcardIndex = -666;
+  static constexpr int kDefaultQuality = 2;
+
+  ShapeCells(Cell boardSize, int quality, IsMarked isMarked);
+
+  Cell Size() const { return _size; }
+  const ShapeDataType& At(Cell cell) const { return _cells[cell.x * _size.y + cell.y]; }
+  Cell ConvertBoardCoordsToShapeCoords(Cell board) const;
+
+  // Builds the grid for the shape: painted at once, or empty with seeds at the added tiles and
+  // at the first tile of every part of the shape that gained none.
+  void Setup(const std::vector<Cell>& shape, const std::vector<Cell>& added, bool withoutFlooding);
+  // Tiles that a portal or a painter brings in flood from the first of them, apart from the rest.
+  void AppendShapeDataIndex(const std::vector<Cell>& tiles);
+  void AppendShapeDataValue(const std::vector<Cell>& tiles);
+  // Tiles that left the shape; their marked neighbours flood on if they were cut off.
+  void DetachShapeDataIndex(const std::vector<Cell>& tiles);
+
+  // One frame of spreading; false once nothing grows.
+  bool Spread(float seconds, float speed, float fill, float step);
+  // One RGBA pixel a cell, row by row from the bottom: (value, value, index / 4, opaque).
+  std::vector<uint8_t> Pixels() const;
+
+ private:
+  struct Block {
+    int left, right, bottom, top;
+  };
+
+  ShapeDataType& Mutable(Cell cell) { return _cells[cell.x * _size.y + cell.y]; }
+  Block FullBlock(Cell tile) const;
+  Block InsetBlock(Cell tile) const;
+  void FillInset(Cell tile, float value);
+  void Notch(Cell tile);
+  std::map<Cell, int> Groups(const std::vector<Cell>& shape) const;
+
+  Cell _boardSize;
+  int _quality;
+  IsMarked _isMarked;
+  Cell _size;
+  std::vector<ShapeDataType> _cells;
+  int _appendIndex = 0;
+  std::vector<Cell> _sources;
+};
+
+}  // namespace mm::flood
