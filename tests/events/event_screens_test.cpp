@@ -27,7 +27,7 @@ class EventScreens : public HomeFixture {
     Start();
     SkipAheadTo(game, kPastTheEventsUnlock);
     game.Restart();
-    ASSERT_TRUE(UntilHomeIsFree(game));
+    ASSERT_TRUE(UntilHomeIsFreeAfterGreeting(game));
     PlayJourney(game, 1);
     ASSERT_TRUE(UntilHomeIsFree(game));
     ASSERT_FALSE(Buttons().empty());
@@ -208,6 +208,32 @@ TEST_F(PromotionsColumn, UnlockingDuringARunJoinsTheQueueAndFollowsTheList) {
   EXPECT_EQ(column.Priority(), HomeInteractorComponent::PROMOTIONS_PRIORITY);
   EXPECT_TRUE(promotions.HandlePromotionsReady.HasSubscribers());
   EXPECT_TRUE(promotions.HandlePromotionsChange.HasSubscribers());
+}
+
+// The promotion that greets a run takes the home's turn, sells the promotion chosen for it, and
+// gives the home back when the player closes it.
+TEST_F(PromotionsColumn, TheGreetingOfARunSellsItsPromotionAndFreesTheHomeWhenClosed) {
+  game.Prefs().SetInt("is_promotions_unlock", 1);
+  Start();
+  game.Restart();
+  ASSERT_TRUE(game.WaitFor(
+      [this] { return IsLoaded("PiggyPromotionScene") || IsLoaded("PromotionScene"); }));
+  const auto shown = [this]() -> PromotionPtr {
+    for (const PromotionPtr& promotion : game.Get<PromotionManager>().GetPromotions()) {
+      if (IsLoaded(promotion->IsBanked() ? "PiggyPromotionScene" : "PromotionScene")) {
+        return promotion;
+      }
+    }
+    return nullptr;
+  };
+  const PromotionPtr greeting = shown();
+  ASSERT_TRUE(greeting);
+  const std::string buy = greeting->IsBanked() ? "BuyPiggyBank" : "BuyPromotion";
+  game.Until(buy + "/\"" + greeting->storeItem->price + "\"");
+  EXPECT_FALSE(IsHomeFree(game));
+
+  CloseGreeting(game);
+  EXPECT_TRUE(UntilHomeIsFree(game));
 }
 
 }  // namespace

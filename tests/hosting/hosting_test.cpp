@@ -5,6 +5,7 @@
 #include "home/screen/home_manager.h"
 #include "kit/sort_orders.h"
 #include "platform/strings.h"
+#include "tests/support/home_player.h"
 
 namespace mm {
 namespace {
@@ -26,6 +27,7 @@ void HostingTest::Boot() {
                 [this] { return std::make_unique<StubGame>(script); });
   ExpectHome();
   app.Wait(1);
+  CloseGreeting(app);
 }
 
 void HostingTest::ReplaceScenes(const std::string& path, int order,

@@ -37,7 +37,7 @@ class ShopScreens : public testing::Test {
   void StartWithOffers() {
     StartOnHome(app);
     app.Restart();
-    ASSERT_TRUE(UntilHomeIsFree(app));
+    ASSERT_TRUE(UntilHomeIsFreeAfterGreeting(app));
   }
   void OpenShopTab() {
     app.Tap("ShopTab");

@@ -11,5 +11,10 @@ void StartOnHome(Harness& game);
 bool IsHomeFree(Harness& game);
 // Steps until the home has been free for a moment; false when time runs out first.
 bool UntilHomeIsFree(Harness& game, float seconds = Harness::kPatience);
+// Closes the promotion that the home opens by itself once a run, as a player would, when it
+// shows, and steps until it has gone.
+void CloseGreeting(Harness& game);
+// As UntilHomeIsFree, closing that promotion when it greets the player on the way.
+bool UntilHomeIsFreeAfterGreeting(Harness& game, float seconds = Harness::kPatience);
 
 }  // namespace mm

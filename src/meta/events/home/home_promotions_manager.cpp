@@ -14,9 +14,6 @@ namespace mm {
 namespace {
 
 constexpr float kIconSpacing = 24;
-// Whether an offer opens by itself as the home is entered, once a run. Off until the scripted
-// plays and tests that expect a free home after a start close it.
-constexpr bool kOpensOfferOnEntry = false;
 
 PromotionManager& Promotions(const Object& context) {
   return *context.Get<DataManager>().promotionInstance;
@@ -105,8 +102,8 @@ PromotionContainerManager* HomePromotionsManager::IconOf(const PromotionPtr& pro
   return found == _currentPromotions.end() ? nullptr : found->second.Get();
 }
 
+// One offer a run greets the player by itself, in its own popup, which ends the turn as it closes.
 bool HomePromotionsManager::CheckIfShowPromotionsOnLogin() {
-  if (!kOpensOfferOnEntry) return false;
   const PromotionPtr chosen = Promotions(*this).GetNewPromotionOnLogin();
   if (IconOf(chosen)) _pendingPromotion = chosen;
   return _pendingPromotion != nullptr;
