@@ -6,6 +6,7 @@
 #include "home/widgets/badge_with_flag.h"
 #include "hosting/flow/platform_games.h"
 #include "social/battles/battle_manager.h"
+#include "social/battles/controls/battle_status_prefab.h"
 #include "social/battles/controls/friend_challenge_button_manager.h"
 #include "social/friends/friends_manager.h"
 #include "social/gifts/controls/friend_gift_button_manager.h"
@@ -14,6 +15,7 @@
 #include "social/panels/friend_panel_view.h"
 #include "social/panels/gift_panel_view.h"
 #include "social/panels/request_panel_view.h"
+#include "social/profile/base_profile.h"
 #include "social/profile/non_friend_profile.h"
 #include "social/queue/action_queue_manager.h"
 #include "social/screen/friends_zone_screen_manager.h"
@@ -178,6 +180,34 @@ TEST_F(FriendsZoneScreenTest, AnotherPlayersPictureIsFetchedOnlyFromTheWeb) {
     const std::string& url = game.System().transport->History()[index].url;
     EXPECT_TRUE(url.starts_with("http")) << url;
   }
+}
+
+// Names from the server are cut by letters, so that a letter of two bytes is never split.
+TEST_F(FriendsZoneScreenTest, LongNamesAreCutByLetters) {
+  const auto letters = [](size_t count) {
+    std::string text;
+    for (size_t index = 0; index < count; ++index)
+      text += "\u00C5";
+    return text;
+  };
+  const auto quoted = [](const std::string& text) { return '"' + text + '"'; };
+  const SocialUser stranger(SocialUserDto{.userId = 990001, .name = letters(15)});
+  MainSceneManager& main = *game.Find<MainSceneManager>();
+  main.OpenProfile(stranger);
+  game.Wait(1);
+  EXPECT_TRUE(game.Sees(quoted(letters(BaseProfile::kLongestName))));
+  EXPECT_FALSE(game.Sees(quoted(letters(15))));
+  game.Tap("CloseButton");
+  game.Wait(1);
+
+  auto& round = main.FrontCanvasTransform().Add<BattleStatusPrefab>();
+  auto battle = std::make_shared<RunningBattle>();
+  battle->game = Hub().GetAvailableUserGames().at(0);
+  round.SetScreenData(battle, stranger);
+  game.Wait(1);
+  EXPECT_TRUE(game.Sees(quoted(letters(BattleStatusPrefab::kLongestName))));
+  EXPECT_FALSE(game.Sees(quoted(letters(BattleStatusPrefab::kLongestName + 1))));
+  round.HideAndDestroy();
 }
 
 }  // namespace
