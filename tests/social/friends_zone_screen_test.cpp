@@ -122,6 +122,37 @@ TEST_F(FriendsZoneScreenTest, ARoundThatCannotStartGivesEverythingBack) {
   EXPECT_TRUE(Hub().battleManager->runningBattlesList().empty());
 }
 
+// A feed card whose friend has gone by the time it is pressed starts no round, and gives back the
+// lock, the game mode and every panel's taps.
+TEST_F(FriendsZoneScreenTest, AFeedChallengeThatCannotStartGivesEverythingBack) {
+  BecomeFriends();
+  const int friendId = Sections().CurrentFriendsList().at(0)->SocialData().userId;
+  Hub().battleManager->UpdateBattleListOnResponse(
+      {RunningBattleDto{.battleId = 5001,
+                        .opponentId = friendId,
+                        .opponentResult = BATTLE_RESULT::WIN,
+                        .gameId = Hub().GetAvailableUserGames().at(0).game_id,
+                        .battleLevel = 3,
+                        .currentRound = 2,
+                        .rewardAmount = 3}});
+  Hub().InvokeFriendZoneUpdate({true, false, false});
+  game.Wait(1.5f);
+  ASSERT_EQ(Sections().CurrentChallengesList().size(), 1u);
+  FriendsSystemDto answer;
+  answer.FriendsList = std::vector<SocialUserDto>{};
+  Hub().friendsManager->UpdateFriendsOnResponse(answer);
+
+  game.Tap("ChallengesFeed/PlayChallengeButton");
+  game.Wait(2);
+  EXPECT_FALSE(game.Find<MainSceneManager>()->IsPlayingMode());
+  EXPECT_FALSE(game.Find<HomeManager>()->IsHomeInteractionLocked());
+  EXPECT_FALSE(game.Sees("BattleStatusPrefab"));
+  EXPECT_TRUE(Hub().battleManager->runningBattlesList().empty());
+  EXPECT_FALSE(Sections().CurrentChallengesList().at(0)->IsNotInteractable);
+  for (const auto& panel : Sections().CurrentFriendsList())
+    EXPECT_FALSE(panel->IsNotInteractable);
+}
+
 TEST_F(FriendsZoneScreenTest, AGiftOfACardTypeThatDoesNotExistGetsNoPanel) {
   BecomeFriends();
   const int sender = Sections().CurrentFriendsList().at(0)->SocialData().userId;
