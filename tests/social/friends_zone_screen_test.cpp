@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/data_manager.h"
+#include "home/main_scene/bottom_bar_manager.h"
 #include "home/main_scene/main_scene_manager.h"
 #include "home/screen/home_manager.h"
 #include "home/widgets/badge_with_flag.h"
@@ -239,6 +240,17 @@ TEST_F(FriendsZoneScreenTest, LongNamesAreCutByLetters) {
   EXPECT_TRUE(game.Sees(quoted(letters(BattleStatusPrefab::kLongestName))));
   EXPECT_FALSE(game.Sees(quoted(letters(BattleStatusPrefab::kLongestName + 1))));
   round.HideAndDestroy();
+}
+
+// The challenge events' intro bubble says its line with typographic quotes and goes with a tap.
+TEST_F(FriendsZoneScreenTest, TheIntroBubbleGoesWithATap) {
+  game.Find<MainSceneManager>()->bottomBarManager->ManuallyMoveToFriendsZone(true);
+  game.Until("FriendsZoneIntro");
+  EXPECT_TRUE(
+      game.Sees("\"Win rounds in challenges to collect \u201CYour Move\u201D event rewards!\""));
+  game.Tap("FriendsZoneIntro");
+  game.Wait(0.5f);
+  EXPECT_FALSE(game.Sees("FriendsZoneIntro"));
 }
 
 }  // namespace
