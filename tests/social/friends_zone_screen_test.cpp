@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/data/data_manager.h"
+#include "home/main_scene/bottom_bar_manager.h"
 #include "home/main_scene/main_scene_manager.h"
 #include "home/screen/home_manager.h"
 #include "home/widgets/badge_with_flag.h"
 #include "hosting/flow/platform_games.h"
 #include "social/battles/battle_manager.h"
+#include "social/battles/controls/battle_status_prefab.h"
 #include "social/battles/controls/friend_challenge_button_manager.h"
 #include "social/friends/friends_manager.h"
 #include "social/gifts/controls/friend_gift_button_manager.h"
@@ -14,6 +16,7 @@
 #include "social/panels/friend_panel_view.h"
 #include "social/panels/gift_panel_view.h"
 #include "social/panels/request_panel_view.h"
+#include "social/profile/base_profile.h"
 #include "social/profile/non_friend_profile.h"
 #include "social/queue/action_queue_manager.h"
 #include "social/screen/friends_zone_screen_manager.h"
@@ -120,6 +123,37 @@ TEST_F(FriendsZoneScreenTest, ARoundThatCannotStartGivesEverythingBack) {
   EXPECT_TRUE(Hub().battleManager->runningBattlesList().empty());
 }
 
+// A feed card whose friend has gone by the time it is pressed starts no round, and gives back the
+// lock, the game mode and every panel's taps.
+TEST_F(FriendsZoneScreenTest, AFeedChallengeThatCannotStartGivesEverythingBack) {
+  BecomeFriends();
+  const int friendId = Sections().CurrentFriendsList().at(0)->SocialData().userId;
+  Hub().battleManager->UpdateBattleListOnResponse(
+      {RunningBattleDto{.battleId = 5001,
+                        .opponentId = friendId,
+                        .opponentResult = BATTLE_RESULT::WIN,
+                        .gameId = Hub().GetAvailableUserGames().at(0).game_id,
+                        .battleLevel = 3,
+                        .currentRound = 2,
+                        .rewardAmount = 3}});
+  Hub().InvokeFriendZoneUpdate({true, false, false});
+  game.Wait(1.5f);
+  ASSERT_EQ(Sections().CurrentChallengesList().size(), 1u);
+  FriendsSystemDto answer;
+  answer.FriendsList = std::vector<SocialUserDto>{};
+  Hub().friendsManager->UpdateFriendsOnResponse(answer);
+
+  game.Tap("ChallengesFeed/PlayChallengeButton");
+  game.Wait(2);
+  EXPECT_FALSE(game.Find<MainSceneManager>()->IsPlayingMode());
+  EXPECT_FALSE(game.Find<HomeManager>()->IsHomeInteractionLocked());
+  EXPECT_FALSE(game.Sees("BattleStatusPrefab"));
+  EXPECT_TRUE(Hub().battleManager->runningBattlesList().empty());
+  EXPECT_FALSE(Sections().CurrentChallengesList().at(0)->IsNotInteractable);
+  for (const auto& panel : Sections().CurrentFriendsList())
+    EXPECT_FALSE(panel->IsNotInteractable);
+}
+
 TEST_F(FriendsZoneScreenTest, AGiftOfACardTypeThatDoesNotExistGetsNoPanel) {
   BecomeFriends();
   const int sender = Sections().CurrentFriendsList().at(0)->SocialData().userId;
@@ -178,6 +212,45 @@ TEST_F(FriendsZoneScreenTest, AnotherPlayersPictureIsFetchedOnlyFromTheWeb) {
     const std::string& url = game.System().transport->History()[index].url;
     EXPECT_TRUE(url.starts_with("http")) << url;
   }
+}
+
+// Names from the server are cut by letters, so that a letter of two bytes is never split.
+TEST_F(FriendsZoneScreenTest, LongNamesAreCutByLetters) {
+  const auto letters = [](size_t count) {
+    std::string text;
+    for (size_t index = 0; index < count; ++index)
+      text += "\u00C5";
+    return text;
+  };
+  const auto quoted = [](const std::string& text) { return '"' + text + '"'; };
+  const SocialUser stranger(SocialUserDto{.userId = 990001, .name = letters(15)});
+  MainSceneManager& main = *game.Find<MainSceneManager>();
+  main.OpenProfile(stranger);
+  game.Wait(1);
+  EXPECT_TRUE(game.Sees(quoted(letters(BaseProfile::kLongestName))));
+  EXPECT_FALSE(game.Sees(quoted(letters(15))));
+  game.Tap("CloseButton");
+  game.Wait(1);
+
+  auto& round = main.FrontCanvasTransform().Add<BattleStatusPrefab>();
+  auto battle = std::make_shared<RunningBattle>();
+  battle->game = Hub().GetAvailableUserGames().at(0);
+  round.SetScreenData(battle, stranger);
+  game.Wait(1);
+  EXPECT_TRUE(game.Sees(quoted(letters(BattleStatusPrefab::kLongestName))));
+  EXPECT_FALSE(game.Sees(quoted(letters(BattleStatusPrefab::kLongestName + 1))));
+  round.HideAndDestroy();
+}
+
+// The challenge events' intro bubble says its line with typographic quotes and goes with a tap.
+TEST_F(FriendsZoneScreenTest, TheIntroBubbleGoesWithATap) {
+  game.Find<MainSceneManager>()->bottomBarManager->ManuallyMoveToFriendsZone(true);
+  game.Until("FriendsZoneIntro");
+  EXPECT_TRUE(
+      game.Sees("\"Win rounds in challenges to collect \u201CYour Move\u201D event rewards!\""));
+  game.Tap("FriendsZoneIntro");
+  game.Wait(0.5f);
+  EXPECT_FALSE(game.Sees("FriendsZoneIntro"));
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ void FriendsZoneGiftPanelView::OnCollectClicked(bool isOnboarding) {
 Task<> FriendsZoneGiftPanelView::Collect(bool isOnboarding) {
   _giftContainer->SetSortOrder(kit::Order::Popup + kGiftCanvasOrder);
   if (_giftTargetTransform) _giftContainer->SetParent(*_giftTargetTransform, true);
-  Animate(Body()).MoveXTo(HIDDEN_X_POS, 0.4f).SetEase(Ease::InBack);
+  TweenOutHorizontally(true);
   _giftAnimation->Play("giftContainer_collect");
   PlayCollectSound();
   _collectButton->SetInteractable(false);
@@ -116,9 +116,7 @@ Task<> FriendsZoneGiftPanelView::Collect(bool isOnboarding) {
     if (hub.UserData().cards == 1) home->homePlayManager->SetEmptyToFullTrigger();
   }
   co_await WaitMs(kCollapseWaitMs);
-  co_await AnimateValue(Size().y, 0, 0.48f, [this](float height) {
-    SetHeight(height);
-  }).SetEase(Ease::OutSine);
+  co_await TweenContainerMinHeight();
   co_await WaitMs(kDestroyWaitMs);
   if (isOnboarding) {
     _giftContainer->Destroy();
@@ -126,8 +124,7 @@ Task<> FriendsZoneGiftPanelView::Collect(bool isOnboarding) {
     co_return;
   }
   _giftContainer->DestroyAfter(kContainerLifeSeconds);
-  RemovingFromList.Raise(PanelType(), *this);
-  Destroy();
+  NotifyTabManagerOnRemoveAndDestroy();
 }
 
 // The onboarding's sample gift has no data of its own and sounds as a gold one.

@@ -1,6 +1,7 @@
 #include "social/profile/base_profile.h"
 
 #include "core/data/data_manager.h"
+#include "engine/text/utf8.h"
 #include "home/widgets/badge_with_flag.h"
 #include "kit/kit.h"
 
@@ -54,9 +55,7 @@ void BaseProfile::OnEnable() {
 
 void BaseProfile::SetProfileData(const SocialUser& socialUser) {
   _socialUser = socialUser;
-  playerName->SetText(socialUser.name.size() > kLongestName
-                          ? socialUser.name.substr(0, kLongestName)
-                          : socialUser.name);
+  playerName->SetText(FirstCharacters(socialUser.name, kLongestName));
   badge->SetBadgeData(socialUser);
   onlineDot->SetActive(socialUser.isOnline);
   level->SetNumber(socialUser.level);

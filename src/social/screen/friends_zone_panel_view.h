@@ -64,6 +64,11 @@ class FriendsZonePanelView : public Node {
   Text& AddFriendName(Node& body, Vec2 at, float width);
   kit::PushButton& AddEraseButton(Node& body);
 
+  // The exit's steps, which a collected gift also takes.
+  Task<> TweenOutHorizontally(bool isErased);
+  Task<> TweenContainerMinHeight();
+  void NotifyTabManagerOnRemoveAndDestroy();
+
   Ref<kit::PushButton> _eraseButton;
   Ref<BadgeWithFlag> _friendBadge;
   Ref<Text> _friendName;
@@ -71,10 +76,7 @@ class FriendsZonePanelView : public Node {
 
  private:
   Task<> Exit(bool isErased);
-  Task<> TweenOutHorizontally(bool isErased);
-  Task<> TweenContainerMinHeight();
   void SetContainerMinHeightValue(float height) { SetHeight(height); }
-  void NotifyTabManagerOnRemoveAndDestroy();
 
   FriendsZonePanelType _friendsZonePanelType;
   Ref<Node> _containerToAnimate;

@@ -1,6 +1,7 @@
 #include "social/battles/controls/battle_status_prefab.h"
 
 #include "core/data/data_manager.h"
+#include "engine/text/utf8.h"
 #include "home/main_scene/main_scene_manager.h"
 #include "home/timers/count_down_timer.h"
 #include "home/widgets/badge_with_flag.h"
@@ -17,12 +18,6 @@ constexpr float kSideX = 260;
 constexpr float kBadgeScale = 1.5f;
 constexpr Color kWinGlow{0, 1, 0, 1};
 constexpr Color kLoseGlow{1, 0, 0, 1};
-
-std::string Cut(const std::string& name) {
-  return name.size() > BattleStatusPrefab::kLongestName
-             ? name.substr(0, BattleStatusPrefab::kLongestName)
-             : name;
-}
 
 std::string RoundText(const RunningBattle& battle) {
   return "Round " + std::to_string(battle.currentRound);
@@ -119,10 +114,10 @@ void BattleStatusPrefab::SetScreenData(std::shared_ptr<RunningBattle> battle,
   _runningBattle = std::move(battle);
   const Userdata& player = Get<DataManager>().UserData();
   _playerBadge->SetBadgeData(player);
-  _playerName->SetText(Cut(player.name));
+  _playerName->SetText(FirstCharacters(player.name, kLongestName));
   _opponentBadge->SetBadgeData(opponent);
   _onlineDot->SetActive(opponent.isOnline);
-  _opponentName->SetText(Cut(opponent.name));
+  _opponentName->SetText(FirstCharacters(opponent.name, kLongestName));
   _roundText->SetText(RoundText(*_runningBattle));
   _prizeText->SetNumber(_runningBattle->rewardAmount);
   const std::string title = "battle_game_title_" + std::to_string(_runningBattle->game.game_id);

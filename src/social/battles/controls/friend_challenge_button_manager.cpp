@@ -27,6 +27,11 @@ constexpr float kFloatingSeconds = 1.8f;
 constexpr int kGameRequestDelayMs = 1000;
 constexpr float kMusicInterpolation = 0.5f;
 constexpr float kQuickerSwitchDelay = 1;
+constexpr float kRoundTextSize = 48;
+
+// The round text on the player's turn, and on the friend's, where the button is greyed.
+TextStyle PlayerTurnText() { return kit::TitleText(kRoundTextSize); }
+TextStyle FriendTurnText() { return kit::TitleText(kRoundTextSize).Outlined(kit::Grey.lip); }
 
 }  // namespace
 
@@ -49,7 +54,7 @@ void FriendChallengeButtonManager::Build() {
   _button->OnClick([this] { OnChallengeButtonClicked(); });
   Node& face = _button->Face();
   _versusIcon = kit::Picture(face, "social/versus", {.at = {0, 6}, .width = 120});
-  _roundText = kit::Label(face, "", kit::TitleText(48), {.width = kButtonSize.x - 30});
+  _roundText = kit::Label(face, "", PlayerTurnText(), {.width = kButtonSize.x - 30});
   Text& cost = kit::TagPill(face, "", {.at = {16, -kButtonSize.y / 2 - 10}, .width = 170});
   _costText = cost;
   _paidContainer = *cost.Parent();
@@ -90,6 +95,7 @@ void FriendChallengeButtonManager::Redraw() {
     _costText->SetText(std::to_string(Get<DataManager>().battleManager->battleCost()));
   }
   if (isTurn) {
+    _roundText->SetStyle(_currentState == MyTurn ? PlayerTurnText() : FriendTurnText());
     _roundText->SetText("Round " + std::to_string(_friendSocialUser.roundNumber));
   }
 }
