@@ -123,6 +123,10 @@ TEST_F(BoardRoadTest, OutOfDiceTheDiceOfferOpensFilled) {
   EXPECT_FALSE(game.Sees("VipNoMoreDice"));
   const std::string price = (*regular)->storeItem->price;
   EXPECT_TRUE(game.Sees("PromotionScene/\"" + price + "\"")) << price;
+  // Declined, the offer goes and leaves the board as it was.
+  game.Tap("PromotionScene/CloseButton");
+  EXPECT_TRUE(game.WaitFor([&] { return !game.Stage().Scenes().IsLoaded("PromotionScene"); }));
+  EXPECT_TRUE(game.Stage().Scenes().IsLoaded("Board"));
 }
 
 TEST_F(BoardRoadTest, AWonWeekShowsItsPlacePaysOnceAndOpensTheNextLounge) {
