@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "core/data/data_mode_manager.h"
+#include "engine/scene/scene_manager.h"
 #include "home/modes/platform_mode_manager.h"
 #include "home/modes/vip_home_manager.h"
 #include "home/screen/home_manager.h"
+#include "meta/events/promotions/promotion_manager.h"
 #include "meta/events/tournaments/tournament_manager.h"
 #include "meta/vip_board/board/board_tile_view.h"
 #include "meta/vip_board/board/disco_ball_movement.h"
@@ -94,6 +96,37 @@ TEST_F(BoardRoadTest, OutOfDiceARewardedVideoGivesMore) {
   game.Wait(1);
   EXPECT_TRUE(game.Sees("DiceCount"));
   EXPECT_EQ(game.User().currentBoardSpot, 1);
+}
+
+// Without a video to offer, the die offers a promotion that sells dice, filled with that offer.
+TEST_F(BoardRoadTest, OutOfDiceTheDiceOfferOpensFilled) {
+  ReachTheLounge();
+  game.Hub().OnPromotionsUnlocked();
+  PromotionManager& promotions = game.Get<PromotionManager>();
+  promotions.LoadPromotionsForBackdoor();
+  PromotionList offers;
+  ASSERT_TRUE(game.WaitFor([&] {
+    offers = promotions.GetPromotions();
+    return !offers.empty();
+  }));
+  // One regular offer sells dice, and only that one.
+  const auto regular =
+      std::ranges::find_if(offers, [](const PromotionPtr& offer) { return !offer->IsBanked(); });
+  ASSERT_NE(regular, offers.end());
+  for (const PromotionPtr& offer : offers)
+    offer->storeItem->diceAmount = offer == *regular ? 5 : 0;
+  OpenTheBoardFirstTime();
+  game.Hub().SetDice(0);
+  game.Tap("RollButton");
+  ASSERT_TRUE(game.WaitFor([&] { return game.Stage().Scenes().IsLoaded("PromotionScene"); }));
+  game.Wait(1);
+  EXPECT_FALSE(game.Sees("VipNoMoreDice"));
+  const std::string price = (*regular)->storeItem->price;
+  EXPECT_TRUE(game.Sees("PromotionScene/\"" + price + "\"")) << price;
+  // Declined, the offer goes and leaves the board as it was.
+  game.Tap("PromotionScene/CloseButton");
+  EXPECT_TRUE(game.WaitFor([&] { return !game.Stage().Scenes().IsLoaded("PromotionScene"); }));
+  EXPECT_TRUE(game.Stage().Scenes().IsLoaded("Board"));
 }
 
 TEST_F(BoardRoadTest, AWonWeekShowsItsPlacePaysOnceAndOpensTheNextLounge) {

@@ -32,7 +32,10 @@ void DcFailState::BuildBody(Node& body) {
   auto& column = kit::ColumnOf(body, 12);
   kit::Ribbon(column, "Time's Up!", kit::Red, {.width = 600, .height = 100});
   auto& row = kit::RowOf(column, 40);
-  auto& clock = Placed(row.Add<SandClockView>(), {.scale = 0.45f, .rotation = -14});
+  // The glass is clear: a glow behind it keeps its outline on the light panel.
+  auto& clockSpot = kit::Group(row, {.width = 130, .height = 170});
+  kit::Glow(clockSpot, kit::Red.top.WithAlpha(0.5f), {.width = 240});
+  auto& clock = Placed(clockSpot.Add<SandClockView>(), {.scale = 0.45f, .rotation = -14});
   clock.SetTimeScale(0, 1);
   auto& score = kit::RowOf(row, 0);
   winStateGoalLeftChar = kit::Label(score, "", kit::TitleText(120), {.name = "LevelsWon"});

@@ -30,6 +30,12 @@ std::string CashIcon(int amount) {
   return fmt::format("RoruziZeriz/big_cash/cash_{}", size);
 }
 
+// The small card art counts its types from 0, as every card flight of the app reads it; the big
+// art counts them from 1.
+std::string FlyingCardIcon(int cardType) {
+  return fmt::format("RoruziZeriz/cards/card_{}", cardType - 1);
+}
+
 std::string UnlimitedText(int seconds) {
   return seconds >= kSecondsPerHour ? fmt::format("{}h Unlimited!", seconds / kSecondsPerHour)
                                     : fmt::format("{}m Unlimited!", seconds / kSecondsPerMinute);
@@ -103,13 +109,13 @@ void DcRewardScreen::ShowReward(const DailyChallengeReward& reward) {
     case REWARD::CARD:
       ShowArt(*_rewardNameImage, fmt::format("RoruziZeriz/names/card_{}_name", reward.source));
       ShowArt(*_rewardIconImage, fmt::format("RoruziZeriz/big_cards/card_{}", reward.source));
-      _flyingRewardIcon = fmt::format("RoruziZeriz/cards/card_{}", reward.source);
+      _flyingRewardIcon = FlyingCardIcon(reward.source);
       _rewardAmount->SetText(reward.amount > 1 ? fmt::format("{} Cards", reward.amount) : "");
       break;
     case REWARD::PACK:
       ShowArt(*_rewardNameImage, fmt::format("RoruziZeriz/names/pack_{}_name", reward.source));
       ShowArt(*_rewardIconImage, fmt::format("RoruziZeriz/big_cards/pack_{}", reward.source));
-      _flyingRewardIcon = fmt::format("RoruziZeriz/cards/card_{}", reward.source);
+      _flyingRewardIcon = FlyingCardIcon(reward.source);
       break;
     case REWARD::GIFT_BOX:
       StartGifts(reward);

@@ -17,7 +17,8 @@ std::string DailyChallengeFailObject::LevelsToGoText(int levelsMissing) {
 }
 
 void DailyChallengeFailObject::Build() {
-  kit::Paragraph(*this, "If you leave, you lose the daily challenge!");
+  // Leaving loses only this level: the challenge runs on against its clock.
+  kit::Paragraph(*this, "If you leave, this level won't count for the daily challenge!");
   auto& stage = kit::Group(*this, {.width = 820, .height = 230});
   kit::Glow(stage, kit::Blue.top.WithAlpha(0.6f), {.width = 300});
   _sandClockView =

@@ -13,6 +13,7 @@
 #include "meta/vip_board/popups/popups_service.h"
 #include "platform/preferences.h"
 #include "shop/ads/i_ads_manager.h"
+#include "shop/promotions/promotion_scene_popup.h"
 
 namespace mm {
 namespace {
@@ -107,7 +108,18 @@ bool DiceController::CheckForDicePromotion() {
   return _dicePromotion != nullptr;
 }
 
-void DiceController::SetPromotionData() { Find<HomeManager>()->UpdateHomeInteractors(); }
+// The offer's popup opens empty; it is filled with the dice offer found at the tap, and buying
+// from it leaves the board.
+void DiceController::SetPromotionData() {
+  Find<HomeManager>()->UpdateHomeInteractors();
+  const Ref<Scene> scene = Scenes().Loaded(kPromotionScene);
+  auto* popup = dynamic_cast<PromotionScenePopup*>(scene.Get());
+  if (!popup || !_dicePromotion) return;
+  Ref<VipScreenService> screen = _vipScreenService;
+  popup->SetPromotionPopupData(_dicePromotion->promotionId, [screen] {
+    if (screen) screen->ExitVipWithoutUpdating();
+  });
+}
 
 void DiceController::PopReward() {
   DataManager& hub = Get<DataManager>();
