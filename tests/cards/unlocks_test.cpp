@@ -30,6 +30,7 @@ class Unlocks : public HomeFixture {
     app.Until("NextGameButton");
   }
   void WinALevel() {
+    UntilHomeIsFree(app);
     app.Tap("PlayDeck");
     WaitUntilLevelRuns(app);
     app.Get<PlatformGames>().EndLevel(true, 0, 1, FailMode::OutOfMoves);

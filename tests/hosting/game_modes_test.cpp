@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/zip_archive.h"
 #include "tests/hosting/hosting_test.h"
+#include "tests/support/home_player.h"
 #include "tools/drive/level_setups.h"
 
 namespace mm {
@@ -18,6 +19,7 @@ class GameModes : public HostingTest {
     Boot();
     SkipAheadTo(app, kEnoughForFriends);
     Boot();
+    UntilHomeIsFree(app);
   }
 };
 

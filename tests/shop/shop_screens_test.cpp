@@ -152,6 +152,11 @@ TEST_F(ShopScreens, TheFirstTimeOfferCanBeBoughtAfterACancelAndFliesItsContentsH
   EXPECT_TRUE(UntilHomeIsFree(app));
   EXPECT_FALSE(app.Stage().Scenes().IsLoaded("FirstTimeOfferPopup"));
   EXPECT_EQ(CashGained(), 4000);
+
+  // A payer's catalogue has no special offer any more, and the popup closes at once.
+  app.Get<WexaMain>().LoadScene("FirstTimeOfferPopup");
+  app.Wait(1);
+  EXPECT_FALSE(app.Stage().Scenes().IsLoaded("FirstTimeOfferPopup"));
 }
 
 TEST_F(ShopScreens, APackRowCountsEveryPackThatWasCredited) {
@@ -161,6 +166,19 @@ TEST_F(ShopScreens, APackRowCountsEveryPackThatWasCredited) {
   success.SetData({.coins = 0, .packs = {{.packId = 2, .amount = 3}}});
   app.Wait(1);
   EXPECT_TRUE(app.Sees("PurchaseSuccess/\"x15\""));
+}
+
+TEST_F(ShopScreens, AnOwnerThatFinishesAtOnceWhenTheListClosesLeavesTheHomeFree) {
+  StartOnHome(app);
+  HomeManager& home = *app.Find<HomeManager>();
+  auto& success = app.Stage().Add<PurchaseSuccess>();
+  success.PopupClosed.Subscribe(home, [&home] { home.ManualLock("Purchase success", false); });
+  success.SetActive(true);
+  success.SetData({.coins = 500});
+  app.Tap("ClaimPurchase");
+  app.Wait(1);
+  EXPECT_FALSE(home.IsHomeInteractionLocked());
+  EXPECT_FALSE(success.IsActiveSelf());
 }
 
 TEST_F(ShopScreens, APromotionPopupSellsOnlyItsOwnItemAndClosesForAnUnknownId) {

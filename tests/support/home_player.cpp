@@ -10,6 +10,8 @@
 #include "home/interactors/home_interactors_manager.h"
 #include "home/main_scene/main_scene_manager.h"
 #include "home/screen/home_manager.h"
+#include "shop/promotions/piggy_promotion.h"
+#include "shop/promotions/promotion_scene_popup.h"
 
 namespace mm {
 namespace {
@@ -43,10 +45,16 @@ bool IsHomeFree(Harness& game) {
          home->homePlayManager->playButtonEventTrigger->IsInteractable();
 }
 
+void DeclineLoginPromotion(Harness& game) {
+  if (const auto popup = game.Find<PromotionScenePopup>()) popup->ClosePromotionPopup();
+  if (const auto bank = game.Find<PiggyPromotion>()) bank->ClosePromotionPopup();
+}
+
 bool UntilHomeIsFree(Harness& game, float seconds) {
   int freeFrames = 0;
   return game.WaitFor(
       [&] {
+        DeclineLoginPromotion(game);
         freeFrames = IsHomeFree(game) ? freeFrames + 1 : 0;
         return freeFrames >= kSettledFrames;
       },

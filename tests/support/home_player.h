@@ -9,7 +9,10 @@ namespace mm {
 void StartOnHome(Harness& game);
 // Whether the home is showing, unlocked and idle, with its deck ready for a press.
 bool IsHomeFree(Harness& game);
-// Steps until the home has been free for a moment; false when time runs out first.
+// Closes a promotion's popup, such as the one that opens by itself on entering the home.
+void DeclineLoginPromotion(Harness& game);
+// Steps until the home has been free for a moment, declining the promotion that opens on
+// entering it; false when time runs out first.
 bool UntilHomeIsFree(Harness& game, float seconds = Harness::kPatience);
 // Closes the promotion that the home opens by itself once a run, as a player would, when it
 // shows, and steps until it has gone.

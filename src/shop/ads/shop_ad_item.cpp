@@ -44,7 +44,7 @@ void ShopAdItem::Build() {
   kit::Bob(*cashImage, 8);
   kit::Bob(*giftImage, 8);
   _value = kit::Label(well, "", kit::TitleText(60), {.anchor = Anchor::Bottom, .at = {0, 34}});
-  _title = kit::Label(*this, "", kit::InkText(44), {.at = {0, -70}, .width = kSize.x - 40});
+  _title = kit::Label(*this, "", kit::InkText(44), {.at = {0, -60}, .width = kSize.x - 40});
   kit::TagPill(*this, "FREE", {.anchor = Anchor::TopLeft, .at = {70, -12}, .width = 130});
   _button = kit::Button(*this, "Watch", kit::Green,
                         {.name = "WatchShopAd",
@@ -56,8 +56,8 @@ void ShopAdItem::Build() {
   _button->SetClickSound({});
   _timerObject = kit::Group(
       *this,
-      {.anchor = Anchor::Bottom, .at = {0, 90}, .width = 360, .height = 90, .active = false});
-  kit::Label(*_timerObject, "Next free in", kit::InkText(30), {.at = {0, 40}});
+      {.anchor = Anchor::Bottom, .at = {0, 66}, .width = 360, .height = 90, .active = false});
+  kit::Label(*_timerObject, "Next free in", kit::InkText(30), {.at = {0, 34}});
   _timer = Placed(_timerObject->Add<TimerRemainningTime>(), {.at = {0, -10}, .width = 240});
 }
 

@@ -24,7 +24,6 @@ constexpr int kFlightMs = 2000;
 }  // namespace
 
 void PiggyPromotion::Build() {
-  kit::Dimmer(*this);
   auto& popup =
       kit::Popup(*this, {.title = "Piggy Bank", .onClose = [this] { ClosePromotionPopup(); }});
   _mainPanel = &popup.Frame();
