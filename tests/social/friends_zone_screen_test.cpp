@@ -253,5 +253,44 @@ TEST_F(FriendsZoneScreenTest, TheIntroBubbleGoesWithATap) {
   EXPECT_FALSE(game.Sees("FriendsZoneIntro"));
 }
 
+// Each pair of round results plays its ending; all but a won battle close by themselves 5300 ms
+// later, and a won battle waits for its button, which comes 4000 ms into the ending.
+TEST_F(FriendsZoneScreenTest, ARoundsResultsPlayTheirEndingAndCloseOnTime) {
+  using enum BATTLE_RESULT;
+  const struct {
+    BATTLE_RESULT mine, theirs;
+    const char* ending;
+  } cases[] = {
+      {WIN, NOT_PLAYED, "alone"}, {LOSE, LOSE, "draw"}, {LOSE, WIN, "lose"}, {WIN, LOSE, "win"}};
+  MainSceneManager& main = *game.Find<MainSceneManager>();
+  const Game played = Hub().GetAvailableUserGames().at(0);
+  for (const auto& each : cases) {
+    auto battle = std::make_shared<RunningBattle>();
+    battle->game = played;
+    battle->userResult = each.mine;
+    battle->opponentResult = each.theirs;
+    auto& round = main.FrontCanvasTransform().Add<BattleStatusPrefab>();
+    bool finished = false;
+    round.SetScreenData(battle, SocialUser());
+    round.ResultsAnimationFinished.Subscribe(round, [&] { finished = true; });
+    EXPECT_EQ(round.Ending(), each.ending);
+    if (std::string(each.ending) == "win") {
+      game.Wait(3.9f);
+      EXPECT_FALSE(game.Sees("BattleCollectButton"));
+      game.Wait(0.3f);
+      game.Wait(10);
+      EXPECT_FALSE(finished);
+      game.Tap("BattleCollectButton");
+    } else {
+      game.Wait(5.1f);
+      EXPECT_FALSE(finished) << each.ending;
+    }
+    game.Wait(0.5f);
+    EXPECT_TRUE(finished) << each.ending;
+    round.HideAndDestroy();
+    game.Step();
+  }
+}
+
 }  // namespace
 }  // namespace mm
