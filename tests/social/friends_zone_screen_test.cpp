@@ -154,6 +154,40 @@ TEST_F(FriendsZoneScreenTest, AFeedChallengeThatCannotStartGivesEverythingBack) 
     EXPECT_FALSE(panel->IsNotInteractable);
 }
 
+// A won battle's card pays its prize when its results are opened, once, and leaves the feed after
+// the player has closed the results.
+TEST_F(FriendsZoneScreenTest, AWonBattlesPrizeIsPaidOnceWhenItsResultsAreOpened) {
+  BecomeFriends();
+  constexpr int kPrize = 7;
+  const int friendId = Sections().CurrentFriendsList().at(0)->SocialData().userId;
+  Hub().battleManager->UpdateBattleListOnResponse(
+      {RunningBattleDto{.battleId = 5002,
+                        .opponentId = friendId,
+                        .opponentResult = BATTLE_RESULT::LOSE,
+                        .userResult = BATTLE_RESULT::WIN,
+                        .gameId = Hub().GetAvailableUserGames().at(0).game_id,
+                        .battleLevel = 3,
+                        .currentRound = 2,
+                        .rewardAmount = kPrize,
+                        .isCompleted = true,
+                        .isInitiator = true}});
+  Hub().InvokeFriendZoneUpdate({true, false, false});
+  game.Wait(1.5f);
+  ASSERT_EQ(Sections().CurrentChallengesList().size(), 1u);
+  const int balls = Hub().UserData().discoballs;
+
+  game.Tap("ChallengesFeed/PlayChallengeButton");
+  EXPECT_EQ(Hub().UserData().discoballs, balls + kPrize);
+  EXPECT_TRUE(Hub().battleManager->battlesList().empty());
+  game.Tap("BattleCollectButton", 6);
+  game.Wait(2);
+  EXPECT_FALSE(game.Sees("BattleStatusPrefab"));
+  EXPECT_TRUE(Sections().CurrentChallengesList().empty());
+  EXPECT_TRUE(game.WaitFor([&] { return !game.Find<HomeManager>()->IsHomeInteractionLocked(); }));
+  Sync();
+  EXPECT_EQ(Hub().UserData().discoballs, balls + kPrize);
+}
+
 TEST_F(FriendsZoneScreenTest, AGiftOfACardTypeThatDoesNotExistGetsNoPanel) {
   BecomeFriends();
   const int sender = Sections().CurrentFriendsList().at(0)->SocialData().userId;

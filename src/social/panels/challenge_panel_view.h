@@ -29,6 +29,8 @@ class FriendsZoneChallengePanelView : public FriendsZonePanelView {
   void SetMyProfileData(const Userdata& player);
 
   const std::shared_ptr<RunningBattle>& RunningBattleData() const { return _runningBattle; }
+  // A round or its results are on screen; the card leaves by itself once they are done.
+  bool IsShowingRound() const { return static_cast<bool>(_battleStatusInstance); }
   FriendsZoneChallengeState ChallengeState() const { return _currentChallengeState; }
   bool IsNewChallenge() const { return _isNewChallenge; }
 

@@ -132,7 +132,9 @@ void FriendsZoneSectionsManager::CheckForChallengesRemoval() {
   if (_challenges.empty() || _isInitialization) return;
   const BattleList battles = Get<DataManager>().battleManager->battlesList();
   for (const auto& panel : std::vector(_challenges)) {
-    if (!panel || Has(battles, BattleKey(*panel), [](const auto& b) { return b->battleId; })) {
+    // A card whose round or results are showing would take them with it.
+    if (!panel || panel->IsShowingRound() ||
+        Has(battles, BattleKey(*panel), [](const auto& b) { return b->battleId; })) {
       continue;
     }
     panel->IsNotInteractable = true;
