@@ -188,6 +188,27 @@ TEST_F(FriendsZoneScreenTest, AWonBattlesPrizeIsPaidOnceWhenItsResultsAreOpened)
   EXPECT_EQ(Hub().UserData().discoballs, balls + kPrize);
 }
 
+// A turn that the server reports without a battle (a negative round) starts nothing.
+TEST_F(FriendsZoneScreenTest, ATurnWithoutABattleStartsNothing) {
+  BecomeFriends();
+  SocialUserDto turn = Sections().CurrentFriendsList().at(0)->SocialData();
+  turn.roundNumber = -1;
+  FriendsSystemDto answer;
+  answer.FriendsList = std::vector<SocialUserDto>{turn};
+  Hub().friendsManager->UpdateFriendsOnResponse(answer);
+  Hub().InvokeFriendZoneUpdate({false, true, false});
+  game.Wait(1);
+  const auto& button = Sections().CurrentFriendsList().at(0)->ChallengeButton();
+  ASSERT_EQ(button.CurrentState(), ChallengeButtonState::MyTurn);
+
+  game.Tap("FriendsList/ChallengeButton");
+  game.Wait(2);
+  EXPECT_FALSE(game.Find<MainSceneManager>()->IsPlayingMode());
+  EXPECT_FALSE(game.Sees("BattleStatusPrefab"));
+  EXPECT_FALSE(game.Find<HomeManager>()->IsHomeInteractionLocked());
+  EXPECT_FALSE(button.IsNotInteractable());
+}
+
 TEST_F(FriendsZoneScreenTest, AGiftOfACardTypeThatDoesNotExistGetsNoPanel) {
   BecomeFriends();
   const int sender = Sections().CurrentFriendsList().at(0)->SocialData().userId;
