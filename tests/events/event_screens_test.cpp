@@ -161,6 +161,36 @@ TEST_F(EventScreens, ATeamThatTheBackendDoesNotTakeLeavesThePickerToChooseAgain)
   game.Tap("PickTeam0");
 }
 
+TEST_F(EventScreens, TheMembersBoardShowsTheEventsPackOfferOnlyWhileTheEventIsActive) {
+  const TournamentPtr running = ButtonOf(TOURNAMENT_TYPE::TEAMS).TournamentData();
+  const auto offering = [&running](std::optional<int> cardPack, bool free, int status) {
+    const TournamentPtr copy = Tournament::CopyOf(*running);
+    copy->teams->selectedTeam = 0;
+    copy->card_pack = cardPack;
+    copy->pack_price = 1500;
+    copy->free_pack = free;
+    copy->status = status;
+    return copy;
+  };
+  const struct {
+    TournamentPtr event;
+    const char* price;
+  } cases[] = {{offering(2, false, TOURNAMENT_STATUS::ACTIVE), "\"1,500\""},
+               {offering(2, true, TOURNAMENT_STATUS::ACTIVE), "\"Get\""},
+               {offering(std::nullopt, false, TOURNAMENT_STATUS::ACTIVE), nullptr},
+               {offering(2, false, TOURNAMENT_STATUS::FINISHED), nullptr}};
+  game.Stage().Scenes().Load("TeamEventScene");
+  game.Wait(0.5f);
+  for (const auto& each : cases) {
+    game.Find<TeamEventManager>()->SetTeamEventData(each.event);
+    game.Find<TeamEventManager>()->OpenTeamLeaderboard(0);
+    game.Wait(1);
+    EXPECT_EQ(game.Sees("TeamPackOffer"), each.price != nullptr) << each.event->status;
+    if (each.price) EXPECT_TRUE(game.Sees(each.price));
+  }
+  EXPECT_FALSE(game.Sees("GetPack"));
+}
+
 TEST(EventRows, PlacesNamesAndOrdinals) {
   const struct {
     int rank;

@@ -15,6 +15,8 @@ namespace mm {
 namespace {
 
 constexpr float kTopHeight = 420;
+constexpr float kPackHeight = 170;
+constexpr float kPackGap = 10;
 constexpr float kFooterHeight = 250;
 constexpr float kRowStagger = 0.2f;
 
@@ -37,8 +39,8 @@ void TeamEventTeamLeaderboard::Build() {
   teamScore = kit::Label(score, "", kit::TitleText(46), {.at = {60, 0}, .width = 240});
   timer = Placed(column.Add<TimerRemainningTime>(TimerLook{.clock = true, .fontSize = 40}),
                  {.anchor = Anchor::Top, .at = {250, -350}, .width = 320, .height = 80});
+  BuildPackOffer(column);
   scrollView = Placed(column.Add<ScrollView>(), {.name = "TeamRows"});
-  scrollView->Stretch({.top = kTopHeight, .bottom = kFooterHeight});
   scrollView->ClipChildren();
   content = scrollView->SetContent<Column>(LayoutOptions{.padding = {.top = 10, .bottom = 10}});
   content->SetWidth(1080);
@@ -49,6 +51,7 @@ void TeamEventTeamLeaderboard::Build() {
                                                                   .at = {0, kFooterHeight},
                                                                   .pivot = Anchor::Bottom,
                                                                   .active = false});
+  PlaceList(0);
   _continueButtonView = Placed(column.Add<EventContinueButtonView>(),
                                {.anchor = Anchor::Bottom, .at = {0, kFooterHeight / 2}});
   _continueButtonView->SetActive(false);
@@ -57,6 +60,47 @@ void TeamEventTeamLeaderboard::Build() {
   _changeNameAndPicture = Add<ChangeNameAndPicturePopup>();
   _changeNameAndPicture->SetActive(false);
   _changeNameAndPicture->PopupClosed.Subscribe(*this, &TeamEventTeamLeaderboard::UpdateList);
+}
+
+// The offer is shown only: the pack is bought from the events board.
+void TeamEventTeamLeaderboard::BuildPackOffer(Node& column) {
+  specialPackOffer = kit::Panel(column, kit::Surface::Dark,
+                                {.name = "TeamPackOffer",
+                                 .anchor = Anchor::Top,
+                                 .at = {0, -kTopHeight},
+                                 .width = 1000,
+                                 .height = kPackHeight,
+                                 .pivot = Anchor::Top});
+  _eventPackBanner = kit::Picture(
+      *specialPackOffer, Sprite(),
+      {.anchor = Anchor::Left, .at = {330, 0}, .width = 640, .height = kPackHeight - 20});
+  auto& price = Placed(specialPackOffer->Add<kit::BalancePill>(Sprite("icons/cash")),
+                       {.anchor = Anchor::Right, .at = {-170, 0}, .width = 300, .height = 90});
+  _packPrice = price.Amount();
+  _cashImageOnPackPrice = price.Icon();
+}
+
+void TeamEventTeamLeaderboard::SetSpecialPackOffer() {
+  const Tournament& tournament = *_teamEvent;
+  if (!tournament.card_pack || !tournament.IsActive()) {
+    specialPackOffer->SetSize({0, 0});
+    specialPackOffer->SetScale(0);
+    return PlaceList(0);
+  }
+  specialPackOffer->SetSize({1000, kPackHeight});
+  specialPackOffer->SetScale(1);
+  _eventPackBanner->SetSprite(
+      Get<AssetDownloader>().GetAssetFromResources(tournament.assets.PackBanner, true));
+  _cashImageOnPackPrice->SetActive(!tournament.free_pack);
+  _packPrice->SetText(tournament.free_pack ? "Get"
+                                           : WithThousands(tournament.pack_price.value_or(0)));
+  PlaceList(kPackHeight + kPackGap);
+}
+
+// The list and its pinned upper row start below the pack offer, or below the header without one.
+void TeamEventTeamLeaderboard::PlaceList(float packHeight) {
+  scrollView->Stretch({.top = kTopHeight + packHeight, .bottom = kFooterHeight});
+  myPlayerUpper->SetY(-(kTopHeight + packHeight));
 }
 
 void TeamEventTeamLeaderboard::OpenTeamLeaderboard(const TournamentPtr& tournament, int teamId) {
@@ -75,6 +119,7 @@ void TeamEventTeamLeaderboard::OpenTeamLeaderboard(const TournamentPtr& tourname
   const TeamAssets art = tournament->assets.TeamAssets.value_or(TeamAssets());
   topbarImage->SetSprite(pictures.GetAssetFromResources(
       teamId < static_cast<int>(art.banners.size()) ? art.banners[teamId] : std::string(), true));
+  SetSpecialPackOffer();
   BuildRows();
   SetActive(true);
   timer->StartTimer(tournament->duration_left);

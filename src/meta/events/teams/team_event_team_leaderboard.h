@@ -30,11 +30,14 @@ class TeamEventTeamLeaderboard : public Node {
   void AfterUpdate() override;
 
  private:
+  void BuildPackOffer(Node& column);
+  void SetSpecialPackOffer();
+  void PlaceList(float packHeight);
   void BuildRows();
   void HideMainObject();
   void OpenChangeNamePopup();
 
-  Ref<Image> topbarImage, goalIcon, placeImage, _eventPackBanner;
+  Ref<Image> topbarImage, goalIcon, placeImage, _eventPackBanner, _cashImageOnPackPrice;
   Ref<Text> teamScore, _packPrice;
   Ref<Node> specialPackOffer, _closeButton, _objectsToHide;
   Ref<EventsLeaderboardPlayer> myPlayerBottom, myPlayerUpper;
