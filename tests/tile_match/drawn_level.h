@@ -12,7 +12,7 @@ namespace mm::tile_match {
 // feature drawings '#' is a curtain and '!' a bomb.
 inline std::map<char, TileCell> DrawnSymbols() {
   std::map<char, TileCell> symbols;
-  for (char icon = 0; icon < 6; ++icon) {
+  for (char icon = 0; icon < 8; ++icon) {
     symbols['a' + icon] = {.tileIndex = icon};
     symbols['A' + icon] = {.tileIndex = icon, .isMystery = true};
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "games/matching/common/cover_graph.h"
+#include "games/matching/common/smooth_noise.h"
 #include "games/matching/tile_match/rules/board_build.h"
 #include "games/matching/tile_match/rules/slot_bar.h"
 #include "hosting/records/fail_mode.h"
@@ -71,10 +72,32 @@ class TileBoard {
   // The neighbours on the four sides, on the tile's own layer, that glass probes reach.
   std::vector<int> GlassNeighbours(int id) const;
 
+  // Boosters and the revive; each leaves the covers up to date, so that the blocked test that
+  // follows it sees the board as it now is.
+  //
+  // Sends the newest tile of the bar back to its place, with its curtain as it was before the
+  // tap and the glass it broke; the bombs that count go up by one. False for an empty bar.
+  bool Undo();
+  // Trades the places of the tiles on the board. Glass, curtains and bombs (their counts and the
+  // counts they restart from) stay with the places; positions and draw orders are the places'.
+  void Shuffle(matching::NoiseDraw& draw);
+  // The board tiles that complete the biggest icon group of the bar, open curtains first.
+  std::vector<int> MissingTiles() const;
+  // Takes a tile for the match booster. Returns the tiles that clear with it at once, as the bar
+  // had no room for it; empty when it went into the bar.
+  std::vector<int> TakeForMatch(int id);
+  // Clears what made the level fail, so that play can go on. Returns the tiles taken off the bar
+  // and the board.
+  std::vector<int> Revive(FailMode failMode);
+
  private:
   void SwitchCurtains();
   void ChangeBombAmounts(int change);
   std::vector<int> BreakNeighbourGlass(int id);
+  void LeaveBoard(int id);
+  void RevertGlass(const std::vector<int>& tiles);
+  std::vector<int> ClearLastTiles();
+  std::optional<int> FirstOnBoardWith(int icon) const;
 
   std::vector<PlayTile> _tiles;
   matching::CoverGraph _covers;
