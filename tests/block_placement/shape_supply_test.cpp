@@ -24,13 +24,14 @@ TEST_F(ShapeSupply, OpeningLevelsDealTheirOwnPiecesFirst) {
 
 TEST_F(ShapeSupply, TutorialDealsInPoolOrderAQuarterTurnRound) {
   BlockShapesController supply(1, true, std::mt19937(1), std::mt19937(7));
-  const OfferedShape first = supply.GetBlockShape(Board(), false);
-  EXPECT_EQ(first.shapeIndex, 0);
-  EXPECT_EQ(first.rotation, 1);
-  EXPECT_EQ(supply.GetBlockShape(Board(), false).shapeIndex, 2);
   const OfferedShape bar = supply.GetBlockShape(Board(), false);
-  EXPECT_EQ(bar.shapeIndex, 3);
+  EXPECT_EQ(bar.shapeIndex, 0);
+  EXPECT_EQ(bar.rotation, 1);
   EXPECT_EQ(bar.shape, Shape({{0, 0}, {0, 1}, {0, 2}}));
+  EXPECT_EQ(supply.GetBlockShape(Board(), false).shape, Shape({{0, 0}, {1, 0}}));
+  // A quarter turn against the clock takes the corner's open side from the top right to the top
+  // left.
+  EXPECT_EQ(supply.GetBlockShape(Board(), false).shape, Shape({{1, 0}, {0, 1}, {1, 1}}));
 }
 
 // On a board with one free cell the first three pieces of a new queue are fall-backs, which stay
@@ -39,15 +40,17 @@ TEST_F(ShapeSupply, PiecesThatFitNowhereGiveWayToFallBacks) {
   std::vector<std::string> rows(9, "#########");
   rows[4] = "####.####";
   const Board board = Draw(rows);
-  BlockShapesController supply(7, false, std::mt19937(7), std::mt19937(3));
-  supply.PrepareUpcomingShapes(board, false);
-  // Only the single cell fits; the domino and the bar of three come in untested.
-  for (int place = 0; place < 3; ++place) {
-    const int shape = supply.queue()[static_cast<size_t>(place)];
-    EXPECT_TRUE(shape >= kFirstFallBack && shape < kFirstFallBack + kFallBackCount) << shape;
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    BlockShapesController supply(7, false, std::mt19937(7), std::mt19937(seed));
+    supply.PrepareUpcomingShapes(board, false);
+    // Only the single cell fits; the domino and the small corner come in untested.
+    for (int place = 0; place < 3; ++place) {
+      const int shape = supply.queue()[static_cast<size_t>(place)];
+      EXPECT_TRUE(shape >= kFirstFallBack && shape < kFirstFallBack + kFallBackCount) << shape;
+    }
+    EXPECT_TRUE(std::ranges::equal(supply.pool() | std::views::take(3),
+                                   supply.queue() | std::views::take(3)));
   }
-  EXPECT_TRUE(std::ranges::equal(supply.pool() | std::views::take(3),
-                                 supply.queue() | std::views::take(3)));
 }
 
 }  // namespace

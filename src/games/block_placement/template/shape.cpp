@@ -67,12 +67,12 @@ bool CheckShapeCanbePlaced(const Board& board, const Shape& shape, bool allowRot
 
 const std::vector<Shape>& StandardShapes() {
   static const std::vector<Shape> shapes{
-      Shape({{0, 0}, {1, 0}, {0, 1}, {1, 1}}),                  // 0: square of four
+      Shape({{0, 0}, {1, 0}, {2, 0}}),                          // 0: bar of three
       Shape({{0, 0}}),                                          // 1: single
-      Shape({{0, 0}, {1, 0}}),                                  // 2: domino
-      Shape({{0, 0}, {1, 0}, {2, 0}}),                          // 3: bar of three
-      Shape({{0, 0}, {1, 0}, {2, 0}, {3, 0}}),                  // 4: bar of four
-      Shape({{0, 0}, {0, 1}, {1, 1}}),                          // 5: small corner
+      Shape({{0, 0}, {0, 1}}),                                  // 2: domino
+      Shape({{0, 0}, {0, 1}, {1, 1}}),                          // 3: small corner
+      Shape({{0, 0}, {1, 0}, {0, 1}, {1, 1}}),                  // 4: square of four
+      Shape({{0, 0}, {1, 0}, {2, 0}, {3, 0}}),                  // 5: bar of four
       Shape({{0, 0}, {0, 1}, {0, 2}, {1, 2}}),                  // 6: L
       Shape({{0, 0}, {1, 0}, {2, 0}, {1, 1}}),                  // 7: T
       Shape({{0, 0}, {1, 0}, {1, 1}, {2, 1}}),                  // 8: S
