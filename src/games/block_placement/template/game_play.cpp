@@ -1,0 +1,85 @@
+#include "games/block_placement/template/game_play.h"
+
+#include <algorithm>
+
+namespace mm::block_placement::Orvane {
+
+void Goals::Count(const ClearedCells& cleared) {
+  regular = std::max(0, regular - cleared.plain);
+  for (StarGoal& goal : stars) {
+    goal.amount = std::max(0, goal.amount - cleared.starsByIndex[static_cast<size_t>(goal.index)]);
+  }
+}
+
+bool Goals::Done() const {
+  return regular == 0 && std::ranges::all_of(stars, [](StarGoal g) { return g.amount == 0; });
+}
+
+PlacementResult GamePlay::TryPlacingShape(const Shape& shape, Cell origin) {
+  PlacementResult result;
+  if (level_finished_ || !FitsAt(board_, shape, origin)) return result;
+  const std::vector<Cell> dropped = shape.CellsAt(origin);
+  result.placed = true;
+  result.lines = board_.LinesCompletedBy(dropped);
+  const Board before = board_;
+  for (const Cell cell : dropped)
+    board_.PlaceBlock(cell);
+  // Bombs in the lines being cleared go with them rather than tick.
+  const bool bombExpired = board_.ChangeBombAmount(board_.CellsOf(result.lines));
+  goals_.Count(board_.Clear(result.lines));
+  totalLinesCompleted_ += result.lines.Count();
+  if (result.lines.Any()) {
+    resetUndos();
+  } else {
+    blocksToUndo_.push_back(before);
+  }
+  if (goals_.Done()) {
+    level_finished_ = true;
+    result.won = true;
+  } else if (bombExpired && board_.AnyBombExpired()) {
+    result.lost = FailMode::Bomb;
+  }
+  return result;
+}
+
+std::optional<FailMode> GamePlay::CheckAllShapesCanbePlaced(const std::vector<Shape>& offered,
+                                                            bool allowRotation) const {
+  if (level_finished_) return std::nullopt;
+  const bool anyFits = std::ranges::any_of(offered, [&](const Shape& shape) {
+    return CheckShapeCanbePlaced(board_, shape, allowRotation);
+  });
+  if (anyFits) return std::nullopt;
+  return FailMode::OutOfSpace;
+}
+
+void GamePlay::Undo() {
+  if (blocksToUndo_.empty()) return;
+  board_ = blocksToUndo_.back();
+  blocksToUndo_.pop_back();
+}
+
+std::optional<FailMode> GamePlay::PlayOn(FailMode failMode, int extraSpace,
+                                         const std::vector<Shape>& offered, bool allowRotation,
+                                         std::mt19937& random) {
+  if (failMode == FailMode::Bomb) {
+    board_.RestoreBombAmount();
+  } else {
+    ClearTilesRandomly(extraSpace, random);
+  }
+  return CheckAllShapesCanbePlaced(offered, allowRotation);
+}
+
+void GamePlay::ClearTilesRandomly(int amount, std::mt19937& random) {
+  std::vector<Cell> plain;
+  for (int column = 0; column < board_.Side(); ++column) {
+    for (const Cell cell : board_.GetEntireColumn(column)) {
+      if (board_.At(cell).isFilled && !board_.At(cell).star_enabled) plain.push_back(cell);
+    }
+  }
+  std::ranges::shuffle(plain, random);
+  plain.resize(std::min(plain.size(), static_cast<size_t>(std::max(0, amount))));
+  for (const Cell cell : plain)
+    board_.ClearBlock(cell);
+}
+
+}  // namespace mm::block_placement::Orvane

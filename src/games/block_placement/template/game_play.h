@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "games/block_placement/template/board.h"
+#include "games/block_placement/template/shape.h"
+
+namespace mm::block_placement::Orvane {
+
+enum class FailMode { OutOfSpace, Bomb };
+
+// A star goal: the star index the cells carry and how many are still to clear.
+struct StarGoal {
+  int index = 0;
+  int amount = 0;
+};
+
+struct Goals {
+  int regular = 0;
+  std::vector<StarGoal> stars;
+
+  void Count(const ClearedCells& cleared);
+  bool Done() const;
+};
+
+struct PlacementResult {
+  bool placed = false;
+  CompletedLines lines;
+  bool won = false;
+  std::optional<FailMode> lost;
+};
+
+// The rules of a level in play: placement, clearing toward the goals, bombs, undo and the end.
+class GamePlay {
+ public:
+  GamePlay(Board board, Goals goals) : board_(std::move(board)), goals_(std::move(goals)) {}
+
+  const Board& board() const { return board_; }
+  const Goals& goals() const { return goals_; }
+  bool level_finished() const { return level_finished_; }
+  int totalLinesCompleted() const { return totalLinesCompleted_; }
+
+  // Drops the piece with its corner on `origin`. Refused when it does not fit or the level is over.
+  PlacementResult TryPlacingShape(const Shape& shape, Cell origin);
+  // The loss for lack of space: none of the offered pieces fits and the level is not finished.
+  std::optional<FailMode> CheckAllShapesCanbePlaced(const std::vector<Shape>& offered,
+                                                    bool allowRotation) const;
+
+  bool CanUndo() const { return !blocksToUndo_.empty(); }
+  void Undo();
+  void resetUndos() { blocksToUndo_.clear(); }
+
+  // Continues after a loss: bombs go back to their start, or `extraSpace` random plain cells
+  // empty. The offered pieces are then checked again, so a board that still takes none loses.
+  std::optional<FailMode> PlayOn(FailMode failMode, int extraSpace,
+                                 const std::vector<Shape>& offered, bool allowRotation,
+                                 std::mt19937& random);
+
+ private:
+  void ClearTilesRandomly(int amount, std::mt19937& random);
+
+  Board board_;
+  Goals goals_;
+  bool level_finished_ = false;
+  int totalLinesCompleted_ = 0;
+  std::vector<Board> blocksToUndo_;
+};
+
+}  // namespace mm::block_placement::Orvane
