@@ -1,4 +1,5 @@
 #include <map>
+#include <regex>
 
 #include "core/boot/screens_service.h"
 #include "core/data/data_storage.h"
@@ -10,6 +11,16 @@
 
 namespace mm {
 namespace {
+
+// A promotion's time left is counted again from its stored end whenever it is shown, so it moves
+// with the clock alone.
+std::optional<Preferences::Value> WithoutTimeLeft(std::optional<Preferences::Value> value) {
+  const std::regex timeLeft(R"("duration_left":[-+.0-9e]+)");
+  if (value && std::holds_alternative<std::string>(*value)) {
+    value = std::regex_replace(std::get<std::string>(*value), timeLeft, R"("duration_left":0)");
+  }
+  return value;
+}
 
 constexpr int kEnoughForEveryService = 160;
 
@@ -145,7 +156,7 @@ TEST_F(StartUp, ABrokenServerNeitherHoldsTheSplashNorChangesAStoredValue) {
     ASSERT_TRUE(Boot());
     Wait(3);
     for (const auto& [key, value] : before) {
-      EXPECT_TRUE(Prefs().Find(key) == value) << key;
+      EXPECT_TRUE(WithoutTimeLeft(Prefs().Find(key)) == WithoutTimeLeft(value)) << key;
     }
   }
 }

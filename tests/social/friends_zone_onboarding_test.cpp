@@ -9,7 +9,7 @@
 #include "social/screen/friends_zone_onboarding_manager.h"
 #include "social/screen/friends_zone_screen_manager.h"
 #include "social/screen/friends_zone_sections_manager.h"
-#include "tests/social/close_greetings.h"
+#include "tests/support/home_player.h"
 #include "tools/drive/harness.h"
 
 namespace mm {
@@ -29,7 +29,7 @@ class FriendsZoneOnboardingTest : public testing::Test {
     game.Start();
     game.Until("MainScene");
     game.Wait(ActionQueueManager::QUEUE_INTERVAL + 1);
-    CloseGreetings(game);
+    CloseGreeting(game);
   }
 
   // Reaching the disco balls at once counts every feature on the way as introduced.

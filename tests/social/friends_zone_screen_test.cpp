@@ -21,7 +21,7 @@
 #include "social/queue/action_queue_manager.h"
 #include "social/screen/friends_zone_screen_manager.h"
 #include "social/screen/friends_zone_sections_manager.h"
-#include "tests/social/close_greetings.h"
+#include "tests/support/home_player.h"
 #include "tools/drive/harness.h"
 #include "tools/drive/level_setups.h"
 
@@ -40,7 +40,7 @@ class FriendsZoneScreenTest : public testing::Test {
     game.Restart();
     game.Until("PlayDeck");
     Sync();
-    CloseGreetings(game);
+    CloseGreeting(game);
     game.Tap("FriendsTab");
     game.Wait(1);
   }

@@ -4,7 +4,7 @@
 #include "hosting/flow/platform_games.h"
 #include "social/battles/battle_manager.h"
 #include "social/queue/action_queue_manager.h"
-#include "tests/social/close_greetings.h"
+#include "tests/support/home_player.h"
 #include "tests/support/server_process.h"
 #include "tests/support/temp_folder.h"
 #include "tools/drive/harness.h"
@@ -26,7 +26,7 @@ struct Player {
     game.Restart();
     game.Until("PlayDeck", kRealServerPatience);
     Sync();
-    CloseGreetings(game);
+    CloseGreeting(game);
     game.Tap("FriendsTab");
   }
 
