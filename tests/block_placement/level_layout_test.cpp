@@ -55,7 +55,7 @@ TEST(LevelLayout, BrokenLevelsAreRefusedWithTheirProblem) {
   tooManyStars.goalTileAmount = 3;
   BlockLevel bombOnEmpty = Level(Empty());
   bombOnEmpty.bombs = {{.tilePosition = {3, 3}, .bombAmount = 4}};
-  BlockLevel fewSteps = Level(Empty());
+  BlockLevel fewSteps = Level({});
   fewSteps.tutorialSteps = {Empty()};
 
   const std::vector<std::pair<BlockLevel, std::string>> cases{
@@ -67,6 +67,12 @@ TEST(LevelLayout, BrokenLevelsAreRefusedWithTheirProblem) {
       {bombOnEmpty, "has a bomb at (3, 3) off the occupied cells"},
       {fewSteps, "has 1 tutorial steps where 4 are needed"},
       {Level(fullRow), "has a full line"},
+      {[] {
+         BlockLevel both = Level(Empty());
+         both.tutorialSteps = {Empty(), Empty(), Empty(), Empty()};
+         return both;
+       }(),
+       "is a tutorial with a board besides its first step"},
   };
   for (const auto& [level, problem] : cases) {
     EXPECT_TRUE(level.Problem().starts_with(problem)) << level.Problem();
@@ -78,7 +84,7 @@ TEST(LevelLayout, TutorialPlaysItsFirstStepWithTheFixedGoal) {
   first[4] = "########1";
   GridDrawing second = Empty();
   second[0] = "2........";
-  BlockLevel level = Level(Empty(), 0);
+  BlockLevel level = Level({}, 0);
   level.tutorialSteps = {first, second, Empty(), Empty()};
   ASSERT_EQ(level.Problem(), "");
   EXPECT_EQ(level.Goals().regular, BlockLevel::kTutorialGoal);

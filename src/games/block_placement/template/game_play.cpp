@@ -52,6 +52,12 @@ std::optional<FailMode> GamePlay::CheckAllShapesCanbePlaced(const std::vector<Sh
   return FailMode::OutOfSpace;
 }
 
+void GamePlay::PlaceBlockIIncognito(Cell cell, bool has_star) {
+  board_.PlaceBlock(cell);
+  board_.At(cell).star_enabled = has_star;
+  board_.At(cell).star_index = 0;
+}
+
 void GamePlay::Undo() {
   if (blocksToUndo_.empty()) return;
   board_ = blocksToUndo_.back();

@@ -48,6 +48,9 @@ class GamePlay {
   std::optional<FailMode> CheckAllShapesCanbePlaced(const std::vector<Shape>& offered,
                                                     bool allowRotation) const;
 
+  // Lays a block that counts for nothing, as the tutorial does when a later step begins.
+  void PlaceBlockIIncognito(Cell cell, bool has_star);
+
   bool CanUndo() const { return !blocksToUndo_.empty(); }
   void Undo();
   void resetUndos() { blocksToUndo_.clear(); }

@@ -46,10 +46,12 @@ void Paint(Orvane::Board& board, const GridDrawing& drawing, std::string_view st
 
 std::string BlockLevel::Problem() const {
   const Cell size{kSide, kSide};
-  if (std::string problem = FindDrawingProblem(board, size, kBoardSymbols); !problem.empty()) {
-    return "board " + problem;
-  }
-  if (IsTutorial()) {
+  if (IsTutorial() && !board.empty()) return "is a tutorial with a board besides its first step";
+  if (!IsTutorial()) {
+    if (std::string problem = FindDrawingProblem(board, size, kBoardSymbols); !problem.empty()) {
+      return "board " + problem;
+    }
+  } else {
     if (tutorialSteps.size() != kTutorialSteps) {
       return fmt::format("has {} tutorial steps where 4 are needed", tutorialSteps.size());
     }

@@ -6,6 +6,7 @@
 
 #include "games/block_placement/template/game_play.h"
 #include "games/common/level_layout.h"
+#include "games/common/level_list.h"
 
 namespace mm::block_placement::Orvane {
 
@@ -18,7 +19,10 @@ namespace mm::block_placement::Orvane {
 //                                                 the goals counted from the painted stars
 //   "tutorialSteps": [[...], [...], [...], [...]] level 1 only: the step grids, where '#' and
 //                                                 '0' are blocks and '1' to '3' the targets of
-//                                                 steps 1 to 3; the first is the opening board
+//                                                 steps 1 to 3; the first is the opening board,
+//                                                 so a tutorial has no "board"
+inline constexpr LevelList kLevels{"data/levels/block_placement"};
+
 struct BlockLevel {
   static constexpr int kSide = 9;
   static constexpr int kMostGoal = 500;
