@@ -66,7 +66,7 @@ TEST(LevelLayout, BrokenLevelsAreRefusedWithTheirProblem) {
       {tooManyStars, "asks for 3 stars of kind 0 where 2 are painted"},
       {bombOnEmpty, "has a bomb at (3, 3) off the occupied cells"},
       {fewSteps, "has 1 tutorial steps where 4 are needed"},
-      {Level(fullRow), "has a full line"},
+      {Level(fullRow), "has row 2 full at the start"},
       {[] {
          BlockLevel both = Level(Empty());
          both.tutorialSteps = {Empty(), Empty(), Empty(), Empty()};

@@ -10,7 +10,7 @@
 namespace mm::block_placement::Orvane {
 namespace {
 
-constexpr int kShippedLevels = 5;
+constexpr int kShippedLevels = 11;
 
 BlockLevel Shipped(const AssetStore& assets, int number) {
   return FromJson<BlockLevel>(*assets.Read(kLevels.PathOf(number))).value();

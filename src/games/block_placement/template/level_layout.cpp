@@ -65,10 +65,9 @@ std::string BlockLevel::Problem() const {
   if (std::string problem = GoalProblem(); !problem.empty()) return problem;
   const Orvane::Board start = Board();
   for (int line = 0; line < kSide; ++line) {
-    if (start.IsRowCompleted(line) || start.IsColumnCompleted(line) ||
-        start.IsGridCompleted(line)) {
-      return fmt::format("has a full line {} at the start", line);
-    }
+    if (start.IsRowCompleted(line)) return fmt::format("has row {} full at the start", line);
+    if (start.IsColumnCompleted(line)) return fmt::format("has column {} full at the start", line);
+    if (start.IsGridCompleted(line)) return fmt::format("has box {} full at the start", line);
   }
   return {};
 }
