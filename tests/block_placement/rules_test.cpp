@@ -148,20 +148,46 @@ TEST_F(Rules, PlayOnThatLeavesNoRoomLosesAgain) {
   EXPECT_EQ(play.PlayOn(FailMode::OutOfSpace, 3, {Bar(1)}, false, random), std::nullopt);
 }
 
-TEST_F(Rules, UndoRestoresThePlacementWithoutAClear) {
-  GamePlay play(Draw({"#........"}), Goals{.regular = 50});
+// Undo empties only what the piece filled and hands the piece back; bombs count back up.
+// Play-on after running out of room empties plain cells only, and they count for no goal.
+TEST_F(Rules, PlayOnEmptiesPlainCellsForNoGoal) {
+  for (const auto& [extraSpace, emptied] :
+       std::vector<std::pair<int, int>>{{2, 2}, {9, 4}, {0, 0}}) {
+    GamePlay play(Draw({"##1......", "##2......"}), Goals{.regular = 50});
+    std::mt19937 random(5);
+    play.PlayOn(FailMode::OutOfSpace, extraSpace, {Bar(1)}, false, random);
+    int left = 0;
+    for (const Cell cell : {Cell{0, 0}, Cell{1, 0}, Cell{0, 1}, Cell{1, 1}})
+      left += play.board().At(cell).isFilled;
+    EXPECT_EQ(left, 4 - emptied) << extraSpace;
+    EXPECT_TRUE(play.board().At({2, 0}).star_enabled);
+    EXPECT_TRUE(play.board().At({2, 1}).star_enabled);
+    EXPECT_EQ(play.goals().regular, 50);
+  }
+}
+
+TEST_F(Rules, UndoTakesBackTheLastPlacementThatClearedNothing) {
+  Board board = Draw({"#........"});
+  AddBomb(board, {0, 0}, 5);
+  GamePlay play(board, Goals{.regular = 50});
   ASSERT_TRUE(play.TryPlacingShape(Bar(3), {2, 2}).placed);
-  ASSERT_TRUE(play.CanUndo());
-  play.Undo();
-  EXPECT_FALSE(play.board().At({2, 2}).isFilled);
-  EXPECT_FALSE(play.CanUndo());
+  ASSERT_TRUE(play.TryPlacingShape(Bar(2), {2, 4}).placed);
+  ASSERT_EQ(play.board().At({0, 0}).bombAmount, 3);
+  EXPECT_EQ(play.undoLastPlacedBlock(), Bar(2));
+  EXPECT_FALSE(play.board().At({2, 4}).isFilled);
+  EXPECT_TRUE(play.board().At({2, 2}).isFilled);
+  EXPECT_EQ(play.board().At({0, 0}).bombAmount, 4);
+  EXPECT_EQ(play.undoLastPlacedBlock(), Bar(3));
+  EXPECT_FALSE(play.canUseUndo());
+  EXPECT_EQ(play.undoLastPlacedBlock(), std::nullopt);
+  EXPECT_TRUE(play.board().At({0, 0}).isFilled);
 }
 
 TEST_F(Rules, AClearEmptiesTheUndoHistory) {
   GamePlay play(Draw({"######..."}), Goals{.regular = 50});
   ASSERT_TRUE(play.TryPlacingShape(Bar(1), {0, 4}).placed);
   ASSERT_TRUE(play.TryPlacingShape(Bar(3), {6, 0}).lines.Any());
-  EXPECT_FALSE(play.CanUndo());
+  EXPECT_FALSE(play.canUseUndo());
 }
 
 }  // namespace

@@ -129,6 +129,12 @@ bool Board::ChangeBombAmount(const std::vector<Cell>& spared) {
   return AnyBombExpired();
 }
 
+void Board::ChangeBombAmount(int amount) {
+  for (Block& block : cells_) {
+    if (block.isFilled && block.HasBomb()) block.bombAmount += amount;
+  }
+}
+
 bool Board::AnyBombExpired() const {
   return std::ranges::any_of(cells_, [](const Block& block) {
     return block.isFilled && block.startBombAmount > 0 && block.bombAmount <= 0;

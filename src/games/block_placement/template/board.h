@@ -64,6 +64,8 @@ class Board {
   void PlaceBlock(Cell cell);
   // Every bomb on an occupied cell outside `spared` goes down by one. True when one reached 0.
   bool ChangeBombAmount(const std::vector<Cell>& spared);
+  // Every bomb above 0 on an occupied cell goes up by `amount`, as an undo does.
+  void ChangeBombAmount(int amount);
   bool AnyBombExpired() const;
   void RestoreBombAmount();
 

@@ -21,7 +21,6 @@ PlacementResult GamePlay::TryPlacingShape(const Shape& shape, Cell origin) {
   const std::vector<Cell> dropped = shape.CellsAt(origin);
   result.placed = true;
   result.lines = board_.LinesCompletedBy(dropped);
-  const Board before = board_;
   for (const Cell cell : dropped)
     board_.PlaceBlock(cell);
   // Bombs in the lines being cleared go with them rather than tick.
@@ -31,7 +30,8 @@ PlacementResult GamePlay::TryPlacingShape(const Shape& shape, Cell origin) {
   if (result.lines.Any()) {
     resetUndos();
   } else {
-    blocksToUndo_.push_back(before);
+    blocksToUndo_.push_back(dropped);
+    lastBlockShapes_.push_back(shape);
   }
   if (goals_.Done()) {
     level_finished_ = true;
@@ -58,10 +58,20 @@ void GamePlay::PlaceBlockIIncognito(Cell cell, bool has_star) {
   board_.At(cell).star_index = 0;
 }
 
-void GamePlay::Undo() {
-  if (blocksToUndo_.empty()) return;
-  board_ = blocksToUndo_.back();
+std::optional<Shape> GamePlay::undoLastPlacedBlock() {
+  if (lastBlockShapes_.empty()) return std::nullopt;
+  for (const Cell cell : blocksToUndo_.back())
+    board_.ClearBlock(cell);
+  const Shape shape = lastBlockShapes_.back();
   blocksToUndo_.pop_back();
+  lastBlockShapes_.pop_back();
+  board_.ChangeBombAmount(+1);
+  return shape;
+}
+
+void GamePlay::resetUndos() {
+  blocksToUndo_.clear();
+  lastBlockShapes_.clear();
 }
 
 std::optional<FailMode> GamePlay::PlayOn(FailMode failMode, int extraSpace,
@@ -82,10 +92,15 @@ void GamePlay::ClearTilesRandomly(int amount, std::mt19937& random) {
       if (board_.At(cell).isFilled && !board_.At(cell).star_enabled) plain.push_back(cell);
     }
   }
-  std::ranges::shuffle(plain, random);
-  plain.resize(std::min(plain.size(), static_cast<size_t>(std::max(0, amount))));
-  for (const Cell cell : plain)
-    board_.ClearBlock(cell);
+  const size_t wanted = std::min(plain.size(), static_cast<size_t>(std::max(0, amount)));
+  std::vector<size_t> drawn;
+  std::uniform_int_distribution<size_t> pick(0, plain.empty() ? 0 : plain.size() - 1);
+  while (drawn.size() < wanted) {
+    const size_t index = pick(random);
+    if (std::ranges::find(drawn, index) == drawn.end()) drawn.push_back(index);
+  }
+  for (const size_t index : drawn)
+    board_.ClearBlock(plain[index]);
 }
 
 }  // namespace mm::block_placement::Orvane

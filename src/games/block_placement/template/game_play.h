@@ -51,9 +51,11 @@ class GamePlay {
   // Lays a block that counts for nothing, as the tutorial does when a later step begins.
   void PlaceBlockIIncognito(Cell cell, bool has_star);
 
-  bool CanUndo() const { return !blocksToUndo_.empty(); }
-  void Undo();
-  void resetUndos() { blocksToUndo_.clear(); }
+  bool canUseUndo() const { return !lastBlockShapes_.empty(); }
+  // Empties the cells of the last placement that cleared nothing and counts every bomb back up by
+  // one. Returns the piece to put back in its slot; none when there is nothing to undo.
+  std::optional<Shape> undoLastPlacedBlock();
+  void resetUndos();
 
   // Continues after a loss: bombs go back to their start, or `extraSpace` random plain cells
   // empty. The offered pieces are then checked again, so a board that still takes none loses.
@@ -68,7 +70,8 @@ class GamePlay {
   Goals goals_;
   bool level_finished_ = false;
   int totalLinesCompleted_ = 0;
-  std::vector<Board> blocksToUndo_;
+  std::vector<std::vector<Cell>> blocksToUndo_;
+  std::vector<Shape> lastBlockShapes_;
 };
 
 }  // namespace mm::block_placement::Orvane
