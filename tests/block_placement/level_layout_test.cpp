@@ -18,7 +18,7 @@ TEST(LevelLayout, PaintedCellsBecomeBlocksStarsAndBombs) {
   BlockLevel level = Level(board);
   level.bombs = {{.tilePosition = {0, 0}, .bombAmount = 6}};  // bottom-left, drawn from below
   ASSERT_EQ(level.Problem(), "");
-  const Board start = level.Board();
+  const Board start = level.OpeningBoard();
   EXPECT_TRUE(start.At({0, 0}).isFilled);
   EXPECT_FALSE(start.At({0, 0}).star_enabled);
   EXPECT_EQ(start.At({4, 0}).star_index, 1);
@@ -30,7 +30,7 @@ TEST(LevelLayout, PaintedCellsBecomeBlocksStarsAndBombs) {
 TEST(LevelLayout, GoalsComeFromThePaintedStarsOrTheOverride) {
   GridDrawing board = Empty();
   board[0] = "2.0.2....";
-  const Goals counted = Level(board, 0).Goals();
+  const Goals counted = Level(board, 0).OpeningGoals();
   ASSERT_EQ(counted.stars.size(), 2u);
   EXPECT_EQ(counted.stars[0].index, 0);
   EXPECT_EQ(counted.stars[0].amount, 1);
@@ -39,7 +39,7 @@ TEST(LevelLayout, GoalsComeFromThePaintedStarsOrTheOverride) {
 
   BlockLevel set = Level(board, 0);
   set.goalTileAmount = 1;
-  const Goals overridden = set.Goals();
+  const Goals overridden = set.OpeningGoals();
   ASSERT_EQ(overridden.stars.size(), 1u);
   EXPECT_EQ(overridden.stars[0].index, 0);
   EXPECT_EQ(overridden.stars[0].amount, 1);
@@ -87,10 +87,10 @@ TEST(LevelLayout, TutorialPlaysItsFirstStepWithTheFixedGoal) {
   BlockLevel level = Level({}, 0);
   level.tutorialSteps = {first, second, Empty(), Empty()};
   ASSERT_EQ(level.Problem(), "");
-  EXPECT_EQ(level.Goals().regular, BlockLevel::kTutorialGoal);
-  EXPECT_TRUE(level.Goals().stars.empty());
-  EXPECT_TRUE(level.Board().At({0, 4}).isFilled);
-  EXPECT_FALSE(level.Board().At({8, 4}).isFilled);
+  EXPECT_EQ(level.OpeningGoals().regular, BlockLevel::kTutorialGoal);
+  EXPECT_TRUE(level.OpeningGoals().stars.empty());
+  EXPECT_TRUE(level.OpeningBoard().At({0, 4}).isFilled);
+  EXPECT_FALSE(level.OpeningBoard().At({8, 4}).isFilled);
   EXPECT_EQ(level.TutorialTargets(1), (std::vector<Cell>{{8, 4}}));
   EXPECT_EQ(level.TutorialTargets(2), (std::vector<Cell>{{0, 0}}));
   EXPECT_EQ(level.TutorialBlocks(1).size(), 8u);

@@ -44,7 +44,7 @@ TEST(ShippedBlockLevels, TutorialStepsTakeTheirPiecesAndClearEachKindOfLine) {
   const BlockLevel level = Shipped(assets, 1);
   ASSERT_TRUE(level.IsTutorial());
   BlockShapesController supply(1, true, std::mt19937(1), std::mt19937(1));
-  GamePlay play(level.Board(), level.Goals());
+  GamePlay play(level.OpeningBoard(), level.OpeningGoals());
   std::vector<Shape> dealt;
   for (int slot = 0; slot < 3; ++slot)
     dealt.push_back(supply.GetBlockShape(play.board(), false).shape);

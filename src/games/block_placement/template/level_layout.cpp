@@ -30,7 +30,7 @@ TileGrid<char> BoardCells(const GridDrawing& drawing) {
 
 // Fills the drawn cells; of the digits, `stars` are star cells and the others are left empty
 // (the targets of the tutorial steps).
-void Paint(Orvane::Board& board, const GridDrawing& drawing, std::string_view stars) {
+void Paint(Board& board, const GridDrawing& drawing, std::string_view stars) {
   for (const auto& [cell, symbol] : BoardCells(drawing)) {
     if (IsStar(symbol) && stars.find(symbol) == std::string_view::npos) continue;
     Block& block = board.At(cell);
@@ -63,7 +63,7 @@ std::string BlockLevel::Problem() const {
   }
   if (std::string problem = BombProblem(); !problem.empty()) return problem;
   if (std::string problem = GoalProblem(); !problem.empty()) return problem;
-  const Orvane::Board start = Board();
+  const Board start = OpeningBoard();
   for (int line = 0; line < kSide; ++line) {
     if (start.IsRowCompleted(line)) return fmt::format("has row {} full at the start", line);
     if (start.IsColumnCompleted(line)) return fmt::format("has column {} full at the start", line);
@@ -86,7 +86,7 @@ std::string BlockLevel::BombProblem() const {
 
 std::string BlockLevel::GoalProblem() const {
   if (IsTutorial() && goalTileAmount) return "is a tutorial with a star goal";
-  const Orvane::Goals goals = Goals();
+  const Goals goals = OpeningGoals();
   if (goals.regular == 0 && goals.stars.empty()) return "has no goal";
   if (goals.regular < 0 || goals.regular > kMostGoal) {
     return fmt::format("has a plain goal of {}, outside 1 to {}", goals.regular, kMostGoal);
@@ -109,8 +109,8 @@ std::vector<int> BlockLevel::PaintedStars() const {
   return counts;
 }
 
-Board BlockLevel::Board() const {
-  Orvane::Board start(kSide, Orvane::Board::kDefaultSubGridSize);
+Board BlockLevel::OpeningBoard() const {
+  Board start(kSide, Board::kDefaultSubGridSize);
   if (IsTutorial()) {
     Paint(start, tutorialSteps.front(), kTutorialStar);
   } else {
@@ -124,9 +124,9 @@ Board BlockLevel::Board() const {
   return start;
 }
 
-Goals BlockLevel::Goals() const {
+Goals BlockLevel::OpeningGoals() const {
   if (IsTutorial()) return {.regular = kTutorialGoal, .stars = {}};
-  Orvane::Goals goals{.regular = goldenTileOverride, .stars = {}};
+  Goals goals{.regular = goldenTileOverride, .stars = {}};
   if (goalTileAmount) {
     goals.stars.push_back({.index = 0, .amount = *goalTileAmount});
     return goals;

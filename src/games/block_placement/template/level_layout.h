@@ -47,9 +47,9 @@ struct BlockLevel {
   // Empty for a sound level; otherwise one sentence on the first thing wrong.
   std::string Problem() const;
   // The opening board with its stars and bombs. Only for a sound level.
-  Board Board() const;
+  Board OpeningBoard() const;
   // The goals the HUD shows: the tutorial's 36 plain cells, the override, the star goals.
-  Goals Goals() const;
+  Goals OpeningGoals() const;
   // The target cells of tutorial steps 1 to 3, and the blocks laid at the start of a step.
   std::vector<Cell> TutorialTargets(int step) const;
   std::vector<Cell> TutorialBlocks(int step) const;
