@@ -121,18 +121,12 @@ void Board::ClearBlock(Cell cell) {
 
 void Board::PlaceBlock(Cell cell) { At(cell).isFilled = true; }
 
-bool Board::ChangeBombAmount(const std::vector<Cell>& spared) {
+bool Board::ChangeBombAmount(int amount, const std::vector<Cell>& spared) {
   for (Block& block : cells_) {
     const Cell cell{block.ColumnId, block.RowId};
-    if (block.isFilled && block.HasBomb() && !Holds(spared, cell)) --block.bombAmount;
+    if (block.isFilled && block.HasBomb() && !Holds(spared, cell)) block.bombAmount += amount;
   }
   return AnyBombExpired();
-}
-
-void Board::ChangeBombAmount(int amount) {
-  for (Block& block : cells_) {
-    if (block.isFilled && block.HasBomb()) block.bombAmount += amount;
-  }
 }
 
 bool Board::AnyBombExpired() const {

@@ -62,10 +62,9 @@ class Board {
   void ClearBlock(Cell cell);
 
   void PlaceBlock(Cell cell);
-  // Every bomb on an occupied cell outside `spared` goes down by one. True when one reached 0.
-  bool ChangeBombAmount(const std::vector<Cell>& spared);
-  // Every bomb above 0 on an occupied cell goes up by `amount`, as an undo does.
-  void ChangeBombAmount(int amount);
+  // Every bomb above 0 on an occupied cell outside `spared` moves by `amount`: −1 after a
+  // placement, +1 for an undo. True when a bomb has run out.
+  bool ChangeBombAmount(int amount, const std::vector<Cell>& spared = {});
   bool AnyBombExpired() const;
   void RestoreBombAmount();
 

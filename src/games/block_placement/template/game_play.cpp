@@ -24,7 +24,7 @@ PlacementResult GamePlay::TryPlacingShape(const Shape& shape, Cell origin) {
   for (const Cell cell : dropped)
     board_.PlaceBlock(cell);
   // Bombs in the lines being cleared go with them rather than tick.
-  const bool bombExpired = board_.ChangeBombAmount(board_.CellsOf(result.lines));
+  const bool bombExpired = board_.ChangeBombAmount(-1, board_.CellsOf(result.lines));
   goals_.Count(board_.Clear(result.lines));
   totalLinesCompleted_ += result.lines.Count();
   if (result.lines.Any()) {
