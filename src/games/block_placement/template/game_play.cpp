@@ -36,7 +36,7 @@ PlacementResult GamePlay::TryPlacingShape(const Shape& shape, Cell origin) {
   if (goals_.Done()) {
     level_finished_ = true;
     result.won = true;
-  } else if (bombExpired && board_.AnyBombExpired()) {
+  } else if (bombExpired) {
     result.lost = FailMode::Bomb;
   }
   return result;
