@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <random>
 
 #include "tests/block_placement/drawn_board.h"
@@ -164,6 +165,16 @@ TEST_F(Rules, PlayOnEmptiesPlainCellsForNoGoal) {
     EXPECT_TRUE(play.board().At({2, 1}).star_enabled);
     EXPECT_EQ(play.goals().regular, 50);
   }
+}
+
+TEST_F(Rules, RandomTilesAreDistinctPlainFilledCells) {
+  const GamePlay play(Draw({"#0#......", "........#"}), Goals{.regular = 50});
+  std::mt19937 random(3);
+  std::vector<Cell> tiles = play.GetRandomTiles(5, random);
+  std::ranges::sort(tiles);
+  EXPECT_EQ(tiles, (std::vector<Cell>{{0, 0}, {2, 0}, {8, 1}}));
+  const GamePlay empty(Draw({"0........"}), Goals{.regular = 50});
+  EXPECT_TRUE(empty.GetRandomTiles(5, random).empty());
 }
 
 TEST_F(Rules, UndoTakesBackTheLastPlacementThatClearedNothing) {

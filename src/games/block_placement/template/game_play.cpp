@@ -85,22 +85,29 @@ std::optional<FailMode> GamePlay::PlayOn(FailMode failMode, int extraSpace,
   return CheckAllShapesCanbePlaced(offered, allowRotation);
 }
 
-void GamePlay::ClearTilesRandomly(int amount, std::mt19937& random) {
+std::vector<Cell> GamePlay::GetRandomTiles(int tileAmount, std::mt19937& random) const {
   std::vector<Cell> plain;
   for (int column = 0; column < board_.Side(); ++column) {
     for (const Cell cell : board_.GetEntireColumn(column)) {
       if (board_.At(cell).isFilled && !board_.At(cell).star_enabled) plain.push_back(cell);
     }
   }
-  const size_t wanted = std::min(plain.size(), static_cast<size_t>(std::max(0, amount)));
+  const size_t wanted = std::min(plain.size(), static_cast<size_t>(std::max(0, tileAmount)));
   std::vector<size_t> drawn;
   std::uniform_int_distribution<size_t> pick(0, plain.empty() ? 0 : plain.size() - 1);
   while (drawn.size() < wanted) {
     const size_t index = pick(random);
     if (std::ranges::find(drawn, index) == drawn.end()) drawn.push_back(index);
   }
+  std::vector<Cell> tiles;
   for (const size_t index : drawn)
-    board_.ClearBlock(plain[index]);
+    tiles.push_back(plain[index]);
+  return tiles;
+}
+
+void GamePlay::ClearTilesRandomly(int amount, std::mt19937& random) {
+  for (const Cell cell : GetRandomTiles(amount, random))
+    board_.ClearBlock(cell);
 }
 
 }  // namespace mm::block_placement::Orvane

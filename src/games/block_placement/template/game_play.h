@@ -48,6 +48,10 @@ class GamePlay {
   std::optional<FailMode> CheckAllShapesCanbePlaced(const std::vector<Shape>& offered,
                                                     bool allowRotation) const;
 
+  // Up to `tileAmount` distinct filled cells without a star, column by column and drawn at random:
+  // the firecrackers' targets.
+  std::vector<Cell> GetRandomTiles(int tileAmount, std::mt19937& random) const;
+
   // Lays a block that counts for nothing, as the tutorial does when a later step begins.
   void PlaceBlockIIncognito(Cell cell, bool has_star);
 
