@@ -2,6 +2,7 @@
 #include "home/balances/cash_balance_manager.h"
 #include "home/balances/stars_balance_manager.h"
 #include "home/effects/rewards_multiplier_effect_view.h"
+#include "home/screen/home_header_manager.h"
 #include "kit/widgets.h"
 #include "platform/strings.h"
 #include "tests/home/home_fixture.h"
@@ -67,6 +68,17 @@ TEST_F(Rewards, StarsShowOnlyOnceTheyLand) {
     game.Wait(3);
     EXPECT_EQ(Shown(*Home().starsBalanceManager), std::to_string(Data().UserData().stars));
   }
+}
+
+// A single star flies as a child of the spot it lands on; a burst flies from the centre to it.
+TEST_F(Rewards, StarsLandOnTheHeadersStarSpot) {
+  Start();
+  Node& spot = game.Find<HomeHeaderManager>()->StarAnimationTarget();
+  ASSERT_TRUE(spot.Children().empty());
+  Home().starsBalanceManager->AnimateStarRewardCollect(1);
+  ASSERT_EQ(spot.FindAll<AnimationFlyingEffectView>().size(), 1u);
+  game.Wait(3);
+  EXPECT_TRUE(spot.FindAll<AnimationFlyingEffectView>().empty());
 }
 
 TEST_F(Rewards, ABurstRoundsUpToItsGroupAndRemovesItself) {

@@ -5,6 +5,7 @@
 #include "home/audio/haptics_manager.h"
 #include "home/audio/sfx_manager.h"
 #include "home/effects/rewards_multiplier_effect_view.h"
+#include "home/screen/home_header_manager.h"
 #include "home/screen/home_manager.h"
 #include "hosting/flow/wexa_main.h"
 #include "kit/kit.h"
@@ -49,14 +50,14 @@ void StarsBalanceManager::OnBalanceClicked() {
 
 void StarsBalanceManager::AnimateStarRewardCollect(int amount) {
   Node& center = Find<HomeManager>()->CenterTransform();
+  Node& landing = Find<HomeHeaderManager>()->StarAnimationTarget();
   const Callback<> onHit(this, [this] { OnRewardHitsPanel(); });
   if (amount < 2) {
-    _landingPoint->Add<AnimationFlyingEffectView>().ShowEffect(center, {kStar}, false, onHit, true);
+    landing.Add<AnimationFlyingEffectView>().ShowEffect(center, {kStar}, false, onHit, true);
     return;
   }
   center.Add<AnimationRewardsMultiplierEffectView>().ShowEffect(
-      RADIUS, _landingPoint, amount, std::min(amount, MAX_REWARDS_INSTANCES), {kStar}, onHit,
-      false);
+      RADIUS, landing, amount, std::min(amount, MAX_REWARDS_INSTANCES), {kStar}, onHit, false);
 }
 
 void StarsBalanceManager::OnRewardHitsPanel() {

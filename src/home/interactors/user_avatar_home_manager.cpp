@@ -7,6 +7,7 @@
 #include "core/data/data_manager.h"
 #include "home/audio/sfx_manager.h"
 #include "home/effects/rewards_multiplier_effect_view.h"
+#include "home/screen/home_header_manager.h"
 #include "home/screen/home_manager.h"
 #include "home/widgets/badge_animations_manager.h"
 #include "kit/kit.h"
@@ -29,7 +30,6 @@ void UserAvatarHomeManager::Build() {
   button.OnClick([this] { OpenRoadToFamePopup(); });
   _roadToFameButton = button;
   _badgeManager = button.Face().Add<UIBadgeWithProgress>();
-  _rewardTarget = Add();
   _badgeAnimationsManager = Make<BadgeAnimationsManager>();
 }
 
@@ -103,8 +103,13 @@ void UserAvatarHomeManager::AnimateProgressFill(bool isLevelUp) {
   }
 }
 
+// The header's spot for the balls, which a running daily challenge may move.
+Node& UserAvatarHomeManager::DiscoballLanding() {
+  return Find<HomeHeaderManager>()->SelectedDiscoballAnim();
+}
+
 void UserAvatarHomeManager::PlaySingleRewardAnimation() {
-  _rewardTarget->Add<AnimationFlyingEffectView>().ShowEffect(
+  DiscoballLanding().Add<AnimationFlyingEffectView>().ShowEffect(
       Home().CenterTransform(), {kDiscoBall}, false, {this, [this] { OnSingleRewardHitsTask(); }},
       true);
 }
@@ -112,7 +117,7 @@ void UserAvatarHomeManager::PlaySingleRewardAnimation() {
 void UserAvatarHomeManager::PlayMultipleRewardsAnimation(int amount) {
   _numOfMultipleHitRewards = std::min(amount, kMostLandingsCounted);
   Home().CenterTransform().Add<AnimationRewardsMultiplierEffectView>().ShowEffect(
-      kBurstRadius, _rewardTarget, amount, amount, {kDiscoBall},
+      kBurstRadius, DiscoballLanding(), amount, amount, {kDiscoBall},
       {this, [this] { OnMultipleRewardHits(); }}, true);
 }
 

@@ -32,6 +32,7 @@ class UserAvatarHomeManager : public HomeInteractorComponent {
   int CurrentDiscoBallsBalance() const;
   Task<> AnimateLevelUp();
   void AnimateProgressFill(bool isLevelUp);
+  Node& DiscoballLanding();
   void PlaySingleRewardAnimation();
   void PlayMultipleRewardsAnimation(int amount);
   void OnMultipleRewardHits();
@@ -42,7 +43,6 @@ class UserAvatarHomeManager : public HomeInteractorComponent {
   Ref<Button> _roadToFameButton;
   Ref<UIBadgeWithProgress> _badgeManager;
   Ref<BadgeAnimationsManager> _badgeAnimationsManager;
-  Ref<Node> _rewardTarget;
   bool _isAnimating = false;
   bool _isLevelUpAction = false;
   bool _isLevelUpTriggered = false;
