@@ -301,8 +301,7 @@ TEST_F(FriendsZoneScreenTest, LongNamesAreCutByLetters) {
 TEST_F(FriendsZoneScreenTest, TheIntroBubbleGoesWithATap) {
   game.Find<MainSceneManager>()->bottomBarManager->ManuallyMoveToFriendsZone(true);
   game.Until("FriendsZoneIntro");
-  EXPECT_TRUE(
-      game.Sees("\"Win rounds in challenges to collect \u201CYour Move\u201D event rewards!\""));
+  game.Until("\"Win rounds in challenges to collect \u201CYour Move\u201D event rewards!\"");
   game.Tap("FriendsZoneIntro");
   game.Wait(0.5f);
   EXPECT_FALSE(game.Sees("FriendsZoneIntro"));

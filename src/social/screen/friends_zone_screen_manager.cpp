@@ -11,6 +11,7 @@
 #include "hosting/flow/platform_games.h"
 #include "hosting/flow/wexa_main.h"
 #include "kit/kit.h"
+#include "meta/events/messages/events_intro_message_view.h"
 #include "social/battles/battle_manager.h"
 #include "social/battles/controls/battle_status_prefab.h"
 #include "social/friends/friends_manager.h"
@@ -264,15 +265,9 @@ void FriendsZoneScreenManager::ToggleScreenVisibilityState(bool isOn) {
 
 void FriendsZoneScreenManager::ShowIntroMessage() {
   if (_eventsIntroMessageView) _eventsIntroMessageView->Destroy();
-  auto& bubble = _introParentContainerTransform->Add<kit::SpeechBubble>(
-      kIntroText, kit::SpeechBubble::Tail::Down, 820);
+  auto& bubble = _introParentContainerTransform->Add<EventsIntroMessageView>();
   bubble.SetName("FriendsZoneIntro");
-  auto& tap = Placed(bubble.Add<Button>(), {});
-  tap.Stretch();
-  tap.OnClick([this, &bubble] {
-    OnIntroMessageClosed();
-    bubble.Destroy();
-  });
+  bubble.SetData(kIntroText, [this] { OnIntroMessageClosed(); });
   _eventsIntroMessageView = bubble;
 }
 

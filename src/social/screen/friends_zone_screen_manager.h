@@ -11,6 +11,7 @@
 namespace mm {
 
 class BattleStatusPrefab;
+class EventsIntroMessageView;
 class FriendsZoneFriendPanelView;
 class FriendsZoneOnboardingManager;
 class FriendsZonePanelView;
@@ -22,7 +23,6 @@ class Text;
 struct RunningBattle;
 namespace kit {
 class PushButton;
-class SpeechBubble;
 }  // namespace kit
 
 // The friends tab: the feed of gifts, challenges and requests, the friends and the suggestions,
@@ -79,7 +79,7 @@ class FriendsZoneScreenManager : public Node, public IMainScreen {
   Ref<Node> _spaceObjects[2];
   Ref<FriendsZonePopupPanel> _popupPanel;
   Ref<Node> _introParentContainerTransform;
-  Ref<kit::SpeechBubble> _eventsIntroMessageView;
+  Ref<EventsIntroMessageView> _eventsIntroMessageView;
   Ref<kit::PushButton> _ctaButton;
   Ref<Node> _headerCtaContainer, _facebookGiftParentContainer, _facebookConnectGiftImage;
   Ref<FriendsZoneSectionsManager> _sectionsManager;

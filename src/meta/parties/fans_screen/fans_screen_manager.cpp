@@ -8,6 +8,7 @@
 #include "home/screen/home_manager.h"
 #include "hosting/flow/popups_manager.h"
 #include "kit/kit.h"
+#include "meta/events/messages/events_intro_message_view.h"
 #include "meta/parties/badges/badges_popup.h"
 #include "meta/parties/badges/profile_badge_service.h"
 #include "meta/parties/fans/party_fans_manager.h"
@@ -127,22 +128,15 @@ void FansScreenManager::OpenBadgePopup() {
 }
 
 void FansScreenManager::ShowIntroMessage() {
-  auto& message = Placed(_canvas->Add<kit::Pressable>(), {.name = "IntroMessage",
-                                                          .anchor = Anchor::Bottom,
-                                                          .at = {0, 315},
-                                                          .width = 900,
-                                                          .height = 220});
-  message.Face().Add<kit::SpeechBubble>(
-      "Invite enough guests to start parties & collect fans to win rewards!",
-      kit::SpeechBubble::Tail::Up, 900);
-  message.OnClick([this] { CloseIntroMessage(); });
+  auto& message = Placed(_canvas->Add<EventsIntroMessageView>(kit::SpeechBubble::Tail::Up, 900),
+                         {.name = "IntroMessage", .anchor = Anchor::Bottom, .at = {0, 315}});
+  message.SetData("Invite enough guests to start parties & collect fans to win rewards!",
+                  [this] { _introMessage = nullptr; });
   _introMessage = message;
 }
 
 void FansScreenManager::CloseIntroMessage() {
-  if (const Ref<Node> message = std::exchange(_introMessage, nullptr)) {
-    kit::ShrinkAway(*message).OnComplete([message] { message->Destroy(); });
-  }
+  if (_introMessage) _introMessage->OnClick();
 }
 
 }  // namespace mm

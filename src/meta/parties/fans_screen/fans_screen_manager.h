@@ -8,6 +8,7 @@ namespace mm {
 
 class Button;
 class CashBalanceManager;
+class EventsIntroMessageView;
 class ChangeNameAndPicturePopup;
 class FansHeader;
 class FansOnboardingChat;
@@ -54,7 +55,8 @@ class FansScreenManager : public Scene {
   void EditProfile();
   void OpenBadgePopup();
 
-  Ref<Node> _canvas, _mainObject, _partiesVbox, _introMessage;
+  Ref<Node> _canvas, _mainObject, _partiesVbox;
+  Ref<EventsIntroMessageView> _introMessage;
   Ref<ScrollView> _scrollView;
   Ref<FansHeader> _header;
   Ref<Button> _closeButton, _infoButton;
