@@ -4,6 +4,7 @@
 
 #include "games/matching/common/curve_flight.h"
 #include "games/matching/common/depth_order.h"
+#include "games/matching/common/gather_scatter.h"
 #include "games/matching/common/layered_layout.h"
 #include "games/matching/common/place_shuffle.h"
 #include "games/matching/common/smooth_noise.h"
@@ -106,6 +107,27 @@ TEST(CurveFlight, FollowsTheCurveAndReadBackwardsReturnsToTheStart) {
   EXPECT_FLOAT_EQ(back.At(0.25f, overshoot).x, 6);
   EXPECT_EQ(back.At(0.6f, overshoot), Vec3(0, 0, 0));
   EXPECT_FALSE(back.Done(0.4f));
+}
+
+}  // namespace
+}  // namespace mm::matching
+
+namespace mm::matching {
+namespace {
+
+TEST(GatherScatter, HeapsAroundItsPointAndScattersWithinHalfASecond) {
+  const GatherScatter shuffle{.centerX = 2, .depth = 1.5f};
+  Random rng(3);
+  for (int i = 0; i < 200; ++i) {
+    const Vec3 point = shuffle.HeapPoint(rng);
+    EXPECT_LE(std::abs(point.x - 2), 0.5f);
+    EXPECT_LE(std::abs(point.z - 1.5f), 0.5f);
+    EXPECT_EQ(point.y, 0);
+    const float duration = GatherScatter::ScatterDuration(rng);
+    EXPECT_GE(duration, 0.2f);
+    EXPECT_LE(duration, 0.5f);
+  }
+  EXPECT_FLOAT_EQ(GatherScatter::TotalTime(), 2.25f);
 }
 
 }  // namespace

@@ -8,6 +8,9 @@ namespace mm::tile_match {
 // The two levels that teach a feature with an overlay, as indexes of the level list: the glass
 // level first, then the mystery level. Past the end of the list they are not played again.
 using TutorialLevels = std::array<int, 2>;
+inline constexpr TutorialLevels kTutorialLevels{4, 7};
+// The number of levels in the shipped list.
+inline constexpr int kShippedLevels = 60;
 
 // The index of the level list that a 0-based level plays. Up to the end of the list a level plays
 // itself; past it the indexes 10 to count - 1 repeat in order, less the tutorial levels. Only for a
