@@ -5,6 +5,7 @@
 
 #include "cards/play_deck/home_play_manager.h"
 #include "cards/reward_timers/reward_timers.h"
+#include "cards/tiers/card_manager.h"
 #include "core/data/data_manager.h"
 #include "core/data/data_mode_manager.h"
 #include "debug/debug_options.h"
@@ -201,7 +202,7 @@ std::vector<DebugOption> DebugOptions::CoreLoopOptions() {
                const DateTime next = Clock().Now().AddSeconds(kNextCardSeconds);
                // The profile keeps it in milliseconds, as it goes to the backend.
                data.UserData().next_card_at = std::to_string(next.UnixMilliseconds());
-               Prefs().SetString("next_card_at", next.ToIso());
+               Get<CardManager>().SetNextCardAt(next);
                if (const auto deck = Find<HomePlayManager>()) deck->CheckCardsAndAdjustStatus();
                if (const auto home = Find<HomeManager>()) home->UpdateHomeData();
              }),

@@ -93,6 +93,20 @@ TEST_F(CardEconomy, CardsReturnOnTimeAcrossARestart) {
   EXPECT_NEAR(Cards().GetNextPackTimeEpoch(), Period(), 4);
 }
 
+// The tester's shortcut moves the countdown that runs now, not only the one of the next start.
+TEST_F(CardEconomy, MovingTheNextCardRetimesTheRunningCountdown) {
+  LoseUntil(2);
+  ASSERT_GT(Period(), 90);
+  Cards().SetNextCardAt(Cards().Clock().Now().AddSeconds(60));
+  EXPECT_NEAR(Cards().GetNextPackTimeEpoch(), 60, 2);
+  EXPECT_NEAR(*DateTime::Parse(device.Prefs().GetString("next_card_at")) - Cards().Clock().Now(),
+              60, 2);
+  device.Wait(58);
+  EXPECT_EQ(User().cards, 2);
+  device.Wait(4);
+  EXPECT_EQ(User().cards, 3);
+}
+
 TEST_F(CardEconomy, AnAbsenceGivesACardAPeriodUpToAFullDeck) {
   LoseUntil(0);
   device.Restart(3 * Period() + 50);

@@ -50,6 +50,13 @@ void CardTimer::CheckForTimerResetOnFullPack() {
   if (GetNextPackTimeEpoch() >= 0) _nextCardTimer->StopTimer();
 }
 
+void CardTimer::SetNextCardAt(DateTime at) {
+  _nextCardAt = at;
+  Save();
+  // A full deck waits for no card; the next play that leaves it starts a fresh period.
+  if (!IsDeckFull()) _nextCardTimer->StartTimer(SaturatedInt(GetNextPackTimeEpoch()));
+}
+
 void CardTimer::Dispose() { _nextCardTimer->OnTimesUp.Unsubscribe(*this); }
 
 int CardTimer::CardsHeld() const { return Prefs().GetInt(kCardsKey); }

@@ -22,6 +22,8 @@ class CardTimer : public Object {
   // Starts the wait for the next card, unless one is under way.
   void CheckForNewCardTimerInit(int cardsLeft);
   void CheckForTimerResetOnFullPack();
+  // Moves the next card to `at`, stored, and the running countdown with it.
+  void SetNextCardAt(DateTime at);
   // The running countdown gives no card when it ends.
   void Dispose();
 

@@ -180,6 +180,8 @@ std::optional<CardProgression> CardManager::getAvailableGameProgression(
 
 CardsCountDownTimer& CardManager::NextCardTimer() const { return _cardTimer->nextCardTimer(); }
 
+void CardManager::SetNextCardAt(DateTime at) { _cardTimer->SetNextCardAt(at); }
+
 float CardManager::GetNextPackTimeEpoch() const { return _cardTimer->GetNextPackTimeEpoch(); }
 
 void CardManager::CheckNewCardTimer(bool isSuccessful, int cards) {

@@ -9,6 +9,7 @@
 #include "core/data/data_switchable.h"
 #include "core/settings/consts.h"
 #include "engine/core/object.h"
+#include "platform/date_time.h"
 
 namespace mm {
 
@@ -55,6 +56,7 @@ class CardManager : public Object, public IDataSwitchable<const std::vector<User
 
   // Replaced at every refill: ask again after the card count has changed.
   CardsCountDownTimer& NextCardTimer() const;
+  void SetNextCardAt(DateTime at);
   // Seconds until the next free card; negative once that moment has passed.
   float GetNextPackTimeEpoch() const;
   void CheckNewCardTimer(bool isSuccessful, int cards);
