@@ -88,6 +88,23 @@ TEST_F(Modes, AFinishedSwitchLeavesTheNextTurnAlone) {
   EXPECT_EQ(turns, std::vector{90});
 }
 
+// The welcome's hand points at the league after its turn has ended: only the league takes a
+// press until it has been visited, so no popup opens under the hand.
+TEST_F(Modes, TheWelcomesHandLocksAllButTheLeague) {
+  Start();
+  SwitchHomeMode(game, PlatformMode::VIP);
+  game.Tap("\"Enter\"");
+  game.Wait(4);
+  ASSERT_TRUE(game.Sees("Hand"));
+  EXPECT_TRUE(Home().IsHomeInteractionLocked());
+  EXPECT_THROW(game.Tap("SettingsButton", 1), DriveError);
+  game.Tap("Hand");
+  LeaveTheBoard();
+  ASSERT_TRUE(UntilHomeIsFree(game));
+  game.Tap("SettingsButton");
+  EXPECT_TRUE(game.WaitFor([&] { return game.Sees("SettingsPopupScene"); }, 3));
+}
+
 TEST_F(Modes, TheLoungeTakesThePartysPlaceAndSurvivesARestart) {
   EnterVip();
   for (int run = 0; run < 2; ++run) {

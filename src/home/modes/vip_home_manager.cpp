@@ -25,6 +25,7 @@ constexpr float kExitCheckSeconds = 1;
 // Long enough for the curtains, or the next party, to have covered what is removed.
 constexpr float kCoveredSeconds = 2;
 constexpr float kCurtainsOpenSeconds = 2;
+constexpr const char* kHandLockName = "VIPOnboardingHand";
 
 }  // namespace
 
@@ -166,8 +167,20 @@ void VipHomeManager::OnVIPOnboardingDone() {
   Home().homeVisualManager->ToggleHomeComponents(true);
   _isOnInit = false;
   PlatformModeManager& modes = *Interactors().platformModeManager;
-  if (modes.isSwitchingMode) return modes.DoneSwitchingMode();
-  HomeActionResolved();
+  if (modes.isSwitchingMode) {
+    modes.DoneSwitchingMode();
+  } else {
+    HomeActionResolved();
+  }
+  KeepHomeLockedUnderHand();
+}
+
+// The end of the turn unlocks the home; while the hand still points at the league, only the
+// league may be pressed, so that no popup opens under the hand.
+void VipHomeManager::KeepHomeLockedUnderHand() {
+  if (!vipLeagueButtonManager->handAnim.IsAlive()) return;
+  Home().ManualLock(kHandLockName, true);
+  Home().AdjustOnboardingButtonsLogic(HomeMainPopupType::VIP);
 }
 
 void VipHomeManager::ExitVipMode() {

@@ -54,6 +54,7 @@ class VipHomeManager : public HomeInteractorModeRelatedComponent {
   void LoadBundle();
   void DestroyLastParty();
   void OnVIPOnboardingDone();
+  void KeepHomeLockedUnderHand();
   void ToggleVipComponnets(bool isStateOn);
   void ShowLeagueButton(bool toShow);
 
