@@ -159,3 +159,37 @@ TEST_F(DrawnBoard, ATakenTileBreaksOneLayerOfGlassOnItsOwnLayerAround) {
 
 }  // namespace
 }  // namespace mm::tile_match
+
+namespace mm::tile_match {
+namespace {
+
+TEST_F(DrawnBoard, ATapRefusedForAFullBarGivesTheTileItsStateBack) {
+  Draw({DrawnGrid(0, {"abcdefgaaa"}, {{".........#"}})});
+  for (const int icon : {0, 1, 2, 3, 4, 5, 6})
+    TakeAndLand(icon);
+  // The last a's curtain has toggled seven times: it is open now, and the tap lifts it.
+  const int last = 9;
+  ASSERT_EQ(board->Tile(last).curtainState, kCurtainOpen);
+  ASSERT_TRUE(board->Press(last));
+  EXPECT_EQ(board->Tile(last).curtainState, kNoCurtain);
+  EXPECT_FALSE(board->Take(last));
+  board->Refuse(last);
+
+  const PlayTile& tile = board->Tile(last);
+  EXPECT_FALSE(tile.selected);
+  EXPECT_FALSE(tile.coverBlind);
+  EXPECT_EQ(tile.curtainState, kCurtainOpen);
+  EXPECT_TRUE(board->CanTake(last));
+}
+
+TEST_F(DrawnBoard, APressedTileTakenLaterRemembersItsCurtainForTheUndo) {
+  Draw({DrawnGrid(0, {"ba"}, {{".#"}})});
+  TakeAndLand(B);  // The a's curtain opens.
+  ASSERT_TRUE(board->Press(1));
+  ASSERT_TRUE(board->Take(1));
+  board->Undo();
+  EXPECT_EQ(board->Tile(1).curtainState, kCurtainOpen);
+}
+
+}  // namespace
+}  // namespace mm::tile_match

@@ -53,16 +53,33 @@ bool TileBoard::CanTake(int id) const {
   return IsActive(id) && tile.glassCount <= 0 && tile.curtainState != kCurtainClosed;
 }
 
-std::optional<std::vector<int>> TileBoard::Take(int id, bool byPlayer) {
-  if (!_bar.Add(id)) return std::nullopt;
+bool TileBoard::Press(int id) {
+  if (!CanTake(id)) return false;
   PlayTile& tile = _tiles[id];
   tile.curtainBeforeTap = tile.curtainState;
+  tile.curtainState = kNoCurtain;
+  tile.selected = tile.coverBlind = true;
+  return true;
+}
+
+void TileBoard::Refuse(int id) {
+  PlayTile& tile = _tiles[id];
+  if (!tile.selected || !tile.onBoard) return;
+  tile.curtainState = tile.curtainBeforeTap;
+  tile.selected = tile.coverBlind = false;
+}
+
+std::optional<std::vector<int>> TileBoard::Take(int id, bool byPlayer) {
+  PlayTile& tile = _tiles[id];
+  const bool pressed = tile.selected && tile.onBoard;
+  if (!_bar.Add(id)) return std::nullopt;
+  if (!pressed) tile.curtainBeforeTap = tile.curtainState;
   if (byPlayer) {
     tile.curtainState = kNoCurtain;
     SwitchCurtains();
     ChangeBombAmounts(-1);
   }
-  tile.selected = true;
+  tile.selected = tile.coverBlind = true;
   tile.onBoard = false;
   tile.isMystery = false;
   tile.brokeGlassOf = BreakNeighbourGlass(id);

@@ -22,6 +22,8 @@ struct PlayTile : BuiltTile {
   // Belongs to the board until it lands in the bar.
   bool belongsToBoard = true;
   bool selected = false;
+  // From the press on, covers and tints leave the tile alone.
+  bool coverBlind = false;
   int startBombAmount = kNoBomb;
   int curtainBeforeTap = kNoCurtain;
   matching::Vec3 startPosition{0};
@@ -56,10 +58,15 @@ class TileBoard {
   // A tap may take it: active, without glass and without a closed curtain.
   bool CanTake(int id) const;
 
-  // Takes a tile that `CanTake` into the bar. Its curtain comes off, the curtains of the other
-  // active tiles toggle, the bombs that count tick, and its neighbours lose a layer of glass. With
-  // `byPlayer` false (a booster) the curtains and bombs are left alone. Returns the tiles whose
-  // cover changed, or nothing when the bar is full.
+  // A press picks a tile that `CanTake`: it is selected, blind to covers, and its curtain comes
+  // off. The tap then takes it, or, when the bar has no room, `Refuse` gives all three back.
+  bool Press(int id);
+  void Refuse(int id);
+
+  // Takes a tile that `CanTake`, or that was pressed, into the bar. Its curtain comes off, the
+  // curtains of the other active tiles toggle, the bombs that count tick, and its neighbours lose a
+  // layer of glass. With `byPlayer` false (a booster) the curtains and bombs are left alone.
+  // Returns the tiles whose cover changed, or nothing when the bar is full.
   std::optional<std::vector<int>> Take(int id, bool byPlayer = true);
   // The tile has landed in its slot; returns the tiles of a completed three, now off the bar.
   std::vector<int> Land(int id);

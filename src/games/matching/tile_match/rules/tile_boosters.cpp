@@ -28,7 +28,7 @@ bool TileBoard::Undo() {
   const int id = _bar.arrivals().back();
   PlayTile& tile = _tiles[id];
   tile.onBoard = tile.belongsToBoard = true;
-  tile.selected = false;
+  tile.selected = tile.coverBlind = false;
   tile.position = tile.startPosition;
   tile.curtainState = tile.curtainBeforeTap;
   RevertGlass(tile.brokeGlassOf);
