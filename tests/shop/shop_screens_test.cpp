@@ -108,7 +108,10 @@ TEST_F(ShopScreens, ACashPileBoughtOnTheTabIsCreditedOnceShownAndTheHomeIsFreedA
   app.Tap("TestBuy");
   app.Until("PurchaseSuccess/\"800\"");
   EXPECT_FALSE(IsShopLoaderUp());
-  ClaimAndSettle();
+  app.Tap("ClaimPurchase");
+  app.Wait(0.6f);
+  EXPECT_TRUE(app.Find<HomeManager>()->IsHomeInteractionLocked()) << "the cash is still flying";
+  EXPECT_TRUE(UntilHomeIsFree(app));
   EXPECT_EQ(CashGained(), kCashCoins);
   EXPECT_FALSE(app.Find<HomeManager>()->IsHomeInteractionLocked());
 }

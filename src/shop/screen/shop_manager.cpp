@@ -107,10 +107,15 @@ void ShopManager::OnPurchaseComplete(bool success, const StoreItem* item) {
   SetScrollerSize();
 }
 
+// The Home tab takes no press while the home is locked, so the lock is let go for it and held
+// again while the contents fly; the flight's last step lets it go.
 void ShopManager::OnPurchaseCompletePopupClosed() {
-  Find<HomeManager>()->ManualLock(kLockName, false);
+  HomeManager& home = *Find<HomeManager>();
+  home.ManualLock(kLockName, false);
   Find<MainSceneManager>()->bottomBarManager->OnHomeButtonPressed();
-  if (_purchasedItem) ShowItemContentAnimations(*_purchasedItem);
+  if (!_purchasedItem) return;
+  home.ManualLock(kLockName, true);
+  ShowItemContentAnimations(*_purchasedItem);
 }
 
 Task<> ShopManager::ShowItemContentAnimations(StoreItem item) {
