@@ -8,12 +8,14 @@
 #include "meta/events/leaderboard_screen/events_leaderboard.h"
 #include "meta/events/leaderboard_screen/rank_place.h"
 #include "meta/events/mania/milestone_event_manager.h"
+#include "meta/events/mania/roruzi_zeriz_grand_prize.h"
 #include "meta/events/promotions/promotion_manager.h"
 #include "meta/events/teams/team_event_manager.h"
 #include "meta/events/tournaments/tournament_manager.h"
 #include "tests/home/home_fixture.h"
 #include "tools/drive/journey.h"
 #include "tools/drive/level_setups.h"
+#include "tools/drive/targets.h"
 
 namespace mm {
 namespace {
@@ -189,6 +191,16 @@ TEST_F(EventScreens, TheMembersBoardShowsTheEventsPackOfferOnlyWhileTheEventIsAc
     if (each.price) EXPECT_TRUE(game.Sees(each.price));
   }
   EXPECT_FALSE(game.Sees("GetPack"));
+}
+
+TEST_F(EventScreens, TheManiaLadderEndsInItsGrandPrize) {
+  game.Stage().Scenes().Load("RewardsManiaPopupScene");
+  game.Wait(1);
+  const Ref<RoruziZerizGrandPrize> prize = game.Find<RoruziZerizGrandPrize>();
+  ASSERT_TRUE(prize);
+  const TournamentPtr mania = ButtonOf(TOURNAMENT_TYPE::MANIA).TournamentData();
+  EXPECT_EQ(prize->IndexInParent(), 0);
+  EXPECT_EQ(prize->Parent()->Children().size(), mania->rewards.size());
 }
 
 TEST(EventRows, PlacesNamesAndOrdinals) {

@@ -15,6 +15,7 @@
 #include "meta/events/leaderboard_screen/event_continue_button_view.h"
 #include "meta/events/mania/mania_reward_art.h"
 #include "meta/events/mania/milestone_event_manager.h"
+#include "meta/events/mania/roruzi_zeriz_grand_prize.h"
 #include "meta/events/tournaments/tournament_manager.h"
 #include "platform/strings.h"
 
@@ -197,12 +198,15 @@ void RewardsMania::BuildLadder() {
   const int maniaId = event.mania ? event.mania->maniaId : 1;
   Ref<Node> target;
   for (auto reward = event.rewards.rbegin(); reward != event.rewards.rend(); ++reward) {
+    if (reward->place == numOfObjects) {
+      auto& grandPrize = rewardsVbox->Add<RoruziZerizGrandPrize>();
+      grandPrize.SetRewardData(*reward, id, maniaId);
+      if (cur >= reward->place) target = grandPrize;
+      continue;
+    }
     auto& item = rewardsVbox->Add<ManiaReward>();
     item.SetRewardData(*reward, id);
-    if (reward->place == numOfObjects && cur >= reward->place) {
-      item.SetCurrentData(id, maniaId);
-      target = item;
-    } else if (reward->place == cur) {
+    if (reward->place == cur) {
       item.SetCurrentData(id, maniaId);
       target = item;
     }
