@@ -4,6 +4,7 @@
 #include "meta/events/claim/claim_event_reward.h"
 #include "meta/events/home/home_promotions_manager.h"
 #include "meta/events/home/home_tournaments_manager.h"
+#include "meta/events/home/promotion_container_manager.h"
 #include "meta/events/home/tournament_container_manager.h"
 #include "meta/events/leaderboard_screen/events_leaderboard.h"
 #include "meta/events/leaderboard_screen/rank_place.h"
@@ -276,6 +277,34 @@ TEST_F(PromotionsColumn, TheGreetingOfARunSellsItsPromotionAndFreesTheHomeWhenCl
 
   CloseGreeting(game);
   EXPECT_TRUE(UntilHomeIsFree(game));
+}
+
+// A promotion's icon opens its offer through the home's queue, which drops the tap while it is
+// busy, as the events' buttons do.
+TEST_F(PromotionsColumn, AnIconTapThatTheBusyQueueDropsLeavesTheHomeFree) {
+  game.Prefs().SetInt("is_promotions_unlock", 1);
+  Start();
+  game.Restart();
+  CloseGreeting(game);
+  ASSERT_TRUE(UntilHomeIsFree(game));
+  const std::vector<PromotionContainerManager*> icons =
+      game.Stage().FindAll<PromotionContainerManager>();
+  ASSERT_FALSE(icons.empty());
+  const auto isOfferOpen = [this] {
+    return IsLoaded("PiggyPromotionScene") || IsLoaded("PromotionScene");
+  };
+
+  Queue().isProccessing = true;
+  icons.front()->OpenPopup();
+  game.Wait(1);
+  EXPECT_FALSE(Home().IsHomePopupsOpen);
+  EXPECT_FALSE(isOfferOpen());
+
+  Queue().isProccessing = false;
+  icons.front()->OpenPopup();
+  game.Wait(1);
+  EXPECT_TRUE(Home().IsHomePopupsOpen);
+  EXPECT_TRUE(isOfferOpen());
 }
 
 }  // namespace

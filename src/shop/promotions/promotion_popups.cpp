@@ -43,12 +43,17 @@ bool Open(const Object& context, int promotionId, Opening opening, std::function
                       popup->SetClosedCallback(closed);
                     }
                   }};
-  if (opening == Opening::HomePopup) {
-    context.Find<HomeInteractorsManager>()->AskShowPopup(name, std::move(fill));
-  } else {
-    scene->popupsManager->ShowInnerPopup(name, std::move(fill));
+  switch (opening) {
+    case Opening::HomePopup:
+      context.Find<HomeInteractorsManager>()->AskShowPopup(name, std::move(fill));
+      return true;
+    case Opening::HomeButton:
+      return context.Find<HomeInteractorsManager>()->AskShowImmidiatePopup(name, std::move(fill));
+    case Opening::Immediate:
+      scene->popupsManager->ShowInnerPopup(name, std::move(fill));
+      return true;
   }
-  return true;
+  return false;
 }
 
 }  // namespace mm::PromotionPopups

@@ -16,11 +16,15 @@ namespace PromotionPopups {
 enum class Opening {
   // Takes its turn in the home's popups queue.
   HomePopup,
+  // Opens at once through the home's popups queue, or not at all while the queue is busy, as a
+  // button on the home does.
+  HomeButton,
   // Opens at once over whatever shows.
   Immediate,
 };
 
-// False, and nothing opens, when no live promotion has that id. `closeBoard` runs when the player
+// False, and nothing opens, when no live promotion has that id, or for `HomeButton` while the
+// home's queue is busy. `closeBoard` runs when the player
 // buys from the VIP board, which is left before the contents fly; `closed` once the popup has gone,
 // for an opener that waits on it, such as a home interaction.
 bool Open(const Object& context, int promotionId, Opening opening,

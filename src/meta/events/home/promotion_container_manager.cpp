@@ -139,7 +139,7 @@ void PromotionContainerManager::OpenPopup() {
   if (!home.CanShowPopupOnHome()) return;
   // The offer's popup clears the mark when it closes; one that does not open leaves it clear.
   home.IsHomePopupsOpen =
-      PromotionPopups::Open(*this, _promotionId, PromotionPopups::Opening::Immediate);
+      PromotionPopups::Open(*this, _promotionId, PromotionPopups::Opening::HomeButton);
 }
 
 bool PromotionContainerManager::ShowInnerPopup(Callback<> closed) {
