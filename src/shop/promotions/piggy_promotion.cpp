@@ -110,18 +110,11 @@ void PiggyPromotion::OnClick() {
   if (!_promotion) return;
   closeButton->SetInteractable(false);
   _loaderObject->SetActive(true);
-  _awaitingResult = true;
-  Get<DataManager>().BuyStoreItem(_promotion->storeItem->store_key, _promotion.get());
-}
-
-bool PiggyPromotion::IsOwnResult(const StoreItem* item) const {
-  if (!_awaitingResult || !_promotion) return false;
-  return !item || item->store_key == _promotion->storeItem->store_key;
+  _purchase.Start(Get<DataManager>(), _promotion);
 }
 
 void PiggyPromotion::OnPurchaseComplete(bool success, const StoreItem* item) {
-  if (!IsOwnResult(item)) return;
-  _awaitingResult = false;
+  if (!_purchase.TakeResult(item)) return;
   _loaderObject->SetActive(false);
   closeButton->SetInteractable(true);
   if (!success || !item) return;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "meta/events/promotions/promotion.h"
+#include "shop/promotions/promotion_purchase.h"
 
 namespace mm {
 
@@ -37,14 +38,13 @@ class PiggyPromotion : public Scene {
   void BuildInfo();
   void OnCreate() override;
   void OnStart() override;
-  bool IsOwnResult(const StoreItem* item) const;
   void OnPurchaseComplete(bool success, const StoreItem* item);
   Task<> OnPurchaseSuccessClosed();
 
   PromotionPtr _promotion;
   Callback<> _closed;
   int _boughtCoins = 0;
-  bool _awaitingResult = false;
+  PromotionPurchase _purchase;
   bool _isClosing = false;
   Ref<CountDownTimer> _timer;
   Ref<TimerRemainningTime> _timerView;

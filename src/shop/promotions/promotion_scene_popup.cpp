@@ -109,20 +109,11 @@ void PromotionScenePopup::BuyPromotion() {
   if (!_promotion) return;
   closeButton->SetInteractable(false);
   loaderObject->SetActive(true);
-  _awaitingResult = true;
-  Get<DataManager>().BuyStoreItem(_promotion->storeItem->store_key, _promotion.get());
-}
-
-// Only the result of this popup's own purchase: a result without an item is ours only while one
-// is awaited.
-bool PromotionScenePopup::IsOwnResult(const StoreItem* item) const {
-  if (!_awaitingResult || !_promotion) return false;
-  return !item || item->store_key == _promotion->storeItem->store_key;
+  _purchase.Start(Get<DataManager>(), _promotion);
 }
 
 void PromotionScenePopup::OnPurchaseComplete(bool success, const StoreItem* item) {
-  if (!IsOwnResult(item)) return;
-  _awaitingResult = false;
+  if (!_purchase.TakeResult(item)) return;
   loaderObject->SetActive(false);
   closeButton->SetInteractable(true);
   if (!success || !item) return;

@@ -5,6 +5,7 @@
 
 #include "engine/scene/scene.h"
 #include "meta/events/promotions/promotion.h"
+#include "shop/promotions/promotion_purchase.h"
 
 namespace mm {
 
@@ -39,7 +40,6 @@ class PromotionScenePopup : public Scene {
   void BuildPoster(Node& panel);
   void OnCreate() override;
   void OnStart() override;
-  bool IsOwnResult(const StoreItem* item) const;
   void OnPurchaseComplete(bool success, const StoreItem* item);
   void OnPurchaseSuccessClosed();
   Task<> ShowContents(StoreItem item);
@@ -50,7 +50,7 @@ class PromotionScenePopup : public Scene {
   std::function<void()> _closeBoard;
   Callback<> _closed;
   bool _purchaseSuccess = false;
-  bool _awaitingResult = false;
+  PromotionPurchase _purchase;
   bool _isClosing = false;
   std::vector<int> giftsIdsList;
   size_t _giftIndex = 0;
