@@ -57,6 +57,34 @@ TEST_F(Rewards, CashClimbsCoinByCoinToTheStoredBalance) {
   }
 }
 
+// Screens redraw every balance when they close or pay; a redraw during a flight must keep the
+// coins still in the air off the panel.
+TEST_F(Rewards, RedrawsDuringACashFlightNeitherJumpAheadNorFallBack) {
+  Start();
+  CashBalanceManager& panel = *Home().cashBalanceManager;
+  Data().setCash(500);
+  panel.UpdateBalance();
+  Data().addCash(20);
+  panel.PlayCollectAnimation(20);
+  std::vector<int> seen{*ParseInt(Shown(panel))};
+  int frames = 0;
+  bool redrawnAfterALanding = false;
+  game.WaitFor(
+      [&] {
+        // Once before the first coin lands and once after it.
+        if (++frames == 2) Home().RefreshAllBalances();
+        if (seen.size() == 2 && !std::exchange(redrawnAfterALanding, true)) {
+          Home().RefreshAllBalances();
+        }
+        if (const int now = *ParseInt(Shown(panel)); now != seen.back()) seen.push_back(now);
+        return false;
+      },
+      5);
+  EXPECT_EQ(seen.front(), 500);
+  EXPECT_TRUE(std::ranges::is_sorted(seen)) << ::testing::PrintToString(seen);
+  EXPECT_EQ(seen.back(), 520);
+}
+
 TEST_F(Rewards, StarsShowOnlyOnceTheyLand) {
   Start();
   for (int amount : {1, 9}) {

@@ -55,10 +55,14 @@ void CashBalanceManager::OnBalanceClicked() {
 }
 
 void CashBalanceManager::UpdateCashBalanceTask(int amountToAdd) {
-  const int remainder = std::exchange(_remainderOfCashAnimation, 0);
-  // The stored balance holds the whole reward already, remainder and all.
-  _currentAmountOfCash = amountToAdd == 0 ? Get<WexaMain>().CashAmount()
-                                          : _currentAmountOfCash + amountToAdd + remainder;
+  // The stored balance holds the whole reward already, remainder and all. The panel shows it less
+  // what is still flying in, so a redraw from elsewhere during a flight neither jumps ahead of the
+  // coins nor falls back when the next one lands.
+  if (amountToAdd != 0) {
+    const int landed = amountToAdd + std::exchange(_remainderOfCashAnimation, 0);
+    _cashInFlight = std::max(0, _cashInFlight - landed);
+  }
+  _currentAmountOfCash = std::max(0, Get<WexaMain>().CashAmount() - _cashInFlight);
   CommaSplitter::SetData(_pill->Amount(), BalanceText(_currentAmountOfCash));
 }
 
@@ -67,8 +71,10 @@ Task<> CashBalanceManager::PlayCollectAnimation(int cashAmount, Ref<Node> origin
   _hitSoundPlayed = false;
   _remainderOfCashAnimation = cashAmount % coins;
   _amountOfCashToUpdatePerAnimationElement = cashAmount / coins;
-  // Someone may have redrawn the panel since the cash was credited.
-  _currentAmountOfCash = std::max(0, Get<WexaMain>().CashAmount() - cashAmount);
+  // Someone may have redrawn the panel since the cash was credited: show the balance before it.
+  _cashInFlight += cashAmount;
+  ++_flights;
+  UpdateBalance();
 
   auto& burst = (origin ? *origin : *this).Add<AnimationRewardsMultiplierEffectView>();
   if (!origin) burst.SetGlobalPosition({0, 0});
@@ -77,6 +83,8 @@ Task<> CashBalanceManager::PlayCollectAnimation(int cashAmount, Ref<Node> origin
     isShort ? PlayShortRewardHitAnimation() : PlayLongRewardHitAnimation();
   });
   co_await burst.ShowEffect(kBurstRadius, _rewardTarget, cashAmount, coins, {kCash}, onHit, true);
+  // Whatever a cut-short flight left in the air lands with the last one.
+  if (--_flights == 0) _cashInFlight = 0;
   Get<WexaMain>().UpdateCashBalances();
 }
 

@@ -40,6 +40,9 @@ class CashBalanceManager : public Node {
   Ref<Node> _rewardTarget;
   bool _hitSoundPlayed = false;
   int _currentAmountOfCash = 0;
+  // Credited cash whose coins have not landed yet, over the flights under way.
+  int _cashInFlight = 0;
+  int _flights = 0;
   int _remainderOfCashAnimation = 0;
   int _amountOfCashToUpdatePerAnimationElement = 0;
 };
