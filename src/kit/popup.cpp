@@ -81,8 +81,12 @@ class PopupWindow : public Node {
     const Vec2 fit = Display().CanvasSize() / (Size() + kRoomAround);
     const float scale = std::min({fit.x, fit.y, 1.f});
     SetScale(scale * kSmallScale);
-    Animate(*this).ScaleTo(scale, kOpenSeconds).SetEase(Ease::OutBack);
-    Animate(*this).FadeTo(1, kOpenSeconds / 3);
+    Tween grow = Animate(*this).ScaleTo(scale, kOpenSeconds).SetEase(Ease::OutBack);
+    Tween show = Animate(*this).FadeTo(1, kOpenSeconds / 3);
+    if (_options.unscaled) {
+      grow.SetUnscaled();
+      show.SetUnscaled();
+    }
     Audio().PlayOneShot("kit/popup_open");
   }
 
@@ -95,6 +99,10 @@ float PopupBody::InnerWidth() const { return RequestedSize().x - kBodyPadding.To
 
 PopupBody& Popup(Node& root, PopupOptions options) {
   Node& dimmer = Dimmer(root);
+  if (options.unscaled) {
+    dimmer.KillTweens();
+    dimmer.Animate(dimmer).FadeTo(1, kOpenSeconds).SetUnscaled();
+  }
   return root.Add<PopupWindow>(std::move(options), dimmer).Body();
 }
 

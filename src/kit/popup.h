@@ -17,6 +17,8 @@ struct PopupOptions {
   float height = 0;
   float spacing = 30;
   bool vip = false;
+  // Opens on the real clock, for a window shown while the game's time stands still.
+  bool unscaled = false;
 };
 
 // The cream inside of a popup: a column, around which the frame grows.

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/stand_ins/test_sheet_host.h"
 #include "cards/play_deck/home_play_manager.h"
 #include "core/data/data_manager.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "home/screen/home_manager.h"
@@ -105,6 +107,12 @@ TEST_F(ShopScreens, ACashPileBoughtOnTheTabIsCreditedOnceShownAndTheHomeIsFreedA
   OpenShopTab();
   ScrollToCash();
   app.Tap(kBuyCash);
+  // The test sheet names what is bought as the shop does, beside its store key.
+  app.Until("TestBuy");
+  const std::vector<Text*> lines = app.Find<TestSheetHost>()->FindAll<Text>();
+  EXPECT_TRUE(std::ranges::any_of(lines, [](const Text* text) {
+    return text->GetText().find("Pocket Money  $0.99\ncom.quarble.cash.a") != std::string::npos;
+  }));
   app.Tap("TestBuy");
   app.Until("PurchaseSuccess/\"800\"");
   EXPECT_FALSE(IsShopLoaderUp());

@@ -1,7 +1,9 @@
 #include "app/stand_ins/stand_in_sdks.h"
 
 #include "app/stand_ins/test_sheet_host.h"
+#include "core/settings/settings_manager.h"
 #include "engine/core/app.h"
+#include "meta/events/promotions/store_item.h"
 #include "platform/platform.h"
 #include "platform/sdk/stand_ins/stand_in_ads.h"
 #include "platform/sdk/stand_ins/stand_in_dialogs.h"
@@ -19,12 +21,25 @@ void Provide(App& app, Args&&... args) {
   app.Provide<Interface>(std::shared_ptr<Interface>(standIn));
 }
 
+// The configured name and price of a store key, as the shop shows them.
+StandInStore::ProductLabel ConfiguredProducts(const Node& stage) {
+  return [&stage](const std::string& productId) -> std::string {
+    const auto settings = stage.Find<SettingsManager>();
+    if (!settings) return {};
+    for (const StoreItem& item : settings->GetAllStoreItems()) {
+      if (item.store_key == productId) return item.name + "  $" + item.price;
+    }
+    return {};
+  };
+}
+
 }  // namespace
 
 void ProvideStandInSdks(App& app) {
   Platform& system = app.System();
   StandInHost& host = app.Stage().Add<TestSheetHost>();
-  Provide<StoreSdk, StandInStore>(app, host, system.prefs, system.random);
+  Provide<StoreSdk, StandInStore>(app, host, system.prefs, system.random,
+                                  ConfiguredProducts(app.Stage()));
   Provide<AdsSdk, StandInAds>(app, host, system.random);
   Provide<FacebookSdk, StandInFacebook>(app, host);
   Provide<AppleSignInSdk, StandInAppleSignIn>(app, host);

@@ -9,9 +9,13 @@ namespace {
 
 constexpr float kSheetWidth = 900;
 constexpr float kContentWidth = 760;
-constexpr float kPadding = 60;
-constexpr float kSpacing = 26;
+constexpr float kPictureHeight = 150;
+constexpr float kButtonHeight = 120;
+constexpr float kTagWidth = 420;
+constexpr float kTagHeight = 64;
 constexpr float kBannerHeight = 120;
+// Every sheet says plainly that nothing real happens behind it.
+constexpr const char* kTestTag = "TEST MODE";
 
 const kit::Hue& HueOf(SheetOutcome outcome) {
   if (outcome == SheetOutcome::Success) return kit::Green;
@@ -41,24 +45,26 @@ void TestSheetHost::Present(TestSheet sheet) {
   }
 }
 
-// Nothing on a sheet is animated, because the game's time may stand still behind it.
+// A sheet is drawn as one of the game's own popups, marked as a test, and opens on the real clock,
+// because the game's time may stand still behind it.
 void TestSheetHost::ShowSheet(const TestSheet& sheet) {
   _sheet = kit::Fill(*this, "TestSheet");
-  _sheet->SetTouchable(true);
-  _sheet->Add<ColorFill>(kit::kDimmer).Stretch();
-  auto& panel = kit::Panel(*_sheet, kit::Surface::OutlinedCream, {.width = kSheetWidth});
-  auto& column = kit::ColumnOf(panel, kSpacing);
-  kit::Picture(column, sheet.picture, {.height = 170});
-  kit::Label(column, sheet.title, kit::InkText(72));
-  kit::Paragraph(column, sheet.detail, {.width = kContentWidth});
+  std::function<void()> cancel;
   for (const SheetChoice& choice : sheet.choices) {
-    auto choose = [this, action = choice.action] { Choose(action); };
-    kit::Button(column, choice.label, HueOf(choice.outcome),
-                {.name = choice.name, .width = kContentWidth, .height = 130})
-        .OnClick(choose);
-    if (choice.outcome == SheetOutcome::Cancel) _sheet->SetBackAction(choose);
+    if (choice.outcome == SheetOutcome::Cancel)
+      cancel = [this, action = choice.action] { Choose(action); };
   }
-  panel.SetSize({kSheetWidth, column.Size().y + 2 * kPadding});
+  auto& popup = kit::Popup(
+      *_sheet, {.title = sheet.title, .onClose = cancel, .width = kSheetWidth, .unscaled = true});
+  auto& tag = kit::Slab(popup, kit::Gold, {.width = kTagWidth, .height = kTagHeight});
+  kit::Label(tag, kTestTag, kit::TitleText(34));
+  kit::Picture(popup, sheet.picture, {.height = kPictureHeight});
+  kit::Paragraph(popup, sheet.detail, {.width = kContentWidth});
+  for (const SheetChoice& choice : sheet.choices) {
+    kit::Button(popup, choice.label, HueOf(choice.outcome),
+                {.name = choice.name, .width = kContentWidth, .height = kButtonHeight})
+        .OnClick([this, action = choice.action] { Choose(action); });
+  }
 }
 
 void TestSheetHost::Choose(std::function<void()> action) {

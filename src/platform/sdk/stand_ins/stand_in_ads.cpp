@@ -45,7 +45,7 @@ void StandInAds::ShowInterstitial(const std::string&) {
   PresentFullScreen({
       .title = "Test ad",
       .picture = "test_sheet/ad",
-      .detail = "Test ad: a real one would play here",
+      .detail = "A real ad would play here.",
       .choices = {{"TestClose", "Close ad", SheetOutcome::Success, close},
                   {"TestFail", "Fail to show", SheetOutcome::Failure, fail}},
   });
@@ -66,7 +66,7 @@ void StandInAds::ShowRewardedVideo(const std::string& placementName) {
   PresentFullScreen({
       .title = "Test video",
       .picture = "test_sheet/ad",
-      .detail = "Test ad: a real video would play here",
+      .detail = "A real video would play here.",
       .choices = {{"TestWatch", "Watch to the end", SheetOutcome::Success, watch},
                   {"TestCancel", "Close early", SheetOutcome::Cancel, skip},
                   {"TestFail", "Fail to show", SheetOutcome::Failure, fail}},

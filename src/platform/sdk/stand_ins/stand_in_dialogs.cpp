@@ -20,7 +20,7 @@ void StandInReview::LaunchReviewFlow(Done done) {
   _host.Present({
       .title = "Test review",
       .picture = "test_sheet/review",
-      .detail = "Test review: nothing is published",
+      .detail = "Nothing is published.",
       .choices = {{"TestRate", "Rate", SheetOutcome::Success, finish},
                   {"TestCancel", "Not now", SheetOutcome::Cancel, finish},
                   {"TestFail", "Fail", SheetOutcome::Failure, fail}},
@@ -33,7 +33,7 @@ void StandInShare::Share(const ShareContent& content,
   _host.Present({
       .title = "Test share",
       .picture = "test_sheet/share",
-      .detail = "Test share: nothing is sent\n" + content.text + "\n" + content.url,
+      .detail = "Nothing is sent.\n" + content.text + "\n" + content.url,
       .choices = {{"TestShare", "Share", SheetOutcome::Success, endWith({"Shared", "test"})},
                   {"TestCancel", "Cancel", SheetOutcome::Cancel, endWith({"NotShared", ""})},
                   {"TestFail", "Fail", SheetOutcome::Failure, endWith({"Unknown", ""})}},
@@ -45,7 +45,7 @@ void StandInUrlOpener::Open(const std::string& url) {
   _host.Present({
       .title = "Test link",
       .picture = "test_sheet/link",
-      .detail = "Test link: nothing is opened\n" + url.substr(0, url.find('?')),
+      .detail = "Nothing is opened.\n" + url.substr(0, url.find('?')),
       .choices = {{"TestClose", "Close", SheetOutcome::Success, [] {}}},
   });
 }
@@ -57,7 +57,7 @@ GalleryPermission StandInGallery::PickImage(const std::string& title, const std:
   };
   TestSheet sheet{.title = "Test gallery",
                   .picture = "test_sheet/gallery",
-                  .detail = title + "\nTest gallery: your own photos are not read",
+                  .detail = title + "\nYour own photos are not read.",
                   .choices = {}};
   for (const auto& photo : Photos()) {
     const std::string number = std::to_string(sheet.choices.size() + 1);

@@ -16,7 +16,7 @@ TestSheet SignInSheet(const std::string& provider,
                       std::function<void()> cancel, std::function<void()> fail) {
   TestSheet sheet{.title = "Test sign-in",
                   .picture = "test_sheet/sign_in",
-                  .detail = "Test sign-in: nothing is sent to " + provider,
+                  .detail = "Nothing is sent to " + provider + ".",
                   .choices = {}};
   for (const std::string identity : kIdentities) {
     sheet.choices.push_back({"TestSignIn" + identity, "Continue as " + identity,

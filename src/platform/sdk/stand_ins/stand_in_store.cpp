@@ -27,6 +27,11 @@ void StandInStore::Initialize(std::vector<std::string> productIds, StoreListener
   });
 }
 
+std::string StandInStore::Detail(const std::string& productId) const {
+  const std::string label = _label ? _label(productId) : std::string();
+  return "Nothing is charged.\n" + (label.empty() ? "" : label + "\n") + productId;
+}
+
 void StandInStore::InitiatePurchase(const StoreProduct& product) {
   auto buy = [this, product] { Deliver(product, "test-" + _random.Uuid()); };
   auto failWith = [this, product](std::string_view reason) {
@@ -35,7 +40,7 @@ void StandInStore::InitiatePurchase(const StoreProduct& product) {
   _host.Present({
       .title = "Test purchase",
       .picture = "test_sheet/store",
-      .detail = "Test purchase: nothing is charged\n" + product.id,
+      .detail = Detail(product.id),
       .choices = {{"TestBuy", "Buy", SheetOutcome::Success, buy},
                   {"TestCancel", "Cancel", SheetOutcome::Cancel,
                    failWith(purchase_failure::kUserCancelled)},

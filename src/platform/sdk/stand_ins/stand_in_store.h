@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "platform/sdk/stand_ins/stand_in_host.h"
@@ -14,8 +15,11 @@ class Random;
 // ones show.
 class StandInStore : public StoreSdk {
  public:
-  StandInStore(StandInHost& host, Preferences& prefs, Random& random)
-      : _host(host), _prefs(prefs), _random(random) {}
+  // Names a product for its sheet, such as "Fun Bundle  $4.99"; empty for one it does not know.
+  using ProductLabel = std::function<std::string(const std::string& productId)>;
+
+  StandInStore(StandInHost& host, Preferences& prefs, Random& random, ProductLabel label = {})
+      : _host(host), _prefs(prefs), _random(random), _label(std::move(label)) {}
 
   void Initialize(std::vector<std::string> productIds, StoreListener listener) override;
   const std::vector<StoreProduct>& Products() const override { return _products; }
@@ -27,12 +31,14 @@ class StandInStore : public StoreSdk {
   std::map<std::string, std::string> Unconfirmed() const;
 
  private:
+  std::string Detail(const std::string& productId) const;
   void Deliver(StoreProduct product, const std::string& transactionId);
   void DeliverUnconfirmed();
 
   StandInHost& _host;
   Preferences& _prefs;
   Random& _random;
+  ProductLabel _label;
   StoreListener _listener;
   std::vector<StoreProduct> _products;
 };
