@@ -10,6 +10,7 @@
 #include "meta/parties/chat/ui_text_type_writer.h"
 #include "meta/parties/fans_screen/home_fans_manager.h"
 #include "meta/parties/tasks/home_tasks_manager.h"
+#include "meta/parties/view/party.h"
 #include "meta/parties/view/party_prop_view.h"
 #include "platform/files.h"
 #include "tests/support/party_game.h"
@@ -202,6 +203,29 @@ TEST_F(PartyScreensTest, AnOpenFansRowShowsItsPictureOnceItIsDownloaded) {
   ASSERT_TRUE(notice);
   ASSERT_TRUE(WriteFileAtomically(path, picture));
   EXPECT_TRUE(game.WaitFor([&] { return !notice; }, 2));
+}
+
+TEST_F(PartyScreensTest, TheFansRowOfThePartyUnderWayShowsWhatIsBuiltOfIt) {
+  game.StartInParty(2);
+  const auto propsShownInItsRow = [&] {
+    game.Tap("FansButton");
+    Node& fans = game.Until("FansScene");
+    game.Wait(1);
+    long shown = 0;
+    for (Party* party : fans.FindAll<Party>()) {
+      if (party->Id() != 2) continue;
+      shown +=
+          std::ranges::count_if(party->FindAll<PartyPropView>(),
+                                [](const PartyPropView* prop) { return prop->IsActiveSelf(); });
+    }
+    game.Tap("CloseFans");
+    game.Wait(1);
+    return shown;
+  };
+  const long before = propsShownInItsRow();
+  game.Hub().BuildTask(2, 1);
+  game.Hub().BuildTask(2, 2);
+  EXPECT_GT(propsShownInItsRow(), before);
 }
 
 TEST_F(PartyScreensTest, TwoRoundsCanBeCollectedInOneVisit) {

@@ -137,6 +137,8 @@ void FansPartyRow::ShowPicture(ImageType type) {
 void FansPartyRow::ShowMiniature(ImageType type) {
   auto& party = _partyImage->Add<Party>(_partyIndex);
   if (type == ImageType::FullParty) party.ActivateAllTasks();
+  // The party under way shows what the player has built of it so far.
+  if (type == ImageType::EmptyParty) party.AdjustPartyTasks();
   if (type == ImageType::LockedParty) party.SetTint(kLockedTint);
   const float scale = _partyImage->Size().x / kBackdropWidth;
   party.SetScale(scale);
