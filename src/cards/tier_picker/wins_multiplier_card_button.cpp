@@ -14,7 +14,7 @@ constexpr float kAmountFontSize = 44;
 constexpr float kSelectedScale = 1.14f;
 constexpr float kRestingScale = 0.94f;
 // Still 30 units at the resting scale.
-constexpr float kUnlockFontSize = 32;
+constexpr float kUnlockFontSize = 44;
 
 }  // namespace
 
@@ -46,11 +46,11 @@ void WinsMultiplierCardButton::SetAmount(int cardsAmount) {
 
 void WinsMultiplierCardButton::SetLockedState() {
   _cardImage->SetSprite("cards/tier_card_locked");
-  kit::Picture(*_card, "icons/lock", {.at = {0, 26}, .width = 84});
+  kit::Picture(*_card, "icons/lock", {.at = {0, 44}, .width = 76});
   const auto row = Get<DataManager>().progressionManager->GetLevelByFeatureId(FeatureOfTier(_type));
   if (!row) return;
   kit::Label(*_card, "Unlock at\nLevel " + std::to_string(row->level),
-             kit::TitleText(kUnlockFontSize), {.at = {0, -66}, .width = 170});
+             kit::TitleText(kUnlockFontSize), {.at = {0, -62}, .width = 178});
 }
 
 void WinsMultiplierCardButton::DefineClips() {
