@@ -13,6 +13,7 @@ constexpr std::array<Vec2, 3> kBonusSpots{{{-385, 290}, {385, 290}, {-385, 40}}}
 constexpr float kDockedBonusScale = 1;
 constexpr const char* kPrompt = "Tap to claim";
 constexpr float kPromptSize = 68;
+constexpr float kSteadyPromptAlpha = 0.55f;
 constexpr int kEventSlots = 4;
 constexpr float kMaxTilesWidth = 1020;
 constexpr float kFirstTileTime = 0.8f;
@@ -82,11 +83,13 @@ void LevelSuccessRewardsController::BuildClaim() {
       *_content, "", kit::Green,
       {.name = "ClaimRewards", .at = {0, -690}, .width = 620, .height = 170, .active = false});
   _claimButton = button.OnClick([this] { OnClaimClicked(); });
-  // The prompt flashes in gold over a steady copy, so that the button is never blank.
+  // The prompt flashes over a faint steady copy, so that the button is never blank; both are
+  // white on ink, as every button's words are.
   const Spot words{.at = {0, 10}};
-  kit::Label(button.Face(), kPrompt, kit::TitleText(kPromptSize), words);
+  kit::Label(button.Face(), kPrompt, kit::TitleText(kPromptSize), words)
+      .SetAlpha(kSteadyPromptAlpha);
   _tapToClaimText =
-      Placed(button.Face().Add<FlashingText>(kPrompt, kit::GoldText(kPromptSize), false), words);
+      Placed(button.Face().Add<FlashingText>(kPrompt, kit::TitleText(kPromptSize), false), words);
 }
 
 // Made once the sequence tree has chosen the tiles and the multipliers.
