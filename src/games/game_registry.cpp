@@ -23,9 +23,11 @@ const GameRecord* FindGame(GameRecords games, int gameId) {
   return game == games.end() ? nullptr : &*game;
 }
 
-std::unique_ptr<Bot> MakeBot(GameRecords games, int gameId) {
+std::unique_ptr<Bot> MakeBot(GameRecords games, int gameId, BotSkill skill) {
   const GameRecord* game = FindGame(games, gameId);
-  return game && game->makeBot ? game->makeBot() : nullptr;
+  if (!game) return nullptr;
+  const auto make = skill == BotSkill::Novice ? game->makeNoviceBot : game->makeBot;
+  return make ? make() : nullptr;
 }
 
 }  // namespace mm

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 
+#include "games/common/bot.h"
 #include "games/common/game_record.h"
 #include "games/connect_dots/game_record.h"
 #include "games/pipe_connect/game_record.h"
@@ -27,7 +28,7 @@ inline constexpr std::array kGames{
 
 // Null for an id that no game has.
 const GameRecord* FindGame(GameRecords games, int gameId);
-// Null for a game that has no bot.
-std::unique_ptr<Bot> MakeBot(GameRecords games, int gameId);
+// Null for a game that has no bot of that skill.
+std::unique_ptr<Bot> MakeBot(GameRecords games, int gameId, BotSkill skill = BotSkill::Expert);
 
 }  // namespace mm

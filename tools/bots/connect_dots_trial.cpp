@@ -20,7 +20,7 @@ TrialResult PlayTrial(const Trial& trial) {
     result.goalSum += goal.GoalCount;
   }
   const int moves = level.movesRemaining;
-  result.won = PlayLevel(harness, trial.seed);
+  result.won = PlayLevel(harness, trial.seed, trial.skill);
   result.movesUsed = moves - level.movesRemaining;
   return result;
 }

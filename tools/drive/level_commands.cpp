@@ -51,8 +51,11 @@ void DefineLevelCommands(Script& script, Harness& harness, std::ostream& out) {
   script.Define("level", [&](const Arguments& args) {
     OpenLevel(harness, args.Integer(0), args.Integer(1));
   });
-  script.Define("play", [&](const Arguments&) {
-    out << (PlayLevel(harness, *harness.System().options.seed) ? "won" : "lost") << '\n';
+  // "play novice" lets the novice bot play in place of the expert.
+  script.Define("play", [&](const Arguments& args) {
+    const bool novice = args.Count() > 0 && args.Word(0) == "novice";
+    const BotSkill skill = novice ? BotSkill::Novice : BotSkill::Expert;
+    out << (PlayLevel(harness, *harness.System().options.seed, skill) ? "won" : "lost") << '\n';
   });
   script.Define("journey", [&](const Arguments& args) {
     const int lost = PlayJourney(harness, args.Integer(0));

@@ -63,11 +63,11 @@ void WaitUntilLevelRuns(Harness& harness) {
   CloseBoosterIntroduction(harness);
 }
 
-bool TryToFinishLevel(Harness& harness, uint64_t botSeed, float patience) {
+bool TryToFinishLevel(Harness& harness, uint64_t botSeed, float patience, BotSkill skill) {
   auto& host = harness.Get<PlatformGames>();
   auto& game = dynamic_cast<GameRoot&>(*host.GetCurrentGlobal());
-  const std::unique_ptr<Bot> bot = MakeBot(harness.Games(), host.GameId());
-  if (!bot) throw DriveError("the game has no bot");
+  const std::unique_ptr<Bot> bot = MakeBot(harness.Games(), host.GameId(), skill);
+  if (!bot) throw DriveError("the game has no bot of that skill");
 
   Random random(botSeed);
   int idleFrames = 0;
@@ -86,9 +86,9 @@ bool TryToFinishLevel(Harness& harness, uint64_t botSeed, float patience) {
   return true;
 }
 
-bool PlayLevel(Harness& harness, uint64_t botSeed) {
+bool PlayLevel(Harness& harness, uint64_t botSeed, BotSkill skill) {
   WaitUntilLevelRuns(harness);
-  if (!TryToFinishLevel(harness, botSeed, kMaxIdleSeconds))
+  if (!TryToFinishLevel(harness, botSeed, kMaxIdleSeconds, skill))
     throw DriveError("the level does not end:\n" + harness.Tree());
   harness.Step();
   return !IsLoaded(harness, level_scenes::kFailBanner);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "games/common/bot.h"
 #include "tools/drive/harness.h"
 
 namespace mm {
@@ -16,9 +17,10 @@ void StartAtLevel(Harness& harness, int gameId, int level);
 void WaitUntilLevelRuns(Harness& harness);
 // Lets the running game's bot play, and says whether the level ended before it had gone `patience`
 // seconds without taking a move.
-bool TryToFinishLevel(Harness& harness, uint64_t botSeed, float patience);
+bool TryToFinishLevel(Harness& harness, uint64_t botSeed, float patience,
+                      BotSkill skill = BotSkill::Expert);
 // Lets the running game's bot play until the level ends, and says whether it won. The screen
 // that follows is left open. Throws when the level stops taking moves without ending.
-bool PlayLevel(Harness& harness, uint64_t botSeed = 1);
+bool PlayLevel(Harness& harness, uint64_t botSeed = 1, BotSkill skill = BotSkill::Expert);
 
 }  // namespace mm

@@ -13,6 +13,10 @@ class Random;
 // What the finger does, in global canvas units: one point is a tap, more are a drag through them.
 using Gesture = std::vector<Vec2>;
 
+// How well a bot plays. The expert tunes the levels; the novice, who takes the best move that it
+// sees and never plans, checks that the early levels suit a new player.
+enum class BotSkill { Expert, Novice };
+
 // Plays one mini-game as a player would: it reads the board and changes it only by gestures. One
 // bot plays one level.
 class Bot {

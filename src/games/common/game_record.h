@@ -25,6 +25,8 @@ struct GameRecord {
   std::unique_ptr<GameRoot> (*makeGame)() = nullptr;
   // Plays its levels for `play`, `journey` and `monkey`; null for a game that has no bot.
   std::unique_ptr<Bot> (*makeBot)() = nullptr;
+  // Plays them as a new player would, for the tuning of the early levels; null for none.
+  std::unique_ptr<Bot> (*makeNoviceBot)() = nullptr;
 
   bool IsBuilt() const { return makeGame != nullptr; }
 };

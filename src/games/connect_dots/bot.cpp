@@ -33,12 +33,15 @@ constexpr int kStepsPerStart = 120;
 
 class ChainSearch {
  public:
-  ChainSearch(const Board& board, const Goals& goals, const Cells& charges)
-      : _board(board), _goals(goals) {
+  ChainSearch(const Board& board, const Goals& goals, const Cells& charges, BotSkill skill)
+      : _board(board), _goals(goals), _novice(skill == BotSkill::Novice) {
     const Dots dots = board.AllDots();
     for (const Dot* dot : dots) {
-      _worth[dot] = WorthOf(*dot) + (Has(charges, dot->location_on_map) ? kChargeHit : 0);
+      // A new player counts dots, not what they are worth.
+      _worth[dot] =
+          _novice ? 1 : WorthOf(*dot) + (Has(charges, dot->location_on_map) ? kChargeHit : 0);
     }
+    if (_novice) return;
     for (const Dot* dot : dots) {
       if (dot->isRocket()) _worth[dot] += WorthOfBlast(*dot);
       _colorWorth[dot->match_index] += _worth[dot];
@@ -94,7 +97,7 @@ class ChainSearch {
       if (!next->isMulticolor && color != Multicolor && !next->Is(color)) continue;
       if (!Has(_path, next)) {
         Walk(*next, color, worth);
-      } else if (next != _path[_path.size() - 2]) {
+      } else if (!_novice && next != _path[_path.size() - 2]) {
         Offer(std::max(worth, _colorWorth[color]) + kSquare, next);
       }
     }
@@ -102,7 +105,7 @@ class ChainSearch {
   }
 
   void Offer(float worth, Dot* closing) {
-    if (std::ssize(_path) >= Combos::kSmallestCombo) worth += kCombo;
+    if (!_novice && std::ssize(_path) >= Combos::kSmallestCombo) worth += kCombo;
     if (worth <= _bestWorth) return;
     _bestWorth = worth;
     _best = _path;
@@ -111,6 +114,7 @@ class ChainSearch {
 
   const Board& _board;
   const Goals& _goals;
+  bool _novice;
   std::map<const Dot*, float> _worth;
   std::map<EnumTileType, float> _colorWorth;
   Dots _path;
@@ -121,8 +125,9 @@ class ChainSearch {
 
 }  // namespace
 
-Cells ChooseChain(const Board& board, const Goals& goals, const Cells& charges, Random& random) {
-  ChainSearch search(board, goals, charges);
+Cells ChooseChain(const Board& board, const Goals& goals, const Cells& charges, Random& random,
+                  BotSkill skill) {
+  ChainSearch search(board, goals, charges, skill);
   Dots starts = board.AllDots();
   random.Shuffle(starts);
   for (Dot* start : starts) {
@@ -138,9 +143,9 @@ std::optional<Gesture> ConnectDotsBot::NextMove(GameRoot& game, Random& random) 
   const std::optional<GuidedLesson>& lesson = level.tutorials->Guided();
   if (!lesson && game.Tutorial().IsActiveSelf()) return Gesture{level.view->GlobalPosition()};
 
-  const Cells chain =
-      lesson ? lesson->handPath
-             : ChooseChain(level.board, level.goalsRemaining, level.charges->Positions(), random);
+  const Cells chain = lesson ? lesson->handPath
+                             : ChooseChain(level.board, level.goalsRemaining,
+                                           level.charges->Positions(), random, _skill);
   if (chain.empty()) return std::nullopt;
 
   Gesture gesture;

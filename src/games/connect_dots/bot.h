@@ -6,13 +6,20 @@
 
 namespace mm::connect_dots {
 
-// Plays the chain that is worth most right now, without planning ahead and without boosters.
+// Plays the chain that is worth most right now, without planning ahead and without boosters. The
+// novice plays the longest chain that it sees, and closes a square only by chance.
 class ConnectDotsBot : public Bot {
  public:
+  explicit ConnectDotsBot(BotSkill skill = BotSkill::Expert) : _skill(skill) {}
+
   std::optional<Gesture> NextMove(GameRoot& game, Random& random) override;
+
+ private:
+  BotSkill _skill;
 };
 
 // The cells to drag through; a square ends on a cell that it has passed. Empty on a dead board.
-Cells ChooseChain(const Board& board, const Goals& goals, const Cells& charges, Random& random);
+Cells ChooseChain(const Board& board, const Goals& goals, const Cells& charges, Random& random,
+                  BotSkill skill = BotSkill::Expert);
 
 }  // namespace mm::connect_dots

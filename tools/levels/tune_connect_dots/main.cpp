@@ -1,5 +1,6 @@
 // Lets the bot play the connect-the-dots levels through the real app, prints how often it wins
-// and, with --write, first sets each level's moves from what it needed. Run it in the repository.
+// and, with --write, first sets each level's moves from what it needed. With --novice the novice
+// plays, and --write only adds the moves that it needs. Run it in the repository.
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -20,6 +21,9 @@ constexpr int kAmpleMoves = 99;
 // The games that set the moves are not the ones that check them.
 constexpr uint64_t kFirstTuningSeed = 1001;
 constexpr double kRandomBoardWinRate = 0.8;
+// A new player should win the first levels seven times in ten; the moves are set for a little more,
+// since the games that check it are not the ones that set it.
+constexpr double kNoviceTuningWinRate = 0.8;
 constexpr char kSeedFolder[] = "tests/connect_dots/winning_seeds";
 
 struct Options {
@@ -28,6 +32,7 @@ struct Options {
   int games = 20;
   bool write = false;
   bool randomBoards = false;
+  bool novice = false;
 };
 
 std::string Read(const std::string& path) {
@@ -43,24 +48,37 @@ bool IsRandomBoard(int level) {
   return FromJson<gldLevelData>(Read(DuvireDizo_GLD::PathOf(level))).value().useBoardPool;
 }
 
-std::vector<TrialResult> Play(int level, int games, uint64_t firstSeed, std::optional<int> moves) {
+std::vector<TrialResult> Play(int level, int games, uint64_t firstSeed, std::optional<int> moves,
+                              BotSkill skill = BotSkill::Expert) {
   std::vector<TrialResult> results;
   for (int game = 0; game < games; ++game) {
-    results.push_back(PlayTrial({level, firstSeed + game, moves, "data"}));
+    results.push_back(PlayTrial({level, firstSeed + game, moves, "data", skill}));
   }
   return results;
 }
 
-// Only the number is replaced, so that the file keeps its layout.
-void SetMoves(int level, int games) {
+int MovesNeeded(int level, int games, BotSkill skill, double winRate) {
   std::vector<int> needed;
-  for (const TrialResult& result : Play(level, games, kFirstTuningSeed, kAmpleMoves)) {
+  for (const TrialResult& result : Play(level, games, kFirstTuningSeed, kAmpleMoves, skill)) {
     needed.push_back(result.movesUsed);
   }
+  return MovesFor(needed, winRate);
+}
+
+// Only the number is replaced, so that the file keeps its layout. The novice only ever adds
+// moves to what the expert's tuning gave.
+void SetMoves(int level, const Options& options) {
   const std::string path = DuvireDizo_GLD::PathOf(level);
-  const std::regex member(R"re("(levelMoves|movesCount)": \d+)re");
-  const int moves = MovesFor(needed, WantedWinRate(level));
-  Write(path, std::regex_replace(Read(path), member, fmt::format(R"("$1": {})", moves)));
+  const std::string text = Read(path);
+  const std::regex member(R"re("(levelMoves|movesCount)": (\d+))re");
+  int moves = 0;
+  if (std::smatch current; options.novice && std::regex_search(text, current, member)) {
+    moves = std::max(std::stoi(current[2]),
+                     MovesNeeded(level, options.games, BotSkill::Novice, kNoviceTuningWinRate));
+  } else {
+    moves = MovesNeeded(level, options.games, BotSkill::Expert, WantedWinRate(level));
+  }
+  Write(path, std::regex_replace(text, member, fmt::format(R"("$1": {})", moves)));
 }
 
 void SetMoveTable(const Options& options) {
@@ -90,8 +108,11 @@ void Report(int level, const Options& options) {
   int wins = 0;
   int movesUsed = 0;
   uint64_t seed = 1;
-  for (const TrialResult& result : Play(level, options.games, seed, std::nullopt)) {
-    if (result.won && ++wins == 1 && options.write) {
+  const BotSkill skill = options.novice ? BotSkill::Novice : BotSkill::Expert;
+  // The tests replay the expert's seeds.
+  const bool recordsSeeds = options.write && !options.novice;
+  for (const TrialResult& result : Play(level, options.games, seed, std::nullopt, skill)) {
+    if (result.won && ++wins == 1 && recordsSeeds) {
       Write(fmt::format("{}/{:03}", kSeedFolder, level), fmt::format("{}\n", seed));
     }
     movesUsed += result.movesUsed;
@@ -105,7 +126,7 @@ void Report(int level, const Options& options) {
 void Run(const Options& options) {
   if (options.randomBoards) return SetMoveTable(options);
   for (int level = options.first; level <= options.last; ++level) {
-    if (options.write && !IsRandomBoard(level)) SetMoves(level, options.games);
+    if (options.write && !IsRandomBoard(level)) SetMoves(level, options);
     Report(level, options);
   }
 }
@@ -121,6 +142,8 @@ int main(int argc, char** argv) {
   parser.add_option("--games", options.games, "Games per level")->check(CLI::PositiveNumber);
   parser.add_flag("--write", options.write, "Set the moves, and record a winning seed");
   parser.add_flag("--random-boards", options.randomBoards, "Set the random boards' move table");
+  parser.add_flag("--novice", options.novice,
+                  "Let the novice play; with --write, add the moves that it needs");
   CLI11_PARSE(parser, argc, argv);
 
   try {
