@@ -7,33 +7,33 @@ void Tile::Grow(int newNumber) {
   number = newNumber;
 }
 
-bool Board::IsOnBoard(Place place) const {
-  return place.column >= 0 && place.column < Columns() && place.row >= 0 && place.row < Rows();
+bool Board::IsOnBoard(Square square) const {
+  return square.column >= 0 && square.column < Columns() && square.row >= 0 && square.row < Rows();
 }
 
-Tile* Board::TileAt(Place place) {
-  if (!IsOnBoard(place)) return nullptr;
-  std::optional<Tile>& tile = At(place).tile;
+Tile* Board::TileAt(Square square) {
+  if (!IsOnBoard(square)) return nullptr;
+  std::optional<Tile>& tile = At(square).tile;
   return tile ? &*tile : nullptr;
 }
 
-const Tile* Board::TileAt(Place place) const { return const_cast<Board&>(*this).TileAt(place); }
+const Tile* Board::TileAt(Square square) const { return const_cast<Board&>(*this).TileAt(square); }
 
-std::optional<Place> Board::Find(int tileId) const {
-  for (const Place place : TilePlaces()) {
-    if (TileAt(place)->id == tileId) return place;
+std::optional<Square> Board::Find(int tileId) const {
+  for (const Square square : TilePlaces()) {
+    if (TileAt(square)->id == tileId) return square;
   }
   return std::nullopt;
 }
 
-std::vector<Place> Board::TilePlaces() const {
-  std::vector<Place> places;
+std::vector<Square> Board::TilePlaces() const {
+  std::vector<Square> squares;
   for (int row = 0; row < Rows(); ++row) {
     for (int column = 0; column < Columns(); ++column) {
-      if (TileAt({column, row})) places.push_back({column, row});
+      if (TileAt({column, row})) squares.push_back({column, row});
     }
   }
-  return places;
+  return squares;
 }
 
 std::optional<int> Board::LandingRow(int column) const {
@@ -51,17 +51,17 @@ std::optional<int> Board::LandingRow(int column) const {
   return candidate;
 }
 
-std::optional<Place> Board::LowestTile(int column) const {
+std::optional<Square> Board::LowestTile(int column) const {
   for (int row = Rows() - 1; row >= 0; --row) {
-    if (HasCell({column, row}) && TileAt({column, row})) return Place{column, row};
+    if (HasCell({column, row}) && TileAt({column, row})) return Square{column, row};
   }
   return std::nullopt;
 }
 
-std::vector<Place> Board::Neighbours(Place place) const {
-  std::vector<Place> touching;
-  for (const Place step : {Place{0, -1}, Place{0, 1}, Place{-1, 0}, Place{1, 0}}) {
-    const Place next{place.column + step.column, place.row + step.row};
+std::vector<Square> Board::Neighbours(Square square) const {
+  std::vector<Square> touching;
+  for (const Square step : {Square{0, -1}, Square{0, 1}, Square{-1, 0}, Square{1, 0}}) {
+    const Square next{square.column + step.column, square.row + step.row};
     if (HasCell(next) && TileAt(next)) touching.push_back(next);
   }
   return touching;
@@ -80,8 +80,8 @@ std::vector<Rise> Board::CloseGaps() {
           break;
       }
       if (!highest) continue;
-      const Place from{column, row};
-      const Place to{column, *highest};
+      const Square from{column, row};
+      const Square to{column, *highest};
       At(to).tile = std::exchange(At(from).tile, std::nullopt);
       rises.push_back({At(to).tile->id, from, to});
     }

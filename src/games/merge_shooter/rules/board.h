@@ -8,13 +8,13 @@
 
 namespace mm::merge_shooter {
 
-// A slot of the board: the column from the left and the row from the top. Shots come up from
+// A square of the board: the column from the left and the row from the top. Shots come up from
 // below, and gaps close upwards, towards row 0.
-struct Place {
+struct Square {
   int column = 0;
   int row = 0;
 
-  auto operator<=>(const Place&) const = default;
+  auto operator<=>(const Square&) const = default;
 };
 
 enum class TileType {
@@ -55,8 +55,8 @@ struct Slot {
 // A tile that closing the gaps moved up its column.
 struct Rise {
   int id = 0;
-  Place from;
-  Place to;
+  Square from;
+  Square to;
 };
 
 // The cells of a level and the tiles in them.
@@ -66,23 +66,23 @@ class Board {
 
   int Columns() const { return static_cast<int>(_slots.size()); }
   int Rows() const { return _slots.empty() ? 0 : static_cast<int>(_slots.front().size()); }
-  bool IsOnBoard(Place place) const;
-  bool HasCell(Place place) const { return IsOnBoard(place) && At(place).exists; }
-  Slot& At(Place place) { return _slots[place.column][place.row]; }
-  const Slot& At(Place place) const { return _slots[place.column][place.row]; }
-  Tile* TileAt(Place place);
-  const Tile* TileAt(Place place) const;
-  std::optional<Place> Find(int tileId) const;
-  // Every place that holds a tile, in board order: rows from the top, each from the left.
-  std::vector<Place> TilePlaces() const;
+  bool IsOnBoard(Square square) const;
+  bool HasCell(Square square) const { return IsOnBoard(square) && At(square).exists; }
+  Slot& At(Square square) { return _slots[square.column][square.row]; }
+  const Slot& At(Square square) const { return _slots[square.column][square.row]; }
+  Tile* TileAt(Square square);
+  const Tile* TileAt(Square square) const;
+  std::optional<Square> Find(int tileId) const;
+  // Every square that holds a tile, in board order: rows from the top, each from the left.
+  std::vector<Square> TilePlaces() const;
 
   // Where a shot up the column stops, under its lowest tile; nothing for a full column.
   std::optional<int> LandingRow(int column) const;
   // The column's lowest tile.
-  std::optional<Place> LowestTile(int column) const;
+  std::optional<Square> LowestTile(int column) const;
   // The touching tiles, above, below, left and right.
-  std::vector<Place> Neighbours(Place place) const;
-  bool IsCovered(Place place) const { return At(place).glass > 0; }
+  std::vector<Square> Neighbours(Square square) const;
+  bool IsCovered(Square square) const { return At(square).glass > 0; }
 
   // Moves every tile up its column into the highest empty cell that it can reach.
   std::vector<Rise> CloseGaps();

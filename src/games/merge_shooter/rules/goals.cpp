@@ -31,8 +31,8 @@ void Goals::Credit(int goal, int tileId, std::vector<GoalCredit>& credits) {
 
 std::vector<GoalCredit> Goals::changeGoalValues(Board& board) {
   std::vector<Tile*> tiles;
-  for (const Place place : board.TilePlaces()) {
-    tiles.push_back(board.TileAt(place));
+  for (const Square square : board.TilePlaces()) {
+    tiles.push_back(board.TileAt(square));
   }
   std::ranges::sort(tiles, {}, &Tile::id);
 

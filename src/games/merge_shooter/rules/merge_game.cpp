@@ -33,8 +33,8 @@ MergeGame::MergeGame(const spawnLevel& level, int levelIndex, Random& random)
 void MergeGame::PlaceStartTiles(const spawnLevel& level, Random& random) {
   const std::vector<int> candidates = RandomCandidates(level.generateMinNum, level.skipTiles);
   const auto columns = level.Columns();
-  auto numberAt = [this](Place place) {
-    const Tile* tile = _board.TileAt(place);
+  auto numberAt = [this](Square square) {
+    const Tile* tile = _board.TileAt(square);
     return tile ? tile->number : 0;
   };
   for (int column = 0; column < _board.Columns(); ++column) {
@@ -76,7 +76,7 @@ void MergeGame::DealShooter() {
 }
 
 bool MergeGame::checkIfLastTileMerge(int column) const {
-  const std::optional<Place> lowest = _board.LowestTile(column);
+  const std::optional<Square> lowest = _board.LowestTile(column);
   if (!lowest || _board.IsCovered(*lowest)) return false;
   const Tile& target = *_board.TileAt(*lowest);
   const int shot = _shooter->number;
@@ -104,8 +104,8 @@ bool MergeGame::checkFail() const {
 
 std::optional<Outcome> MergeGame::Shoot(int column) {
   if (!Accepts(column) || _moves < 1) return std::nullopt;
-  for (const Place place : _board.TilePlaces()) {
-    _board.TileAt(place)->moved = false;
+  for (const Square square : _board.TilePlaces()) {
+    _board.TileAt(square)->moved = false;
   }
   _session = 0;
   Outcome outcome;
@@ -116,42 +116,44 @@ std::optional<Outcome> MergeGame::Shoot(int column) {
   }
   outcome.spentMove = true;
   --_moves;
+  outcome.dealtShooter = _shooter;
+  outcome.dealtPreview = _preview;
   SetRocketOnNextTiles(outcome);
   return outcome;
 }
 
 void MergeGame::Land(int column, int row, Outcome& outcome) {
-  const Place place{column, row};
+  const Square square{column, row};
   const ShooterTile shot = *std::exchange(_shooter, std::nullopt);
   Tile tile{.id = NewTileId(), .number = shot.number, .type = shot.type, .moved = true};
-  _board.At(place).tile = tile;
+  _board.At(square).tile = tile;
   _undoTiles.emplace_back(tile.id, tile.number);
   outcome.steps.push_back({.kind = StepKind::Land,
                            .tileId = tile.id,
-                           .place = place,
+                           .square = square,
                            .number = tile.number,
                            .type = tile.type});
   // The next tile is dealt as the shot lands, before the board settles.
   DealShooter();
   if (tile.IsRocket()) {
-    FireRocket(place, tile.type, outcome);
+    FireRocket(square, tile.type, outcome);
   } else {
     Settle(outcome);
   }
 }
 
 void MergeGame::MergeLastTile(int column, Outcome& outcome) {
-  const Place place = *_board.LowestTile(column);
-  Tile& target = *_board.TileAt(place);
+  const Square square = *_board.LowestTile(column);
+  Tile& target = *_board.TileAt(square);
   const ShooterTile shot = *std::exchange(_shooter, std::nullopt);
   _undoTiles.emplace_back(target.id, target.number);
 
-  Step step{.kind = StepKind::ShooterMerge, .tileId = target.id, .place = place};
+  Step step{.kind = StepKind::ShooterMerge, .tileId = target.id, .square = square};
   step.merge.absorbedFrom.push_back({column, _board.Rows()});
-  _merges.reduceNeighbourGlasses(place, step.merge.cracks);
+  _merges.reduceNeighbourGlasses(square, step.merge.cracks);
   int value = target.number > 0 ? target.number : shot.number;
   if (value > 0) {
-    for (const Place next : _merges.getCollidedTiles(place)) {
+    for (const Square next : _merges.getCollidedTiles(square)) {
       Tile& other = *_board.TileAt(next);
       if (!other.IsCamera()) continue;
       if (Merges::HitCamera(other)) step.merge.cameraHits.push_back(other.id);
@@ -164,17 +166,17 @@ void MergeGame::MergeLastTile(int column, Outcome& outcome) {
   step.number = value;
   step.merge.number = value;
   step.merge.targetId = target.id;
-  step.merge.target = place;
+  step.merge.target = square;
   CountGoals(step);
   outcome.steps.push_back(step);
   DealShooter();
   Settle(outcome);
 }
 
-void MergeGame::FireRocket(Place place, TileType rocket, Outcome& outcome) {
-  std::vector<Place> lines;
-  auto addLine = [&](Place step) {
-    for (Place next{place.column + step.column, place.row + step.row}; _board.IsOnBoard(next);
+void MergeGame::FireRocket(Square square, TileType rocket, Outcome& outcome) {
+  std::vector<Square> lines;
+  auto addLine = [&](Square step) {
+    for (Square next{square.column + step.column, square.row + step.row}; _board.IsOnBoard(next);
          next = {next.column + step.column, next.row + step.row}) {
       lines.push_back(next);
     }
@@ -185,10 +187,10 @@ void MergeGame::FireRocket(Place place, TileType rocket, Outcome& outcome) {
     addLine({-1, 0});
     addLine({1, 0});
   }
-  _board.At(place).tile.reset();
+  _board.At(square).tile.reset();
 
-  Step step{.kind = StepKind::Rocket, .place = place, .type = rocket};
-  for (const Place next : lines) {
+  Step step{.kind = StepKind::Rocket, .square = square, .type = rocket};
+  for (const Square next : lines) {
     Tile* tile = _board.HasCell(next) ? _board.TileAt(next) : nullptr;
     if (!tile || tile->IsJoker() || tile->IsRocket()) continue;
     tile->moved = true;
@@ -214,7 +216,7 @@ void MergeGame::Settle(Outcome& outcome) {
       if (merge->earned > 0) OnMergeToRocket(merge->earned);
       Step step{.kind = StepKind::Merge,
                 .tileId = merge->targetId,
-                .place = merge->target,
+                .square = merge->target,
                 .number = merge->number,
                 .merge = *merge};
       CountGoals(step);
@@ -268,8 +270,8 @@ bool MergeGame::canUseUndo() const {
     return false;
   }
   const auto [id, number] = _undoTiles.back();
-  const std::optional<Place> place = _board.Find(id);
-  return place && _board.TileAt(*place)->number == number;
+  const std::optional<Square> square = _board.Find(id);
+  return square && _board.TileAt(*square)->number == number;
 }
 
 Outcome MergeGame::UndoStep() {
@@ -277,9 +279,9 @@ Outcome MergeGame::UndoStep() {
   if (!canUseUndo()) return outcome;
   const int id = _undoTiles.back().first;
   _undoTiles.pop_back();
-  const Place place = *_board.Find(id);
-  _board.At(place).tile.reset();
-  outcome.steps.push_back({.kind = StepKind::Remove, .place = place, .removed = {id}});
+  const Square square = *_board.Find(id);
+  _board.At(square).tile.reset();
+  outcome.steps.push_back({.kind = StepKind::Remove, .square = square, .removed = {id}});
 
   const int shooterNumber = _shooter->number;
   if (!_preview.IsRocket()) _preview.number = shooterNumber;
@@ -291,17 +293,17 @@ Outcome MergeGame::UndoStep() {
 }
 
 Outcome MergeGame::randomShuffle() {
-  std::vector<Place> places;
-  for (const Place place : _board.TilePlaces()) {
-    if (!_board.TileAt(place)->IsCamera()) places.push_back(place);
+  std::vector<Square> squares;
+  for (const Square square : _board.TilePlaces()) {
+    if (!_board.TileAt(square)->IsCamera()) squares.push_back(square);
   }
-  std::ranges::sort(places, {}, [this](Place place) { return _board.TileAt(place)->id; });
+  std::ranges::sort(squares, {}, [this](Square square) { return _board.TileAt(square)->id; });
 
-  auto differingNeighbours = [this](Place place) {
+  auto differingNeighbours = [this](Square square) {
     std::vector<int> numbers;
-    for (const Place next : _board.Neighbours(place)) {
+    for (const Square next : _board.Neighbours(square)) {
       const int number = _board.TileAt(next)->number;
-      if (number != _board.TileAt(place)->number) numbers.push_back(number);
+      if (number != _board.TileAt(square)->number) numbers.push_back(number);
     }
     return numbers;
   };
@@ -310,20 +312,20 @@ Outcome MergeGame::randomShuffle() {
   };
 
   Step step{.kind = StepKind::Shuffle};
-  std::vector<bool> switched(places.size(), false);
-  for (size_t i = 0; i < places.size(); ++i) {
-    for (size_t j = i + 1; j < places.size(); ++j) {
-      const int first = _board.TileAt(places[i])->number;
-      const int second = _board.TileAt(places[j])->number;
-      if (first == second || contains(differingNeighbours(places[i]), second) ||
-          contains(differingNeighbours(places[j]), first)) {
+  std::vector<bool> switched(squares.size(), false);
+  for (size_t i = 0; i < squares.size(); ++i) {
+    for (size_t j = i + 1; j < squares.size(); ++j) {
+      const int first = _board.TileAt(squares[i])->number;
+      const int second = _board.TileAt(squares[j])->number;
+      if (first == second || contains(differingNeighbours(squares[i]), second) ||
+          contains(differingNeighbours(squares[j]), first)) {
         continue;
       }
       if (!switched[i] && !switched[j]) {
-        std::swap(_board.At(places[i]).tile, _board.At(places[j]).tile);
+        std::swap(_board.At(squares[i]).tile, _board.At(squares[j]).tile);
         switched[i] = switched[j] = true;
-        step.rises.push_back({_board.TileAt(places[j])->id, places[i], places[j]});
-        step.rises.push_back({_board.TileAt(places[i])->id, places[j], places[i]});
+        step.rises.push_back({_board.TileAt(squares[j])->id, squares[i], squares[j]});
+        step.rises.push_back({_board.TileAt(squares[i])->id, squares[j], squares[i]});
       }
       break;
     }
@@ -340,8 +342,8 @@ void MergeGame::activateJoker() {
 
 Outcome MergeGame::removeLastTiles(int count) {
   int highest = 0;
-  for (const Place place : _board.TilePlaces()) {
-    highest = std::max(highest, _board.TileAt(place)->number);
+  for (const Square square : _board.TilePlaces()) {
+    highest = std::max(highest, _board.TileAt(square)->number);
   }
   const int limit = count < 0 ? _board.Columns() * _board.Rows() / 2 : count;
   Step step{.kind = StepKind::Remove};
@@ -363,8 +365,8 @@ Outcome MergeGame::removeLastTiles(int count) {
 std::optional<GoalCredit> MergeGame::CountFrame(int cameraId) {
   const std::optional<GoalCredit> credit = _goals.CountFrame(cameraId);
   const bool goalDone = credit && _goals.Shown()[credit->goal] < 1;
-  for (const Place place : _board.TilePlaces()) {
-    Tile& tile = *_board.TileAt(place);
+  for (const Square square : _board.TilePlaces()) {
+    Tile& tile = *_board.TileAt(square);
     if (!tile.IsCamera()) continue;
     if (goalDone || (tile.id == cameraId && tile.framesToCollect == 0)) tile.cameraActive = false;
   }

@@ -43,7 +43,7 @@ struct RocketHit {
 struct Step {
   StepKind kind = StepKind::Land;
   int tileId = 0;
-  Place place;
+  Square square;
   int number = 0;
   TileType type = TileType::Basic;
   Merge merge;
@@ -53,20 +53,23 @@ struct Step {
   std::vector<GoalCredit> credits;
 };
 
-// What a shot, a booster or a revive did.
-struct Outcome {
-  std::vector<Step> steps;
-  bool spentMove = false;
-  // Rockets that merges earned and that now sit on the shooter or the preview.
-  int rocketsHanded = 0;
-};
-
 // The tile below the board that the next tap shoots, or the one beside it.
 struct ShooterTile {
   int number = 0;
   TileType type = TileType::Basic;
 
   bool IsRocket() const { return type != TileType::Basic; }
+};
+
+// What a shot, a booster or a revive did.
+struct Outcome {
+  std::vector<Step> steps;
+  bool spentMove = false;
+  // Rockets that merges earned and that now sit on the shooter or the preview.
+  int rocketsHanded = 0;
+  // The shooter and the preview as dealt, before the rockets reached them.
+  std::optional<ShooterTile> dealtShooter;
+  ShooterTile dealtPreview;
 };
 
 // The rules of one level: the board, the shooter and its queue, the goals and the moves.
@@ -110,7 +113,7 @@ class MergeGame {
   bool checkIfLastTileMerge(int column) const;
   void Land(int column, int row, Outcome& outcome);
   void MergeLastTile(int column, Outcome& outcome);
-  void FireRocket(Place place, TileType rocket, Outcome& outcome);
+  void FireRocket(Square square, TileType rocket, Outcome& outcome);
   // Merges and closes gaps until nothing more merges, counting goals after each merge.
   void Settle(Outcome& outcome);
   void OnMergeToRocket(int absorbed);

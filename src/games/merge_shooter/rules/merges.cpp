@@ -16,11 +16,11 @@ bool Merges::HitCamera(Tile& camera) {
   return true;
 }
 
-std::vector<Place> Merges::getSameNums(Place place) const {
-  const Tile& tile = *_board.TileAt(place);
-  if (_board.IsCovered(place) || tile.IsJoker()) return {};
-  std::vector<Place> same;
-  for (const Place next : _board.Neighbours(place)) {
+std::vector<Square> Merges::getSameNums(Square square) const {
+  const Tile& tile = *_board.TileAt(square);
+  if (_board.IsCovered(square) || tile.IsJoker()) return {};
+  std::vector<Square> same;
+  for (const Square next : _board.Neighbours(square)) {
     const Tile& other = *_board.TileAt(next);
     const bool matches = other.number == tile.number || other.IsJoker();
     if (matches && !_board.IsCovered(next) && other.number != kHighestNumber && !other.IsRocket()) {
@@ -30,10 +30,10 @@ std::vector<Place> Merges::getSameNums(Place place) const {
   return same;
 }
 
-std::vector<Place> Merges::getCollidedTiles(Place place) const {
-  const Tile& tile = *_board.TileAt(place);
-  std::vector<Place> usable;
-  for (const Place next : _board.Neighbours(place)) {
+std::vector<Square> Merges::getCollidedTiles(Square square) const {
+  const Tile& tile = *_board.TileAt(square);
+  std::vector<Square> usable;
+  for (const Square next : _board.Neighbours(square)) {
     const Tile& other = *_board.TileAt(next);
     if (tile.IsJoker() && other.IsJoker()) continue;
     if (_board.IsCovered(next) || other.number >= kHighestNumber) continue;
@@ -42,15 +42,15 @@ std::vector<Place> Merges::getCollidedTiles(Place place) const {
   return usable;
 }
 
-void Merges::ReduceNeighbourCameras(Place place, std::vector<int>& hits) {
-  for (const Place next : getCollidedTiles(place)) {
+void Merges::ReduceNeighbourCameras(Square square, std::vector<int>& hits) {
+  for (const Square next : getCollidedTiles(square)) {
     Tile& other = *_board.TileAt(next);
     if (other.IsCamera() && HitCamera(other)) hits.push_back(other.id);
   }
 }
 
-void Merges::reduceNeighbourGlasses(Place place, std::vector<GlassCrack>& cracks) {
-  for (const Place next : _board.Neighbours(place)) {
+void Merges::reduceNeighbourGlasses(Square square, std::vector<GlassCrack>& cracks) {
+  for (const Square next : _board.Neighbours(square)) {
     Slot& slot = _board.At(next);
     if (slot.glass > 0) cracks.push_back({next, --slot.glass});
   }
@@ -62,82 +62,82 @@ std::optional<Merge> Merges::checkForMatches() {
 }
 
 std::optional<Merge> Merges::MultiMerge() {
-  for (const Place place : _board.TilePlaces()) {
-    const Tile& tile = *_board.TileAt(place);
-    const std::vector<Place> same = getSameNums(place);
+  for (const Square square : _board.TilePlaces()) {
+    const Tile& tile = *_board.TileAt(square);
+    const std::vector<Square> same = getSameNums(square);
     if (same.size() < 2 || tile.number == kHighestNumber || tile.IsCamera()) continue;
-    Merge merge = mergeDeleteTiles(same, place);
-    mergeValueChange(merge, static_cast<int>(same.size()), place);
+    Merge merge = mergeDeleteTiles(same, square);
+    mergeValueChange(merge, static_cast<int>(same.size()), square);
     return merge;
   }
   return std::nullopt;
 }
 
-std::optional<Place> Merges::FindStartTile() {
-  for (const Place place : _board.TilePlaces()) {
-    Tile& tile = *_board.TileAt(place);
-    std::vector<Place> same = getSameNums(place);
+std::optional<Square> Merges::FindStartTile() {
+  for (const Square square : _board.TilePlaces()) {
+    Tile& tile = *_board.TileAt(square);
+    std::vector<Square> same = getSameNums(square);
     if (same.empty()) {
       if (!tile.IsJoker() || tile.type != TileType::Basic || !tile.moved) continue;
-      const std::vector<Place> usable = getCollidedTiles(place);
-      if (_board.IsCovered(place)) return std::nullopt;
+      const std::vector<Square> usable = getCollidedTiles(square);
+      if (_board.IsCovered(square)) return std::nullopt;
       if (usable.empty()) continue;
       int value = kLowestNumber;
-      for (const Place next : usable) {
+      for (const Square next : usable) {
         const Tile& other = *_board.TileAt(next);
         if (!other.IsCamera()) value = std::max(value, other.number);
         // A joker that only a camera touches stays a joker.
         if (other.IsCamera() && usable.size() == 1) return std::nullopt;
       }
       tile.Grow(value);
-      same = getSameNums(place);
+      same = getSameNums(square);
     } else if (!tile.moved) {
       continue;
     }
-    if (same.size() == 1 && IsHigher(same.front(), place)) {
+    if (same.size() == 1 && IsHigher(same.front(), square)) {
       tile.moved = false;
       _board.TileAt(same.front())->moved = true;
       return same.front();
     }
-    return place;
+    return square;
   }
   return std::nullopt;
 }
 
-std::optional<Merge> Merges::Resolve(std::optional<Place> start) {
-  const std::vector<Place> places = start ? std::vector{*start} : _board.TilePlaces();
+std::optional<Merge> Merges::Resolve(std::optional<Square> start) {
+  const std::vector<Square> squares = start ? std::vector{*start} : _board.TilePlaces();
   std::optional<int> skippedRow;
-  for (const Place place : places) {
-    if (skippedRow == place.row) continue;
+  for (const Square square : squares) {
+    if (skippedRow == square.row) continue;
     bool skipRow = false;
-    if (std::optional<Merge> merge = ResolveAt(place, skipRow)) return merge;
-    if (skipRow) skippedRow = place.row;
+    if (std::optional<Merge> merge = ResolveAt(square, skipRow)) return merge;
+    if (skipRow) skippedRow = square.row;
   }
   return std::nullopt;
 }
 
-std::optional<Merge> Merges::ResolveAt(Place place, bool& skipRow) {
-  const Tile& tile = *_board.TileAt(place);
+std::optional<Merge> Merges::ResolveAt(Square square, bool& skipRow) {
+  const Tile& tile = *_board.TileAt(square);
   if (tile.number > kHighestNumber - 1) {
     skipRow = true;
     return std::nullopt;
   }
-  const std::vector<Place> same = getSameNums(place);
+  const std::vector<Square> same = getSameNums(square);
   if (!same.empty() && !_board.TileAt(same.front())->IsCamera() && tile.type == TileType::Basic) {
-    Merge merge = mergeDeleteTiles(same, place);
-    mergeValueChange(merge, static_cast<int>(same.size()), place);
+    Merge merge = mergeDeleteTiles(same, square);
+    mergeValueChange(merge, static_cast<int>(same.size()), square);
     return merge;
   }
-  if (!tile.IsJoker() || tile.type != TileType::Basic || _board.IsCovered(place)) {
+  if (!tile.IsJoker() || tile.type != TileType::Basic || _board.IsCovered(square)) {
     return std::nullopt;
   }
-  return ResolveJoker(place, skipRow);
+  return ResolveJoker(square, skipRow);
 }
 
-std::optional<Merge> Merges::ResolveJoker(Place place, bool& skipRow) {
+std::optional<Merge> Merges::ResolveJoker(Square square, bool& skipRow) {
   std::vector<int> cameraHits;
-  std::vector<Place> others;
-  for (const Place next : getCollidedTiles(place)) {
+  std::vector<Square> others;
+  for (const Square next : getCollidedTiles(square)) {
     Tile& other = *_board.TileAt(next);
     if (!other.IsCamera()) {
       others.push_back(next);
@@ -149,36 +149,36 @@ std::optional<Merge> Merges::ResolveJoker(Place place, bool& skipRow) {
     skipRow = true;
     return std::nullopt;
   }
-  auto numberAt = [&](Place p) { return _board.TileAt(p)->number; };
-  Place best = others.front();
-  for (const Place next : others) {
+  auto numberAt = [&](Square p) { return _board.TileAt(p)->number; };
+  Square best = others.front();
+  for (const Square next : others) {
     if (numberAt(next) > numberAt(best) ||
         (numberAt(next) == numberAt(best) && IsHigher(next, best))) {
       best = next;
     }
   }
-  std::vector<Place> equal;
+  std::vector<Square> equal;
   std::ranges::copy_if(others, std::back_inserter(equal),
-                       [&](Place p) { return p != best && numberAt(p) == numberAt(best); });
+                       [&](Square p) { return p != best && numberAt(p) == numberAt(best); });
 
   Merge merge;
   if (!equal.empty()) {
-    _board.TileAt(place)->Grow(numberAt(best));
+    _board.TileAt(square)->Grow(numberAt(best));
     equal.push_back(best);
-    merge = mergeDeleteTiles(equal, place);
-    mergeValueChange(merge, static_cast<int>(equal.size()), place);
-  } else if (IsHigher(place, best)) {
-    merge = mergeDeleteTiles({best}, place);
-    mergeValueChange(merge, 1, place);
+    merge = mergeDeleteTiles(equal, square);
+    mergeValueChange(merge, static_cast<int>(equal.size()), square);
+  } else if (IsHigher(square, best)) {
+    merge = mergeDeleteTiles({best}, square);
+    mergeValueChange(merge, 1, square);
   } else {
-    merge = mergeDeleteTiles({place}, best);
+    merge = mergeDeleteTiles({square}, best);
     mergeValueChange(merge, 1, best);
   }
   merge.cameraHits.insert(merge.cameraHits.begin(), cameraHits.begin(), cameraHits.end());
   return merge;
 }
 
-Merge Merges::mergeDeleteTiles(const std::vector<Place>& absorbed, Place target) {
+Merge Merges::mergeDeleteTiles(const std::vector<Square>& absorbed, Square target) {
   Merge merge;
   merge.target = target;
   reduceNeighbourGlasses(target, merge.cracks);
@@ -186,13 +186,13 @@ Merge Merges::mergeDeleteTiles(const std::vector<Place>& absorbed, Place target)
 
   Tile& tile = *_board.TileAt(target);
   int value = tile.number > 0 ? tile.number : _board.TileAt(absorbed.front())->number;
-  for (const Place place : absorbed) {
+  for (const Square square : absorbed) {
     value = std::min(value * 2, kHighestNumber);
-    _board.At(place).curtain = false;
-    merge.absorbedIds.push_back(_board.TileAt(place)->id);
-    merge.absorbedFrom.push_back(place);
+    _board.At(square).curtain = false;
+    merge.absorbedIds.push_back(_board.TileAt(square)->id);
+    merge.absorbedFrom.push_back(square);
     // Absorbed tiles leave the board at once, so that nothing can merge into them.
-    _board.At(place).tile.reset();
+    _board.At(square).tile.reset();
   }
   tile.Grow(value);
   merge.targetId = tile.id;
@@ -200,7 +200,7 @@ Merge Merges::mergeDeleteTiles(const std::vector<Place>& absorbed, Place target)
   return merge;
 }
 
-void Merges::mergeValueChange(Merge& merge, int absorbed, Place mainTile) {
+void Merges::mergeValueChange(Merge& merge, int absorbed, Square mainTile) {
   // The main tile of a joker's merge may itself have been absorbed; its cameras stay unhit.
   if (_board.TileAt(mainTile)) ReduceNeighbourCameras(mainTile, merge.cameraHits);
   merge.earned = absorbed >= kEarningMerge ? absorbed : 0;

@@ -37,7 +37,7 @@ std::vector<int> NumberQueue::spawnNumInFullRange(int min, int max, int reach) {
 }
 
 void NumberQueue::shuffleNumbers(std::vector<int>& numbers) {
-  // Each place swaps with one before it, never with itself, as the levels were tuned with.
+  // Each square swaps with one before it, never with itself, as the levels were tuned with.
   for (int last = static_cast<int>(numbers.size()) - 1; last > 0; --last) {
     std::swap(numbers[last], numbers[_random.Range(0, last)]);
   }
@@ -58,8 +58,8 @@ void NumberQueue::Fill(const Board& board, bool special) {
 }
 
 int NumberQueue::getNextNum(const Board& board, bool special) {
-  for (const Place place : board.TilePlaces()) {
-    const int number = board.TileAt(place)->number;
+  for (const Square square : board.TilePlaces()) {
+    const int number = board.TileAt(square)->number;
     if (number > _maxReach && _maxReach <= _max) _maxReach = number;
   }
   if (!special) {
@@ -75,7 +75,7 @@ int NumberQueue::getNextNum(const Board& board, bool special) {
   } else {
     _pool = spawnNumInFullRange(_min, _max, _maxReach);
     shuffleNumbers(_pool);
-    // The last place is never drawn, as the levels were tuned with.
+    // The last square is never drawn, as the levels were tuned with.
     number = _pool[_random.Range(0, static_cast<int>(_pool.size()) - 1)];
   }
   if (!_start.empty()) {
