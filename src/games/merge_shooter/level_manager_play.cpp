@@ -188,7 +188,7 @@ Task<> VuzizUdezuzo_LevelManager::PlayRocket(const Step& step) {
     if (!tile) continue;
     const Vec2 offset = view->PositionOf(*game.board().Find(hit.id)) - origin;
     const float delay = kRocketSeconds * std::sqrt(glm::length(offset) / reach);
-    Animate(*tile).Value(0, 1, delay, {}).OnComplete([this, hit, tile = Ref(tile)] {
+    Animate(*tile).Value(0, 1, delay, [](float) {}).OnComplete([this, hit, tile = Ref(tile)] {
       if (!tile) return;
       Get<VuzizUdezuzo_SoundManager>().PlayMultiplierActivated();
       Get<VuzizUdezuzo_SoundManager>().PlayTileFlip();

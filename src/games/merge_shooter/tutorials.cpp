@@ -22,8 +22,8 @@ constexpr int kCameraLevel = 34;
 
 constexpr float kFirstDelay = 3;
 constexpr float kNextDelay = 1.5f;
-// The bubble stands this far above the board's top row.
-constexpr float kBubbleLift = 1.1f * kCellSize;
+// The bubble stands over the empty rows near the foot of the board, below the hanging tiles.
+constexpr int kBubbleRowsUp = 2;
 
 const char* TextOf(TutorialEnum kind) {
   switch (kind) {
@@ -113,7 +113,8 @@ Task<> Tutorials::ShowTutorial(TutorialEnum kind, float delay) {
   _level.root.Host().isBoosterLock = true;
   co_await WaitSeconds(delay);
   const BoardView& view = *_level.view;
-  const Vec2 top = view.GlobalPositionOf({0, 0}) + Vec2(0, kBubbleLift);
+  const int rows = _level.game.board().Rows();
+  const Vec2 top = view.GlobalPositionOf({0, std::max(0, rows - kBubbleRowsUp)});
   TutorialOverlay& overlay = _level.root.Tutorial();
   overlay.SetPassesInput(true);
   overlay.Show(TutorialOverlay::kAtPosition, TextOf(kind), {0, top.y});
