@@ -7,6 +7,7 @@
 #include "games/common/bot.h"
 #include "games/common/game_record.h"
 #include "games/connect_dots/game_record.h"
+#include "games/merge_shooter/game_record.h"
 #include "games/pipe_connect/game_record.h"
 
 namespace mm {
@@ -17,7 +18,7 @@ using GameRecords = std::span<const GameRecord>;
 // game that is built replaces the line that keeps its id.
 inline constexpr std::array kGames{
     GameRecord{.id = game_id::kTileMatch, .name = "TileMatch"},
-    GameRecord{.id = game_id::kMergeShooter, .name = "MergeShooter"},
+    merge_shooter::kRecord,
     GameRecord{.id = game_id::kBlockPlacement, .name = "BlockPlacement"},
     pipe_connect::kRecord,
     GameRecord{.id = game_id::kColumnDrop, .name = "ColumnDrop"},

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/node.h"
+#include "games/common/input_holds.h"
+#include "games/merge_shooter/rules/merge_game.h"
+#include "hosting/records/fail_mode.h"
+
+namespace mm {
+class GameRoot;
+class LevelLifecycle;
+class Spotlight;
+}  // namespace mm
+
+namespace mm::merge_shooter {
+
+class BoardView;
+class Tutorials;
+class VuzizUdezuzo_TileScript;
+class VuzizUdezuzo_TouchManager;
+
+// One level of the game: its rules, its board on the screen, its moves, goals and outcome.
+class VuzizUdezuzo_LevelManager : public Node {
+ public:
+  VuzizUdezuzo_LevelManager(GameRoot& gameRoot, LevelLifecycle& lifecycle, const spawnLevel& level);
+
+  // Whether the board is still and the level runs, so that a tap or a booster may act.
+  bool IsSettled() const;
+  // Fires the shooter tile up a column, when the column and the tutorial allow it.
+  void TryShot(int column);
+
+  bool checkFail() const { return game.checkFail(); }
+  bool canUseUndo() const { return IsSettled() && game.canUseUndo(); }
+  void ApplyUndo();
+  void ApplyShuffle();
+  void ApplyJoker();
+  void RevivePlayer(FailMode failMode);
+  void activateBoosterOverlay(bool visible);
+
+  GameRoot& root;
+  // The place in the list of levels, from 0.
+  const int levelNumber;
+  MergeGame game;
+  bool disableChecks = false;
+
+  Ref<BoardView> view;
+  Ref<VuzizUdezuzo_TouchManager> touchManager;
+  Ref<Tutorials> tutorials;
+  Ref<VuzizUdezuzo_TileScript> shooterView, previewView;
+  Ref<Spotlight> spotlight;
+
+ private:
+  void Build() override;
+  void OnCreate() override;
+  void createGoalBoard();
+  void Align();
+  // Shows what the rules did, then judges the board.
+  Task<> Play(Outcome outcome);
+  Task<> PlayStep(Step step);
+  Task<> PlayLand(const Step& step);
+  Task<> PlayShooterMerge(const Step& step);
+  Task<> PlayMerge(const Step& step);
+  Task<> PlayRise(const Step& step, float seconds);
+  Task<> PlayRocket(const Step& step);
+  Task<> PlayRemove(const Step& step);
+  Task<> PlayRocketTrails(Outcome outcome);
+  void ShowCracks(const std::vector<GlassCrack>& cracks);
+  void ShowCameraHits(const std::vector<int>& cameraIds);
+  Task<> FlyFrame(int cameraId);
+  void ShowCredits(const std::vector<GoalCredit>& credits);
+  Task<> FlyCredit(GoalCredit credit, Vec2 from, std::string face);
+  void ShowCombo(int earned);
+  Task<> Undo();
+  // Makes the shooter and the preview show what the rules deal; `animate` brings them up.
+  void ShowShooter(bool animate, std::optional<ShooterTile> shooter, ShooterTile preview);
+  Node& GoalOf(int goal) const;
+  void AfterSettle();
+  void StartFailWatch();
+  Task<> FailWatch();
+  Task<> SuccessLevel();
+  void FinishLevel(bool success);
+  Task<> EndLevel(bool success);
+  void ShowIdleHints();
+
+  LevelLifecycle& _lifecycle;
+  const spawnLevel _level;
+  InputHolds::Hold _playing;
+  InputHolds _busy;
+  Task<> _failWatch;
+  int _flights = 0;
+};
+
+}  // namespace mm::merge_shooter

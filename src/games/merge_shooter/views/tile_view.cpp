@@ -1,0 +1,73 @@
+#include "games/merge_shooter/views/tile_view.h"
+
+#include "games/merge_shooter/views/tile_art.h"
+#include "kit/kit.h"
+
+namespace mm::merge_shooter {
+namespace {
+
+constexpr float kGrowAmount = 0.22f;
+constexpr float kIdleScale = 0.86f;
+constexpr float kIdleSeconds = 0.5f;
+constexpr float kRocketSize = 0.9f * kTileSize;
+
+}  // namespace
+
+void VuzizUdezuzo_TileScript::Build() {
+  _body = kit::Group(*this);
+  _face = kit::Picture(*_body, "", {.width = kTileSize, .height = kTileSize});
+  _rocket =
+      kit::Picture(*_body, "", {.width = kRocketSize, .height = kRocketSize, .active = false});
+}
+
+void VuzizUdezuzo_TileScript::setCurrentNum(int number, enum TileType type) {
+  _number = number;
+  _type = type;
+  _face->SetSprite(FaceOf(number, type));
+  const bool isRocket = type >= TileType::RocketHorizontal;
+  _rocket->SetActive(isRocket);
+  if (isRocket) {
+    _rocket->SetSprite(RocketPictureOf(type));
+    kit::Pulse(*_rocket, 0.08f, 0.9f);
+  }
+}
+
+void VuzizUdezuzo_TileScript::ShutCamera() {
+  _face->SetSprite("merge_shooter/tile_camera_shut");
+  kit::Bump(*_body);
+}
+
+Tween VuzizUdezuzo_TileScript::adjustTilePosition(Vec2 target, float seconds) {
+  Animate(*_body).FadeTo(0, seconds).SetEase(Ease::InQuad);
+  Animate(*_body).ScaleTo(0.8f, seconds);
+  return Animate(*this).MoveTo(target, seconds).SetEase(Ease::InBack);
+}
+
+void VuzizUdezuzo_TileScript::PlayGrow() {
+  _body->KillTweens();
+  _body->SetScale(1);
+  kit::Bump(*_body, kGrowAmount);
+}
+
+void VuzizUdezuzo_TileScript::PlayRefused() { kit::Shake(*_body); }
+
+void VuzizUdezuzo_TileScript::animateIdle() {
+  cancelIdle();
+  Animate(*_body)
+      .ScaleTo(kIdleScale, kIdleSeconds)
+      .SetEase(Ease::InOutSine)
+      .SetLoops(kForever, Looping::BackAndForth);
+}
+
+void VuzizUdezuzo_TileScript::cancelIdle() {
+  _body->KillTweens();
+  _body->SetScale(1);
+  _body->SetAlpha(1);
+}
+
+void VuzizUdezuzo_TileScript::destroyTile(Color burstColor) {
+  if (Node* parent = Parent()) kit::Burst(*parent, GlobalPosition(), burstColor, 0.6f * kCellSize);
+  Destroy();
+}
+
+}  // namespace mm::merge_shooter

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/draw/image.h"
+#include "games/merge_shooter/rules/board.h"
+
+namespace mm::merge_shooter {
+
+// A number tile on the screen: on the board, in the shooter or in the preview.
+class VuzizUdezuzo_TileScript : public Node {
+ public:
+  // Shows the number, or the joker, camera or rocket that the tile is.
+  void setCurrentNum(int number, TileType type = TileType::Basic);
+  int getCurrentNum() const { return _number; }
+  TileType TileType() const { return _type; }
+  // A camera that has its frames closes its shutter.
+  void ShutCamera();
+
+  // Slides into the tile that absorbs it and fades, over `seconds`.
+  Tween adjustTilePosition(Vec2 target, float seconds);
+  // The bump of a tile that took a new number.
+  void PlayGrow();
+  // A shake for a shot that the column refuses.
+  void PlayRefused();
+  // The pulse that hints at a possible merge with a full column.
+  void animateIdle();
+  void cancelIdle();
+  // Bursts and goes.
+  void destroyTile(Color burstColor);
+
+ private:
+  void Build() override;
+
+  Ref<Node> _body;
+  Ref<Image> _face;
+  Ref<Image> _rocket;
+  int _number = 0;
+  enum TileType _type = TileType::Basic;
+};
+
+}  // namespace mm::merge_shooter
