@@ -1,0 +1,33 @@
+#pragma once
+
+namespace mm::block_placement::Orvane {
+
+// What one game mode sets. The levels play the 9×9 mode; sizes are in board units, a world unit
+// being `kWorldUnit` of them.
+struct GameModeSettings {
+  int boardSize = 9;
+  // 0 stands for 3.
+  int subGridSize = 0;
+  float blockSize = 100;
+  float subGridSpace = 4;
+  float boardGridThickness = 28;
+  float blockSpace = 10;
+  bool standardShapeAllowed = true;
+  bool advancedShapeAllowed = false;
+  bool allowRotation = false;
+  // The scale of a piece at rest in its slot; every game start sets it to 0.7.
+  float shapeInactiveSize = 0.8f;
+  // How far above the finger a dragged piece is held, in world units.
+  float shapeDragPositionOffset = 1;
+  bool addTimeLimits = false;
+  bool addBombs = false;
+  bool allowRescueGame = true;
+  bool saveProgress = true;
+};
+
+inline constexpr float kWorldUnit = 160;
+inline constexpr float kShapeInactiveSizeAtStart = 0.7f;
+
+inline constexpr GameModeSettings kMode9X9{};
+
+}  // namespace mm::block_placement::Orvane
