@@ -29,6 +29,8 @@ namespace {
 using Orvane::GameMode;
 
 constexpr int kSpecialTilesLevel = 5;
+// The caption stands at the height of the second row.
+constexpr Cell kCaptionCell{4, 1};
 constexpr float kWinDelay = 0.4f;
 constexpr float kPlayOnCheckDelay = 1.5f;
 constexpr float kFirecrackerCheckDelay = 0.5f;
@@ -123,7 +125,7 @@ void RarizOrud_LevelManager::OnCreate() {
 
   Align();
   Display().Resized.Subscribe(*this, [this] { Align(); });
-  tutorial = Add<HandTutorial>(view->GlobalBounds().max.y + 40);
+  tutorial = Add<HandTutorial>(view->GlobalCentreOf(kCaptionCell).y);
   root.Host().SetTutorialLevel(level.IsTutorial());
   _lifecycle.Start(current_level);
   ShowGoals();
