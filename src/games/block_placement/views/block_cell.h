@@ -20,6 +20,8 @@ class BlockCell : public Node {
   void Unplace();
   void SetStar(bool on, int starIndex);
   bool HasStar() const { return star_enabled; }
+  // Whether a block or a star is drawn in the cell.
+  bool ShowsBlock() const { return blockImage->IsActiveSelf() || starImage->IsActiveSelf(); }
   // The preview of a dragged piece's landing place, or a tutorial target.
   void SetHighlightSprite(const Sprite& sprite);
   void HideHighlightSprite();
