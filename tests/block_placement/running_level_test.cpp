@@ -37,9 +37,12 @@ class BlockLevelTest : public mm::RunningLevel {
 
   // Drags the piece of a slot so that its tiles cover `cells`, as a player would.
   void DragOnto(int slot, const std::vector<Cell>& cells) {
-    Vec2 target{0};
-    for (const Cell cell : cells)
-      target += Level().Board().GlobalCentreOf(cell) / static_cast<float>(cells.size());
+    Rect box = Rect::Around(Level().Board().GlobalCentreOf(cells.front()), Vec2(0));
+    for (const Cell cell : cells) {
+      const Vec2 centre = Level().Board().GlobalCentreOf(cell);
+      box = {glm::min(box.min, centre), glm::max(box.max, centre)};
+    }
+    const Vec2 target = box.Center();
     const ShapeContainer& container = Level().Slot(slot);
     const Vec2 end = target - Vec2(0, Orvane::kWorldUnit * container.GlobalScale().y);
     app.Drag({container.GlobalPosition(), (container.GlobalPosition() + end) / 2.f, end, end});

@@ -33,9 +33,13 @@ std::optional<Gesture> BlockPlacementBot::NextMove(GameRoot& game, Random& rando
   const ShapeContainer& slot = level->Slot(choice->slot);
   const std::vector<Cell> cells =
       offered[static_cast<size_t>(choice->slot)]->CellsAt(choice->origin);
-  Vec2 target{0};
-  for (const Cell cell : cells)
-    target += level->Board().GlobalCentreOf(cell) / static_cast<float>(cells.size());
+  // A piece is held by the middle of its box of tiles.
+  Rect box = Rect::Around(level->Board().GlobalCentreOf(cells.front()), Vec2(0));
+  for (const Cell cell : cells) {
+    const Vec2 centre = level->Board().GlobalCentreOf(cell);
+    box = {glm::min(box.min, centre), glm::max(box.max, centre)};
+  }
+  const Vec2 target = box.Center();
   const float lift =
       Orvane::kMode9X9.shapeDragPositionOffset * Orvane::kWorldUnit * slot.GlobalScale().y;
   const Vec2 start = slot.GlobalPosition();

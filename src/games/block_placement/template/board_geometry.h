@@ -17,8 +17,8 @@ struct BoardGeometry {
   int side = 9;
   int subGridSize = 3;
   float blockSize = 100;
-  float blockSpace = 10;
-  float subGridSpace = 4;
+  float blockSpace = 4.7692f;
+  float subGridSpace = 24.923f;
   float boardGridThickness = 28;
 
   static BoardGeometry Of(const GameModeSettings& mode);

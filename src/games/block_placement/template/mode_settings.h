@@ -4,14 +4,18 @@ namespace mm::block_placement::Orvane {
 
 // What one game mode sets. The levels play the 9×9 mode; sizes are in board units, a world unit
 // being `kWorldUnit` of them.
+//
+// The cells stand `blockSize` + 10 apart. A lifted piece lays its tiles `blockSize` + `blockSpace`
+// + 1 apart and is scaled by 1.04, which `blockSpace` makes the same pitch, so that every tile of a
+// long piece lands on its cell; `subGridSpace` then makes the frame as wide as the cells.
 struct GameModeSettings {
   int boardSize = 9;
   // 0 stands for 3.
   int subGridSize = 0;
   float blockSize = 100;
-  float subGridSpace = 4;
+  float subGridSpace = 24.923f;
   float boardGridThickness = 28;
-  float blockSpace = 10;
+  float blockSpace = 4.7692f;
   bool standardShapeAllowed = true;
   bool advancedShapeAllowed = false;
   bool allowRotation = false;
