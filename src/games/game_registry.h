@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 
+#include "games/block_placement/game_record.h"
 #include "games/common/bot.h"
 #include "games/common/game_record.h"
 #include "games/connect_dots/game_record.h"
@@ -19,7 +20,7 @@ using GameRecords = std::span<const GameRecord>;
 inline constexpr std::array kGames{
     GameRecord{.id = game_id::kTileMatch, .name = "TileMatch"},
     merge_shooter::kRecord,
-    GameRecord{.id = game_id::kBlockPlacement, .name = "BlockPlacement"},
+    block_placement::kRecord,
     pipe_connect::kRecord,
     GameRecord{.id = game_id::kColumnDrop, .name = "ColumnDrop"},
     GameRecord{.id = game_id::kFlood, .name = "Flood"},

@@ -149,7 +149,6 @@ TEST_F(Rules, PlayOnThatLeavesNoRoomLosesAgain) {
   EXPECT_EQ(play.PlayOn(FailMode::OutOfSpace, 3, {Bar(1)}, false, random), std::nullopt);
 }
 
-// Undo empties only what the piece filled and hands the piece back; bombs count back up.
 // Play-on after running out of room empties plain cells only, and they count for no goal.
 TEST_F(Rules, PlayOnEmptiesPlainCellsForNoGoal) {
   for (const auto& [extraSpace, emptied] :
@@ -177,20 +176,24 @@ TEST_F(Rules, RandomTilesAreDistinctPlainFilledCells) {
   EXPECT_TRUE(empty.GetRandomTiles(5, random).empty());
 }
 
+// Undo empties only what the piece filled and hands the piece back; bombs count back up.
 TEST_F(Rules, UndoTakesBackTheLastPlacementThatClearedNothing) {
   Board board = Draw({"#........"});
   AddBomb(board, {0, 0}, 5);
   GamePlay play(board, Goals{.regular = 50});
-  ASSERT_TRUE(play.TryPlacingShape(Bar(3), {2, 2}).placed);
-  ASSERT_TRUE(play.TryPlacingShape(Bar(2), {2, 4}).placed);
+  ASSERT_TRUE(play.TryPlacingShape(Bar(3), {2, 2}, 0).placed);
+  ASSERT_TRUE(play.TryPlacingShape(Bar(2), {2, 4}, 2).placed);
   ASSERT_EQ(play.board().At({0, 0}).bombAmount, 3);
-  EXPECT_EQ(play.undoLastPlacedBlock(), Bar(2));
+  const std::optional<UndoStep> last = play.undoLastPlacedBlock();
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->shape, Bar(2));
+  EXPECT_EQ(last->slot, 2);
   EXPECT_FALSE(play.board().At({2, 4}).isFilled);
   EXPECT_TRUE(play.board().At({2, 2}).isFilled);
   EXPECT_EQ(play.board().At({0, 0}).bombAmount, 4);
-  EXPECT_EQ(play.undoLastPlacedBlock(), Bar(3));
+  EXPECT_EQ(play.undoLastPlacedBlock()->shape, Bar(3));
   EXPECT_FALSE(play.canUseUndo());
-  EXPECT_EQ(play.undoLastPlacedBlock(), std::nullopt);
+  EXPECT_FALSE(play.undoLastPlacedBlock());
   EXPECT_TRUE(play.board().At({0, 0}).isFilled);
 }
 

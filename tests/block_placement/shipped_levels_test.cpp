@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/block_placement/template/level_layout.h"
+#include "games/block_placement/template/placement_choice.h"
 #include "games/block_placement/template/shape_supply.h"
 #include "platform/asset_store.h"
 #include "platform/platform.h"
@@ -10,7 +11,7 @@
 namespace mm::block_placement::Orvane {
 namespace {
 
-constexpr int kShippedLevels = 11;
+constexpr int kShippedLevels = 60;
 
 BlockLevel Shipped(const AssetStore& assets, int number) {
   return FromJson<BlockLevel>(*assets.Read(kLevels.PathOf(number))).value();
@@ -21,6 +22,19 @@ TEST(ShippedBlockLevels, AreSound) {
   ASSERT_EQ(kLevels.Count(assets), kShippedLevels);
   for (int number = 1; number <= kShippedLevels; ++number) {
     EXPECT_EQ(Shipped(assets, number).Problem(), "") << number;
+  }
+}
+
+// A player who looks one piece ahead wins each level after the tutorial with one of the first
+// queues; the level maker asks more of the levels that it makes.
+TEST(ShippedBlockLevels, CanBeWon) {
+  const AssetStore assets(FindAssetsDir(), FindAssetsDir() / "data");
+  for (int number = 2; number <= kShippedLevels; ++number) {
+    const BlockLevel level = Shipped(assets, number);
+    bool won = false;
+    for (unsigned seed = 1; seed <= 10 && !won; ++seed)
+      won = GreedyGameWins(level, number, seed);
+    EXPECT_TRUE(won) << number;
   }
 }
 

@@ -15,7 +15,7 @@ bool Goals::Done() const {
   return regular == 0 && std::ranges::all_of(stars, [](StarGoal g) { return g.amount == 0; });
 }
 
-PlacementResult GamePlay::TryPlacingShape(const Shape& shape, Cell origin) {
+PlacementResult GamePlay::TryPlacingShape(const Shape& shape, Cell origin, int slot) {
   PlacementResult result;
   if (level_finished_ || !FitsAt(board_, shape, origin)) return result;
   const std::vector<Cell> dropped = shape.CellsAt(origin);
@@ -30,8 +30,7 @@ PlacementResult GamePlay::TryPlacingShape(const Shape& shape, Cell origin) {
   if (result.lines.Any()) {
     resetUndos();
   } else {
-    blocksToUndo_.push_back(dropped);
-    lastBlockShapes_.push_back(shape);
+    undoSteps_.push_back({.cells = dropped, .shape = shape, .slot = slot});
   }
   if (goals_.Done()) {
     level_finished_ = true;
@@ -58,21 +57,17 @@ void GamePlay::PlaceBlockIIncognito(Cell cell, bool has_star) {
   board_.At(cell).star_index = 0;
 }
 
-std::optional<Shape> GamePlay::undoLastPlacedBlock() {
-  if (lastBlockShapes_.empty()) return std::nullopt;
-  for (const Cell cell : blocksToUndo_.back())
+std::optional<UndoStep> GamePlay::undoLastPlacedBlock() {
+  if (undoSteps_.empty()) return std::nullopt;
+  UndoStep step = std::move(undoSteps_.back());
+  undoSteps_.pop_back();
+  for (const Cell cell : step.cells)
     board_.ClearBlock(cell);
-  const Shape shape = lastBlockShapes_.back();
-  blocksToUndo_.pop_back();
-  lastBlockShapes_.pop_back();
   board_.ChangeBombAmount(+1);
-  return shape;
+  return step;
 }
 
-void GamePlay::resetUndos() {
-  blocksToUndo_.clear();
-  lastBlockShapes_.clear();
-}
+void GamePlay::resetUndos() { undoSteps_.clear(); }
 
 std::optional<FailMode> GamePlay::PlayOn(FailMode failMode, int extraSpace,
                                          const std::vector<Shape>& offered, bool allowRotation,

@@ -32,6 +32,14 @@ struct PlacementResult {
   std::optional<FailMode> lost;
 };
 
+// A placement that cleared nothing, as undo takes it back: the cells it filled and the piece, with
+// the slot that offered it.
+struct UndoStep {
+  std::vector<Cell> cells;
+  Shape shape;
+  int slot = 0;
+};
+
 // The rules of a level in play: placement, clearing toward the goals, bombs, undo and the end.
 class GamePlay {
  public:
@@ -42,8 +50,9 @@ class GamePlay {
   bool level_finished() const { return level_finished_; }
   int totalLinesCompleted() const { return totalLinesCompleted_; }
 
-  // Drops the piece with its corner on `origin`. Refused when it does not fit or the level is over.
-  PlacementResult TryPlacingShape(const Shape& shape, Cell origin);
+  // Drops the piece of `slot` with its corner on `origin`. Refused when it does not fit or the
+  // level is over.
+  PlacementResult TryPlacingShape(const Shape& shape, Cell origin, int slot = 0);
   // The loss for lack of space: none of the offered pieces fits and the level is not finished.
   std::optional<FailMode> CheckAllShapesCanbePlaced(const std::vector<Shape>& offered,
                                                     bool allowRotation) const;
@@ -54,11 +63,13 @@ class GamePlay {
 
   // Lays a block that counts for nothing, as the tutorial does when a later step begins.
   void PlaceBlockIIncognito(Cell cell, bool has_star);
+  // Empties one cell for no goal and no line, as a firecracker does where it lands.
+  void ClearBlock(Cell cell) { board_.ClearBlock(cell); }
 
-  bool canUseUndo() const { return !lastBlockShapes_.empty(); }
+  bool canUseUndo() const { return !undoSteps_.empty(); }
   // Empties the cells of the last placement that cleared nothing and counts every bomb back up by
-  // one. Returns the piece to put back in its slot; none when there is nothing to undo.
-  std::optional<Shape> undoLastPlacedBlock();
+  // one. Returns what to put back in its slot; none when there is nothing to undo.
+  std::optional<UndoStep> undoLastPlacedBlock();
   void resetUndos();
 
   // Continues after a loss: bombs go back to their start, or `extraSpace` random plain cells
@@ -74,8 +85,7 @@ class GamePlay {
   Goals goals_;
   bool level_finished_ = false;
   int totalLinesCompleted_ = 0;
-  std::vector<std::vector<Cell>> blocksToUndo_;
-  std::vector<Shape> lastBlockShapes_;
+  std::vector<UndoStep> undoSteps_;
 };
 
 }  // namespace mm::block_placement::Orvane

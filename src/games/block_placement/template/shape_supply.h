@@ -25,6 +25,8 @@ class BlockShapesController {
                         std::mt19937 shuffleRandom = std::mt19937(std::random_device{}()));
 
   const std::vector<int>& pool() const { return pool_; }
+  // Once the tutorial is over, pieces come turned at random and the queue shuffled.
+  void SetTutorialActive(bool active) { tutorialActive_ = active; }
   const std::deque<int>& queue() const { return queue_; }
   void PrepareUpcomingShapes(const Board& board, bool allowRotation);
   OfferedShape GetBlockShape(const Board& board, bool allowRotation);

@@ -1,0 +1,12 @@
+#include "games/block_placement/game_record.h"
+
+#include "games/block_placement/bot.h"
+#include "games/block_placement/global_script.h"
+
+namespace mm::block_placement {
+
+std::unique_ptr<GameRoot> MakeGame() { return std::make_unique<GlobalScript>(); }
+
+std::unique_ptr<Bot> MakeBot() { return std::make_unique<BlockPlacementBot>(); }
+
+}  // namespace mm::block_placement

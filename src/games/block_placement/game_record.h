@@ -1,0 +1,19 @@
+#pragma once
+
+#include "games/common/game_record.h"
+#include "hosting/records/game_id.h"
+
+namespace mm::block_placement {
+
+std::unique_ptr<GameRoot> MakeGame();
+std::unique_ptr<Bot> MakeBot();
+
+inline constexpr GameRecord kRecord{
+    .id = game_id::kBlockPlacement,
+    .name = "BlockPlacement",
+    .levels = {"data/levels/block_placement"},
+    .makeGame = &MakeGame,
+    .makeBot = &MakeBot,
+};
+
+}  // namespace mm::block_placement

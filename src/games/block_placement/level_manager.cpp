@@ -1,0 +1,344 @@
+#include "games/block_placement/level_manager.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/display.h"
+#include "games/block_placement/audio_controller.h"
+#include "games/block_placement/game_record.h"
+#include "games/block_placement/hand_tutorial.h"
+#include "games/block_placement/template/progress_record.h"
+#include "games/block_placement/views/block_cell.h"
+#include "games/block_placement/views/block_shape.h"
+#include "games/block_placement/views/board_view.h"
+#include "games/common/board_fit.h"
+#include "games/common/game_root.h"
+#include "games/common/level_lifecycle.h"
+#include "games/common/spotlight.h"
+#include "hosting/features/bomb_feature.h"
+#include "hosting/features/firecracker_booster.h"
+#include "hosting/features/tutorial_overlay.h"
+#include "hosting/flow/platform_games.h"
+#include "hosting/hud/games_hud_manager.h"
+#include "hosting/sound/top_bar_sound_manager.h"
+#include "kit/kit.h"
+#include "platform/preferences.h"
+
+namespace mm::block_placement {
+namespace {
+
+using Orvane::GameMode;
+
+constexpr int kSpecialTilesLevel = 5;
+// The caption stands at the height of the second row.
+constexpr Cell kCaptionCell{4, 1};
+constexpr float kWinDelay = 0.4f;
+constexpr float kPlayOnCheckDelay = 1.5f;
+constexpr float kFirecrackerCheckDelay = 0.5f;
+constexpr float kClearStepSeconds = 0.03f;
+constexpr int kFirecrackers = 5;
+constexpr float kSlotGap = 350;
+constexpr Vec2 kSlotSize{330, 300};
+constexpr float kSlotsBelowBoard = 40;
+constexpr float kMaxScale = 1;
+constexpr float kSpecialTilesBubble = -590;
+constexpr const char* kSpecialTilesText = "Complete shapes with Special Tiles!";
+constexpr const char* kTutorialShownKey = "tutorialShown";
+constexpr const char* kPlainBlock = "block_placement/block_stone";
+// The tutorial's own settings block is off: the first level teaches with the hand instead.
+constexpr bool kTutorialModeEnabled = false;
+
+Orvane::FailMode RulesFailMode(FailMode failMode) {
+  return failMode == FailMode::Bomb ? Orvane::FailMode::Bomb : Orvane::FailMode::OutOfSpace;
+}
+
+Orvane::GameModeSettings StartedMode() {
+  Orvane::GameModeSettings mode = Orvane::kMode9X9;
+  mode.shapeInactiveSize = Orvane::kShapeInactiveSizeAtStart;
+  return mode;
+}
+
+}  // namespace
+
+RarizOrud_LevelManager::RarizOrud_LevelManager(GameRoot& gameRoot, LevelLifecycle& lifecycle,
+                                               Orvane::BlockLevel blockLevel)
+    : root(gameRoot),
+      current_level(lifecycle.ListLevel()),
+      _lifecycle(lifecycle),
+      level(std::move(blockLevel)),
+      currentModeSettings(StartedMode()),
+      random(static_cast<unsigned>(current_level)),
+      rules(level.OpeningBoard(), level.OpeningGoals()),
+      supply(current_level, level.IsTutorial(), std::mt19937(static_cast<unsigned>(current_level))),
+      inputManager(*this, gameRoot.Holds()) {}
+
+void RarizOrud_LevelManager::Build() {
+  Stretch();
+  _layer = kit::Group(*this, {.name = "Play"});
+  BuildBoard();
+  const float slotsY = view->Framed().min.y - kSlotsBelowBoard - kSlotSize.y / 2;
+  for (int slot = 0; slot < kSlots; ++slot) {
+    slots[static_cast<size_t>(slot)] =
+        Placed(_layer->Add<ShapeContainer>(*this, kSlotSize),
+               {.name = fmt::format("Slot{}", slot), .at = {(slot - 1) * kSlotGap, slotsY}});
+  }
+  rotatorObjects = kit::Picture(
+      *_layer, "block_placement/rotate",
+      {.name = "Rotator", .at = {0, slotsY + kSlotSize.y / 2}, .width = 120, .active = false});
+  _spotlight = Add<Spotlight>();
+}
+
+void RarizOrud_LevelManager::BuildBoard() {
+  view = _layer->Add<BoardView>(Orvane::BoardGeometry::Of(currentModeSettings));
+  const Orvane::Board& board = rules.board();
+  for (int row = 0; row < board.Side(); ++row) {
+    for (int column = 0; column < board.Side(); ++column) {
+      const Orvane::Block& block = board.At({column, row});
+      if (!block.isFilled) continue;
+      BlockCell& cell = view->CellAt({column, row});
+      cell.PlaceBlock(kPlainBlock);
+      cell.SetStar(block.star_enabled, block.star_index);
+      if (block.HasBomb()) {
+        BombFeature& bomb = cell.Bomb();
+        bomb.setBombAmount(block.bombAmount, true);
+        bomb.BombActivation.Subscribe(*this, [this] { ReportLoss(FailMode::Bomb); });
+      }
+    }
+  }
+}
+
+void RarizOrud_LevelManager::OnCreate() {
+  GamesHUDManager& hud = root.Hud();
+  hud.OnGoalPanelHidden.Subscribe(*this, [this] { stripeLock = false; });
+  hud.OnSuccessCompleted.Subscribe(*this, &RarizOrud_LevelManager::OnLevelComplete);
+  // Once for the level: every firecracker of every use lands here.
+  Get<FirecrackerBooster>().AnimationEndEvent.Subscribe(
+      *this, &RarizOrud_LevelManager::OnFirecrackerLanded);
+
+  if (!kTutorialModeEnabled && !Prefs().HasKey(kTutorialShownKey)) {
+    Prefs().SetInt(kTutorialShownKey, 1);
+  }
+  const Orvane::GameProgressTracker tracker(Prefs());
+  if (const auto record = tracker.GetGameProgress(GameMode::Mode_9X9)) {
+    totalLinesBefore = record->totalLinesCompleted;
+    rescueDone = record->rescueDone;
+  }
+
+  Align();
+  Display().Resized.Subscribe(*this, [this] { Align(); });
+  tutorial = Add<HandTutorial>(view->GlobalCentreOf(kCaptionCell).y);
+  root.Host().SetTutorialLevel(level.IsTutorial());
+  _lifecycle.Start(current_level);
+  ShowGoals();
+  FillAllShapeContainers();
+  if (_lifecycle.PlayerLevel() == kSpecialTilesLevel) ShowSpecialTilesTutorial();
+  if (level.IsTutorial()) {
+    tutorial_active = 1;
+    ShowTutorialStep();
+  }
+}
+
+void RarizOrud_LevelManager::Align() {
+  Rect content = view->Framed();
+  content.min.y = slots[0]->Position().y - kSlotSize.y / 2;
+  FitBoard(*_layer, content, root.BoardArea(), kMaxScale);
+}
+
+void RarizOrud_LevelManager::ShowGoals() {
+  std::vector<GoalEntry> list;
+  const Orvane::Goals& goals = rules.goals();
+  if (goals.regular > 0) list.push_back({.count = goals.regular, .icon = kPlainBlock});
+  for (const Orvane::StarGoal& star : goals.stars) {
+    list.push_back(
+        {.count = star.amount, .icon = fmt::format("block_placement/star_{}", star.index)});
+  }
+  root.Hud().SetData(list, 0, kRecord.id, current_level, false, kRecord.hud);
+  root.Hud().DisableStreakBar();
+}
+
+void RarizOrud_LevelManager::UpdateGoals() {
+  const Orvane::Goals& goals = rules.goals();
+  const bool regularBlockGoal = level.OpeningGoals().regular > 0;
+  if (regularBlockGoal) root.Hud().UpdateGoal(0, goals.regular, true, false);
+  for (size_t i = 0; i < goals.stars.size(); ++i) {
+    root.Hud().UpdateGoal(static_cast<int>(i) + (regularBlockGoal ? 1 : 0), goals.stars[i].amount,
+                          true, false);
+  }
+}
+
+void RarizOrud_LevelManager::OnLevelComplete() {
+  tutorial->killHandMovement();
+  EndWon();
+}
+
+Task<> RarizOrud_LevelManager::EndWon() {
+  co_await WaitSeconds(kWinDelay);
+  _lifecycle.Report(true, 0, current_level, FailMode::OutOfSpace);
+  Orvane::GameProgressTracker(Prefs()).DeleteProgress(GameMode::Mode_9X9);
+}
+
+void RarizOrud_LevelManager::ReportLoss(FailMode failMode) {
+  if (rules.level_finished() || _lifecycle.HasReported()) return;
+  if (failMode == FailMode::OutOfSpace) Get<TopBar_SoundManager>().PlaySound("levelFail");
+  _lifecycle.Report(false, 0, current_level, failMode);
+}
+
+void RarizOrud_LevelManager::ShowSpecialTilesTutorial() {
+  tutorialLock = true;
+  TutorialOverlay& overlay = root.Tutorial();
+  overlay.SetBubbleAlignment();
+  overlay.ActivateTutorialOverlay(kSpecialTilesBubble, kSpecialTilesText);
+  overlay.OnTutorialClose.Subscribe(*this, [this] {
+    root.Hud().SetGoalTutorialOverlay(false);
+    _spotlight->Clear();
+    tutorialLock = false;
+  });
+  root.Hud().SetGoalTutorialOverlay(true);
+  // The star cells show above the dark layer.
+  After(0, [this] {
+    const Orvane::Board& board = rules.board();
+    for (int row = 0; row < board.Side(); ++row) {
+      for (int column = 0; column < board.Side(); ++column) {
+        if (board.At({column, row}).star_enabled) _spotlight->Lift(view->CellAt({column, row}));
+      }
+    }
+  });
+}
+
+void RarizOrud_LevelManager::SaveProgress() {
+  if (!currentModeSettings.saveProgress || rules.level_finished()) return;
+  Orvane::ProgressData record;
+  const Orvane::Board& board = rules.board();
+  for (int row = 0; row < board.Side(); ++row) {
+    std::string line;
+    for (int column = 0; column < board.Side(); ++column) {
+      const bool free = board.At({column, row}).isAvailable();
+      if (column > 0) line += ",";
+      line += free ? "True-" : "False-b2";
+      if (free) line += view->geometry.IsAlternateSubGrid(row, column) ? "g1" : "g2";
+    }
+    record.gridData.push_back(line);
+  }
+  for (const Ref<ShapeContainer>& slot : slots) {
+    const BlockShape* shape = slot->blockShape.Get();
+    record.currentShapesInfo.push_back(
+        shape ? Orvane::ShapeInfo{.isAdvanceShape = false,
+                                  .shapeName = fmt::format("Shape{}", shape->shapeIndex),
+                                  .shapeRotation = 0}
+              : Orvane::ShapeInfo{});
+  }
+  record.totalLinesCompleted = totalLinesBefore + rules.totalLinesCompleted();
+  record.rescueDone = rescueDone;
+  Orvane::GameProgressTracker(Prefs()).SaveProgress(GameMode::Mode_9X9, record);
+}
+
+void RarizOrud_LevelManager::undoLastPlacedBlock() {
+  const std::optional<Orvane::UndoStep> step = rules.undoLastPlacedBlock();
+  if (!step || lastBlockShapes.empty()) return;
+  tilePicked = false;
+  Get<AudioController>().PlayBlockShapeResetSound();
+  for (const Cell cell : step->cells) {
+    view->CellAt(cell).Unplace();
+  }
+  Get<AudioController>().PlayUndoSFX();
+  const Ref<BlockShape> shape = lastBlockShapes.back();
+  lastBlockShapes.pop_back();
+  ShapeContainer& slot = *slots[static_cast<size_t>(step->slot)];
+  if (const Ref<BlockShape> refill = std::exchange(slot.blockShape, nullptr)) {
+    Animate(*refill)
+        .MoveXTo(refill->Position().x + 8 * Orvane::kWorldUnit, 0.4f)
+        .OnComplete([refill] {
+          if (refill) refill->Destroy();
+        });
+  }
+  if (shape) {
+    shape->SetActive(true);
+    shape->ResetShape(currentModeSettings.shapeInactiveSize);
+    shape->StopHighlightShape();
+    slot.blockShape = shape;
+  }
+  TickBombs({});
+}
+
+void RarizOrud_LevelManager::LaunchFirecrackers() {
+  blocksToExplode.clear();
+  std::vector<Ref<Node>> targets;
+  for (const Cell cell : rules.GetRandomTiles(kFirecrackers, random)) {
+    blocksToExplode.emplace_back(view->CellAt(cell), cell);
+    targets.emplace_back(view->CellAt(cell));
+  }
+  FirecrackerBooster& flight = Get<FirecrackerBooster>();
+  flight.AssignFirecrackerTargets(targets);
+  flight.PlayFirecrackerAnimation();
+}
+
+void RarizOrud_LevelManager::OnFirecrackerLanded(Ref<Node> target) {
+  const auto hit = std::ranges::find(blocksToExplode, target, &std::pair<Ref<Node>, Cell>::first);
+  if (hit == blocksToExplode.end()) return;
+  const Cell cell = hit->second;
+  blocksToExplode.erase(hit);
+  rules.ClearBlock(cell);
+  view->CellAt(cell).Clear(0);
+  WaitCheckPlacement(kFirecrackerCheckDelay, false);
+}
+
+void RarizOrud_LevelManager::ActivateRotateBooster() {
+  rotateBoosterActive = true;
+  rotateBlock = nullptr;
+  kit::PopIn(*rotatorObjects);
+  kit::Pulse(*rotatorObjects);
+}
+
+void RarizOrud_LevelManager::OpenBoosterOverlay() {
+  if (rotateBoosterActive) rotatorObjects->SetActive(false);
+  rotateBlock = nullptr;
+  rotateBoosterActive = false;
+  boosterOverlayLock = true;
+  _spotlight->Lift(*_layer);
+  if (currentShape && currentShape->press.shouldDrag()) ForceRelease(*currentShape, false);
+  view->ShowBoosterBorder(true);
+}
+
+void RarizOrud_LevelManager::CloseBoosterOverlay() {
+  _spotlight->Clear();
+  view->ShowBoosterBorder(false);
+  boosterOverlayLock = false;
+}
+
+void RarizOrud_LevelManager::PlayOn(FailMode failMode) {
+  _lifecycle.PlayOn();
+  if (failMode == FailMode::Bomb) {
+    rules.PlayOn(RulesFailMode(failMode), 0, OfferedShapes(), currentModeSettings.allowRotation,
+                 random);
+    const Orvane::Board& board = rules.board();
+    for (int row = 0; row < board.Side(); ++row) {
+      for (int column = 0; column < board.Side(); ++column) {
+        BlockCell& cell = view->CellAt({column, row});
+        if (board.At({column, row}).isFilled && cell.HasBomb())
+          cell.Bomb().restoreStartBombAmount();
+      }
+    }
+  } else {
+    std::vector<Cell> before;
+    const Orvane::Board& board = rules.board();
+    for (int column = 0; column < board.Side(); ++column) {
+      for (const Cell cell : board.GetEntireColumn(column)) {
+        if (board.At(cell).isFilled) before.push_back(cell);
+      }
+    }
+    rules.PlayOn(RulesFailMode(failMode), root.Host().ExtraSpace, OfferedShapes(),
+                 currentModeSettings.allowRotation, random);
+    std::erase_if(before, [&](Cell cell) { return rules.board().At(cell).isFilled; });
+    Get<AudioController>().PlayMiscSFX(AudioController::Misc::PlayOn);
+    ClearCells(before);
+    ResetAllShapes();
+  }
+  WaitCheckPlacement(kPlayOnCheckDelay, true);
+}
+
+void RarizOrud_LevelManager::ClearCells(const std::vector<Cell>& cells) {
+  for (size_t k = 0; k < cells.size(); ++k) {
+    view->CellAt(cells[k]).Clear(kClearStepSeconds * static_cast<float>(k));
+  }
+}
+
+}  // namespace mm::block_placement

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "engine/draw/image.h"
+#include "games/block_placement/template/game_play.h"
+#include "games/block_placement/template/input_manager.h"
+#include "games/block_placement/template/level_layout.h"
+#include "games/block_placement/template/mode_settings.h"
+#include "games/block_placement/template/shape_supply.h"
+#include "games/block_placement/views/shape_container.h"
+#include "hosting/records/fail_mode.h"
+
+namespace mm {
+class GameRoot;
+class LevelLifecycle;
+class Spotlight;
+}  // namespace mm
+
+namespace mm::block_placement {
+
+class BlockShape;
+class BoardView;
+class HandTutorial;
+
+// One level of the game: the board and its rules, the three offered pieces, the goals on the top
+// bar, the boosters, and the end.
+class RarizOrud_LevelManager : public Node, public ShapeInput {
+ public:
+  static constexpr int kSlots = 3;
+
+  RarizOrud_LevelManager(GameRoot& root, LevelLifecycle& lifecycle, Orvane::BlockLevel level);
+
+  // The goal intro, a tutorial bubble and a booster's dark layer keep the pieces still.
+  bool IsInputEnabled() const { return !boosterOverlayLock && !stripeLock && !tutorialLock; }
+  // Whether a press on a piece would now pick it up.
+  bool AcceptsPieces() const;
+
+  bool canUseUndo() const { return rules.canUseUndo(); }
+  void undoLastPlacedBlock();
+  void LaunchFirecrackers();
+  void ActivateRotateBooster();
+  void OpenBoosterOverlay();
+  void CloseBoosterOverlay();
+  void PlayOn(FailMode failMode);
+
+  const Orvane::GamePlay& Rules() const { return rules; }
+  BoardView& Board() const { return *view; }
+  const ShapeContainer& Slot(int slot) const { return *slots[static_cast<size_t>(slot)]; }
+  bool IsRotateBoosterActive() const { return rotateBoosterActive; }
+  int TutorialStep() const { return tutorial_active; }
+  // Which slot's piece the tutorial lets move, as the press sees it.
+  int TutorialStepSlot() const { return currTutorialStep; }
+  // Whether the tutorial takes a piece on these cells; outside it, any place.
+  bool IsTutorialPlace(const std::vector<Cell>& cells) const {
+    return CheckTutorialHighlights(cells);
+  }
+
+  GameRoot& root;
+  // The level that the host is told: the player's, cycled past the end of the list.
+  const int current_level;
+
+ private:
+  // Set up and the end.
+  void Build() override;
+  void OnCreate() override;
+  void BuildBoard();
+  void ShowGoals();
+  void UpdateGoals();
+  void Align();
+  void OnLevelComplete();
+  Task<> EndWon();
+  void ReportLoss(FailMode failMode);
+  void ShowSpecialTilesTutorial();
+  void SaveProgress();
+
+  // The pieces: press, drag, preview and drop, in level_pieces.cpp.
+  void OnShapePressed(BlockShape& shape, Vec2 point) override;
+  void OnShapeDragBegin(BlockShape& shape, Vec2 point) override;
+  void OnShapeDragged(BlockShape& shape, Vec2 point) override;
+  void OnShapeReleased(BlockShape& shape) override;
+  Task<> PickUp(Ref<BlockShape> shape, Vec2 point);
+  void FollowFinger(BlockShape& shape, Vec2 point);
+  std::optional<std::vector<Cell>> HittingCells(const BlockShape& shape) const;
+  bool CheckTutorialHighlights(const std::vector<Cell>& cells) const;
+  void CheckCanPlaceShape(BlockShape& shape);
+  void StopHighlight();
+  // The grey marks of the cells that the tutorial step's piece must cover.
+  void ShowTutorialTargets();
+  bool TryPlacingShape(BlockShape& shape);
+  void ShowPlacement(BlockShape& shape, const std::vector<Cell>& cells,
+                     const Orvane::PlacementResult& result);
+  void ForceRelease(BlockShape& shape, bool canPlaceShape);
+  void TickBombs(const std::vector<Cell>& spared);
+
+  // The supply of pieces, in level_supply.cpp.
+  void FillAllShapeContainers();
+  void FillShapeInContainer(int slot, float startX, float seconds, float delay);
+  void OnShapePlaced();
+  void UpdateShapeContainers();
+  void ResetAllShapes();
+  bool CheckBlockShapeCanPlaced();
+  void CheckAllShapesCanbePlaced();
+  Task<> WaitCheckPlacement(float timeWait, bool losesWhenNoneFits);
+  std::vector<Orvane::Shape> OfferedShapes() const;
+
+  void OnFirecrackerLanded(Ref<Node> target);
+  void ClearCells(const std::vector<Cell>& cells);
+  void AdvanceTutorial();
+  void ShowTutorialStep();
+
+  LevelLifecycle& _lifecycle;
+  const Orvane::BlockLevel level;
+  const Orvane::GameModeSettings currentModeSettings;
+  // The level's own numbers; the queue of pieces is shuffled apart from them.
+  std::mt19937 random;
+  Orvane::GamePlay rules;
+  Orvane::BlockShapesController supply;
+  Orvane::InputManager inputManager;
+
+  Ref<Node> _layer;
+  Ref<BoardView> view;
+  std::array<Ref<ShapeContainer>, kSlots> slots;
+  Ref<Image> rotatorObjects;
+  Ref<Spotlight> _spotlight;
+  Ref<HandTutorial> tutorial;
+  // Placed pieces that undo may bring back, oldest first, beside the rules' undo steps.
+  std::vector<Ref<BlockShape>> lastBlockShapes;
+  std::vector<std::pair<Ref<Node>, Cell>> blocksToExplode;
+  std::vector<Cell> highlightingBlocks;
+  std::vector<Cell> litCells;
+
+  Ref<BlockShape> currentShape;
+  Ref<BlockShape> rotateBlock;
+  bool tilePicked = false;
+  bool rotateBoosterActive = false;
+  bool stripeLock = true;
+  bool tutorialLock = false;
+  bool boosterOverlayLock = false;
+  // 1 to 3 while a step of the first level's tutorial runs.
+  int tutorial_active = 0;
+  int currTutorialStep = -1;
+  // Only the first hand of the level waits long.
+  bool firstWait = true;
+  int totalLinesBefore = 0;
+  bool rescueDone = false;
+};
+
+}  // namespace mm::block_placement

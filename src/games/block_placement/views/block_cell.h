@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/draw/image.h"
+
+namespace mm {
+class BombFeature;
+}
+
+namespace mm::block_placement {
+
+// One cell of the board as it is seen: its tile of the box shade, the block or star that fills it,
+// the preview or tutorial mark over it, the glow of a line about to clear, and a bomb.
+class BlockCell : public Node {
+ public:
+  BlockCell(float blockSize, float startAlpha) : _blockSize(blockSize), startAlpha(startAlpha) {}
+
+  // Fills the cell; a clear still shrinking the cell's last block stops where it is.
+  void PlaceBlock(const Sprite& sprite);
+  // Back to free at once, as undo leaves it.
+  void Unplace();
+  void SetStar(bool on, int starIndex);
+  bool HasStar() const { return star_enabled; }
+  // Whether a block or a star is drawn in the cell.
+  bool ShowsBlock() const { return blockImage->IsActiveSelf() || starImage->IsActiveSelf(); }
+  // The preview of a dragged piece's landing place, or a tutorial target.
+  void SetHighlightSprite(const Sprite& sprite);
+  void HideHighlightSprite();
+  // The look of a cell whose line the dragged piece would complete.
+  void ColorBlock();
+  void DecolorBlock();
+  // Empties the cell after `delay`: the block shrinks away with a turn and a burst.
+  void Clear(float delay);
+
+  // Made with the first bomb that the cell carries.
+  BombFeature& Bomb();
+  bool HasBomb() const { return _bomb.IsAlive(); }
+
+ private:
+  void Build() override;
+  Task<> ShrinkAway(float delay);
+  void ShowFill();
+
+  const float _blockSize;
+  const float startAlpha;
+  Ref<Image> thisImage, blockImage, starImage, highLightImage, glowImage;
+  Ref<Node> _body;
+  Ref<BombFeature> _bomb;
+  Sprite defaultSprite;
+  bool star_enabled = false;
+  int star_index = 0;
+  bool _lit = false;
+  Task<> _clearing;
+};
+
+}  // namespace mm::block_placement

@@ -1,0 +1,120 @@
+#include <fmt/format.h>
+
+#include "engine/input/input_router.h"
+#include "engine/motion/tween.h"
+#include "games/block_placement/game_record.h"
+#include "games/block_placement/level_manager.h"
+#include "games/block_placement/template/placement_choice.h"
+#include "games/block_placement/template/tweens.h"
+#include "games/block_placement/views/block_cell.h"
+#include "games/block_placement/views/block_shape.h"
+#include "games/block_placement/views/board_view.h"
+#include "hosting/records/game_id.h"
+#include "tests/support/running_level.h"
+
+namespace mm::block_placement {
+namespace {
+
+// A level past the opening ones, so its pieces come at random and nothing coaches.
+constexpr int kPlainLevel = 12;
+
+class BlockLevelTest : public mm::RunningLevel {
+ protected:
+  BlockLevelTest() : mm::RunningLevel(game_id::kBlockPlacement, {}) {}
+
+  // Every row but the top one is full but for its last cell; the goal is far off.
+  void OpenNearlyFull() {
+    std::string rows;
+    for (int row = 0; row < 9; ++row) {
+      rows += fmt::format("{}\"{}\"", row > 0 ? ", " : "", row == 0 ? "........." : "#.###.##.");
+    }
+    Open(kRecord.levels, kPlainLevel,
+         fmt::format(R"({{"board": [{}], "goldenTileOverride": 400}})", rows));
+  }
+
+  RarizOrud_LevelManager& Level() const { return Scene<RarizOrud_LevelManager>(); }
+  BlockCell& CellAt(Cell cell) const { return Level().Board().CellAt(cell); }
+
+  // Drags the piece of a slot so that its tiles cover `cells`, as a player would.
+  void DragOnto(int slot, const std::vector<Cell>& cells) {
+    Rect box = Rect::Around(Level().Board().GlobalCentreOf(cells.front()), Vec2(0));
+    for (const Cell cell : cells) {
+      const Vec2 centre = Level().Board().GlobalCentreOf(cell);
+      box = {glm::min(box.min, centre), glm::max(box.max, centre)};
+    }
+    const Vec2 target = box.Center();
+    const ShapeContainer& container = Level().Slot(slot);
+    const Vec2 end = target - Vec2(0, Orvane::kWorldUnit * container.GlobalScale().y);
+    app.Drag({container.GlobalPosition(), (container.GlobalPosition() + end) / 2.f, end, end});
+  }
+
+ private:
+  bool TakesInput() const override { return Level().AcceptsPieces(); }
+};
+
+// A piece dropped where it completes lines fills its cells, and the lines shrink away cell by cell
+// and count for the goal, each cell once; its slot is filled again.
+TEST_F(BlockLevelTest, ADropThatCompletesLinesClearsThemForTheGoal) {
+  OpenNearlyFull();
+  std::vector<std::optional<Orvane::Shape>> offered;
+  for (int slot = 0; slot < RarizOrud_LevelManager::kSlots; ++slot)
+    offered.emplace_back(Level().Slot(slot).blockShape->shape);
+  const auto choice = Orvane::ChoosePlacement(
+      Level().Rules(), offered, [](int, const std::vector<Cell>&) { return true; },
+      [] { return 0; });
+  ASSERT_TRUE(choice);
+  const std::vector<Cell> cells =
+      offered[static_cast<size_t>(choice->slot)]->CellsAt(choice->origin);
+  const Orvane::Board& board = Level().Rules().board();
+  const std::vector<Cell> cleared = board.CellsOf(board.LinesCompletedBy(cells));
+  ASSERT_FALSE(cleared.empty());
+
+  DragOnto(choice->slot, cells);
+  EXPECT_EQ(Level().Rules().goals().regular, 400 - static_cast<int>(cleared.size()));
+  EXPECT_TRUE(CellAt(cleared.back()).ShowsBlock());
+  app.Wait(1);
+  for (const Cell cell : cleared)
+    EXPECT_FALSE(CellAt(cell).ShowsBlock());
+  ASSERT_TRUE(Level().Slot(choice->slot).blockShape);
+  EXPECT_TRUE(Level().Slot(choice->slot).blockShape->IsActiveSelf());
+}
+
+// A block laid on a cell whose clear is still under way stays; the clear does not hide it.
+TEST_F(BlockLevelTest, FillingACellStopsItsClear) {
+  OpenNearlyFull();
+  BlockCell& cell = CellAt({0, 1});
+  cell.Clear(0);
+  app.Wait(0.1f);
+  cell.PlaceBlock("block_placement/block_red");
+  app.Wait(0.6f);
+  EXPECT_TRUE(cell.ShowsBlock());
+}
+
+// A press that is let go without a drag leaves the board as it was and the piece in its slot.
+TEST_F(BlockLevelTest, ATapPlacesNothing) {
+  OpenNearlyFull();
+  const ShapeContainer& slot = Level().Slot(1);
+  app.Tap(slot.GlobalPosition());
+  app.Wait(0.5f);
+  int filled = 0;
+  for (int x = 0; x < 9; ++x)
+    filled += Level().Rules().board().At({x, 0}).isFilled ? 1 : 0;
+  EXPECT_EQ(filled, 0);
+  EXPECT_TRUE(slot.blockShape->IsActiveSelf());
+  EXPECT_EQ(slot.blockShape->Position(), Vec2(0));
+}
+
+// The board's tweens ease by t³ unless told otherwise.
+TEST_F(BlockLevelTest, TweensEaseInByDefault) {
+  OpenNearlyFull();
+  Node& node = Level().Add();
+  Orvane::UITween::LocalScale(Level(), node, 0, 1);
+  Node& other = Level().Add();
+  Orvane::UITween::LocalScale(Level(), other, 0, 1).SetEase(Ease::OutCubic);
+  app.Wait(0.5f);
+  EXPECT_NEAR(node.Scale().x, 0.875f, 0.03f);
+  EXPECT_NEAR(other.Scale().x, 0.125f, 0.03f);
+}
+
+}  // namespace
+}  // namespace mm::block_placement

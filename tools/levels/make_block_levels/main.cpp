@@ -1,0 +1,43 @@
+// Makes the block-placement levels from 12 on, each won by a player who looks one piece ahead in
+// most of ten games, and writes them in their README's format. Run it in the repository.
+
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+
+#include "games/block_placement/template/level_layout.h"
+#include "platform/files.h"
+#include "tools/levels/make_block_levels/level_maker.h"
+
+namespace mm::block_placement {
+namespace {
+
+void WriteLevels(int first, int last) {
+  for (int number = first; number <= last; ++number) {
+    const Orvane::BlockLevel level = MakeLevel(number);
+    const std::string path = Orvane::kLevels.PathOf(number);
+    if (!WriteFileAtomically(path, LevelText(level)))
+      throw std::runtime_error("cannot write " + path);
+    fmt::print("{} goal {} won {} of 10\n", path, level.goldenTileOverride,
+               CountWins(level, number, 10));
+  }
+}
+
+}  // namespace
+}  // namespace mm::block_placement
+
+int main(int argc, char** argv) {
+  int first = mm::block_placement::kFirstMadeLevel;
+  int last = mm::block_placement::kShippedLevels;
+  CLI::App parser("Makes the block-placement levels.");
+  parser.add_option("--first", first, "The first level")->check(CLI::PositiveNumber);
+  parser.add_option("--last", last, "The last level");
+  CLI11_PARSE(parser, argc, argv);
+
+  try {
+    mm::block_placement::WriteLevels(first, last);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "make_block_levels: {}\n", error.what());
+    return 1;
+  }
+}
