@@ -121,7 +121,7 @@ void ZedorOraru_LevelMaster::repositionTiles(bool useWhoosh) {
 }
 
 void ZedorOraru_LevelMaster::StartWin() {
-  if (!_finish.IsRunning()) _finish = waitFinish();
+  if (!_finish.IsRunning()) _finish = StartRoutine(waitFinish());
 }
 
 Task<> ZedorOraru_LevelMaster::waitFinish() {

@@ -16,7 +16,7 @@ namespace {
 constexpr std::array kHandIcons{10, 17, 8};
 constexpr float kHandWait = 1;
 // The glass bubble stands over the board; the mystery bubble over its tile.
-constexpr float kMysteryBubbleRise = 0.35f;
+constexpr float kMysteryBubbleRise = 0.8f;
 
 }  // namespace
 
