@@ -1,5 +1,7 @@
 #include "games/matching/tile_match/level_master.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/scene/display.h"
@@ -85,6 +87,7 @@ void ZedorOraru_LevelMaster::buildViews() {
   _views.clear();
   for (int id = 0; id < board->TileCount(); ++id) {
     auto& view = _tileLayer->Add<ZedorOraru_TileScript>();
+    view.SetName(fmt::format("Tile{}", id));
     view.Bomb().BombActivation.Subscribe(*this, &ZedorOraru_LevelMaster::bombExplode);
     _views[id] = view;
   }
