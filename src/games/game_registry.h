@@ -8,6 +8,7 @@
 #include "games/common/bot.h"
 #include "games/common/game_record.h"
 #include "games/connect_dots/game_record.h"
+#include "games/matching/tile_match/game_record.h"
 #include "games/merge_shooter/game_record.h"
 #include "games/pipe_connect/game_record.h"
 
@@ -18,7 +19,7 @@ using GameRecords = std::span<const GameRecord>;
 // Every mini-game, in the order of their ids: the host finds a game's scene by its place here. A
 // game that is built replaces the line that keeps its id.
 inline constexpr std::array kGames{
-    GameRecord{.id = game_id::kTileMatch, .name = "TileMatch"},
+    tile_match::kRecord,
     merge_shooter::kRecord,
     block_placement::kRecord,
     pipe_connect::kRecord,

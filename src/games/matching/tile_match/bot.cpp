@@ -1,0 +1,75 @@
+#include "games/matching/tile_match/bot.h"
+
+#include <map>
+
+#include "games/common/game_root.h"
+#include "games/matching/tile_match/global_script.h"
+#include "games/matching/tile_match/level_master.h"
+#include "games/matching/tile_match/touch_manager.h"
+#include "games/matching/tile_match/views/tile_view.h"
+#include "hosting/features/tutorial_overlay.h"
+#include "platform/random.h"
+
+namespace mm::tile_match {
+namespace {
+
+constexpr int kMatch = 3;
+constexpr int kUnknown = -1;
+
+// The icon that the player sees on a tile.
+int SeenIcon(const PlayTile& tile) { return tile.isMystery ? kUnknown : tile.tileIndex; }
+
+struct Choice {
+  int id = -1;
+  float score = -1e9f;
+};
+
+}  // namespace
+
+std::optional<Gesture> TileMatchBot::NextMove(GameRoot& game, Random& random) {
+  const auto& root = static_cast<GlobalScript&>(game);
+  if (!root.levelMaster) return std::nullopt;
+  const ZedorOraru_LevelMaster& level = *root.levelMaster;
+  // A tap anywhere on the dark layer closes the tutorial's bubble.
+  if (level.touchManager->tutorialOverlayLock) {
+    if (!game.Tutorial().IsActiveSelf()) return std::nullopt;
+    return Gesture{game.Tutorial().GlobalPosition()};
+  }
+  if (!level.touchManager->AcceptsInput() || level.IsBusy()) return std::nullopt;
+  const TileBoard& board = *level.board;
+
+  std::map<int, int> inBar, free;
+  for (const int id : board.Bar().tiles())
+    ++inBar[board.Tile(id).tileIndex];
+  std::vector<int> takeable;
+  for (const int id : board.OnBoard()) {
+    if (!board.CanTake(id) || !level.ViewOf(id).canClick) continue;
+    takeable.push_back(id);
+    ++free[SeenIcon(board.Tile(id))];
+  }
+  if (takeable.empty()) return std::nullopt;
+
+  const int room = board.Bar().slotCount() - board.Bar().size();
+  Choice best;
+  for (const int id : takeable) {
+    const int icon = SeenIcon(board.Tile(id));
+    const int held = icon == kUnknown ? 0 : inBar[icon];
+    float score = 0;
+    if (held + 1 >= kMatch) {
+      score = 100;
+    } else if (icon != kUnknown && held + free[icon] >= kMatch) {
+      score = 50 + 10 * held;
+    } else if (icon != kUnknown) {
+      score = 10 * held + free[icon];
+    } else {
+      score = 5;
+    }
+    // The last slot is kept for a tile that completes a three.
+    if (room <= 1 && held + 1 < kMatch) score -= 200;
+    score += 0.5f * board.Tile(id).layer + random.Range(0.f, 0.1f);
+    if (score > best.score) best = {id, score};
+  }
+  return Gesture{level.GlobalPositionOf(best.id)};
+}
+
+}  // namespace mm::tile_match

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "games/common/bot.h"
+
+namespace mm::tile_match {
+
+// Taps the uncovered tiles that it can see: first one that completes a three in the bar, then one
+// that pairs with a tile there, then the icon that lies free most often. A mystery tile's icon is
+// hidden from it until the tile is taken. It keeps the last slot for a tile that completes a three.
+class TileMatchBot : public Bot {
+ public:
+  std::optional<Gesture> NextMove(GameRoot& game, Random& random) override;
+};
+
+}  // namespace mm::tile_match

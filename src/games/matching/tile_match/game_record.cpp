@@ -1,0 +1,12 @@
+#include "games/matching/tile_match/game_record.h"
+
+#include "games/matching/tile_match/bot.h"
+#include "games/matching/tile_match/global_script.h"
+
+namespace mm::tile_match {
+
+std::unique_ptr<GameRoot> MakeGame() { return std::make_unique<GlobalScript>(); }
+
+std::unique_ptr<Bot> MakeBot() { return std::make_unique<TileMatchBot>(); }
+
+}  // namespace mm::tile_match

@@ -1,0 +1,202 @@
+#include "games/matching/tile_match/level_master.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/scene/display.h"
+#include "games/common/game_root.h"
+#include "games/common/level_lifecycle.h"
+#include "games/common/swipe_handler.h"
+#include "games/common/tutorial_hand.h"
+#include "games/matching/common/topmost_pick.h"
+#include "games/matching/tile_match/game_record.h"
+#include "games/matching/tile_match/sound_manager.h"
+#include "games/matching/tile_match/touch_manager.h"
+#include "games/matching/tile_match/views/slot_bar_view.h"
+#include "games/matching/tile_match/views/tile_view.h"
+#include "hosting/features/bomb_feature.h"
+#include "hosting/features/tutorial_overlay.h"
+#include "hosting/flow/platform_games.h"
+#include "hosting/game_order.h"
+#include "hosting/hud/games_hud_manager.h"
+#include "hosting/sound/top_bar_sound_manager.h"
+#include "kit/kit.h"
+
+namespace mm::tile_match {
+namespace {
+
+constexpr float kIntroWait = 1;
+constexpr float kMostBoardScale = 1.2f;
+constexpr float kBorderMargin = 28;
+// Room between the board and the bar.
+constexpr float kBarGap = 40;
+constexpr float kEntryDelayPerLayer = 0.08f;
+constexpr int kBorderOrder = -5;
+constexpr int kReviveSound = 2;
+
+}  // namespace
+
+void ZedorOraru_LevelMaster::Build() {
+  Stretch();
+  auto& swipes = Add<SwipeHandler>();
+  _border = kit::Picture(*this, "tile_match/border");
+  _border->SetSortOrder(game_order::Board(kBorderOrder));
+  _boosterBorder = kit::Picture(*this, "tile_match/border_booster", {.active = false});
+  _boosterBorder->SetSortOrder(game_order::Front(kBorderOrder + 206));
+  slotBar = Add<SlotBarView>(kSlotCount);
+  _tileLayer = kit::Group(*this);
+  handPointer = Add<TutorialHand>();
+  touchManager = Make<ZedorOraru_TouchManagerScript>(*this, swipes);
+}
+
+void ZedorOraru_LevelMaster::OnCreate() {
+  Display().Resized.Subscribe(*this, [this] { alignGameElements(); });
+  root.Tutorial().OnTutorialClose.Subscribe(*this, &ZedorOraru_LevelMaster::closeTutorialOverlay);
+}
+
+void ZedorOraru_LevelMaster::setupLevel() {
+  _part = 0;
+  setupPart();
+}
+
+void ZedorOraru_LevelMaster::setupPart() {
+  const bool hasSecondPart = _part == 0 && _level.parts.size() > 1;
+  _flow.StartPart(hasSecondPart);
+  _lifecycle.Start(_flow.ReportedStart());
+  touchManager->inputEnabled = false;
+  shuffleActive = undoAfterShuffle = false;
+  previousTile.reset();
+  _flying.clear();
+  slotBar->activateAlertObjects(false);
+  _noise = matching::NoiseDraw(_flow.levelNumber(), kNoiseLevelFactor, kNoiseSeed);
+
+  board = std::make_unique<TileBoard>(BuildBoard(_level.parts[_part]), kSlotCount);
+  buildViews();
+  alignGameElements();
+  setTopBarParameters();
+  repositionHand();
+  if (_flow.levelIndex() == "0_0") StartRoutine(waitHand());
+  root.Host().SetTutorialLevel(_flow.IsTutorialLevel());
+  moveAroundPoint();
+  StartRoutine(waitTopStart());
+}
+
+void ZedorOraru_LevelMaster::buildViews() {
+  _tileLayer->DestroyChildren();
+  _views.clear();
+  for (int id = 0; id < board->TileCount(); ++id) {
+    auto& view = _tileLayer->Add<ZedorOraru_TileScript>();
+    view.SetName(fmt::format("Tile{}", id));
+    view.Bomb().BombActivation.Subscribe(*this, &ZedorOraru_LevelMaster::bombExplode);
+    _views[id] = view;
+  }
+  ShowBoard();
+}
+
+void ZedorOraru_LevelMaster::alignGameElements() {
+  if (!board) return;
+  const Rect room = slotBar->Align(root.BoardArea());
+  Rect area = room;
+  area.min.y += kBarGap;
+  std::vector<matching::Vec3> positions;
+  for (int id = 0; id < board->TileCount(); ++id) {
+    positions.push_back(board->Tile(id).startPosition);
+  }
+  _onScreen = BoardOnScreen::Fit(positions, area.Grown(-kBorderMargin), kMostBoardScale);
+  const Rect frame = _onScreen.Frame(positions, kBorderMargin);
+  for (const Ref<Image>& border : {_border, _boosterBorder}) {
+    border->SetGlobalPosition(frame.Center());
+    border->SetSize(frame.Size());
+  }
+  for (const int id : board->OnBoard()) {
+    if (!HasView(id) || ViewOf(id).IsTweening()) continue;
+    ViewOf(id).SetGlobalPosition(GlobalPositionOf(id));
+    ViewOf(id).SetScale(_onScreen.scale);
+  }
+  for (int slot = 0; slot < board->Bar().size(); ++slot) {
+    const int id = board->Bar().tiles()[slot];
+    if (!HasView(id) || ViewOf(id).IsTweening()) continue;
+    ViewOf(id).SetGlobalPosition(slotBar->SlotPosition(slot));
+    ViewOf(id).SetScale(slotBar->TileScale());
+  }
+}
+
+Vec2 ZedorOraru_LevelMaster::GlobalPositionOf(int id) const {
+  return _onScreen.ToCanvas(board->Tile(id).position);
+}
+
+std::optional<int> ZedorOraru_LevelMaster::TileAt(Vec2 point) const {
+  return matching::PickTopmost(board->Covers(), _onScreen.ToTable(point));
+}
+
+void ZedorOraru_LevelMaster::setTopBarParameters() {
+  GamesHUDManager& hud = root.Hud();
+  hud.SetData({{.count = calculateGoals(), .icon = "tile_match/goal"}}, 0, kRecord.id,
+              _flow.levelNumber(), true, kRecord.hud);
+  hud.DisableStreakBar();
+}
+
+void ZedorOraru_LevelMaster::UpdateGoal() {
+  root.Hud().UpdateGoal(0, calculateGoals(), true, false);
+}
+
+// The layers rise into place one after the other.
+void ZedorOraru_LevelMaster::moveAroundPoint() {
+  for (int id = 0; id < board->TileCount(); ++id) {
+    kit::PopIn(ViewOf(id), kEntryDelayPerLayer * static_cast<float>(board->Tile(id).layer));
+  }
+}
+
+Task<> ZedorOraru_LevelMaster::waitTopStart() {
+  if (_flow.WaitsForIntro()) co_await WaitSeconds(kIntroWait);
+  touchManager->inputEnabled = true;
+  activateTutorialOverlay(true);
+}
+
+void ZedorOraru_LevelMaster::bombExplode() { finishLevel(false, FailMode::Bomb); }
+
+void ZedorOraru_LevelMaster::finishLevel(bool success, FailMode failMode) {
+  const LevelFlow::Next next = _flow.Finish(success);
+  if (next == LevelFlow::Next::Ignored) return;
+  if (!success) Get<TopBar_SoundManager>().PlaySound("levelFail");
+  touchManager->inputEnabled = false;
+  handPointer->Hide();
+  StopAllRoutines();
+  StartRoutine(finishDelay(next == LevelFlow::Next::NextPart, success, failMode));
+}
+
+Task<> ZedorOraru_LevelMaster::finishDelay(bool toNextPart, bool success, FailMode failMode) {
+  constexpr float kEndDelay = 0.2f;
+  constexpr float kNextPartDelay = 0.5f;
+  co_await WaitSeconds(kEndDelay);
+  if (toNextPart) {
+    co_await WaitSeconds(kNextPartDelay);
+    _part = 1;
+    setupPart();
+    co_return;
+  }
+  _lifecycle.Report(success, 0, _flow.ReportedEnd(), failMode);
+}
+
+void ZedorOraru_LevelMaster::revivePlayer(FailMode failMode) {
+  _flow.Revive();
+  _lifecycle.PlayOn();
+  Get<ZedorOraru_SoundManager>().PlayUISFX(kReviveSound);
+  const std::vector<int> inBar = board->Bar().tiles();
+  for (const int id : board->Revive(failMode)) {
+    if (std::ranges::find(inBar, id) != inBar.end()) {
+      ViewOf(id).deathScaleTween();
+    } else {
+      ViewOf(id).Sink();
+    }
+  }
+  ShowBoard();
+  touchManager->inputEnabled = true;
+  UpdateGoal();
+  // A revive that empties the board wins; one that leaves it blocked is judged again.
+  if (board->BoardEmpty()) StartWin();
+  checkTileSpecialFeatureFail();
+}
+
+}  // namespace mm::tile_match

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "games/matching/common/smooth_noise.h"
+#include "games/matching/tile_match/levels/level_data.h"
+#include "games/matching/tile_match/levels/level_flow.h"
+#include "games/matching/tile_match/rules/tile_board.h"
+#include "games/matching/tile_match/rules/tutorial_tiles.h"
+#include "games/matching/tile_match/views/board_on_screen.h"
+
+namespace mm {
+class GameRoot;
+class Image;
+class LevelLifecycle;
+class TutorialHand;
+}  // namespace mm
+
+namespace mm::tile_match {
+
+class SlotBarView;
+class ZedorOraru_SoundManager;
+class ZedorOraru_TileScript;
+class ZedorOraru_TouchManagerScript;
+
+// One level of the game: its parts, the board and bar of the part in play, their timing, the
+// tutorials and the boosters. The rules are the board's; this carries out what they report.
+class ZedorOraru_LevelMaster : public Node {
+ public:
+  static constexpr int kSlotCount = 7;
+  static constexpr float tileSpeed = 0.2f;
+  // Draw ranks above every board tile: a tile on its way to the bar, and the bar's tiles.
+  static constexpr int kFlightRank = 300;
+  static constexpr int kBarRank = 310;
+
+  ZedorOraru_LevelMaster(GameRoot& root, LevelLifecycle& lifecycle, TileLevel level, LevelFlow flow)
+      : root(root), _lifecycle(lifecycle), _level(std::move(level)), _flow(std::move(flow)) {}
+
+  // Builds and starts the first part.
+  void setupLevel();
+
+  // The taps that the touch manager accepts, and what it asks.
+  bool isSlotAvailable() const { return board->Bar().IsSlotAvailable(); }
+  // A press on a tile that a tap may take: it is selected at once and taken 0.2 s later.
+  void pressTile(int id);
+  // The board tile under a global point, covered or not.
+  std::optional<int> TileAt(Vec2 point) const;
+  Vec2 GlobalPositionOf(int id) const;
+  ZedorOraru_TileScript& ViewOf(int id) const { return *_views.at(id); }
+  bool HasView(int id) const { return _views.contains(id) && _views.at(id); }
+  // A tap is under way: a tile pushing, or one on its way to the bar.
+  bool IsBusy() const;
+
+  // The boosters and the revive.
+  bool canUseUndo() const { return board->Bar().size() > 0; }
+  void undoLastAction();
+  void shuffleRemainingTiles();
+  void matchMissingTiles();
+  void revivePlayer(FailMode failMode);
+  void activateBoosterOverlay(bool visible);
+
+  GameRoot& root;
+  std::unique_ptr<TileBoard> board;
+  Ref<ZedorOraru_TouchManagerScript> touchManager;
+  const LevelFlow& Flow() const { return _flow; }
+  bool levelEnd() const { return _flow.Ended(); }
+
+ private:
+  void Build() override;
+  void OnCreate() override;
+
+  // Set-up of a part.
+  void setupPart();
+  void buildViews();
+  void alignGameElements();
+  void setTopBarParameters();
+  void moveAroundPoint();
+  Task<> waitTopStart();
+  Task<> waitHand();
+  int calculateGoals() const { return board->GoalCount(); }
+
+  // The bar.
+  void takePressed(int id);
+  void landTile(int id);
+  void repositionTiles(bool useWhoosh);
+  Task<> repositionAfter(float seconds, bool useWhoosh);
+  void changeSlotCount();
+  Task<> waitAlert();
+  void ShowBoard();
+  void UpdateGoal();
+  void clearTiles(const std::vector<int>& ids);
+
+  // The end.
+  void checkTileSpecialFeatureFail();
+  Task<> waitFail(FailMode failMode);
+  Task<> waitFinish();
+  void finishLevel(bool success, FailMode failMode);
+  Task<> finishDelay(bool toNextPart, bool success, FailMode failMode);
+  // The board is empty: the level is won a second later.
+  void StartWin();
+  void bombExplode();
+
+  // Tutorials and overlays.
+  void repositionHand();
+  void activateTutorialOverlay(bool visible);
+  void closeTutorialOverlay() { activateTutorialOverlay(false); }
+  void setTilesFront(const std::vector<int>& ids, bool front);
+
+  // Boosters.
+  void unselectTileAt(int id);
+  Task<> shuffleTilesTween();
+  void matchMissingTile(int id);
+  Task<> clearWhenFull(std::vector<int> cleared);
+
+  LevelLifecycle& _lifecycle;
+  const TileLevel _level;
+  LevelFlow _flow;
+  int _part = 0;
+  std::map<int, Ref<ZedorOraru_TileScript>> _views;
+  BoardOnScreen _onScreen;
+  Ref<Node> _tileLayer;
+  Ref<Image> _border, _boosterBorder;
+  Ref<SlotBarView> slotBar;
+  Ref<TutorialHand> handPointer;
+  std::optional<int> previousTile;
+  std::vector<int> _flying;
+  std::optional<TutorialOverlayPlan> _tutorialShown;
+  matching::NoiseDraw _noise{0, kNoiseLevelFactor, kNoiseSeed};
+  bool shuffleActive = false;
+  bool undoAfterShuffle = false;
+  bool _boosterOverlayShown = false;
+  bool handHidden = false;
+  Task<> _finish, _alert;
+
+  static constexpr float kNoiseLevelFactor = 0.05f;
+  static constexpr int kNoiseSeed = 41;
+};
+
+}  // namespace mm::tile_match

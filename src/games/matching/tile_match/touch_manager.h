@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/object.h"
+#include "engine/input/pointer.h"
+
+namespace mm {
+class SwipeHandler;
+}
+
+namespace mm::tile_match {
+
+class ZedorOraru_LevelMaster;
+
+// Reads presses on the board and hands the tiles that a tap may take to the level master. A tile
+// is taken on the press; a covered tile under the finger takes the tap and refuses it, rather than
+// letting it reach what lies below.
+class ZedorOraru_TouchManagerScript : public Object {
+ public:
+  ZedorOraru_TouchManagerScript(ZedorOraru_LevelMaster& level, SwipeHandler& swipes)
+      : levelMaster(level), _swipes(swipes) {}
+
+  // Touch input is on and no tutorial overlay holds it: the booster buttons may react.
+  bool getInput() const { return inputEnabled && !tutorialOverlayLock; }
+  // A press would reach the board now.
+  bool AcceptsInput() const;
+  void deactivateBoosterOverlay();
+
+  bool inputEnabled = true;
+  // Set while the booster overlay is open, so that no tap races the booster's effect.
+  bool boosterOverlayLock = false;
+  bool tutorialOverlayLock = false;
+
+ private:
+  void OnCreate() override;
+  void deactivateStripeLock() { stripeLock = false; }
+  void checkRaycast(Vec2 checkPos);
+  void OnTestKey(Key key);
+
+  ZedorOraru_LevelMaster& levelMaster;
+  SwipeHandler& _swipes;
+  // Set until the level's intro has hidden its goal panel.
+  bool stripeLock = true;
+};
+
+}  // namespace mm::tile_match

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "games/matching/tile_match/game_record.h"
+#include "games/matching/tile_match/global_script.h"
+#include "games/matching/tile_match/level_master.h"
+#include "games/matching/tile_match/touch_manager.h"
+#include "games/matching/tile_match/views/tile_view.h"
+#include "hosting/records/game_id.h"
+#include "hosting/scene_names.h"
+#include "tests/support/running_level.h"
+
+namespace mm::tile_match {
+namespace {
+
+// A level of one grid, drawn with the icons a = 0, b = 1... g = 6; '!' on the features marks a
+// bomb of `bombCount` at (0, 0).
+std::string OneGrid(const std::string& rows, const std::string& features = "", int bombCount = 0) {
+  const std::string bombs = features.empty()
+                                ? ""
+                                : fmt::format(R"(, "features": [[{}]], "bombs": [{{"x": 0, "y": 0,
+      "amount": {}}}])",
+                                              features, bombCount);
+  return fmt::format(R"({{"tileColors": [0, 1, 2], "parts": [{{"grids": [{{"layer": 0,
+      "tiles": {{"a": {{"icon": 0}}, "b": {{"icon": 1}}, "c": {{"icon": 2}}, "d": {{"icon": 3}},
+                "e": {{"icon": 4}}, "f": {{"icon": 5}}, "g": {{"icon": 6}}, "!": {{"bomb": true}}}},
+      "board": [{}]{}}}]}}]}})",
+                     rows, bombs);
+}
+
+// The real app with a level open, played through the pointer.
+class TileLevelTest : public RunningLevel {
+ protected:
+  // A level of the list that teaches nothing and has no second part.
+  static constexpr int kPlainLevel = 12;
+
+  TileLevelTest() : RunningLevel(game_id::kTileMatch, {}) {}
+
+  void Open(const std::string& json) { RunningLevel::Open(kRecord.levels, kPlainLevel, json); }
+  ZedorOraru_LevelMaster& Level() const { return *Scene<GlobalScript>().levelMaster; }
+  const TileBoard& Board() const { return *Level().board; }
+  void TapTile(int id) { app.Tap(Level().GlobalPositionOf(id)); }
+  void UseBooster(int booster) {
+    app.Tap(fmt::format("Booster{}", booster));
+    app.Tap("UseBooster");
+  }
+
+ private:
+  bool TakesInput() const override { return Level().touchManager->AcceptsInput(); }
+};
+
+TEST_F(TileLevelTest, ThreeQuickTapsClearWhenTheLastLandsHoweverOftenTheBarMovesThem) {
+  Open(OneGrid(R"("a b a c a b", "c b c . . .")"));
+  // Tiles 0 to 2 are the bottom row, from the left, and 3 to 8 the top row. The c is nearly in
+  // its slot when the as push it on, and the as are pushed on by each other.
+  constexpr int kC = 6;
+  TapTile(kC);
+  app.Wait(0.15f);
+  for (const int id : {3, 5, 7}) {
+    TapTile(id);
+  }
+  app.Wait(1);
+  EXPECT_EQ(Board().Bar().size(), 1) << "the three as are gone, the c waits";
+  EXPECT_FALSE(Board().Tile(kC).belongsToBoard) << "the c has landed";
+  EXPECT_FALSE(Level().IsBusy());
+  EXPECT_EQ(Board().OnBoard().size(), 5u);
+}
+
+TEST_F(TileLevelTest, ATileTappedWithTheBarFullKeepsItsPlaceAndTheLevelIsLost) {
+  Open(OneGrid(R"("a b c d e f g", "a b c d e f g", "a b c d e f g")"));
+  for (int id = 0; id < 7; ++id) {
+    TapTile(id);
+  }
+  app.Wait(0.3f);
+  EXPECT_EQ(Board().Bar().size(), 7);
+  const std::vector<int> onBoard = Board().OnBoard();
+  TapTile(7);
+  EXPECT_FALSE(Board().Tile(7).selected) << "its selection goes back";
+  EXPECT_EQ(Board().OnBoard(), onBoard);
+  app.Until("PlayOn");
+}
+
+TEST_F(TileLevelTest, TapsDoNotReachTheBoardWhileTheBoosterOverlayIsOpen) {
+  Open(OneGrid(R"("a b c a b c a b c")"));
+  TapTile(0);
+  app.Wait(0.6f);
+  ASSERT_EQ(Board().Bar().size(), 1);
+  UseBooster(0);
+  EXPECT_TRUE(Level().touchManager->boosterOverlayLock);
+  TapTile(1);
+  app.Wait(0.5f);
+  EXPECT_EQ(Board().Bar().size(), 1) << "the undo is still on its way";
+  UntilInput();
+  EXPECT_EQ(Board().Bar().size(), 0);
+  EXPECT_TRUE(Board().Tile(0).onBoard);
+  EXPECT_FALSE(Level().touchManager->boosterOverlayLock);
+}
+
+TEST_F(TileLevelTest, APlayOnThatLeavesTheBoardEmptyWinsTheLevel) {
+  // The bomb runs out on the first tap and explodes after the board has been emptied.
+  Open(OneGrid(R"("a a a")", R"("! . .")", 1));
+  TapTile(1);
+  app.Wait(0.3f);
+  ASSERT_EQ(Board().Tile(0).bombAmount, 0);
+  TapTile(2);
+  TapTile(0);
+  app.Until("PlayOn");
+  EXPECT_TRUE(Board().BoardEmpty());
+  PlayOn();
+  app.Until(level_scenes::kSuccess);
+}
+
+TEST_F(TileLevelTest, TheMatchBoosterCompletesTheBiggestGroupOfTheBar) {
+  Open(OneGrid(R"("a b c a b c a b c")"));
+  TapTile(0);
+  TapTile(3);
+  TapTile(1);
+  app.Wait(0.6f);
+  UseBooster(3);
+  UntilInput();
+  app.Wait(1);
+  EXPECT_EQ(Board().Bar().size(), 1) << "the as are complete";
+  EXPECT_EQ(Board().OnBoard().size(), 5u);
+}
+
+TEST_F(TileLevelTest, AfterTheShuffleEveryTileRestsOnItsPlaceAndTheBoardTakesTaps) {
+  Open(OneGrid(R"("a b c a b c a b c")"));
+  UseBooster(1);
+  UntilInput();
+  bool moved = false;
+  for (int id = 0; id < Board().TileCount(); ++id) {
+    moved = moved ||
+            glm::distance(Level().GlobalPositionOf(id), Level().ViewOf(id).GlobalPosition()) > 1;
+  }
+  EXPECT_FALSE(moved) << "every tile rests on its new place";
+  TapTile(0);
+  app.Wait(0.6f);
+  EXPECT_EQ(Board().Bar().size(), 1);
+}
+
+}  // namespace
+}  // namespace mm::tile_match
