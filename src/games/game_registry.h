@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 
+#include "games/column_drop/game_record.h"
 #include "games/common/game_record.h"
 #include "games/connect_dots/game_record.h"
 #include "games/pipe_connect/game_record.h"
@@ -19,7 +20,7 @@ inline constexpr std::array kGames{
     GameRecord{.id = game_id::kMergeShooter, .name = "MergeShooter"},
     GameRecord{.id = game_id::kBlockPlacement, .name = "BlockPlacement"},
     pipe_connect::kRecord,
-    GameRecord{.id = game_id::kColumnDrop, .name = "ColumnDrop"},
+    column_drop::kRecord,
     GameRecord{.id = game_id::kFlood, .name = "Flood"},
     GameRecord{.id = game_id::kCardMatch, .name = "CardSolitaire"},
     connect_dots::kRecord,
