@@ -5,6 +5,7 @@
 #include <span>
 
 #include "games/block_placement/game_record.h"
+#include "games/column_drop/game_record.h"
 #include "games/common/bot.h"
 #include "games/common/game_record.h"
 #include "games/connect_dots/game_record.h"
@@ -23,7 +24,7 @@ inline constexpr std::array kGames{
     merge_shooter::kRecord,
     block_placement::kRecord,
     pipe_connect::kRecord,
-    GameRecord{.id = game_id::kColumnDrop, .name = "ColumnDrop"},
+    column_drop::kRecord,
     GameRecord{.id = game_id::kFlood, .name = "Flood"},
     GameRecord{.id = game_id::kCardMatch, .name = "CardSolitaire"},
     connect_dots::kRecord,

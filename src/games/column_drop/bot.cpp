@@ -1,0 +1,23 @@
+#include "games/column_drop/bot.h"
+
+#include "games/column_drop/level_manager.h"
+#include "games/column_drop/rules/drop_choice.h"
+#include "games/column_drop/views/board_view.h"
+#include "games/common/game_root.h"
+#include "games/common/tutorial_hand.h"
+#include "platform/random.h"
+
+namespace mm::column_drop {
+std::optional<Gesture> ColumnDropBot::NextMove(GameRoot& game, Random& random) {
+  const Ref<LevelManager> level = game.Find<LevelManager>();
+  if (!level || !level->TakesTaps()) return std::nullopt;
+  if (const Ref<TutorialHand> hand = game.Find<TutorialHand>(); hand && hand->IsShown()) {
+    return Gesture{hand->Route().front()};
+  }
+  const std::vector<int> best = BestColumns(level->Board(), level->Previews().Selected());
+  if (best.empty()) return std::nullopt;
+  const int column = random.Pick(best);
+  return Gesture{level->View().GlobalPositionOf(level->Board().getTopBlockOnColum(column))};
+}
+
+}  // namespace mm::column_drop

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "games/common/game_record.h"
+#include "hosting/records/game_id.h"
+
+namespace mm::column_drop {
+
+std::unique_ptr<GameRoot> MakeGame();
+std::unique_ptr<Bot> MakeBot();
+
+inline constexpr GameRecord kRecord{
+    .id = game_id::kColumnDrop,
+    .name = "ColumnDrop",
+    .levels = {"data/levels/column_drop"},
+    .makeGame = &MakeGame,
+    .makeBot = &MakeBot,
+};
+
+}  // namespace mm::column_drop

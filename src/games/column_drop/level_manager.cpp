@@ -1,0 +1,212 @@
+#include "games/column_drop/level_manager.h"
+
+#include "engine/scene/display.h"
+#include "games/column_drop/input_manager.h"
+#include "games/column_drop/sound_manager.h"
+#include "games/column_drop/views/block_view.h"
+#include "games/column_drop/views/board_view.h"
+#include "games/column_drop/views/preview_view.h"
+#include "games/common/game_root.h"
+#include "games/common/level_lifecycle.h"
+#include "games/common/tutorial_hand.h"
+#include "home/audio/haptics_manager.h"
+#include "hosting/features/bomb_feature.h"
+#include "hosting/features/firecracker_booster.h"
+#include "hosting/flow/platform_games.h"
+#include "hosting/hud/games_hud_manager.h"
+#include "hosting/sound/top_bar_sound_manager.h"
+#include "kit/kit.h"
+#include "platform/random.h"
+
+namespace mm::column_drop {
+namespace {
+
+constexpr float kPreviewBand = 250;
+constexpr float kWinDelay = 1;
+constexpr float kFailDelay = 0.5f;
+// A play-on of this many moves adds them without the counter's sound.
+constexpr int kPlayOnMoves = 5;
+
+}  // namespace
+
+LevelManager::LevelManager(GameRoot& root, LevelLifecycle& lifecycle, const LevelData& level)
+    : _root(root),
+      _lifecycle(lifecycle),
+      _level(level),
+      current_level(lifecycle.PlayerLevel()),
+      _grid(level.Columns()),
+      // The queue belongs to its own level, not to one that the cycle plays again.
+      _previews(lifecycle.PlayerLevel() == lifecycle.ListLevel() ? level.queue
+                                                                 : std::vector<int>{}) {}
+
+void LevelManager::Build() {
+  Stretch();
+  _view = Add<BoardView>(_grid);
+  _previewView = Add<PreviewView>();
+  _input = _view->Add<InputManager>(*this, *_view);
+  _hand = Add<TutorialHand>();
+}
+
+void LevelManager::OnCreate() {
+  GamesHUDManager& hud = _root.Hud();
+  hud.OnGoalPanelHidden.Subscribe(*this, [this] { stripeLock = false; });
+  hud.OnStreakFillCompleted.Subscribe(*this, &LevelManager::streakBarFilled);
+  FirecrackerBooster& flight = Get<FirecrackerBooster>();
+  flight.AnimationEndEvent.Subscribe(*this, &LevelManager::firecrackerExplodeBlock);
+  flight.JokerHitEvent.Subscribe(*this, &LevelManager::joker);
+  _root.Host().SetTutorialLevel(current_level == 1);
+
+  _lifecycle.Start(_lifecycle.ListLevel());
+  setupMovesLimit(_level.moves, true);
+  reset_matching_sequence();
+  Align();
+  Display().Resized.Subscribe(*this, [this] { Align(); });
+  for (const Cell cell : _grid.Cells()) {
+    _view->CellView(cell).Bomb().BombActivation.Subscribe(*this, &LevelManager::bombExplode);
+  }
+
+  // The previews fill once the board stands in its place.
+  After(0, [this] {
+    _previews.setNextBlock(_grid.reCalculate_block_type_counter(), Rng());
+    if (current_level == 1) _previews.slots[0] = Preview{STATE::PINKRED, MODE::SINGLE};
+    _previewView->Show(_previews);
+    topBarStarting = false;
+  });
+  startLevelTutorial();
+}
+
+void LevelManager::Align() {
+  const bool withStreak = current_level > kLastLevelWithoutStreak;
+  Rect area = _root.BoardArea(withStreak);
+  Rect board = area;
+  board.max.y -= kPreviewBand;
+  _view->Align(board);
+  _input->Align();
+  const float side = _view->CellSide();
+  _previewView->Align({area.Center().x - side * 0.55f, area.max.y - kPreviewBand / 2}, side);
+  const std::vector<int> hidden = _view->HiddenRows();
+  _grid.hideBoardPoints(hidden);
+}
+
+void LevelManager::setupMovesLimit(int limit, bool reset) {
+  GamesHUDManager& hud = _root.Hud();
+  if (reset) {
+    hud.SetVozozIdurMode(limit, GAME_ID, current_level);
+    max_moves = limit;
+    moves_made = 0;
+    return;
+  }
+  hud.UpdateMoves(limit, false, limit != kPlayOnMoves);
+  max_moves += limit;
+}
+
+bool LevelManager::OnLevelMove() {
+  ++moves_made;
+  _root.Hud().UpdateMoves(getMovesRemaining(), true, true);
+  return getMovesRemaining() > 0;
+}
+
+void LevelManager::reduceMoves() {
+  if (getMovesRemaining() > 0) OnLevelMove();
+}
+
+void LevelManager::reset_matching_sequence() {
+  tutorialActive = false;
+  GamesHUDManager& hud = _root.Hud();
+  if (current_level <= kLastLevelWithoutStreak) {
+    hud.DisableStreakBar();
+  } else if (streakEnabled) {
+    hud.ResetStreakBar();
+  } else {
+    streakEnabled = true;
+    hud.EnableStreakBar(kStreakMode);
+  }
+  if (!tutorialSet) SetLevelTutorial();
+}
+
+void LevelManager::increment_matching_sequence() {
+  if (std::exchange(matchLock, true)) return;
+  GamesHUDManager& hud = _root.Hud();
+  hud.IncreaseStreakBar(GameStreakContainerManager::kNoColor);
+  const GameStreakContainerManager& bar = hud.StreakBar();
+  if (bar.IsActiveSelf() && bar.LitSlots() == bar.SlotCount()) streakBonusPending = true;
+}
+
+void LevelManager::streakBarFilled() {
+  streakBonusPending = false;
+  setupMovesLimit(1, false);
+  Get<HapticsManager>().TriggerHapticFeedback(HAPTIC_TYPE::MEDIUM);
+}
+
+void LevelManager::checkForFailureThroughFullBoard() {
+  const int moves = getMovesRemaining();
+  const bool full = _grid.hasNoOptions();
+  if (game_ended) return;
+  int type = -1;
+  if (full) {
+    type = moves < 1 ? 2 : 1;
+  } else if (moves < 1) {
+    type = 0;
+  } else {
+    return;
+  }
+  reviveType = type;
+  waitFail(moves, type == 1 ? FailMode::OutOfSpace : FailMode::OutOfMoves);
+}
+
+bool LevelManager::checkForWinningCondition() {
+  if (!_grid.boardIsEmpty()) return true;
+  if (std::exchange(game_ended, true)) return false;
+  _hand->Hide();
+  for (Node* block : _root.FindAllByTag("Block")) {
+    kit::ShrinkAway(*block);
+  }
+  win_level();
+  return false;
+}
+
+Task<> LevelManager::win_level() {
+  kit::ConfettiBurst(*this, _view->Window().Center());
+  co_await WaitSeconds(kWinDelay);
+  _lifecycle.Report(true, getMovesRemaining(), _lifecycle.ListLevel(), FailMode::OutOfSpace);
+}
+
+Task<> LevelManager::waitFail(int movesRemaining, FailMode levelFailMode) {
+  inputEnabled = false;
+  co_await WaitSeconds(kFailDelay);
+  // A streak that is filling may yet give the move that saves the level.
+  if (levelFailMode == FailMode::OutOfMoves)
+    co_await WaitUntil([this] { return !streakBonusPending; });
+  if (reviveType == 0 && getMovesRemaining() > 0) {
+    // A move came in meanwhile: the level goes on, and a later bomb counts again.
+    reviveType = -1;
+    co_return;
+  }
+  if (game_ended || _grid.boardIsEmpty()) {
+    checkForWinningCondition();
+    inputEnabled = true;
+    co_return;
+  }
+  game_ended = true;
+  Get<TopBar_SoundManager>().PlaySound("levelFail");
+  _lifecycle.Report(false, movesRemaining, _lifecycle.ListLevel(), levelFailMode);
+}
+
+void LevelManager::bombExplode() { waitFail(0, FailMode::Bomb); }
+
+void LevelManager::ShowBoard() {
+  _view->ShowAll(_grid);
+  _previewView->Show(_previews);
+}
+
+bool LevelManager::TakesTaps() const {
+  return inputEnabled && !processing_press && !game_ended && !boosterOverlayLock &&
+         !isTutorialActive() && !topBarStarting && !_view->isBoardMoving() &&
+         getMovesRemaining() > 0 && _root.AcceptsInput();
+}
+
+bool LevelManager::CanInteractBooster() const {
+  return inputEnabled && !isTutorialActive() && !processing_press && !game_ended;
+}
+
+}  // namespace mm::column_drop

@@ -1,0 +1,156 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "games/column_drop/levels/level_data.h"
+#include "games/column_drop/rules/clearing.h"
+#include "games/column_drop/rules/preview_queue.h"
+#include "games/common/input_holds.h"
+#include "hosting/records/fail_mode.h"
+
+namespace mm {
+class GameRoot;
+class LevelLifecycle;
+class TutorialHand;
+}  // namespace mm
+
+namespace mm::column_drop {
+
+class BoardView;
+class InputManager;
+class PreviewView;
+
+// A drop that can be taken back: the board, the previews and the board's height before it.
+struct GameUndoData {
+  Grid saved_board_data;
+  float saved_camera_y_pos = 0;
+  std::vector<Preview> previous_selection_data;
+  bool undo_next_block = true;
+};
+
+// One level of the column-drop game: its board, previews, moves, streak, undo, boosters, tutorials
+// and outcome.
+class LevelManager : public Node {
+ public:
+  static constexpr int GAME_ID = 5;
+  // Through the first seven levels the streak bar stays hidden.
+  static constexpr int kLastLevelWithoutStreak = 7;
+  static constexpr int kStreakMode = 1;
+
+  LevelManager(GameRoot& root, LevelLifecycle& lifecycle, const LevelData& level);
+
+  // A tap on a column; false when it is refused.
+  bool AddBlock(int column);
+  // Whether a tap would be taken now, as the bot asks before it taps.
+  bool TakesTaps() const;
+  bool isTutorialActive() const { return tutorialActive || stripeLock; }
+  int getMovesRemaining() const { return max_moves - moves_made; }
+
+  // The contract's side.
+  bool canUseUndo() const { return !game_undo_history.empty(); }
+  bool CanInteractBooster() const;
+  bool ApplyBooster(int boosterId);
+  void revivePlayer(FailMode failMode);
+  void activateBoosterOverlay(bool visible, int boosterIndex);
+
+  const Grid& Board() const { return _grid; }
+  const PreviewQueue& Previews() const { return _previews; }
+  BoardView& View() const { return *_view; }
+
+ private:
+  // level_manager.cpp: set-up, moves, streak and the end of the level.
+  void Build() override;
+  void OnCreate() override;
+  void Align();
+  void setupMovesLimit(int limit, bool reset);
+  bool OnLevelMove();
+  void reduceMoves();
+  void reset_matching_sequence();
+  void increment_matching_sequence();
+  void streakBarFilled();
+  void checkForFailureThroughFullBoard();
+  bool checkForWinningCondition();
+  Task<> waitFail(int movesRemaining, FailMode levelFailMode);
+  Task<> win_level();
+  void bombExplode();
+  void ShowBoard();
+
+  // level_turn.cpp: a drop and the board check that follows it.
+  bool addBlock(int column);
+  Task<> AnimateInsertingNewBlock(int column);
+  Task<> checkCombos(bool consumeBlock, bool nextTopBarTile, bool moveChange);
+  void CountDownBombs();
+  Task<> PlayPhases(std::vector<Phase> phases);
+  void PlaySounds(const Phase& phase);
+  Task<> animateComboSwapTrail(Trail trail);
+  void refreshNextTiles();
+  Task<> CheckRowsAndAdjustGridPosition();
+
+  // level_boosters.cpp: undo, the firecrackers, the joker, and the rows of a revive.
+  void save_board_state();
+  Task<> undo_move();
+  void startFirecrackers();
+  void firecrackerExplodeBlock(Ref<Node> target);
+  Task<> joker();
+  Task<> explodeTiles(std::vector<Cell> cells);
+  std::vector<Cell> RowsToExplode(int count) const;
+
+  // level_tutorials.cpp: the lessons of the first levels and of each hindrance.
+  void startLevelTutorial();
+  void SetLevelTutorial();
+  Task<> waitStartTutorialType(std::string type);
+  void closeBlockedTutorial();
+  void closeTutorialOverlay();
+  void setTutorialOverlaySorting(bool active, const std::string& type);
+  Task<> AnimateFirstLevel();
+  Task<> PointTutorialHand(int column, float beforeDelay);
+  void SetNextTutorialStep();
+  bool EvaluateCurrentTutorialStep(int column) const;
+
+  GameRoot& _root;
+  LevelLifecycle& _lifecycle;
+  const LevelData _level;
+  // The host's level, from 1, which picks the tutorials.
+  const int current_level;
+  Grid _grid;
+  Clearing _clearing{_grid};
+  PreviewQueue _previews;
+
+  Ref<BoardView> _view;
+  Ref<PreviewView> _previewView;
+  Ref<InputManager> _input;
+  Ref<TutorialHand> _hand;
+  Ref<Node> _boosterOverlay;
+
+  int max_moves = 0;
+  int moves_made = 0;
+  int reviveType = -1;
+  int tutorial_stage = 0;
+  std::string currentTutorialType;
+  std::vector<int> tutorialSteps;
+  int tutorialIndex = 0;
+  Task<> handCor;
+  bool matchLock = false;
+  bool streakEnabled = false;
+  bool streakBonusPending = false;
+  bool stripeLock = true;
+  bool tutorialSet = false;
+  bool tutorialActive = false;
+  bool inputEnabled = true;
+  bool processing_press = false;
+  bool game_ended = false;
+  bool boosterOverlayLock = false;
+  bool topBarStarting = true;
+  bool sfxLock = false;
+  int sfxCount = 0;
+  Task<> _drop;
+  std::optional<Cell> _lastShot;
+  std::vector<GameUndoData> game_undo_history;
+  std::vector<Ref<Node>> blocksToExplode;
+  std::vector<Cell> _firecrackerCells;
+};
+
+}  // namespace mm::column_drop

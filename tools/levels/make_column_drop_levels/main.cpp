@@ -1,0 +1,83 @@
+// Makes the column-drop levels: it draws each board, plays it many times with the novice strategy
+// of the bot, sets its moves from the wins, and writes it. Run it in the repository.
+
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+
+#include "games/column_drop/game_record.h"
+#include "platform/files.h"
+#include "tools/levels/make_column_drop_levels/level_maker.h"
+#include "tools/levels/make_column_drop_levels/simulation.h"
+
+namespace mm::column_drop {
+namespace {
+
+constexpr int kPlays = 30;
+constexpr int kMostMoves = 120;
+constexpr int kAttempts = 40;
+// The share of plays that must win with unlimited moves for a board to be kept.
+constexpr float kWinnable = 0.8f;
+
+// The moves that this share of the winning plays needed: early levels are kinder.
+float ShareOfWins(int level) { return level <= 15 ? 0.95f : level <= 40 ? 0.8f : 0.7f; }
+
+int TuneMoves(LevelData& level, int number) {
+  std::vector<int> used;
+  for (int play = 0; play < kPlays; ++play) {
+    const PlayResult result = PlayLevel(level, number, kMostMoves, play + 1);
+    if (result.won) used.push_back(result.moves);
+  }
+  if (std::ssize(used) < kPlays * kWinnable) return 0;
+  std::ranges::sort(used);
+  const int index = std::min<int>(std::ssize(used) - 1, used.size() * ShareOfWins(number));
+  return used[index] + 2;
+}
+
+LevelData Make(int number) {
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    LevelData level = MakeLevel(number, attempt);
+    for (BombSpot& bomb : level.bombs) {
+      bomb.amount = kMostMoves;
+    }
+    const int moves = TuneMoves(level, number);
+    if (moves == 0) continue;
+    level.moves = std::max(moves, level.moves);
+    for (BombSpot& bomb : level.bombs) {
+      bomb.amount = std::max(3, level.moves - 2);
+    }
+    if (level.Problem().empty()) return level;
+  }
+  throw std::runtime_error(fmt::format("no winnable board for level {}", number));
+}
+
+void WriteLevels(int first, int last) {
+  for (int number = first; number <= last; ++number) {
+    const std::string path = kRecord.levels.PathOf(number);
+    const LevelData level = Make(number);
+    if (!WriteFileAtomically(path, LevelText(level))) {
+      throw std::runtime_error("cannot write " + path);
+    }
+    fmt::print("{} moves={}\n", path, level.moves);
+  }
+}
+
+}  // namespace
+}  // namespace mm::column_drop
+
+int main(int argc, char** argv) {
+  int first = 1;
+  int last = mm::column_drop::kShippedLevels;
+  CLI::App parser("Makes the column-drop levels.");
+  parser.add_option("--first", first, "The first level")->check(CLI::PositiveNumber);
+  parser.add_option("--last", last, "The last level");
+  CLI11_PARSE(parser, argc, argv);
+
+  try {
+    mm::column_drop::WriteLevels(first, last);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "make_column_drop_levels: {}\n", error.what());
+    return 1;
+  }
+}
