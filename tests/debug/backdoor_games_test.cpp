@@ -3,6 +3,7 @@
 #include "core/data/data_manager.h"
 #include "debug/backdoor_games_container.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/scroll_view.h"
 #include "games/game_registry.h"
 #include "home/main_scene/main_scene_manager.h"
 #include "hosting/flow/platform_games.h"
@@ -108,8 +109,13 @@ TEST_F(BackdoorGames, OneScreenStartsOneGame) {
 TEST_F(BackdoorGames, GivesStarsCashAndBallsWithAMessage) {
   Open();
   const Userdata before = game.Get<DataManager>().UserData();
-  for (const char* button : {"AddStars", "AddCash", "AddDiscoballs"})
+  for (const char* button : {"AddStars", "AddCash", "AddDiscoballs"}) {
+    // The player's buttons come after every game's, below the fold.
+    Node& target = game.Until(button);
+    auto* list = target.FindAncestor<ScrollView>();
+    list->SetOffset(list->OffsetToCenter(target));
     game.Tap(button);
+  }
   game.Wait(0.5f);
   EXPECT_TRUE(game.Sees("\"10 Discoballs Added!\""));
   const Userdata& after = game.Get<DataManager>().UserData();
