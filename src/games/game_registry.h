@@ -7,6 +7,7 @@
 #include "games/common/bot.h"
 #include "games/common/game_record.h"
 #include "games/connect_dots/game_record.h"
+#include "games/flood/game_record.h"
 #include "games/merge_shooter/game_record.h"
 #include "games/pipe_connect/game_record.h"
 
@@ -22,7 +23,7 @@ inline constexpr std::array kGames{
     GameRecord{.id = game_id::kBlockPlacement, .name = "BlockPlacement"},
     pipe_connect::kRecord,
     GameRecord{.id = game_id::kColumnDrop, .name = "ColumnDrop"},
-    GameRecord{.id = game_id::kFlood, .name = "Flood"},
+    flood::kRecord,
     GameRecord{.id = game_id::kCardMatch, .name = "CardSolitaire"},
     connect_dots::kRecord,
 };
