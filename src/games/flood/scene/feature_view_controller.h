@@ -16,6 +16,8 @@ class FeatureViewController {
   virtual FloodFeature& Feature() = 0;
   // Makes the feature's views once the board is built; the level waits a frame after the last.
   virtual void LoadView() {}
+  // The level's intro has gone and taps are about to count.
+  virtual void OnLevelLoaded() {}
   // Draws the feature's views, or only those on `positions` when it is given, in that layer
   // from that order.
   virtual void SetSorting(SortingLayer /*layer*/, int /*order*/,

@@ -1,6 +1,7 @@
 #include "games/flood/scene/feature_view_controller.h"
 
 #include "games/flood/scene/level_view_controller.h"
+#include "games/flood/tutorial/tutorial_feature_view_controller.h"
 
 namespace mm::flood {
 namespace {
@@ -31,10 +32,10 @@ std::vector<FeatureViewController*> FeatureViewControllers::InOrder() const {
   return controllers;
 }
 
-FeatureViewControllers MakeFeatureViewControllers(LevelViewController& /*level*/) {
+FeatureViewControllers MakeFeatureViewControllers(LevelViewController& level) {
   FeatureViewControllers controllers;
-  // Each feature's controller is made here, as
-  //   controllers.portal = &level.Add<PortalFeatureViewController>(level);
+  // Each feature's controller is made here, as this one is; the rules call them in their slots.
+  controllers.tutorial = &level.Add<TutorialFeatureViewController>(level);
   return controllers;
 }
 

@@ -116,7 +116,10 @@ void LevelViewController::SetUpTopBar() {
   hud.DisableStreakBar();
 }
 
-void LevelViewController::OnGoalPanelHidden() { _isLevelStarted = true; }
+void LevelViewController::OnGoalPanelHidden() {
+  _isLevelStarted = true;
+  if (_features.tutorial) _features.tutorial->OnLevelLoaded();
+}
 
 TileView* LevelViewController::GetTile(Cell position) const {
   if (!_level.Contains(position)) return nullptr;
