@@ -23,6 +23,7 @@ inline constexpr std::array kGames{
     GameRecord{.id = game_id::kBlockPlacement, .name = "BlockPlacement"},
     pipe_connect::kRecord,
     GameRecord{.id = game_id::kColumnDrop, .name = "ColumnDrop"},
+    // The version that its data file picks.
     flood::kRecord,
     GameRecord{.id = game_id::kCardMatch, .name = "CardSolitaire"},
     connect_dots::kRecord,
