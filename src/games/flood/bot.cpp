@@ -90,13 +90,21 @@ std::optional<Gesture> FloodBot::NextMove(GameRoot& game, Random& random) {
       bestColor = color;
     }
   }
-  if (!bestColor) return std::nullopt;
-  for (const Cell cell : level.Rules().TileCells()) {
+  // A step of the tutorial shows with its hand which tiles it lets the player tap.
+  FeatureViewController* tutorial = level.FeatureControllers().tutorial;
+  const auto allowed = [&](Cell cell) {
     const BoardTile& tile = *level.Rules().GetTile(cell);
-    if (tile.colorIndex == *bestColor && tile.clickable && !tile.IsMarked()) {
+    return tile.clickable && !tile.IsMarked() &&
+           (!tutorial || tutorial->Feature().IsTileFreeOfTutorialLock(cell));
+  };
+  std::optional<Cell> fallback;
+  for (const Cell cell : level.Rules().TileCells()) {
+    if (!allowed(cell)) continue;
+    if (level.Rules().GetTile(cell)->colorIndex == bestColor)
       return Gesture{level.GlobalPositionOf(cell)};
-    }
+    if (!fallback) fallback = cell;
   }
+  if (fallback) return Gesture{level.GlobalPositionOf(*fallback)};
   return std::nullopt;
 }
 

@@ -16,4 +16,6 @@ std::unique_ptr<GameRoot> MakeGame() {
 
 std::unique_ptr<Bot> MakeBot() { return std::make_unique<FloodBot>(); }
 
+std::unique_ptr<Bot> MakeNoviceBot() { return std::make_unique<FloodBot>(false); }
+
 }  // namespace mm::flood

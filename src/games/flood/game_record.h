@@ -8,6 +8,7 @@ namespace mm::flood {
 // The version that data/levels/flood/game.json picks.
 std::unique_ptr<GameRoot> MakeGame();
 std::unique_ptr<Bot> MakeBot();
+std::unique_ptr<Bot> MakeNoviceBot();
 
 inline constexpr GameRecord kRecord{
     .id = game_id::kFlood,
@@ -15,6 +16,7 @@ inline constexpr GameRecord kRecord{
     .levels = {.folder = "data/levels/flood", .first = 0},
     .makeGame = &MakeGame,
     .makeBot = &MakeBot,
+    .makeNoviceBot = &MakeNoviceBot,
 };
 
 }  // namespace mm::flood
