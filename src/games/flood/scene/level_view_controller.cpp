@@ -242,6 +242,10 @@ void LevelViewController::SetupPlayerShapeLayer(std::span<const Cell> shape,
 
 void LevelViewController::UndoBoardData() {
   _board->UndoBoardData(_rules->MarkedTiles(), _rules->ShapeColor());
+  // Undo rewrites the models in place; a turn that took nothing in changed no tile.
+  for (TileView* tile : _tileList) {
+    tile->Refresh();
+  }
 }
 
 void LevelViewController::DetachShapeData(Cell position) {

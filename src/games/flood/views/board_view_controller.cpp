@@ -69,15 +69,15 @@ void BoardViewController::Update() {
 void BoardViewController::ShowLayers() {
   if (!_layers || !GetView()) return;
   const ShapeLayers::Layer* settled = _layers->Settled();
-  std::map<const ShapeLayers::Layer*, Ref<PixelImage>> kept;
+  std::map<int, Ref<PixelImage>> kept;
   const auto keep = [&](const ShapeLayers::Layer& layer, bool isSettled) -> PixelImage& {
     PixelImage& view = ViewOf(layer, isSettled);
-    kept[&layer] = view;
+    kept[layer.serial] = view;
     return view;
   };
   if (settled) {
     PixelImage& surface = keep(*settled, true);
-    if (std::exchange(_shownSettled, settled) != settled) Paint(surface, *settled);
+    if (std::exchange(_shownSettled, settled->serial) != settled->serial) Paint(surface, *settled);
     SortingOrder::Apply(surface, _sortingLayer, _currentSortingOrder + kSurfaceOrder);
   }
   const auto& layers = _layers->Layers();
@@ -88,14 +88,14 @@ void BoardViewController::ShowLayers() {
     SortingOrder::Apply(view, _sortingLayer,
                         _currentSortingOrder + kLayerOrder + static_cast<int>(k) + 1);
   }
-  for (auto& [layer, view] : _views) {
-    if (!kept.contains(layer) && view) view->Destroy();
+  for (auto& [serial, view] : _views) {
+    if (!kept.contains(serial) && view) view->Destroy();
   }
   _views = std::move(kept);
 }
 
 PixelImage& BoardViewController::ViewOf(const ShapeLayers::Layer& layer, bool settled) {
-  if (const auto found = _views.find(&layer); found != _views.end() && found->second) {
+  if (const auto found = _views.find(layer.serial); found != _views.end() && found->second) {
     return *found->second;
   }
   auto& view = GetView()->Add<PixelImage>();

@@ -69,8 +69,9 @@ class BoardViewController : public ViewController<BoardViewController, BoardView
   Vec2 _cellSize{0};
   SortingLayer _sortingLayer = SortingLayer::Default;
   int _currentSortingOrder = 0;
-  std::map<const ShapeLayers::Layer*, Ref<PixelImage>> _views;
-  const ShapeLayers::Layer* _shownSettled = nullptr;
+  // By the serial of the flood that each draws.
+  std::map<int, Ref<PixelImage>> _views;
+  int _shownSettled = 0;
 };
 
 }  // namespace mm::flood

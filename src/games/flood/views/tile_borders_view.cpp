@@ -47,19 +47,29 @@ constexpr std::array<Look, 16> kLooks{{
 }  // namespace
 
 void TileBordersView::Build() {
-  Node& edges = kit::Group(*this, {.name = "edges"});
-  Node& corners = kit::Group(*this, {.name = "corners"});
-  for (int piece = 0; piece < kPieces; ++piece) {
-    const Look& look = kLooks[piece];
-    Image& image = kit::Picture(piece < kFirstCorner ? edges : corners, look.sprite,
-                                {.at = look.at * _tileSize,
-                                 .width = look.size.x * _tileSize.x,
-                                 .height = look.size.y * _tileSize.y,
-                                 .rotation = look.rotation,
-                                 .active = false});
-    image.SetFit(ImageFit::Stretch);
-    _pieces[piece] = image;
-  }
+  _edges = kit::Group(*this, {.name = "edges"});
+  _corners = kit::Group(*this, {.name = "corners"});
+}
+
+// Most tiles show few pieces or none, so a piece is made when it first shows.
+Image& TileBordersView::Piece(int piece) {
+  if (_pieces[piece]) return *_pieces[piece];
+  const Look& look = kLooks[piece];
+  Image& image = kit::Picture(piece < kFirstCorner ? *_edges : *_corners, look.sprite,
+                              {.at = look.at * _tileSize,
+                               .width = look.size.x * _tileSize.x,
+                               .height = look.size.y * _tileSize.y,
+                               .rotation = look.rotation});
+  image.SetFit(ImageFit::Stretch);
+  _pieces[piece] = image;
+  SortPiece(piece);
+  return image;
+}
+
+void TileBordersView::SortPiece(int piece) {
+  const int band = piece < kFirstCorner ? SortingOrder::TileEdgeSortingOrderMin
+                                        : SortingOrder::TileEdgeSortingOrderMin + 1;
+  SortingOrder::Apply(*_pieces[piece], _layer, _order + band);
 }
 
 void TileBordersView::Show(const BorderPieces& pieces) {
@@ -72,15 +82,19 @@ void TileBordersView::Show(const BorderPieces& pieces) {
       pieces.outerLowerRightCorner,
   };
   for (int piece = 0; piece < kPieces; ++piece) {
-    _pieces[piece]->SetActive(shown[piece]);
+    if (shown[piece]) {
+      Piece(piece).SetActive(true);
+    } else if (_pieces[piece]) {
+      _pieces[piece]->SetActive(false);
+    }
   }
 }
 
 void TileBordersView::SetSorting(SortingLayer layer, int order) {
+  _layer = layer;
+  _order = order;
   for (int piece = 0; piece < kPieces; ++piece) {
-    const int band = piece < kFirstCorner ? SortingOrder::TileEdgeSortingOrderMin
-                                          : SortingOrder::TileEdgeSortingOrderMin + 1;
-    SortingOrder::Apply(*_pieces[piece], layer, order + band);
+    if (_pieces[piece]) SortPiece(piece);
   }
 }
 

@@ -52,6 +52,12 @@ void TileView::ShowMarked(bool marked) {
   }
 }
 
+void TileView::Refresh() {
+  _iconDelay.Stop();
+  _colorIndex = _library.GetIndexByName(_model.Name);
+  ShowIcon(true);
+}
+
 void TileView::ShowIcon(bool animate) {
   const TileBundleData* entry = _library.GetByIndex(_colorIndex);
   const bool shown = entry && !IsMarked();

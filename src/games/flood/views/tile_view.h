@@ -37,6 +37,8 @@ class TileView : public Node {
   // The model's colour changed under it.
   void ShowColor(int colorIndex);
   void ShowMarked(bool marked);
+  // Shows the model as it is now, after undo rewrote it under the view.
+  void Refresh();
   // Draws the tile in that layer from that order, its row taken off; the outline stays where it
   // is when `ignoreBorder` is set.
   void SetSorting(int order, SortingLayer layer, bool ignoreBorder);
