@@ -6,6 +6,7 @@
 #include "core/boot/entry.h"
 #include "debug/debug_corner.h"
 #include "games/connect_dots/debug_level_options.h"
+#include "games/flood/debug_level_options.h"
 #include "kit/options/debug_option.h"
 #include "meta/daily_challenge/views/daily_challenge_level_views.h"
 #include "platform/platform.h"
@@ -17,6 +18,7 @@ void AddTestersTools(App& app) {
   Node& stage = app.Stage();
   stage.Add<DebugCorner>();
   stage.Get<OptionsRegistry>().Add(stage.Get<connect_dots::DebugLevelOptions>());
+  stage.Get<OptionsRegistry>().Add(stage.Get<flood::DebugLevelOptions>());
 }
 
 }  // namespace

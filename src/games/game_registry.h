@@ -9,6 +9,7 @@
 #include "games/common/bot.h"
 #include "games/common/game_record.h"
 #include "games/connect_dots/game_record.h"
+#include "games/flood/game_record.h"
 #include "games/matching/tile_match/game_record.h"
 #include "games/merge_shooter/game_record.h"
 #include "games/pipe_connect/game_record.h"
@@ -25,7 +26,8 @@ inline constexpr std::array kGames{
     block_placement::kRecord,
     pipe_connect::kRecord,
     column_drop::kRecord,
-    GameRecord{.id = game_id::kFlood, .name = "Flood"},
+    // The version that its data file picks.
+    flood::kRecord,
     GameRecord{.id = game_id::kCardMatch, .name = "CardSolitaire"},
     connect_dots::kRecord,
 };

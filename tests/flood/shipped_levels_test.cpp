@@ -15,8 +15,9 @@ namespace {
 
 constexpr LevelList kLevels{"data/levels/flood"};
 constexpr int kShippedLevels = 60;
-// The first levels, and those that bring in keys and locks, and portals and bonus moves.
-constexpr std::array kTutorialLevels{0, 1, 15, 30};
+// The first levels, and those that bring in keys and locks, portals and bonus moves, and paint
+// drops and painters.
+constexpr std::array kTutorialLevels{0, 1, 15, 30, 50};
 
 class NoScreen : public RulesHost {
  public:

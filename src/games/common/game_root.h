@@ -41,7 +41,8 @@ class GameRoot : public Scene, public IGlobalScript {
   std::optional<Level> LoadLevel(const std::string& path, Level level = {}) {
     const std::optional<Json> json = ReadLevelFile(path);
     if (!json) return std::nullopt;
-    const std::string problem = ReadJson(*json, level) ? level.Problem() : kWrongShape;
+    const std::string problem =
+        ReadJson(SpellLevelKeys(*json), level) ? level.Problem() : kWrongShape;
     if (problem.empty()) return level;
     RefuseLevel(path, problem);
     return std::nullopt;
@@ -57,6 +58,9 @@ class GameRoot : public Scene, public IGlobalScript {
  protected:
   // Makes the game's own nodes. The game is registered by then; it sets its level up in `OnStart`.
   virtual void BuildGame() = 0;
+  // Where a game whose files may spell their keys in other ways rewrites them as its fields spell
+  // them, before `LoadLevel` reads them.
+  virtual Json SpellLevelKeys(const Json& json) const { return json; }
   // Where a game picks a booster's targets and lifts its pieces, and puts them back.
   virtual void OnBoosterOverlayShown(int /*boosterId*/) {}
   virtual void OnBoosterOverlayHidden() {}

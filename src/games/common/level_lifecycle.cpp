@@ -10,7 +10,13 @@ namespace mm {
 void LevelLifecycle::Choose(int playerLevel) {
   _playerLevel = playerLevel;
   _levelCount = _levels.Count(_root.Assets());
-  _listLevel = std::max(1, CycledLevel(playerLevel, _levelCount, _skippedLevels));
+  // The cycle counts from 1; a list that begins elsewhere is shifted onto it and back.
+  const int shift = 1 - _levels.first;
+  std::vector<int> skipped;
+  for (const int level : _skippedLevels) {
+    skipped.push_back(level + shift);
+  }
+  _listLevel = std::max(1, CycledLevel(playerLevel + shift, _levelCount, skipped)) - shift;
 }
 
 void LevelLifecycle::Start(int gldLevel) {

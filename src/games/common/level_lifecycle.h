@@ -14,7 +14,8 @@ namespace mm {
 // scene, and keeps the flags and waits of its own flow around it.
 class LevelLifecycle : public Object {
  public:
-  // Past the end of `levels` the cycle passes over `skippedLevels` and plays the one after.
+  // Past the end of `levels` the cycle passes over `skippedLevels` (numbered as the list numbers
+  // its files) and plays the one after.
   LevelLifecycle(GameRoot& root, LevelList levels, std::vector<int> skippedLevels = {})
       : _root(root), _levels(levels), _skippedLevels(std::move(skippedLevels)) {}
 
@@ -26,7 +27,7 @@ class LevelLifecycle : public Object {
     return _root.LoadLevel<Level>(_levels.PathOf(_listLevel), std::move(level));
   }
 
-  // The host's level of the game, from 1, and the level of the list that it plays.
+  // The host's level of the game, from 1, and the number of the list's file that it plays.
   int PlayerLevel() const { return _playerLevel; }
   int ListLevel() const { return _listLevel; }
   // The shipped levels, as counted by the last `Load`.

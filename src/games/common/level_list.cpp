@@ -19,7 +19,7 @@ std::string LevelList::PathOf(int level) const {
 
 int LevelList::Count(const AssetStore& assets) const {
   int count = 0;
-  while (assets.Exists(PathOf(count + 1))) {
+  while (assets.Exists(PathOf(first + count))) {
     ++count;
   }
   return count;

@@ -9,9 +9,10 @@ namespace mm {
 class AssetStore;
 
 // A game's shipped levels: the files 001.json, 002.json... of a folder, up to the first missing
-// number. Levels count from 1.
+// number. Levels count from 1, or from `first` for a list that begins at 000.json.
 struct LevelList {
   std::string_view folder;
+  int first = 1;
 
   std::string PathOf(int level) const;
   int Count(const AssetStore& assets) const;

@@ -55,7 +55,9 @@ void RecordReplies(Trial::Player player, std::string_view name) {
 void WriteLevelSeeds(const AssetStore& assets) {
   for (const GameRecord& game : kGames) {
     if (game.levels.folder.empty()) continue;
-    for (int level = game.levels.Count(assets); level > 0; level -= kLevelsPerSeed) {
+    // The host never asks for a level below 1, even of a list that begins at 000.json.
+    const int last = game.levels.first + game.levels.Count(assets) - 1;
+    for (int level = last; level > 0; level -= kLevelsPerSeed) {
       const std::string path = game.levels.PathOf(level);
       WriteSeed("level_files", fmt::format("{}_{}", game.id, level),
                 Json::Object().Set(path, *assets.Read(path)).Dump());

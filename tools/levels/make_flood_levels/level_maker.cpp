@@ -135,6 +135,13 @@ void AddFeatures(LevelConfigData& level, const Recipe& recipe, Random& rng) {
     Take(free)->ModifierList.push_back(
         {.Type = "BonusMoves", .Data = CountData(rng.Pick(kBonusCounts))});
   }
+  for (int drop = 0; drop < recipe.paintDrops; ++drop) {
+    Take(free)->ModifierList.push_back({.Type = "PaintDrop", .Data = ""});
+  }
+  for (const std::string& subtype : recipe.painters) {
+    Take(free)->ModifierList.push_back(
+        {.Type = "Painter", .Data = Json::Object().Set("Subtype", subtype).Dump()});
+  }
 }
 
 void AddIntroduction(LevelConfigData& level, const std::string& text) {
@@ -183,7 +190,7 @@ LevelConfigData MakeLevel(int number, const Recipe& recipe, const GridDrawing& s
     const LevelPlayerData board = BuildPlayerData(level, library);
     const std::optional<std::vector<int>> win = FindWinningColors(board, library, kSearchMoves);
     if (!win || !EveryTileReachable(board, library)) continue;
-    level.MovesCount = static_cast<int>(win->size()) + recipe.spareMoves;
+    level.MovesCount = static_cast<int>(win->size()) + recipe.spareMoves + recipe.paintDrops;
     if (recipe.tutorial) AddFirstStep(level, board, library, win->front());
     if (!recipe.introduction.empty()) AddIntroduction(level, recipe.introduction);
     return level;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "games/common/level_layout.h"
 #include "games/flood/model/level_config_data.h"
@@ -23,6 +24,11 @@ struct Recipe {
   int locks = 0;
   int portals = 0;
   int bonusMoves = 0;
+  // Drops that hop after each move; the search does not play them, so each has a spare move.
+  int paintDrops = 0;
+  // The subtypes of the painters that the level places: "Vertical", "Horizontal", "Spray" or
+  // "Bucket". Buckets come only from level files.
+  std::vector<std::string> painters;
 
   void Fields(JsonFields& f) {
     f("shape", shape);
@@ -34,6 +40,8 @@ struct Recipe {
     f("locks", locks);
     f("portals", portals);
     f("bonusMoves", bonusMoves);
+    f("paintDrops", paintDrops);
+    f("painters", painters);
   }
 };
 

@@ -6,8 +6,10 @@ ShapeLayers::ShapeLayers(Cell boardSize, int quality, ShapeCells::IsMarked isMar
     : _boardSize(boardSize), _quality(quality), _isMarked(std::move(isMarked)) {}
 
 void ShapeLayers::CreatePlayerShapeLayer(float floodingDelay) {
-  _layers.push_back(std::make_unique<Layer>(
-      Layer{.cells = ShapeCells(_boardSize, _quality, _isMarked), .delay = floodingDelay}));
+  _layers.push_back(
+      std::make_unique<Layer>(Layer{.cells = ShapeCells(_boardSize, _quality, _isMarked),
+                                    .serial = ++_layersMade,
+                                    .delay = floodingDelay}));
 }
 
 void ShapeLayers::SetupPlayerShapeLayer(const std::vector<Cell>& shape,

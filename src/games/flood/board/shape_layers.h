@@ -22,6 +22,8 @@ class ShapeLayers {
 
   struct Layer {
     ShapeCells cells;
+    // Which flood of the level this is, counting from 1, so that what draws it can follow it.
+    int serial = 0;
     int colorIndex = -1;
     bool flooding = true;
     // A flood stops spreading once it has nothing left to grow and no effect may add to it.
@@ -54,6 +56,7 @@ class ShapeLayers {
   int _quality;
   ShapeCells::IsMarked _isMarked;
   std::vector<std::unique_ptr<Layer>> _layers;
+  int _layersMade = 0;
   std::unique_ptr<Layer> _settled;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "hosting/game_order.h"
 
 // The drawing bands of the flood-colour board. Every view draws in the Default layer from 0 or,
 // lifted in front of a dimming layer, in the Front layer from 260, plus a value in its band; views
@@ -39,5 +40,13 @@ inline constexpr int AfterEffectorUniqueSortingOrder = 160;
 
 // The order of something drawn for the cell of row `y` at the top of a band.
 constexpr int ForRow(int base, int bandTop, int y) { return base - y + bandTop; }
+
+// Draws the node at that order of the layer: the Default layer among the level's pieces, the
+// Front layer above the dark of the booster and tutorial overlays, both under the top bar's
+// popups and the level's end.
+inline void Apply(Node& node, SortingLayer layer, int order) {
+  node.SetSortOrder(layer == FrontSortingLayerName ? game_order::Front(order)
+                                                   : game_order::Board(order));
+}
 
 }  // namespace mm::flood::SortingOrder

@@ -1,0 +1,59 @@
+#include "games/flood/debug_level_options.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+#include "games/flood/model/level_player_data.h"
+#include "games/flood/scene/dozod_izodar.h"
+#include "games/flood/scene/level_view_controller.h"
+
+namespace mm::flood {
+namespace {
+
+constexpr char kCategory[] = "X-Games-DozodIzodar";
+constexpr std::pair<float, float> kRange{0, 99};
+constexpr float kNoLevel = -1;
+
+// A turn of six tiles makes a vertical brush, seven a horizontal one, eight or more a spray.
+constexpr std::array<std::pair<int, const char*>, 4> kPainterTurns{{
+    {6, "Spawn a vertical brush"},
+    {7, "Spawn a horizontal brush"},
+    {8, "Spawn a spray"},
+    {9, "Spawn a spray (9 tiles)"},
+}};
+
+}  // namespace
+
+std::vector<DebugOption> DebugLevelOptions::Options() {
+  std::vector<DebugOption> options;
+  options.push_back({.category = kCategory,
+                     .label = "Moves",
+                     .kind = OptionKind::Number,
+                     .range = kRange,
+                     .readNumber =
+                         [this] {
+                           LevelViewController* level = DozodIzodar::Level(*this);
+                           return level ? static_cast<float>(level->PlayerData().MoveCount)
+                                        : kNoLevel;
+                         },
+                     .writeNumber =
+                         [this](int value) {
+                           if (LevelViewController* level = DozodIzodar::Level(*this)) {
+                             level->SetMoveCountdown(value - level->PlayerData().MoveCount);
+                           }
+                         }});
+  for (const auto& [tiles, label] : kPainterTurns) {
+    options.push_back({.category = kCategory,
+                       .label = label,
+                       .kind = OptionKind::Action,
+                       .action = [this, count = tiles] {
+                         if (LevelViewController* level = DozodIzodar::Level(*this)) {
+                           level->BackdoorTryToSpawnPainters(count);
+                         }
+                       }});
+  }
+  return options;
+}
+
+}  // namespace mm::flood

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "games/common/game_root.h"
+#include "games/flood/model/tile_library.h"
+#include "games/flood/version_key.h"
+#include "games/flood/views/tile_art.h"
+#include "hosting/hud/hud_mode.h"
+
+namespace mm {
+class Camera;
+class LevelLifecycle;
+}  // namespace mm
+
+namespace mm::flood {
+
+class InputController;
+class LevelViewController;
+class SoundController;
+
+// The scene of the flood-colour game, its side of the contract with the host, and the holder of
+// the services that its parts reach through `DozodIzodar`.
+class DozodIzodarManager : public GameRoot {
+ public:
+  static constexpr int GAME_ID = 6;
+  static constexpr HudMode kHudMode{};
+  // The camera that the board is laid out for; on the screen it is fitted between the bars.
+  static constexpr float kCameraHalfHeight = 9.6f;
+  static constexpr float kCameraAspect = 9.f / 16;
+
+  // `requested` is the version that the game's data file names; this scene plays the
+  // feature-based one in any case.
+  explicit DozodIzodarManager(FloodVersion requested = FloodVersion::FeatureBased)
+      : _requested(requested) {}
+
+  // The level has been built and shown.
+  Event<> LevelLoaded;
+
+  const flood::TileLibrary& TileLibrary() const { return _tileLibrary; }
+  Camera& MainCamera() const { return *_camera; }
+  LevelLifecycle& Lifecycle() const { return *_lifecycle; }
+  SoundController& Sounds() const { return *_sounds; }
+  // Null until the level is built, and for good when its file is bad.
+  LevelViewController* Level() const { return _level.Get(); }
+  InputController& Input() const { return *_input; }
+
+  std::vector<int> GetBoosters() const override;
+  bool ApplyBooster(int booster_id) override;
+  bool CanUseBooster(int booster_id) override;
+  bool CanInteractBooster() override;
+  void PlayOn(FailMode failMode) override;
+
+ private:
+  void BuildGame() override;
+  void OnStart() override;
+  void OnBoosterOverlayShown(int boosterId) override;
+  void OnBoosterOverlayHidden() override;
+  Json SpellLevelKeys(const Json& json) const override;
+  Task<> StartSequence();
+  void AlignCamera();
+
+  const FloodVersion _requested;
+  const flood::TileLibrary _tileLibrary = GameTileLibrary();
+  Ref<Camera> _camera;
+  Ref<LevelLifecycle> _lifecycle;
+  Ref<SoundController> _sounds;
+  Ref<LevelViewController> _level;
+  Ref<InputController> _input;
+};
+
+}  // namespace mm::flood

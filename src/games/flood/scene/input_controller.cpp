@@ -1,0 +1,37 @@
+#include "games/flood/scene/input_controller.h"
+
+#include "games/common/test_keys.h"
+#include "games/flood/scene/dozod_izodar_manager.h"
+#include "games/flood/scene/level_view_controller.h"
+#include "home/audio/haptics_manager.h"
+#include "hosting/hud/games_hud_manager.h"
+
+namespace mm::flood {
+
+void InputController::OnCreate() {
+  SetTouchable(true);
+  _level.Manager().Hud().OnGoalPanelHidden.Subscribe(*this, &InputController::DeactivateStripeLock);
+  ListenToTestKeys(*this, [this](Key key) { OnTestKey(key); });
+}
+
+bool InputController::AcceptsInput() const {
+  return _level.Manager().AcceptsInput() && !_stripeLock && !_holds.IsHeld() &&
+         !_level.IsLevelEnded() && !_level.BoosterOverlayActiveInHierarchy();
+}
+
+void InputController::OnPointerDown(const PointerEvent& event) {
+  if (!AcceptsInput()) return;
+  LevelRules& rules = _level.Rules();
+  const Cell cell = _level.CellAt(event.position);
+  const BoardTile* tile = rules.GetTile(cell);
+  if (!tile || !tile->clickable || rules.PlayerData().MoveCount < 1) return;
+  Get<HapticsManager>().TriggerHapticFeedback(HAPTIC_TYPE::MEDIUM);
+  rules.Tap(cell);
+}
+
+void InputController::OnTestKey(Key key) {
+  // Lifts the board as the booster popup does, to see it without one.
+  if (key == Key::Space) _level.ActivateBoosterOverlay(!_level.BoosterOverlayActiveInHierarchy());
+}
+
+}  // namespace mm::flood

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "games/common/input_holds.h"
+
+namespace mm::flood {
+
+class LevelViewController;
+
+// Turns a tap on a tile into a colour turn. It lies over the board and takes taps once the
+// level's intro has gone, while no effect holds the input and the level has not ended.
+class InputController : public Node {
+ public:
+  explicit InputController(LevelViewController& level) : _level(level) {}
+
+  // Keeps taps off the board while the handle lives; an effect takes one for its length, and
+  // taps come back once the last such handle has gone.
+  [[nodiscard]] InputHolds::Hold HoldInput() const { return _holds.Take(); }
+  bool IsHeld() const { return _holds.IsHeld(); }
+  // Whether a tap on the board would be played now.
+  bool AcceptsInput() const;
+  void DeactivateStripeLock() { _stripeLock = false; }
+
+ private:
+  void OnCreate() override;
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnTestKey(Key key);
+
+  LevelViewController& _level;
+  InputHolds _holds;
+  // Set until the level's intro has gone.
+  bool _stripeLock = true;
+};
+
+}  // namespace mm::flood

@@ -1,0 +1,117 @@
+#include "games/flood/views/board_view_controller.h"
+
+#include "engine/core/frame_time.h"
+#include "engine/draw/shapes.h"
+#include "games/flood/board/sorting_order.h"
+#include "games/flood/views/paint_pool.h"
+
+namespace mm::flood {
+namespace {
+
+constexpr int kSurfaceOrder = SortingOrder::AfterTileBaseSortingOrder;
+constexpr int kLayerOrder = SortingOrder::PlayerShapeSortingOrderMin;
+
+}  // namespace
+
+void BoardView::Build() {}
+
+void BoardViewController::Build() { Add<BoardView>(); }
+
+void BoardViewController::LoadView(Cell gridSize, float pitch, const std::vector<Cell>& shape,
+                                   int colorIndex) {
+  _layers.emplace(gridSize, kQuality, _level.isMarked);
+  _cellSize = Vec2(pitch / (2 * kQuality));
+  SetViewVisible(true);
+  SetSorting(SortingOrder::DefaultSortingLayerName, SortingOrder::DefaultSortingOrder);
+  _layers->CreatePlayerShapeLayer(kInitialFloodingDelay);
+  _layers->SetupPlayerShapeLayer(shape, shape, colorIndex, false);
+  ShowLayers();
+}
+
+void BoardViewController::SetSorting(SortingLayer layer, int order) {
+  _sortingLayer = layer;
+  _currentSortingOrder = order;
+  ShowLayers();
+}
+
+void BoardViewController::CreatePlayerShapeLayer() {
+  if (_layers) _layers->CreatePlayerShapeLayer();
+}
+
+void BoardViewController::SetupPlayerShapeLayer(const std::vector<Cell>& shape,
+                                                const std::vector<Cell>& added, int colorIndex) {
+  if (_layers) _layers->SetupPlayerShapeLayer(shape, added, colorIndex, false);
+}
+
+void BoardViewController::AppendShapeData(const std::vector<Cell>& tiles) {
+  if (!_layers) return;
+  _layers->AppendShapeDataIndex(tiles);
+  _layers->AppendShapeDataValue(tiles);
+}
+
+void BoardViewController::DetachShapeData(const std::vector<Cell>& tiles,
+                                          const std::vector<Cell>& shape, int colorIndex) {
+  if (_layers) _layers->DetachShapeData(tiles, shape, colorIndex);
+  ShowLayers();
+}
+
+void BoardViewController::UndoBoardData(const std::vector<Cell>& shape, int colorIndex) {
+  if (_layers) _layers->UndoBoardData(shape, colorIndex);
+  ShowLayers();
+}
+
+void BoardViewController::Update() {
+  if (!_layers) return;
+  _layers->Update(Time().delta, _level.levelStarted(), _level.effectsRunning());
+  ShowLayers();
+}
+
+void BoardViewController::ShowLayers() {
+  if (!_layers || !GetView()) return;
+  const ShapeLayers::Layer* settled = _layers->Settled();
+  std::map<int, Ref<PixelImage>> kept;
+  const auto keep = [&](const ShapeLayers::Layer& layer, bool isSettled) -> PixelImage& {
+    PixelImage& view = ViewOf(layer, isSettled);
+    kept[layer.serial] = view;
+    return view;
+  };
+  if (settled) {
+    PixelImage& surface = keep(*settled, true);
+    if (std::exchange(_shownSettled, settled->serial) != settled->serial) Paint(surface, *settled);
+    SortingOrder::Apply(surface, _sortingLayer, _currentSortingOrder + kSurfaceOrder);
+  }
+  const auto& layers = _layers->Layers();
+  for (size_t k = 0; k < layers.size(); ++k) {
+    PixelImage& view = keep(*layers[k], false);
+    // Only a flood that still spreads changes; one that waits for an effect stays as it is.
+    if (!layers[k]->ended) Paint(view, *layers[k]);
+    SortingOrder::Apply(view, _sortingLayer,
+                        _currentSortingOrder + kLayerOrder + static_cast<int>(k) + 1);
+  }
+  for (auto& [serial, view] : _views) {
+    if (!kept.contains(serial) && view) view->Destroy();
+  }
+  _views = std::move(kept);
+}
+
+PixelImage& BoardViewController::ViewOf(const ShapeLayers::Layer& layer, bool settled) {
+  if (const auto found = _views.find(layer.serial); found != _views.end() && found->second) {
+    return *found->second;
+  }
+  auto& view = GetView()->Add<PixelImage>();
+  view.SetName(settled ? "ShapeSurface" : "PlayerShapeLayerView");
+  const Cell size = layer.cells.Size();
+  view.SetSize(Vec2(size.x, size.y) * _cellSize);
+  Paint(view, layer);
+  return view;
+}
+
+void BoardViewController::Paint(PixelImage& view, const ShapeLayers::Layer& layer) const {
+  const TileBundleData* entry = _library.GetByIndex(layer.colorIndex);
+  if (!entry) return;
+  const PaintPool pool{.color = entry->color, .rim = entry->darkColor};
+  const Cell size = layer.cells.Size();
+  view.SetPixels(Vec2i(size.x, size.y) * PaintPool::kPixelsPerCell, pool.Paint(layer.cells));
+}
+
+}  // namespace mm::flood

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "games/common/view_controller.h"
+#include "games/flood/board/shape_layers.h"
+#include "games/flood/model/tile_library.h"
+
+namespace mm {
+class PixelImage;
+}
+
+namespace mm::flood {
+
+// Where the player's shape is drawn: the settled shape, and the floods over it.
+class BoardView : public View {
+ private:
+  void Build() override;
+};
+
+// Draws the player's shape as one pool of paint over the tiles: the settled shape, and a flood
+// for each colour turn that spreads from the tiles that joined and then settles into it.
+class BoardViewController : public ViewController<BoardViewController, BoardView> {
+ public:
+  // What the board reads of the level: which tiles are in the shape, whether the level has
+  // started, and whether a portal's or a painter's effect may still add to the newest flood.
+  struct Level {
+    ShapeCells::IsMarked isMarked;
+    std::function<bool()> levelStarted;
+    std::function<bool()> effectsRunning;
+  };
+
+  static constexpr int kQuality = ShapeCells::kDefaultQuality;
+  // The level's first flood waits for the tiles to have come in.
+  static constexpr float kInitialFloodingDelay = 0.3f;
+
+  BoardViewController(const TileLibrary& library, Level level)
+      : _library(library), _level(std::move(level)) {}
+
+  // Shows the board of that size and pitch, and floods the starting shape in once the level has
+  // started.
+  void LoadView(Cell gridSize, float pitch, const std::vector<Cell>& shape, int colorIndex);
+  void SetSorting(SortingLayer layer, int order);
+
+  void CreatePlayerShapeLayer();
+  void SetupPlayerShapeLayer(const std::vector<Cell>& shape, const std::vector<Cell>& added,
+                             int colorIndex);
+  // Tiles that a portal or a painter brings in, flooding from the first of them.
+  void AppendShapeData(const std::vector<Cell>& tiles);
+  void DetachShapeData(const std::vector<Cell>& tiles, const std::vector<Cell>& shape,
+                       int colorIndex);
+  void UndoBoardData(const std::vector<Cell>& shape, int colorIndex);
+  // While any flood has not settled; the level's end waits for it.
+  bool FloodingInProgress() const { return _layers && _layers->FloodingInProgress(); }
+
+ private:
+  void Build() override;
+  void Update() override;
+  void ShowLayers();
+  PixelImage& ViewOf(const ShapeLayers::Layer& layer, bool settled);
+  void Paint(PixelImage& view, const ShapeLayers::Layer& layer) const;
+
+  const TileLibrary& _library;
+  Level _level;
+  std::optional<ShapeLayers> _layers;
+  Vec2 _cellSize{0};
+  SortingLayer _sortingLayer = SortingLayer::Default;
+  int _currentSortingOrder = 0;
+  // By the serial of the flood that each draws.
+  std::map<int, Ref<PixelImage>> _views;
+  int _shownSettled = 0;
+};
+
+}  // namespace mm::flood

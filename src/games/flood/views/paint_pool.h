@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "games/flood/board/shape_cells.h"
+
+namespace mm::flood {
+
+// Draws a shape's fine grid as a smooth pool of paint: the cells' values are sampled between their
+// centres, and where they pass one half the paint shows, with a darker rim along its edge. The
+// picture has `pixelsPerCell` pixels a cell each way, top row first, four bytes a pixel (red,
+// green, blue and straight alpha).
+struct PaintPool {
+  static constexpr int kPixelsPerCell = 4;
+
+  Color color;
+  Color rim;
+
+  std::vector<std::uint8_t> Paint(const ShapeCells& cells,
+                                  int pixelsPerCell = kPixelsPerCell) const;
+};
+
+}  // namespace mm::flood

@@ -1,0 +1,95 @@
+#include "games/flood/views/tile_view.h"
+
+#include "engine/draw/image.h"
+#include "games/flood/board/sorting_order.h"
+#include "games/flood/views/tile_art.h"
+#include "games/flood/views/tile_borders_view.h"
+#include "kit/kit.h"
+
+namespace mm::flood {
+namespace {
+
+// Of the tile's side.
+constexpr float kIconSize = 0.84f;
+constexpr float kBaseSize = 1.0f;
+
+}  // namespace
+
+void TileView::Build() {
+  SetSize(_tileSize);
+  _base = kit::Picture(
+      *this, tile_art::kTileBase,
+      {.name = "Base", .width = _tileSize.x * kBaseSize, .height = _tileSize.y * kBaseSize});
+  _base->SetFit(ImageFit::Stretch);
+  _icon = kit::Picture(
+      *this, "",
+      {.name = "Icon", .width = _tileSize.x * kIconSize, .height = _tileSize.y * kIconSize});
+  _borders = Add<TileBordersView>(_tileSize);
+}
+
+void TileView::UpdateTileControllerAndView(float spriteChangeDelay) {
+  _colorIndex = _library.GetIndexByName(_model.Name);
+  _iconDelay.Stop();
+  if (spriteChangeDelay <= 0) {
+    ShowIcon(false);
+    return;
+  }
+  _iconDelay = After(spriteChangeDelay, [this] { ShowIcon(true); });
+}
+
+void TileView::ShowColor(int colorIndex) {
+  const bool changed = colorIndex != _colorIndex;
+  _colorIndex = colorIndex;
+  if (changed && !IsMarked()) ShowIcon(true);
+}
+
+void TileView::ShowMarked(bool marked) {
+  if (marked) {
+    UpdateTileControllerAndView(TileDisappearDelay);
+  } else {
+    _iconDelay.Stop();
+    ShowIcon(true);
+  }
+}
+
+void TileView::Refresh() {
+  _iconDelay.Stop();
+  _colorIndex = _library.GetIndexByName(_model.Name);
+  ShowIcon(true);
+}
+
+void TileView::ShowIcon(bool animate) {
+  const TileBundleData* entry = _library.GetByIndex(_colorIndex);
+  const bool shown = entry && !IsMarked();
+  if (!shown) {
+    _iconMotion.Kill();
+    if (animate && _icon->IsActiveSelf()) {
+      _iconMotion = kit::ShrinkAway(*_icon);
+    } else {
+      _icon->SetActive(false);
+    }
+    return;
+  }
+  const bool same = _icon->IsActiveSelf() && _icon->GetSprite() == entry->sprite;
+  _icon->SetSprite(entry->sprite);
+  _iconMotion.Kill();
+  if (animate && !same) {
+    _iconMotion = kit::PopIn(*_icon);
+  } else {
+    _icon->SetScale(1);
+    _icon->SetActive(true);
+  }
+}
+
+void TileView::SetSorting(int order, SortingLayer layer, bool ignoreBorder) {
+  const int row = Position().y;
+  SortingOrder::Apply(*_base, layer, order - row + SortingOrder::TileBaseSortingOrderMax);
+  SortingOrder::Apply(*_icon, layer, order - row + SortingOrder::TileIconSortingOrderMax);
+  if (!ignoreBorder) _borders->SetSorting(layer, order);
+}
+
+void TileView::RecalculateBorder(const TileNeighbours& neighbours) {
+  _borders->Show(flood::RecalculateBorder(neighbours));
+}
+
+}  // namespace mm::flood
