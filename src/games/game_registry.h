@@ -7,6 +7,7 @@
 #include "games/common/bot.h"
 #include "games/common/game_record.h"
 #include "games/connect_dots/game_record.h"
+#include "games/matching/card_solitaire/game_record.h"
 #include "games/merge_shooter/game_record.h"
 #include "games/pipe_connect/game_record.h"
 
@@ -23,7 +24,7 @@ inline constexpr std::array kGames{
     pipe_connect::kRecord,
     GameRecord{.id = game_id::kColumnDrop, .name = "ColumnDrop"},
     GameRecord{.id = game_id::kFlood, .name = "Flood"},
-    GameRecord{.id = game_id::kCardMatch, .name = "CardSolitaire"},
+    card_solitaire::kRecord,
     connect_dots::kRecord,
 };
 

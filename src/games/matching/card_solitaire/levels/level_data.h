@@ -139,3 +139,17 @@ struct SolitaireLevel {
 int ColorIdOfName(std::string_view name);
 
 }  // namespace mm::card_solitaire
+
+namespace mm::card_solitaire {
+
+// A layout of the pool from which the levels past the authored list are made.
+struct PoolLayout {
+  CardLayout layout;
+
+  void Fields(JsonFields& f) { layout.Fields(f); }
+  std::string Problem() const {
+    return layout.Played().empty() ? "it has no grid to play" : layout.Problem();
+  }
+};
+
+}  // namespace mm::card_solitaire

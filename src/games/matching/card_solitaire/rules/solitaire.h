@@ -45,6 +45,9 @@ class Solitaire {
   std::optional<int> PileTop() const { return _pileTop; }
   const BoardContext& Context() const { return _context; }
   const std::vector<int>& ColorPool() const { return _colorPool; }
+  // Which board cards lie on which; the pieces are the board cards as built.
+  const matching::CoverGraph& Covers() const { return _covers; }
+  int CardOfPiece(int piece) const { return _cardOfCover[piece]; }
 
   // The streak bar is used on this board.
   bool streakActive = false;
