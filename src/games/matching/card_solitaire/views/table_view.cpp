@@ -21,7 +21,7 @@ constexpr float kUndoBurstAt = 0.4f;
 constexpr float kUndoBurstSeconds = 2.1f;
 constexpr float kHideUnderSeconds = 0.5f;
 constexpr float kGoneSeconds = 0.25f;
-constexpr float kLargestBoardScale = 1.1f;
+constexpr float kLargestBoardScale = 1.5f;
 // The bounce flight's bend: sideways and up the screen, in board units.
 constexpr float kBendSideways = -2;
 // The pile and the pot stand in a row under the board.
