@@ -53,8 +53,8 @@ def tutorial_level():
         "boardsWithin": [
             {"maxSize": 2, "startGenerationAt": 0, "useCustomIndexes": True, "levelIndexes": [1],
              "reserveCardAmount": 0},
-            {"maxSize": 1, "startGenerationAt": 1, "useCustomIndexes": True,
-             "levelIndexes": [2, 5, 8], "reserveCardAmount": 6},
+            # Dealt so that no board card matches the pile: the pot has to be used.
+            {"maxSize": 2, "startGenerationAt": 0, "reserveCardAmount": 6},
         ],
     }
 

@@ -7,6 +7,7 @@ namespace mm::card_solitaire {
 
 std::unique_ptr<GameRoot> MakeGame();
 std::unique_ptr<Bot> MakeBot();
+std::unique_ptr<Bot> MakeNoviceBot();
 
 // The layouts of the levels past the authored list.
 inline constexpr LevelList kBoardPool{"data/levels/card_solitaire/pool"};
@@ -17,6 +18,7 @@ inline constexpr GameRecord kRecord{
     .levels = {"data/levels/card_solitaire"},
     .makeGame = &MakeGame,
     .makeBot = &MakeBot,
+    .makeNoviceBot = &MakeNoviceBot,
 };
 
 }  // namespace mm::card_solitaire
