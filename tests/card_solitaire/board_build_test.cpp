@@ -98,6 +98,20 @@ TEST(BoardBuild, GeneratedLevelsStayWithinTheirRangesAndDealNoMatchingSpecials) 
   }
 }
 
+TEST(BoardBuild, ASingleColourKeepsItsSpecialsAsTheyAre) {
+  Random rng(2);
+  CardLayout layout = TwoLayers();
+  layout.grids[0].layout.tiles['a'] = {};
+  const SolitaireLevel level{.randomColors = {3}, .tilesInThePot = 2};
+  const Deal deal =
+      DealBoard({.context = {.levelNumber = 39, .platformLevel = 40, .authoredCount = 40},
+                 .level = &level,
+                 .layout = &layout},
+                rng);
+  EXPECT_EQ(deal.colorPool, std::vector<int>{3});
+  EXPECT_EQ(deal.cards[deal.board[6]].special, SpecialTile::Increase);
+}
+
 TEST(BoardBuild, IgnoredGridsOnlyLeaveThePyramid) {
   Random rng(1);
   CardLayout layout = TwoLayers();

@@ -16,9 +16,10 @@
 namespace mm::card_solitaire {
 namespace {
 
-// A level of one layer: a bomb about to go off beside a card that matches nothing on the pile.
+// A level of one layer: a bomb about to go off beside another card, and a pot of one card that
+// matches neither.
 constexpr const char* kBombLevel = R"({
-  "randomColors": [0, 1], "tilesInThePot": 3, "playablePercentage": 0,
+  "randomColors": [0, 1, 2], "tilesInThePot": 1, "playablePercentage": 0,
   "layout": {"grids": [{"tiles": {"a": {"color": 0, "number": 1}, "b": {"color": 1, "number": 2},
                                   "!": {"bomb": true}},
                         "board": ["a b"], "features": [["! ."]],
@@ -75,14 +76,18 @@ TEST_F(SolitaireLevel, TheLastBoardOfTheTutorialStartsWithNoMatchAndThePotHelps)
   EXPECT_FALSE(Rules().ActiveMatching().empty());
 }
 
-TEST_F(SolitaireLevel, ABombLosesTheLevelAndAPlayOnRestoresIt) {
+TEST_F(SolitaireLevel, APlayOnAfterABombRestoresItAndStillSeesAStuckBoard) {
   Open(kRecord.levels, 8, kBombLevel);
   app.Tap(Level().table->PotGlobalPosition());
   app.Until(level_scenes::kFailBanner);
   EXPECT_EQ(Rules().LostBy(), FailMode::Bomb);
-  PlayOn();
+  app.Get<DataManager>().addCash(10000);
+  app.Tap("PlayOn");
+  ASSERT_TRUE(app.WaitFor([this] { return Host().IsGameRunning; }));
   EXPECT_EQ(Rules().At(0).bomb, 1);
-  EXPECT_TRUE(Host().IsGameRunning);
+  // Nothing matches and the pot is empty: the level is lost again rather than left waiting.
+  ASSERT_TRUE(app.WaitFor([this] { return !Host().IsGameRunning; }));
+  EXPECT_EQ(Rules().LostBy(), FailMode::OutOfMoves);
 }
 
 TEST_F(SolitaireLevel, OffersUndoShuffleAndJokerOnly) {

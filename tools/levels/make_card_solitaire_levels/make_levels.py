@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the card solitaire's authored levels and its pool of layouts, with the README's format.
+"""Writes the card solitaire's authored levels and its pool of layouts, with the README's format,
+and the pots of pots.json, which tune.py finds.
 
 Run it in the repository. Every board is a stack of centred grids, each upper grid one cell
 narrower and lower than the grid below it and shifted by half a cell, so that each card lies
@@ -100,10 +101,18 @@ def level(number, rng):
 
 def main():
     rng = random.Random(23)
+    pots_file = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pots.json")
+    pots = json.load(open(pots_file)) if os.path.exists(pots_file) else {}
     os.makedirs(f"{FOLDER}/pool", exist_ok=True)
     for number in range(1, 41):
+        data = level(number, rng)
+        # The pots that the tuner found from the bots' results.
+        if str(number) in pots:
+            data["tilesInThePot"] = pots[str(number)]
+            for board in data.get("boardsWithin", []):
+                board["reserveCardAmount"] = pots[str(number)]
         with open(f"{FOLDER}/{number:03}.json", "w") as out:
-            json.dump(level(number, rng), out, indent=1)
+            json.dump(data, out, indent=1)
             out.write("\n")
     shapes = [(5, 3, 3), (6, 4, 3), (6, 3, 2), (5, 4, 4), (6, 4, 4), (4, 3, 2)]
     for number, (width, height, layers) in enumerate(shapes, 1):

@@ -15,7 +15,7 @@ namespace {
 constexpr std::array<Color, kFaceSetCount> kFaceColors{
     Color::Hex(0x2A86F0), Color::Hex(0xFF8A1F), Color::Hex(0xFF6FB8), Color::Hex(0x7B3FE0),
     Color::Hex(0xF5C400), Color::Hex(0x14B8A6), Color::Hex(0x8A5A34), Color::Hex(0x1E3A8A),
-    Color::Hex(0x1F7A3A), Color::Hex(0xD93A1E), Color::Hex(0xC99A12), Color::Hex(0x7ED63A)};
+    Color::Hex(0x1F7A3A), Color::Hex(0xD93A1E), Color::Hex(0xB8C4D6), Color::Hex(0x7ED63A)};
 constexpr std::array<const char*, 3> kSpecialIcons{"card_solitaire/special_increase",
                                                    "card_solitaire/special_decrease",
                                                    "card_solitaire/special_random"};

@@ -138,6 +138,7 @@ void TableView::AfterUpdate() {
     Follow(id, rest);
     _rests[id] = rest;
   }
+  _dealt = true;
   if (!reorder) return;
   for (Node* group : {_boardGroup.Get(), _potGroup.Get()}) {
     std::vector<CardView*> cards;
@@ -159,7 +160,8 @@ void TableView::Follow(int id, const Rest& rest) {
     CardView& view = GroupFor(rest).Add<CardView>(_game, id);
     view.SetPosition(rest.at);
     view.SetScale(rest.scale);
-    if (_game.At(id).joker) kit::PopIn(view);
+    // Cards made in play (the joker, bonus and play-on pot cards) pop in.
+    if (_dealt) kit::PopIn(view);
     view.Bomb().BombActivation.Subscribe(*this, [this] { BombExploded.Raise(); });
     _views[id] = view;
     return;

@@ -73,6 +73,7 @@ class TableView : public Node {
   Vec2 _boardOffset{0}, _pileAt{0}, _potAt{0};
   float _boardScale = 1;
   bool _boardHeld = false;
+  bool _dealt = false;
 };
 
 }  // namespace mm::card_solitaire
