@@ -126,6 +126,7 @@ void CardMatch_LevelMaster::Align() {
   if (!table) return;
   const Rect area = root.BoardArea(game && game->streakActive);
   table->Align(area);
+  root.Hud().SetCardTargetPosition(table->BonusGlobalPosition());
   tutorialLabel->SetGlobalPosition({0, area.min.y + kCaptionY + 60});
   tutorialLabel2->SetGlobalPosition({0, area.min.y + kCaptionY});
 }

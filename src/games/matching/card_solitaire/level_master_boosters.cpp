@@ -20,7 +20,6 @@ constexpr float kBonusCardsAt = 1.5f;
 constexpr float kSecondBonusDelay = 0.15f;
 constexpr float kCardFlightDelay = 0.2f;
 constexpr float kLongHapticSeconds = 1.0f;
-constexpr float kShowAbovePile = 330;
 constexpr float kUndoSettle = 0.5f;
 // The heap of the shuffle, in board units up the screen.
 constexpr float kHeapDepth = 4.5f;
@@ -100,7 +99,7 @@ void CardMatch_LevelMaster::startStreakBonus() {
   Get<CardMatch_SoundManager>().PlayMiscSFX(CardMatch_SoundManager::Misc::StreakBonus);
   streakAnimating = true;
   _bonusHold = root.Holds().Take();
-  streakBonus->SetGlobalPosition(table->PileGlobalPosition() + Vec2(330, kShowAbovePile));
+  streakBonus->SetGlobalPosition(table->BonusGlobalPosition());
   streakBonus->SetActive(true);
   kit::PopIn(*streakBonus);
   Get<HapticsManager>().TriggerLongHapticFeedback(kLongHapticSeconds);

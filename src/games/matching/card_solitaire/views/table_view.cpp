@@ -29,6 +29,8 @@ constexpr float kTrayGap = 40;
 constexpr float kPileX = -330;
 constexpr float kPotX = -270;
 constexpr Vec2 kClickerSize{560, 230};
+// How far above the pot the streak bonus shows, in card heights.
+constexpr float kBonusRise = 1.4f;
 
 // Every point of the pot's fan in board units: it tightens as the pot grows from 5 to 13.
 Vec2 FanSlot(int index, int size) {
@@ -107,6 +109,8 @@ Vec2 TableView::LocalOfBoard(matching::Vec3 point) const {
 Vec2 TableView::PotSlot(int index) const {
   return _potAt + FanSlot(index, static_cast<int>(_game.Pot().size())) * kUnit / 2.f;
 }
+
+Vec2 TableView::BonusPoint() const { return {0, _pileAt.y + kBonusRise * CardView::kSize.y}; }
 
 Vec2 TableView::PotGlobalPosition() const { return ToGlobal(_clicker->Position()); }
 
@@ -267,7 +271,7 @@ void TableView::AppearAtBonus(int id, Vec2 shift, float delay) {
   if (found == _views.end() || !found->second) return;
   CardView& view = *found->second;
   view.KillTweens();
-  view.SetPosition(ToLocal(Vec2(0, _pileAt.y)) + Vec2(0, CardView::kSize.y * 1.3f) + shift);
+  view.SetPosition(BonusPoint() + shift);
   view.SetScale(1);
   Animate(view)
       .MoveTo(_rests[id].at, kPotSlideSeconds)

@@ -40,7 +40,8 @@ class TableView : public Node {
   // The shuffle's heap point of the table, in board units, and a board point on the screen.
   Vec2 LocalOfBoard(matching::Vec3 point) const;
   float BoardScale() const { return _boardScale; }
-  // Where new pot cards of the streak bonus appear before they slide in.
+  // Where the streak bonus shows, and its pot cards appear before they slide in.
+  Vec2 BonusGlobalPosition() const { return ToGlobal(BonusPoint()); }
   void AppearAtBonus(int id, Vec2 shift, float delay);
 
   // A card's bomb has gone off.
@@ -61,6 +62,7 @@ class TableView : public Node {
   void AfterUpdate() override;
   Rest RestOf(int id) const;
   Vec2 PotSlot(int index) const;
+  Vec2 BonusPoint() const;
   void Follow(int id, const Rest& rest);
   void Move(CardView& view, const Rest& from, const Rest& to);
   void BounceToPile(CardView& view, Vec2 from, float seconds);
