@@ -10,6 +10,7 @@
 #include "games/common/game_record.h"
 #include "games/connect_dots/game_record.h"
 #include "games/flood/game_record.h"
+#include "games/matching/card_solitaire/game_record.h"
 #include "games/matching/tile_match/game_record.h"
 #include "games/merge_shooter/game_record.h"
 #include "games/pipe_connect/game_record.h"
@@ -28,7 +29,7 @@ inline constexpr std::array kGames{
     column_drop::kRecord,
     // The version that its data file picks.
     flood::kRecord,
-    GameRecord{.id = game_id::kCardMatch, .name = "CardSolitaire"},
+    card_solitaire::kRecord,
     connect_dots::kRecord,
 };
 

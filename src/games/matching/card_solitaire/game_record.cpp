@@ -1,0 +1,16 @@
+#include "games/matching/card_solitaire/game_record.h"
+
+#include "games/matching/card_solitaire/bot.h"
+#include "games/matching/card_solitaire/global_script.h"
+
+namespace mm::card_solitaire {
+
+std::unique_ptr<GameRoot> MakeGame() { return std::make_unique<GlobalScript>(); }
+
+std::unique_ptr<Bot> MakeBot() { return std::make_unique<CardSolitaireBot>(); }
+
+std::unique_ptr<Bot> MakeNoviceBot() {
+  return std::make_unique<CardSolitaireBot>(BotSkill::Novice);
+}
+
+}  // namespace mm::card_solitaire

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "games/common/game_record.h"
+#include "hosting/records/game_id.h"
+
+namespace mm::card_solitaire {
+
+std::unique_ptr<GameRoot> MakeGame();
+std::unique_ptr<Bot> MakeBot();
+std::unique_ptr<Bot> MakeNoviceBot();
+
+// The layouts of the levels past the authored list.
+inline constexpr LevelList kBoardPool{"data/levels/card_solitaire/pool"};
+
+inline constexpr GameRecord kRecord{
+    .id = game_id::kCardMatch,
+    .name = "CardSolitaire",
+    .levels = {"data/levels/card_solitaire"},
+    .makeGame = &MakeGame,
+    .makeBot = &MakeBot,
+    .makeNoviceBot = &MakeNoviceBot,
+};
+
+}  // namespace mm::card_solitaire

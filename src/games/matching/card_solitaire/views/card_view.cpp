@@ -1,0 +1,168 @@
+#include "games/matching/card_solitaire/views/card_view.h"
+
+#include <array>
+
+#include "engine/draw/image.h"
+#include "engine/motion/animator.h"
+#include "engine/text/text.h"
+#include "hosting/features/bomb_feature.h"
+#include "hosting/features/curtain_feature.h"
+#include "kit/kit.h"
+
+namespace mm::card_solitaire {
+namespace {
+
+constexpr std::array<Color, kFaceSetCount> kFaceColors{
+    Color::Hex(0x2A86F0), Color::Hex(0xFF8A1F), Color::Hex(0xFF6FB8), Color::Hex(0x7B3FE0),
+    Color::Hex(0xF5C400), Color::Hex(0x14B8A6), Color::Hex(0x8A5A34), Color::Hex(0x1E3A8A),
+    Color::Hex(0x1F7A3A), Color::Hex(0xD93A1E), Color::Hex(0xB8C4D6), Color::Hex(0x7ED63A)};
+constexpr std::array<const char*, 3> kSpecialIcons{"card_solitaire/special_increase",
+                                                   "card_solitaire/special_decrease",
+                                                   "card_solitaire/special_random"};
+constexpr std::array<const char*, 2> kBadges{"card_solitaire/streak_badge_1",
+                                             "card_solitaire/streak_badge_2"};
+constexpr float kEdgeDrop = 9;
+constexpr float kNumberSize = 104;
+constexpr Vec2 kSpecialAt{42, 66};
+constexpr float kSpecialSide = 58;
+constexpr Vec2 kBombAt{36, -58};
+constexpr float kBombScale = 0.55f;
+constexpr Vec2 kShadowOffset{6, -10};
+constexpr float kEdgeShade = 0.55f;
+
+Color Shade(Color color, float factor) {
+  return {color.r * factor, color.g * factor, color.b * factor, color.a};
+}
+
+}  // namespace
+
+Color FaceColor(int color) {
+  return color >= 0 && color < kFaceSetCount ? kFaceColors[color] : kWhite;
+}
+
+void CardView::Build() {
+  SetSize(kSize);
+  _shadow = kit::Picture(*this, "card_solitaire/card_shadow",
+                         {.at = kShadowOffset, .width = kSize.x, .height = kSize.y});
+  _body = kit::Group(*this, {.width = kSize.x, .height = kSize.y});
+  _edge = kit::Picture(*_body, "card_solitaire/card_edge",
+                       {.at = {0, -kEdgeDrop}, .width = kSize.x, .height = kSize.y});
+  _front = kit::Group(*_body, {.width = kSize.x, .height = kSize.y});
+  _face = kit::Picture(*_front, "card_solitaire/card_face", {.width = kSize.x, .height = kSize.y});
+  _number = kit::Label(*_front, "", kit::TitleText(kNumberSize));
+  _joker = kit::Picture(*_front, "card_solitaire/joker",
+                        {.width = kSize.x, .height = kSize.y, .active = false});
+  _special = kit::Picture(
+      *_front, "",
+      {.at = kSpecialAt, .width = kSpecialSide, .height = kSpecialSide, .active = false});
+  _curtain = _front->Add<CurtainFeature>();
+  _curtain->SetSize(kSize);
+  _bomb = _front->Add<BombFeature>();
+  _bomb->SetPosition(kBombAt);
+  _bomb->SetScale(kBombScale);
+  _back = kit::Picture(*_body, "card_solitaire/card_back",
+                       {.width = kSize.x, .height = kSize.y, .active = false});
+  _badge = kit::Picture(*_body, "",
+                        {.at = {-kSpecialAt.x, kSpecialAt.y},
+                         .width = kSpecialSide,
+                         .height = kSpecialSide,
+                         .active = false});
+  _animator = Make<Animator>();
+  DefineClips();
+  AfterUpdate();
+}
+
+void CardView::AfterUpdate() {
+  _clock += Time().delta;
+  if (_clock >= _faceHeldUntil) ShowFace();
+  if (_shownUp != Model().faceUp) ShowSide(Model().faceUp);
+  FollowCurtain();
+  FollowBomb();
+}
+
+void CardView::ShowSide(bool faceUp) {
+  const bool first = !_shownUp;
+  _shownUp = faceUp;
+  if (first) {
+    _front->SetActive(faceUp);
+    _back->SetActive(!faceUp);
+    return;
+  }
+  PlayAnimation("card_flip");
+  After(kFlipSeconds / 2, [this, faceUp] {
+    _front->SetActive(faceUp);
+    _back->SetActive(!faceUp);
+  });
+}
+
+void CardView::ShowFace() {
+  if (_shownFace == Model().face && _shownSpecial == Model().special) return;
+  _shownFace = Model().face;
+  _shownSpecial = Model().special;
+  _joker->SetActive(Model().joker);
+  _face->SetActive(!Model().joker);
+  _number->SetActive(!Model().joker);
+  _face->SetColor(FaceColor(Model().face.color));
+  _edge->SetColor(Shade(FaceColor(Model().face.color), kEdgeShade));
+  _number->SetText(Model().joker ? "" : std::to_string(Model().face.number));
+  const int special = static_cast<int>(Model().special);
+  _special->SetActive(special >= 0);
+  if (special >= 0) _special->SetSprite(kSpecialIcons[special]);
+}
+
+void CardView::ShowFaceNow() {
+  _faceHeldUntil = 0;
+  ShowFace();
+}
+
+void CardView::DelayFace(float seconds, const std::string& state) {
+  _faceHeldUntil = _clock + seconds;
+  PlayAnimation(state);
+}
+
+void CardView::FollowCurtain() {
+  if (_curtain->getCurtainState() == Model().curtain) return;
+  const bool toggles = _curtain->getCurtainState() != kNoCurtain && Model().curtain != kNoCurtain;
+  if (toggles) {
+    _curtain->toggleCurtain();
+  } else {
+    _curtain->setCurtainState(Model().curtain);
+  }
+}
+
+void CardView::FollowBomb() {
+  const int shown = _bomb->getBombAmount();
+  const int wanted = Model().bomb;
+  if (shown == wanted || (wanted == 0 && shown <= 0)) return;
+  if (wanted <= 0 && wanted != 0) {
+    if (shown > 0) _bomb->diffuseBomb(false, true);
+  } else if (shown <= 0) {
+    _bomb->setBombAmount(wanted, true);
+  } else if (wanted < shown) {
+    _bomb->decreaseBombAmount(shown - wanted);
+  } else {
+    _bomb->increaseBombAmount(wanted - shown);
+  }
+}
+
+void CardView::ShowBadge(int badge) {
+  _badge->SetSprite(kBadges[badge]);
+  _badge->SetActive(true);
+}
+
+void CardView::PlayAnimation(const std::string& state) { _animator->Play(state); }
+
+void CardView::PulseIdle(float seconds) {
+  CancelIdle();
+  Animate(*_body)
+      .ScaleTo(1 / 1.1f, seconds / 2)
+      .SetEase(Ease::InOutSine)
+      .SetLoops(4, Looping::BackAndForth);
+}
+
+void CardView::CancelIdle() {
+  _body->KillTweens();
+  _body->SetScale(1);
+}
+
+}  // namespace mm::card_solitaire

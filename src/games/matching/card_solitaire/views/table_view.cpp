@@ -1,0 +1,282 @@
+#include "games/matching/card_solitaire/views/table_view.h"
+
+#include <algorithm>
+
+#include "engine/draw/image.h"
+#include "games/matching/card_solitaire/views/card_view.h"
+#include "games/matching/common/topmost_pick.h"
+#include "hosting/features/bomb_feature.h"
+#include "kit/kit.h"
+
+namespace mm::card_solitaire {
+namespace {
+
+// Board and pot, as the rules lay them out.
+constexpr float kFlightSecondsPerUnit = 0.028f;
+constexpr float kPotFlightSeconds = 0.5f;
+constexpr float kPotSlideSeconds = 0.27f;
+constexpr float kReserveDistance = 3;
+constexpr float kUndoSeconds = 0.5f;
+constexpr float kUndoBurstAt = 0.4f;
+constexpr float kUndoBurstSeconds = 2.1f;
+constexpr float kHideUnderSeconds = 0.5f;
+constexpr float kGoneSeconds = 0.25f;
+constexpr float kLargestBoardScale = 1.5f;
+// The bounce flight's bend: sideways and up the screen, in board units.
+constexpr float kBendSideways = -2;
+// The pile and the pot stand in a row under the board.
+constexpr float kTrayGap = 40;
+constexpr float kPileX = -330;
+constexpr float kPotX = -270;
+constexpr Vec2 kClickerSize{560, 230};
+// How far above the pot the streak bonus shows, in card heights.
+constexpr float kBonusRise = 1.4f;
+
+// Every point of the pot's fan in board units: it tightens as the pot grows from 5 to 13.
+Vec2 FanSlot(int index, int size) {
+  const int extra = std::clamp(size - 5, 0, 50);
+  const float a = std::clamp(0.94f + 0.06f * static_cast<float>(extra), 0.f, 1.39f);
+  const float b = 1.6f - a;
+  return {b * static_cast<float>(2 - index) + a * kReserveDistance - 0.5f, 0};
+}
+
+}  // namespace
+
+void TableView::Build() {
+  _boardGroup = kit::Group(*this, {.name = "BoardParent"});
+  _potGroup = kit::Group(*this, {.name = "ReserveParent"});
+  _pileGroup = kit::Group(*this, {.name = "CardParent"});
+  _flyGroup = kit::Group(*this);
+  _clicker = kit::Group(
+      *this, {.name = "ReserveClicker", .width = kClickerSize.x, .height = kClickerSize.y});
+}
+
+void TableView::Align(const Rect& area) {
+  const float trayY = area.min.y + CardView::kSize.y / 2 + kTrayGap / 2;
+  _pileAt = {kPileX, trayY};
+  _potAt = {kPotX, trayY};
+  _clicker->SetPosition({_potAt.x + FanSlot(0, 5).x * kUnit / 2 + CardView::kSize.x / 2, trayY});
+
+  Rect board{Vec2(1e9f), Vec2(-1e9f)};
+  for (const Card& card : _game.Cards()) {
+    if (card.place != Place::Board) continue;
+    const Vec2 at{card.position.x * kUnit, card.position.z * kUnit};
+    board.min = glm::min(board.min, at - CardView::kSize / 2.f);
+    board.max = glm::max(board.max, at + CardView::kSize / 2.f);
+  }
+  Rect space = area;
+  space.min.y = trayY + CardView::kSize.y / 2 + kTrayGap;
+  if (board.min.x > board.max.x) return;
+  const Vec2 size = board.max - board.min;
+  _boardScale = std::min({kLargestBoardScale, (space.max.x - space.min.x) / size.x,
+                          (space.max.y - space.min.y) / size.y});
+  const Vec2 spaceMiddle = (space.min + space.max) / 2.f;
+  const Vec2 boardMiddle = (board.min + board.max) / 2.f;
+  _boardOffset = ToLocal(spaceMiddle) - boardMiddle * _boardScale;
+  _rests.clear();
+}
+
+TableView::Rest TableView::RestOf(int id) const {
+  const Card& card = _game.At(id);
+  Rest rest{.place = card.place};
+  switch (card.place) {
+    case Place::Board:
+      rest.at = LocalOfBoard(card.position);
+      rest.scale = _boardScale;
+      rest.order = card.sortOrder;
+      break;
+    case Place::Pot: {
+      const auto& pot = _game.Pot();
+      const int index = static_cast<int>(std::ranges::find(pot, id) - pot.begin());
+      rest.at = PotSlot(index);
+      rest.order = -index;
+      break;
+    }
+    case Place::Pile:
+      rest.at = _pileAt;
+      rest.top = _game.PileTop() == id;
+      break;
+    case Place::Gone:
+      break;
+  }
+  return rest;
+}
+
+Vec2 TableView::LocalOfBoard(matching::Vec3 point) const {
+  return _boardOffset + Vec2(point.x, point.z) * kUnit * _boardScale;
+}
+
+Vec2 TableView::PotSlot(int index) const {
+  return _potAt + FanSlot(index, static_cast<int>(_game.Pot().size())) * kUnit / 2.f;
+}
+
+Vec2 TableView::BonusPoint() const { return {0, _pileAt.y + kBonusRise * CardView::kSize.y}; }
+
+Vec2 TableView::PotGlobalPosition() const { return ToGlobal(_clicker->Position()); }
+
+Vec2 TableView::GlobalPositionOf(int id) const { return ToGlobal(RestOf(id).at); }
+
+std::optional<int> TableView::CardAt(Vec2 point) const {
+  const Vec2 local = (ToLocal(point) - _boardOffset) / (kUnit * _boardScale);
+  const std::optional<int> piece = matching::PickTopmost(_game.Covers(), local);
+  if (!piece) return std::nullopt;
+  return _game.CardOfPiece(*piece);
+}
+
+bool TableView::PotAt(Vec2 point) const {
+  return Rect::Around(_clicker->Position(), kClickerSize).Contains(ToLocal(point));
+}
+
+float TableView::FlightSeconds(int id) const {
+  const Vec2 from = RestOf(id).at;
+  return glm::distance(from, _pileAt) / (kUnit * _boardScale) * kFlightSecondsPerUnit;
+}
+
+void TableView::AfterUpdate() {
+  bool reorder = false;
+  for (int id = 0; id < std::ssize(_game.Cards()); ++id) {
+    const Rest rest = RestOf(id);
+    const auto known = _rests.find(id);
+    if (known != _rests.end() && known->second == rest) continue;
+    reorder = true;
+    Follow(id, rest);
+    _rests[id] = rest;
+  }
+  _dealt = true;
+  if (!reorder) return;
+  for (Node* group : {_boardGroup.Get(), _potGroup.Get()}) {
+    std::vector<CardView*> cards;
+    for (Node* child : group->Children()) {
+      if (auto* card = dynamic_cast<CardView*>(child)) cards.push_back(card);
+    }
+    std::ranges::stable_sort(cards, {},
+                             [this](CardView* card) { return _rests[card->Id()].order; });
+    for (int i = 0; i < std::ssize(cards); ++i) {
+      cards[i]->SetIndexInParent(i);
+    }
+  }
+}
+
+void TableView::Follow(int id, const Rest& rest) {
+  const auto found = _views.find(id);
+  if (found == _views.end() || !found->second) {
+    if (rest.place == Place::Gone) return;
+    CardView& view = GroupFor(rest).Add<CardView>(_game, id);
+    view.SetPosition(rest.at);
+    view.SetScale(rest.scale);
+    // Cards made in play (the joker, bonus and play-on pot cards) pop in.
+    if (_dealt) kit::PopIn(view);
+    view.Bomb().BombActivation.Subscribe(*this, [this] { BombExploded.Raise(); });
+    _views[id] = view;
+    return;
+  }
+  Move(*found->second, _rests[id], rest);
+}
+
+Node& TableView::GroupFor(const Rest& rest) const {
+  switch (rest.place) {
+    case Place::Board:
+      return *_boardGroup;
+    case Place::Pot:
+      return *_potGroup;
+    default:
+      return *_pileGroup;
+  }
+}
+
+void TableView::Move(CardView& view, const Rest& from, const Rest& to) {
+  view.SetActive(true);
+  if (to.place == Place::Gone) {
+    Animate(view).ScaleTo(0, kGoneSeconds).SetEase(Ease::InBack).OnComplete([&view] {
+      view.Destroy();
+    });
+    return;
+  }
+  if (to.place == Place::Pile && from.place == Place::Pile) {
+    if (to.top) {
+      view.BringToFront();
+    } else {
+      After(kHideUnderSeconds, [this, &view] {
+        if (!_rests[view.Id()].top && _rests[view.Id()].place == Place::Pile) view.SetActive(false);
+      });
+    }
+    return;
+  }
+  if (to.place == Place::Board && from.place == Place::Board) {
+    // The shuffle moves held cards itself.
+    if (!_boardHeld) Animate(view).MoveTo(to.at, kPotSlideSeconds).SetEase(Ease::InOutQuint);
+    return;
+  }
+  view.SetParent(*_flyGroup);
+  view.BringToFront();
+  view.KillTweens();
+  const Ref<CardView> card = view;
+  const auto land = [this, card, to] {
+    if (!card) return;
+    card->SetParent(GroupFor(to));
+    if (to.place == Place::Pile) card->BringToFront();
+  };
+  if (to.place == Place::Pile && from.place == Place::Board) {
+    BounceToPile(view, from.at,
+                 glm::distance(from.at, to.at) / (kUnit * _boardScale) * kFlightSecondsPerUnit);
+    Animate(view).ScaleTo(to.scale, FlightSeconds(view.Id())).OnComplete(land);
+    return;
+  }
+  float seconds = kPotSlideSeconds;
+  Ease ease = Ease::InOutQuint;
+  if (to.place == Place::Pile) {
+    seconds = kPotFlightSeconds;
+    ease = Ease::OutQuad;
+    view.ShowFaceNow();
+    view.PlayAnimation("card_add");
+  } else if (to.place == Place::Board && from.place == Place::Pile) {
+    seconds = kUndoSeconds;
+    ease = Ease::OutQuad;
+    After(kUndoBurstAt, [this, card] {
+      if (!card) return;
+      Image& burst = kit::Picture(*_flyGroup, "card_solitaire/undo_burst",
+                                  {.at = card->Position(), .width = 220, .height = 220});
+      Animate(burst).ScaleTo(1.6f, kUndoBurstSeconds);
+      Animate(burst).FadeTo(0, kUndoBurstSeconds).SetEase(Ease::InQuad);
+      burst.DestroyAfter(kUndoBurstSeconds);
+    });
+  }
+  Animate(view).MoveTo(to.at, seconds).SetEase(ease).OnComplete(land);
+  Animate(view).ScaleTo(to.scale, seconds);
+}
+
+// The card rises in a bend toward the pile along its flight curve and lands with a squash.
+void TableView::BounceToPile(CardView& view, Vec2 from, float seconds) {
+  const Vec2 to = _pileAt;
+  const float distance = glm::distance(from, to);
+  const Vec2 control = (from + to) / 2.f + Vec2(kBendSideways * kUnit, distance);
+  const Ref<CardView> card = view;
+  Animate(view)
+      .Value(0, 1, std::max(seconds, 0.05f),
+             [card, from, to, control](float u) {
+               if (!card) return;
+               const float eased = Eased(Ease::OutQuad, u);
+               const Vec2 a = glm::mix(from, control, u);
+               const Vec2 b = glm::mix(control, to, u);
+               card->SetPosition(glm::mix(a, b, eased));
+             })
+      .SetEase(Ease::Linear)
+      .OnComplete([card] {
+        if (card) card->PlayAnimation("card_drop");
+      });
+}
+
+void TableView::AppearAtBonus(int id, Vec2 shift, float delay) {
+  const auto found = _views.find(id);
+  if (found == _views.end() || !found->second) return;
+  CardView& view = *found->second;
+  view.KillTweens();
+  view.SetPosition(BonusPoint() + shift);
+  view.SetScale(1);
+  Animate(view)
+      .MoveTo(_rests[id].at, kPotSlideSeconds)
+      .SetDelay(1.5f + delay)
+      .SetEase(Ease::InOutQuint);
+}
+
+}  // namespace mm::card_solitaire

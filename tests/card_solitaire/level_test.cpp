@@ -1,0 +1,125 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "core/data/data_manager.h"
+#include "games/matching/card_solitaire/game_record.h"
+#include "games/matching/card_solitaire/global_script.h"
+#include "games/matching/card_solitaire/level_master.h"
+#include "games/matching/card_solitaire/touch_manager.h"
+#include "games/matching/card_solitaire/views/table_view.h"
+#include "hosting/flow/platform_games.h"
+#include "hosting/hud/games_hud_manager.h"
+#include "hosting/records/game_id.h"
+#include "hosting/scene_names.h"
+#include "tests/support/running_level.h"
+
+namespace mm::card_solitaire {
+namespace {
+
+// A level of one layer: a bomb about to go off beside another card, and a pot of one card that
+// matches neither.
+constexpr const char* kBombLevel = R"({
+  "randomColors": [0, 1, 2], "tilesInThePot": 1, "playablePercentage": 0,
+  "layout": {"grids": [{"tiles": {"a": {"color": 0, "number": 1}, "b": {"color": 1, "number": 2},
+                                  "!": {"bomb": true}},
+                        "board": ["a b"], "features": [["! ."]],
+                        "bombs": [{"x": 0, "y": 0, "amount": 1}]}]}
+})";
+
+class SolitaireLevel : public RunningLevel {
+ protected:
+  SolitaireLevel() : RunningLevel(game_id::kCardMatch, {}) {}
+
+  CardMatch_LevelMaster& Level() const { return *Scene<GlobalScript>().levelMaster; }
+  const Solitaire& Rules() const { return *Level().game; }
+  GlobalScript& Game() const { return Scene<GlobalScript>(); }
+
+  // Taps what a player would: a matching face-up card, or the pot.
+  void TapAMove() {
+    for (const int id : Rules().Board()) {
+      const Card& card = Rules().At(id);
+      if (card.faceUp && !card.tutorialLock && Rules().CanTap(id) && Rules().Matches(id)) {
+        return app.Tap(Level().table->GlobalPositionOf(id));
+      }
+    }
+    app.Tap(Level().table->PotGlobalPosition());
+  }
+  void UntilSettled() {
+    app.WaitFor([this] { return TakesInput() || !Host().IsGameRunning; });
+  }
+
+ private:
+  bool TakesInput() const override { return Level().InputUsable(); }
+};
+
+TEST_F(SolitaireLevel, TheTutorialLevelPlaysItsThreeBoardsAndEndsOnce) {
+  Open(1);
+  std::vector<std::string> boards{Level().context.Name()};
+  while (Host().IsGameRunning) {
+    TapAMove();
+    UntilSettled();
+    if (boards.back() != Level().context.Name()) boards.push_back(Level().context.Name());
+  }
+  EXPECT_EQ(boards, (std::vector<std::string>{"0_0", "0_1", "0_2"}));
+  app.Until(level_scenes::kSuccess);
+}
+
+TEST_F(SolitaireLevel, TheLastBoardOfTheTutorialStartsWithNoMatchAndThePotHelps) {
+  Open(1);
+  while (Level().context.boardNumber < 2) {
+    TapAMove();
+    UntilSettled();
+  }
+  EXPECT_TRUE(Rules().ActiveMatching().empty());
+  app.Tap(Level().table->PotGlobalPosition());
+  UntilSettled();
+  EXPECT_FALSE(Rules().ActiveMatching().empty());
+}
+
+TEST_F(SolitaireLevel, APlayOnAfterABombRestoresItAndStillSeesAStuckBoard) {
+  Open(kRecord.levels, 8, kBombLevel);
+  app.Tap(Level().table->PotGlobalPosition());
+  app.Until(level_scenes::kFailBanner);
+  EXPECT_EQ(Rules().LostBy(), FailMode::Bomb);
+  app.Get<DataManager>().addCash(10000);
+  app.Tap("PlayOn");
+  ASSERT_TRUE(app.WaitFor([this] { return Host().IsGameRunning; }));
+  EXPECT_EQ(Rules().At(0).bomb, 1);
+  // Nothing matches and the pot is empty: the level is lost again rather than left waiting.
+  ASSERT_TRUE(app.WaitFor([this] { return !Host().IsGameRunning; }));
+  EXPECT_EQ(Rules().LostBy(), FailMode::OutOfMoves);
+}
+
+TEST_F(SolitaireLevel, OffersUndoShuffleAndJokerOnly) {
+  Open(kRecord.levels, 8, kBombLevel);
+  EXPECT_EQ(Game().GetBoosters(), (std::vector<int>{0, 1, 4}));
+  for (const int refused : {2, 3, 5}) {
+    EXPECT_FALSE(Game().ApplyBooster(refused));
+  }
+  EXPECT_FALSE(Game().CanUseBooster(PlatformGames::Undo));
+  EXPECT_TRUE(Game().CanUseBooster(PlatformGames::Shuffle));
+  EXPECT_TRUE(Game().CanUseBooster(PlatformGames::Joker));
+}
+
+TEST_F(SolitaireLevel, TheJokerLandsOnThePileAndTheNextCardGoesOnIt) {
+  Open(kRecord.levels, 8, kBombLevel);
+  app.Tap("Booster4");
+  app.Tap("UseBooster");
+  ASSERT_TRUE(app.WaitFor([this] { return Rules().At(*Rules().PileTop()).joker; }));
+  EXPECT_FALSE(Game().CanUseBooster(PlatformGames::Undo));
+  UntilSettled();
+  app.Tap(Level().table->GlobalPositionOf(1));
+  ASSERT_TRUE(app.WaitFor([this] { return Rules().PileTop() == 1; }));
+}
+
+TEST_F(SolitaireLevel, PastTheListLevelsAreMadeFromThePool) {
+  const int count = kRecord.levels.Count(app.System().assets);
+  Open(count + 3);
+  EXPECT_TRUE(Level().context.Generated());
+  EXPECT_EQ(Level().context.Name(), fmt::format("{}_0", count + 2));
+  EXPECT_TRUE(Rules().streakActive);
+  EXPECT_FALSE(Rules().Board().empty());
+}
+
+}  // namespace
+}  // namespace mm::card_solitaire
