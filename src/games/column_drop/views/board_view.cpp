@@ -1,5 +1,7 @@
 #include "games/column_drop/views/board_view.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -37,8 +39,10 @@ void BoardView::Build() {
   }
   _board->Add<BoardFrame>(floor, kCellSide).SetPosition(Grid().PositionOf({0, 0}));
   for (const Cell cell : _grid.Cells()) {
+    // Named by column and row, as testers and scripts find the cells.
     auto& view =
-        Placed(_board->Add<BlockView>(kCellSide * kBlockShare), {.at = LocalPositionOf(cell)});
+        Placed(_board->Add<BlockView>(kCellSide * kBlockShare),
+               {.name = fmt::format("{}_{}", cell.x, cell.y), .at = LocalPositionOf(cell)});
     _cells[cell] = view;
   }
   _effects = kit::Group(*this, {.name = "BoardEffects"});
