@@ -21,7 +21,9 @@ std::optional<Gesture> ColumnDropBot::NextMove(GameRoot& game, Random& random) {
   const std::vector<int> best = BestColumns(level->Board(), level->Previews().Selected());
   if (best.empty()) return std::nullopt;
   const int column = random.Pick(best);
-  return Gesture{level->View().GlobalPositionOf(level->Board().getTopBlockOnColum(column))};
+  // Any point of the column in the window drops there; a tall board hides its top under the bar.
+  const BoardView& view = level->View();
+  return Gesture{{view.GlobalPositionOf({column, 0}).x, view.Window().Center().y}};
 }
 
 }  // namespace mm::column_drop

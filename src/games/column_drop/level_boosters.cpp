@@ -204,7 +204,6 @@ void LevelManager::revivePlayer(FailMode failMode) {
 
 void LevelManager::activateBoosterOverlay(bool visible, int /*boosterIndex*/) {
   boosterOverlayLock = visible;
-  _root.Host().isBoosterLock = false;
   for (const Cell cell : _grid.Cells()) {
     BlockView& view = _view->CellView(cell);
     if (visible) {
