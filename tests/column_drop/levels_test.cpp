@@ -57,6 +57,19 @@ TEST(ShippedLevels, EachIsSoundAndStartsWithoutAGroup) {
   }
 }
 
+// Each lesson level shows the hindrance that it teaches.
+TEST(ShippedLevels, EachLessonHasWhatItTeaches) {
+  const auto count = [](int number, auto&& has) {
+    const Grid grid(Shipped(number).Columns());
+    return std::ranges::count_if(grid.Cells(), [&](Cell cell) { return has(grid.At(cell)); });
+  };
+  EXPECT_GE(count(13, [](const Block& b) { return b.state == STATE::BLOCKED; }), 2);
+  EXPECT_GE(count(20, [](const Block& b) { return b.isLinked(); }), 2);
+  EXPECT_GE(count(30, [](const Block& b) { return b.HasGlass(); }), 2);
+  EXPECT_GE(count(55, [](const Block& b) { return b.nails; }), 1);
+  EXPECT_GE(count(80, [](const Block& b) { return b.hasBombAmount(); }), 1);
+}
+
 TEST(TutorialLevels, TheFirstIsWonByTheDropsItsHandShows) {
   Tutorial level(Shipped(1));
   EXPECT_EQ(level.previews.Selected().state, STATE::PINKRED);

@@ -5,10 +5,14 @@
 #include "games/column_drop/views/board_view.h"
 #include "games/common/game_root.h"
 #include "games/common/tutorial_hand.h"
+#include "hosting/features/tutorial_overlay.h"
 #include "platform/random.h"
 
 namespace mm::column_drop {
 std::optional<Gesture> ColumnDropBot::NextMove(GameRoot& game, Random& random) {
+  // A lesson that holds the board waits for its button.
+  const Node* close = game.Tutorial().FindByName("TutorialClose");
+  if (close && close->IsVisible()) return Gesture{close->GlobalPosition()};
   const Ref<LevelManager> level = game.Find<LevelManager>();
   if (!level || !level->TakesTaps()) return std::nullopt;
   if (const Ref<TutorialHand> hand = game.Find<TutorialHand>(); hand && hand->IsShown()) {
@@ -17,7 +21,9 @@ std::optional<Gesture> ColumnDropBot::NextMove(GameRoot& game, Random& random) {
   const std::vector<int> best = BestColumns(level->Board(), level->Previews().Selected());
   if (best.empty()) return std::nullopt;
   const int column = random.Pick(best);
-  return Gesture{level->View().GlobalPositionOf(level->Board().getTopBlockOnColum(column))};
+  // Any point of the column in the window drops there; a tall board hides its top under the bar.
+  const BoardView& view = level->View();
+  return Gesture{{view.GlobalPositionOf({column, 0}).x, view.Window().Center().y}};
 }
 
 }  // namespace mm::column_drop

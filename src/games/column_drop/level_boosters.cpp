@@ -19,6 +19,7 @@ namespace {
 constexpr float kUndoFlightSeconds = 0.3f;
 constexpr float kUndoSortSeconds = 1.1f;
 constexpr float kJokerTurnSeconds = 0.4f;
+constexpr float kJokerSortSeconds = 1;
 constexpr float kReviveSeconds = 0.3f;
 
 using Sounds = VozozIdur_SoundManager;
@@ -75,8 +76,12 @@ Task<> LevelManager::undo_move() {
                                                 record.previous_selection_data.front());
   _previewView->Reverse(_previews);
 
-  // The block flies back from where it landed.
-  BlockView* current = _previewView->Slot(0);
+  reverseLastBlockPosition();
+}
+
+// The current block flies back from where the undone drop landed it.
+Task<> LevelManager::reverseLastBlockPosition() {
+  const Ref<BlockView> current = _previewView->Slot(0);
   if (!current || !_lastShot) co_return;
   const Vec2 home = current->Position();
   current->SetGlobalPosition(_view->GlobalPositionOf(*_lastShot));
@@ -84,6 +89,7 @@ Task<> LevelManager::undo_move() {
   current->Play("vozozIdur_Block_Undo_Reverse");
   Animate(*current).MoveTo(home, kUndoFlightSeconds).SetEase(Ease::Linear);
   co_await WaitSeconds(kUndoFlightSeconds);
+  if (!current) co_return;
   kit::Sparkles(*current, {.width = current->Side()});
   co_await WaitSeconds(kUndoSortSeconds - kUndoFlightSeconds);
   if (current) current->ClearSortOrder();
@@ -116,19 +122,17 @@ void LevelManager::firecrackerExplodeBlock(Ref<Node> target) {
 Task<> LevelManager::joker() {
   Get<Sounds>().PlayJokerSFX(Sounds::kJokerBooster);
   if (_drop.IsRunning()) co_await _drop;
-  BlockView* current = _previewView->Slot(0);
+  const Ref<BlockView> current = _previewView->Slot(0);
   if (current) {
     current->SetSortOrder(game_order::kLifted);
     current->Play("vozozIdur_Block_Joker_Transform");
   }
   co_await WaitSeconds(kJokerTurnSeconds);
   _previews.setCurrentBlockToJoker();
-  if (current = _previewView->Slot(0); current) {
-    current->ShowPreview(_previews.Selected());
-    After(1, [this] {
-      if (BlockView* slot = _previewView->Slot(0)) slot->ClearSortOrder();
-    });
-  }
+  if (!current) co_return;
+  current->ShowPreview(_previews.Selected());
+  co_await WaitSeconds(kJokerSortSeconds);
+  if (current) current->ClearSortOrder();
 }
 
 // Booster and revive clears end as a drop does: previews, scroll and the win are checked once
@@ -200,7 +204,6 @@ void LevelManager::revivePlayer(FailMode failMode) {
 
 void LevelManager::activateBoosterOverlay(bool visible, int /*boosterIndex*/) {
   boosterOverlayLock = visible;
-  _root.Host().isBoosterLock = false;
   for (const Cell cell : _grid.Cells()) {
     BlockView& view = _view->CellView(cell);
     if (visible) {

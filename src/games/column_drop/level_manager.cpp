@@ -8,6 +8,7 @@
 #include "games/column_drop/views/preview_view.h"
 #include "games/common/game_root.h"
 #include "games/common/level_lifecycle.h"
+#include "games/common/test_keys.h"
 #include "games/common/tutorial_hand.h"
 #include "home/audio/haptics_manager.h"
 #include "hosting/features/bomb_feature.h"
@@ -73,6 +74,20 @@ void LevelManager::OnCreate() {
     topBarStarting = false;
   });
   startLevelTutorial();
+  ListenToTestKeys(*this, [this](Key key) { OnTestKey(key); });
+}
+
+// For testers: A, B and C send a special of four, five and six to the previews; the space bar
+// replays the undo's flight.
+void LevelManager::OnTestKey(Key key) {
+  constexpr int kFirstTrail = 4;
+  const int letter = static_cast<int>(key);
+  if (letter >= 'a' && letter <= 'c') {
+    animateComboSwapTrail(
+        {.from = {_grid.grid_size_x / 2, _grid.Rows() / 2}, .amount = kFirstTrail + letter - 'a'});
+  } else if (key == Key::Space) {
+    reverseLastBlockPosition();
+  }
 }
 
 void LevelManager::Align() {

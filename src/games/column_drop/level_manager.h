@@ -77,6 +77,7 @@ class LevelManager : public Node {
   Task<> win_level();
   void bombExplode();
   void ShowBoard();
+  void OnTestKey(Key key);
 
   // level_turn.cpp: a drop and the board check that follows it.
   bool addBlock(int column);
@@ -92,6 +93,7 @@ class LevelManager : public Node {
   // level_boosters.cpp: undo, the firecrackers, the joker, and the rows of a revive.
   void save_board_state();
   Task<> undo_move();
+  Task<> reverseLastBlockPosition();
   void startFirecrackers();
   void firecrackerExplodeBlock(Ref<Node> target);
   Task<> joker();

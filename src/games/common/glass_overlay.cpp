@@ -24,8 +24,11 @@ std::string PaneOf(int layers) { return fmt::format("glass/glass_{}", layers); }
 
 }  // namespace
 
-void GlassOverlay::Build() {
-  SetSize(Vec2(_side));
+void GlassOverlay::Build() { SetSize(Vec2(_side)); }
+
+// Most cells never carry glass, so the pane and its pieces are made for the first layer.
+void GlassOverlay::BuildPane() {
+  if (_pane) return;
   _pane = kit::Picture(*this, "glass/glass_1", {.width = _side, .height = _side, .active = false});
   _crack = kit::Picture(*this, "glass/crack", {.width = _side, .height = _side, .alpha = 0});
   _shards = kit::Group(*this);
@@ -65,6 +68,7 @@ void GlassOverlay::SetLayers(int layers, bool animate) {
   layers = std::clamp(layers, 0, kMostLayers);
   const int before = std::exchange(_layers, layers);
   if (layers == before) return;
+  BuildPane();
   if (layers > 0) {
     _pane->SetSprite(PaneOf(layers));
     _pane->SetActive(true);

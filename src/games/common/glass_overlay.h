@@ -23,6 +23,7 @@ class GlassOverlay : public Node {
 
  private:
   void Build() override;
+  void BuildPane();
   void DefineClips();
 
   float _side;

@@ -44,10 +44,10 @@ Plan PlanOf(int level, int attempt, Random& random) {
   const int colors = level <= 10 ? 3 : level <= 30 ? 4 : level <= 60 ? 5 : 6;
   // Every seventh board is tall, and scrolls as it empties.
   const bool tall = level % 7 == 0;
-  const int columns = std::clamp(5 + level / 30 + random.Range(-1, 2), 5, 8);
+  const int columns = std::clamp(6 + level / 30 + random.Range(-1, 2), 6, 8);
   const int stack =
       std::max(2, (tall ? 8 + level / 20 : 3 + level / 30 + random.Range(0, 2)) - attempt / 8);
-  const int freeRows = tall ? 3 : 4 + random.Range(0, 2);
+  const int freeRows = tall ? 3 : 3 + random.Range(0, 2);
   return {columns, stack + freeRows, colors, freeRows};
 }
 
@@ -139,14 +139,36 @@ std::string DrawingText(const std::vector<std::string>& drawing) {
 
 }  // namespace
 
+// The level that teaches a hindrance shows at least a few of it.
+constexpr int kLessonLevels[] = {13, 20, 30, 55, 80};
+
+bool IsLesson(int level) { return std::ranges::count(kLessonLevels, level) > 0; }
+
+void ForceObstacles(LevelData& level, Random& random, int count) {
+  for (int tries = 0; tries < 200 && count > 0; ++tries) {
+    const int y = random.Range(1, static_cast<int>(level.board.size()));
+    const int x = random.Range(0, static_cast<int>(level.board[0].size()) - 1);
+    if (!IsColor(StateOfSymbol(level.board[y][x]))) continue;
+    if (y > 1 && level.board[y - 1][x] == kFreeSymbol) continue;
+    level.board[y][x] = kObstacleSymbol;
+    if (count > 1 && IsColor(StateOfSymbol(level.board[y][x + 1]))) {
+      level.board[y][x + 1] = kObstacleSymbol;
+      --count;
+    }
+    --count;
+  }
+}
+
 LevelData MakeLevel(int level, int attempt) {
   if (level <= 3) return Tutorial(level);
   Random random(static_cast<uint64_t>(level) * 7919 + static_cast<uint64_t>(attempt));
   LevelData data;
   Fill(data, PlanOf(level, attempt, random), random, level);
+  if (level == 13 || level == 20) ForceObstacles(data, random, 4);
   if (level >= 20) AddLinks(data, random);
-  if (level >= 30) data.glass = Overlay(data, random, 0.08f + 0.001f * level, 'g');
-  if (level >= 55) data.nails = Overlay(data, random, 0.06f, kNailSymbol);
+  const float lesson = IsLesson(level) ? 0.12f : 0;
+  if (level >= 30) data.glass = Overlay(data, random, 0.08f + 0.001f * level + lesson, 'g');
+  if (level >= 55) data.nails = Overlay(data, random, 0.06f + lesson, kNailSymbol);
   if (level >= 80) AddBombs(data, random, 1 + level % 2);
   return data;
 }

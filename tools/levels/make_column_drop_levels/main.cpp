@@ -1,5 +1,6 @@
 // Makes the column-drop levels: it draws each board, plays it many times with the novice strategy
-// of the bot, sets its moves from the wins, and writes it. Run it in the repository.
+// of the bot, sets its moves from the wins, and writes it. With --seeds it finds, for each shipped
+// level, a seed with which the bot wins it in the app. Run it in the repository.
 
 #include <fmt/format.h>
 
@@ -8,12 +9,14 @@
 
 #include "games/column_drop/game_record.h"
 #include "platform/files.h"
+#include "tools/bots/column_drop_trial.h"
 #include "tools/levels/make_column_drop_levels/level_maker.h"
 #include "tools/levels/make_column_drop_levels/simulation.h"
 
 namespace mm::column_drop {
 namespace {
 
+constexpr const char* kSeedsDir = "tests/column_drop/winning_seeds";
 constexpr int kPlays = 30;
 constexpr int kMostMoves = 120;
 constexpr int kAttempts = 40;
@@ -52,6 +55,23 @@ LevelData Make(int number) {
   throw std::runtime_error(fmt::format("no winnable board for level {}", number));
 }
 
+// A seed with which the bot wins the shipped level in the app, for the tests to replay.
+void WriteWinningSeeds(int first, int last) {
+  constexpr int kSeedsToTry = 30;
+  for (int number = first; number <= last; ++number) {
+    int seed = 1;
+    while (seed <= kSeedsToTry && !PlayTrial(number, seed)) {
+      ++seed;
+    }
+    if (seed > kSeedsToTry) throw std::runtime_error(fmt::format("level {} is never won", number));
+    const std::string path = fmt::format("{}/{:03}", kSeedsDir, number);
+    if (!WriteFileAtomically(path, fmt::format("{}\n", seed))) {
+      throw std::runtime_error("cannot write " + path);
+    }
+    fmt::print("{} seed={}\n", path, seed);
+  }
+}
+
 void WriteLevels(int first, int last) {
   for (int number = first; number <= last; ++number) {
     const std::string path = kRecord.levels.PathOf(number);
@@ -72,10 +92,16 @@ int main(int argc, char** argv) {
   CLI::App parser("Makes the column-drop levels.");
   parser.add_option("--first", first, "The first level")->check(CLI::PositiveNumber);
   parser.add_option("--last", last, "The last level");
+  bool seeds = false;
+  parser.add_flag("--seeds", seeds, "Finds a winning seed for each shipped level instead");
   CLI11_PARSE(parser, argc, argv);
 
   try {
-    mm::column_drop::WriteLevels(first, last);
+    if (seeds) {
+      mm::column_drop::WriteWinningSeeds(first, last);
+    } else {
+      mm::column_drop::WriteLevels(first, last);
+    }
   } catch (const std::exception& error) {
     fmt::print(stderr, "make_column_drop_levels: {}\n", error.what());
     return 1;

@@ -20,7 +20,6 @@ void BlockView::Build() {
   _body = kit::Group(*this);
   _sprite = kit::Picture(*_body, "", {.width = _side, .height = _side, .active = false});
   _glass = Add<GlassOverlay>(_side);
-  _nails = kit::Picture(*this, "column_drop/nails", {.width = _side * kNailShare, .active = false});
   _bomb = Add<BombFeature>();
   _bomb->SetScale(_side * kBombShare / BombFeature::kSide);
   _bomb->SetPosition(Vec2(_side * 0.18f, -_side * 0.16f));
@@ -35,7 +34,12 @@ void BlockView::Show(const Block& block) {
   const Preview shown{block.state, block.mode};
   if (std::exchange(_shown, shown) != shown && !block.IsEmpty()) PlayIdle(block.mode);
   _glass->SetLayers(block.glassAmount, true);
-  _nails->SetActive(block.nails && !block.IsEmpty());
+  const bool nailed = block.nails && !block.IsEmpty();
+  if (nailed && !_nails) {
+    _nails = kit::Picture(*this, "column_drop/nails", {.width = _side * kNailShare});
+    _nails->SetIndexInParent(_glass->IndexInParent() + 1);
+  }
+  if (_nails) _nails->SetActive(nailed);
   ShowBomb(block.bombAmount);
 }
 

@@ -1,5 +1,7 @@
 #include "games/column_drop/views/board_view.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -19,6 +21,8 @@ constexpr float kMostCanvasSide = 150;
 // Narrow boards stand a little smaller, as on the phone they were made for.
 constexpr int kFullScaleColumns = 8;
 constexpr float kNarrowScale = 0.85f;
+// A board up to this tall is shrunk to fit between the bars; a taller one scrolls.
+constexpr int kMostFittedRows = 12;
 constexpr float kCopySeconds = 0.45f;
 constexpr float kFlashSeconds = 0.5f;
 constexpr float kBounceDelay = 0.2f;
@@ -35,8 +39,10 @@ void BoardView::Build() {
   }
   _board->Add<BoardFrame>(floor, kCellSide).SetPosition(Grid().PositionOf({0, 0}));
   for (const Cell cell : _grid.Cells()) {
+    // Named by column and row, as testers and scripts find the cells.
     auto& view =
-        Placed(_board->Add<BlockView>(kCellSide * kBlockShare), {.at = LocalPositionOf(cell)});
+        Placed(_board->Add<BlockView>(kCellSide * kBlockShare),
+               {.name = fmt::format("{}_{}", cell.x, cell.y), .at = LocalPositionOf(cell)});
     _cells[cell] = view;
   }
   _effects = kit::Group(*this, {.name = "BoardEffects"});
@@ -59,6 +65,10 @@ void BoardView::Align(const Rect& area) {
   const int columns = _grid.grid_size_x;
   float side = std::min(area.Size().x / static_cast<float>(columns), kMostCanvasSide);
   if (columns < kFullScaleColumns) side *= kNarrowScale;
+  if (_grid.Rows() <= kMostFittedRows) {
+    side = std::min(side,
+                    area.Size().y / static_cast<float>(_grid.Rows()) / (1 + BoardFrame::kMargin));
+  }
   const Vec2 local = ToLocal(area.Center());
   _window->SetPosition(local);
   _window->SetSize(area.Size() / GlobalScale());

@@ -1,0 +1,97 @@
+#include "core/data/data_manager.h"
+#include "hosting/flow/platform_games.h"
+#include "running_level.h"
+
+namespace mm::column_drop {
+namespace {
+
+class PlayTest : public RunningLevel {};
+
+TEST_F(PlayTest, ADropThatClearsTheBoardWinsWithTheMovesLeft) {
+  OpenBoard(R"("moves": 5, "board": ["...", "...", "1.1"], "queue": [1])");
+  Drop(1);
+  EXPECT_TRUE(app.WaitFor([this] { return !Host().IsGameRunning; }, 3));
+  EXPECT_TRUE(app.Sees("LevelSuccess") || app.Until("LevelSuccess").IsVisible());
+}
+
+// An undo gives back exactly the board before the drop: bombs, their start amounts and nails
+// included, and no bomb counter one too high.
+TEST_F(PlayTest, UndoRestoresTheBoardExactly) {
+  OpenBoard(R"("moves": 9, "board": ["....", "....", "2.3.", "1.34"], "queue": [5, 5],
+               "nails": ["....", "....", "n...", "...."],
+               "bombs": [{"x": 3, "y": 3, "amount": 6}])");
+  const Grid before = Level().Board();
+  Drop(1);
+  ASSERT_EQ(Level().Board().At({3, 3}).bombAmount, 5);
+  ASSERT_TRUE(Level().canUseUndo());
+  UseBooster(PlatformGames::Undo);
+  app.Wait(1);
+  for (const Cell cell : before.Cells()) {
+    const Block& was = before.At(cell);
+    const Block& is = Level().Board().At(cell);
+    EXPECT_EQ(is.state, was.state);
+    EXPECT_EQ(is.bombAmount, was.bombAmount);
+    EXPECT_EQ(is.startBombAmount, was.startBombAmount);
+    EXPECT_EQ(is.nails, was.nails);
+  }
+  EXPECT_EQ(Level().Previews().Selected().state, 5);
+  EXPECT_EQ(Level().getMovesRemaining(), 8);
+}
+
+TEST_F(PlayTest, TheFirecrackersClearWhatTheyHitAndTheWinIsTestedAfter) {
+  OpenBoard(R"("moves": 9, "board": ["...", "...", "1.2"], "queue": [3])");
+  UseBooster(PlatformGames::Remove);
+  EXPECT_TRUE(app.WaitFor([this] { return !Host().IsGameRunning; }, 5));
+}
+
+class TestKeys : public RunningLevel, public testing::WithParamInterface<bool> {
+ protected:
+  TestKeys() : RunningLevel({.platform = {.debug = GetParam()}}) {}
+};
+
+TEST_P(TestKeys, SendSpecialsOnlyWithTheDebugOption) {
+  OpenBoard(R"("moves": 9, "board": ["...", "...", "1.2"], "queue": [1, 2, 1])");
+  app.PressKey(Key{'a'});
+  app.Wait(1);
+  EXPECT_EQ(Level().Previews().Selected().mode != MODE::SINGLE, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Debug, TestKeys, testing::Bool());
+
+}  // namespace
+}  // namespace mm::column_drop
+
+namespace mm::column_drop {
+namespace {
+
+class LossTest : public RunningLevel {
+ protected:
+  void PayToPlayOn() {
+    app.Get<DataManager>().addCash(kPocketMoney);
+    app.Tap("PlayOn");
+  }
+
+  static constexpr int kPocketMoney = 10000;
+};
+
+TEST_F(LossTest, OutOfMovesPlaysOnWithMoreMoves) {
+  OpenBoard(R"("moves": 1, "board": ["..", "1.", "23"], "queue": [4])");
+  Drop(1);
+  ASSERT_TRUE(app.WaitFor([this] { return !Host().IsGameRunning; }, 3));
+  PlayOn();
+  EXPECT_EQ(Level().getMovesRemaining(), Host().ExtraMoves);
+}
+
+// The rows that a play-on clears may empty the board, and that wins.
+TEST_F(LossTest, AFullBoardPlaysOnByClearingRowsThatMayWin) {
+  OpenBoard(R"("moves": 5, "board": [".", "1", "2"], "queue": [4])");
+  Drop(0);
+  ASSERT_TRUE(app.WaitFor([this] { return !Host().IsGameRunning; }, 3));
+  PayToPlayOn();
+  EXPECT_TRUE(app.WaitFor([this] { return Host().IsGameRunning; }, 3));
+  EXPECT_TRUE(app.WaitFor([this] { return !Host().IsGameRunning; }, 5));
+  EXPECT_TRUE(Level().Board().boardIsEmpty());
+}
+
+}  // namespace
+}  // namespace mm::column_drop
