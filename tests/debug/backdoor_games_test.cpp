@@ -3,6 +3,7 @@
 #include "core/data/data_manager.h"
 #include "debug/backdoor_games_container.h"
 #include "engine/scene/scene_manager.h"
+#include "games/game_registry.h"
 #include "home/main_scene/main_scene_manager.h"
 #include "hosting/flow/platform_games.h"
 #include "tests/support/home_player.h"
@@ -52,7 +53,7 @@ TEST_F(BackdoorGames, ListsOnlyTheGamesOfThisBuildWithTheirLevels) {
   game.Prefs().SetString("user_games", "");
   Open();
   for (int gameId = 1; gameId <= BackdoorGamesContainer::kGameCount; ++gameId) {
-    const bool built = gameId == 4 || gameId == kDots;
+    const bool built = FindGame(kGames, gameId)->IsBuilt();
     EXPECT_EQ(game.Sees("Game" + std::to_string(gameId)), built) << gameId;
   }
   EXPECT_TRUE(game.Sees("Game8/\"Dot Dance (1)\""));
