@@ -9,6 +9,7 @@
 #include "games/block_placement/views/block_cell.h"
 #include "games/block_placement/views/block_shape.h"
 #include "games/block_placement/views/board_view.h"
+#include "hosting/features/bomb_feature.h"
 #include "hosting/records/game_id.h"
 #include "tests/support/running_level.h"
 
@@ -177,6 +178,25 @@ TEST_F(BlockLevelTest, FirecrackersEmptyPlainBlocksForNoGoal) {
   app.Wait(3);
   EXPECT_EQ(FilledCells(Level().Rules().board()), before - 5);
   EXPECT_EQ(Level().Rules().goals().regular, 400);
+}
+
+// A bomb that runs out loses the level; play-on sets it back to its start and play goes on.
+TEST_F(BlockLevelTest, AnExpiredBombLosesAndPlayOnRestoresIt) {
+  Open(kRecord.levels, kPlainLevel,
+       R"({"board": ["#........", ".........", ".........", ".........", ".........",
+                     ".........", ".........", ".........", "........."],
+           "bombs": [{"x": 0, "y": 8, "amount": 1}], "goldenTileOverride": 400})");
+  const Ref<BlockShape> piece = Level().Slot(0).blockShape;
+  std::optional<Cell> origin;
+  for (int y = 8; y >= 0 && !origin; --y) {
+    if (Orvane::FitsAt(Level().Rules().board(), piece->shape, {0, y})) origin = Cell{0, y};
+  }
+  ASSERT_TRUE(origin);
+  DragOnto(0, piece->shape.CellsAt(*origin));
+  ASSERT_TRUE(app.WaitFor([&] { return !Host().IsGameRunning; }));
+  PlayOn();
+  EXPECT_EQ(Level().Rules().board().At({0, 0}).bombAmount, 1);
+  EXPECT_TRUE(CellAt({0, 0}).Bomb().hasBombAmount());
 }
 
 // The board's tweens ease by t³ unless told otherwise.
