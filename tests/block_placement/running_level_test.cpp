@@ -9,6 +9,7 @@
 #include "games/block_placement/views/block_cell.h"
 #include "games/block_placement/views/block_shape.h"
 #include "games/block_placement/views/board_view.h"
+#include "hosting/features/bomb_feature.h"
 #include "hosting/records/game_id.h"
 #include "tests/support/running_level.h"
 
@@ -30,6 +31,14 @@ class BlockLevelTest : public mm::RunningLevel {
     }
     Open(kRecord.levels, kPlainLevel,
          fmt::format(R"({{"board": [{}], "goldenTileOverride": 400}})", rows));
+  }
+
+  // A board with a single block, on which no piece completes a line.
+  void OpenEmpty() {
+    Open(kRecord.levels, kPlainLevel,
+         R"({"board": ["#........", ".........", ".........", ".........", ".........",
+                       ".........", ".........", ".........", "........."],
+             "goldenTileOverride": 400})");
   }
 
   RarizOrud_LevelManager& Level() const { return Scene<RarizOrud_LevelManager>(); }
@@ -102,6 +111,92 @@ TEST_F(BlockLevelTest, ATapPlacesNothing) {
   EXPECT_EQ(filled, 0);
   EXPECT_TRUE(slot.blockShape->IsActiveSelf());
   EXPECT_EQ(slot.blockShape->Position(), Vec2(0));
+}
+
+int FilledCells(const Orvane::Board& board) {
+  int filled = 0;
+  for (int y = 0; y < board.Side(); ++y) {
+    for (int x = 0; x < board.Side(); ++x)
+      filled += board.At({x, y}).isFilled ? 1 : 0;
+  }
+  return filled;
+}
+
+// Undo takes the last piece off the board and back into its slot; the piece that refilled the slot
+// goes, and there is nothing more to undo.
+TEST_F(BlockLevelTest, UndoBringsThePieceBack) {
+  OpenEmpty();
+  const Ref<BlockShape> piece = Level().Slot(0).blockShape;
+  const Orvane::Board& board = Level().Rules().board();
+  std::optional<Cell> origin;
+  for (int y = 0; y < 9 && !origin; ++y) {
+    for (int x = 0; x < 9 && !origin; ++x) {
+      const Cell at{x, y};
+      if (Orvane::FitsAt(board, piece->shape, at) &&
+          !board.LinesCompletedBy(piece->shape.CellsAt(at)).Any()) {
+        origin = at;
+      }
+    }
+  }
+  ASSERT_TRUE(origin);
+  const int before = FilledCells(board);
+  DragOnto(0, piece->shape.CellsAt(*origin));
+  ASSERT_EQ(FilledCells(board), before + static_cast<int>(piece->shape.Tiles().size()));
+  UntilInput();
+  app.Tap("Booster0");
+  app.Tap("UseBooster");
+  app.Wait(3);
+  EXPECT_EQ(FilledCells(board), before);
+  EXPECT_EQ(Level().Slot(0).blockShape, piece);
+  EXPECT_TRUE(piece->IsActiveSelf());
+  EXPECT_FALSE(Level().canUseUndo());
+}
+
+// With the rotate booster on, a tap turns a piece a quarter round and places nothing.
+TEST_F(BlockLevelTest, RotateBoosterTurnsATappedPiece) {
+  OpenNearlyFull();
+  app.Tap("Booster5");
+  app.Tap("UseBooster");
+  UntilInput();
+  ASSERT_TRUE(Level().IsRotateBoosterActive());
+  const Ref<BlockShape> piece = Level().Slot(1).blockShape;
+  const Orvane::Shape turned = piece->shape.Rotated();
+  const int before = FilledCells(Level().Rules().board());
+  app.Tap(Level().Slot(1).GlobalPosition());
+  app.Wait(0.6f);
+  EXPECT_EQ(piece->shape, turned);
+  EXPECT_EQ(FilledCells(Level().Rules().board()), before);
+  EXPECT_TRUE(Level().IsRotateBoosterActive());
+}
+
+// Firecrackers empty up to five plain blocks where they land, for no goal.
+TEST_F(BlockLevelTest, FirecrackersEmptyPlainBlocksForNoGoal) {
+  OpenNearlyFull();
+  const int before = FilledCells(Level().Rules().board());
+  app.Tap("Booster2");
+  app.Tap("UseBooster");
+  app.Wait(3);
+  EXPECT_EQ(FilledCells(Level().Rules().board()), before - 5);
+  EXPECT_EQ(Level().Rules().goals().regular, 400);
+}
+
+// A bomb that runs out loses the level; play-on sets it back to its start and play goes on.
+TEST_F(BlockLevelTest, AnExpiredBombLosesAndPlayOnRestoresIt) {
+  Open(kRecord.levels, kPlainLevel,
+       R"({"board": ["#........", ".........", ".........", ".........", ".........",
+                     ".........", ".........", ".........", "........."],
+           "bombs": [{"x": 0, "y": 8, "amount": 1}], "goldenTileOverride": 400})");
+  const Ref<BlockShape> piece = Level().Slot(0).blockShape;
+  std::optional<Cell> origin;
+  for (int y = 8; y >= 0 && !origin; --y) {
+    if (Orvane::FitsAt(Level().Rules().board(), piece->shape, {0, y})) origin = Cell{0, y};
+  }
+  ASSERT_TRUE(origin);
+  DragOnto(0, piece->shape.CellsAt(*origin));
+  ASSERT_TRUE(app.WaitFor([&] { return !Host().IsGameRunning; }));
+  PlayOn();
+  EXPECT_EQ(Level().Rules().board().At({0, 0}).bombAmount, 1);
+  EXPECT_TRUE(CellAt({0, 0}).Bomb().hasBombAmount());
 }
 
 // The board's tweens ease by t³ unless told otherwise.

@@ -20,6 +20,7 @@ constexpr float kUpdateDelay = 0.1f;
 constexpr float kCheckDelay = 0.5f;
 constexpr float kSaveDelay = 1;
 constexpr float kDimmedAlpha = 0.5f;
+constexpr Vec2 kSlotPadding{30, 30};
 
 // Neighbouring shapes differ in lightness as well as in hue.
 constexpr std::array kShapeColors{"red",  "cyan",   "purple", "yellow",
@@ -49,9 +50,9 @@ void RarizOrud_LevelManager::FillShapeInContainer(int slot, float startX, float 
   BlockShape& shape = container.Add<BlockShape>(
       offered.shapeIndex, offered.shape, SpriteOfShape(offered.shapeIndex),
       static_cast<Orvane::ShapeSlot>(slot), currentModeSettings.blockSize,
-      currentModeSettings.blockSpace);
+      currentModeSettings.blockSpace, container.Size() - kSlotPadding);
   shape.SetName(fmt::format("Shape{}", offered.shapeIndex));
-  shape.SetScale(currentModeSettings.shapeInactiveSize);
+  shape.SetScale(shape.RestScale(currentModeSettings.shapeInactiveSize));
   shape.SetPosition({startX, 0});
   Animate(shape).MoveTo({0, 0}, seconds).SetDelay(delay).SetEase(Ease::OutCubic);
   container.blockShape = shape;

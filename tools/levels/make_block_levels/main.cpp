@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "games/block_placement/template/level_layout.h"
+#include "platform/asset_store.h"
 #include "platform/files.h"
 #include "tools/levels/make_block_levels/level_maker.h"
 
@@ -23,6 +24,17 @@ void WriteLevels(int first, int last) {
   }
 }
 
+// Prints how often the player of the maker wins each shipped level, without writing anything.
+void CheckLevels(int first, int last) {
+  const AssetStore assets(std::filesystem::current_path());
+  for (int number = first; number <= last; ++number) {
+    const std::optional<std::string> text = assets.Read(Orvane::kLevels.PathOf(number));
+    const auto level = text ? FromJson<Orvane::BlockLevel>(*text) : std::nullopt;
+    if (!level) throw std::runtime_error(fmt::format("level {} cannot be read", number));
+    fmt::print("level {} won {} of 10\n", number, CountWins(*level, number, 10));
+  }
+}
+
 }  // namespace
 }  // namespace mm::block_placement
 
@@ -32,10 +44,16 @@ int main(int argc, char** argv) {
   CLI::App parser("Makes the block-placement levels.");
   parser.add_option("--first", first, "The first level")->check(CLI::PositiveNumber);
   parser.add_option("--last", last, "The last level");
+  bool check = false;
+  parser.add_flag("--check", check, "Only tells how often each shipped level is won");
   CLI11_PARSE(parser, argc, argv);
 
   try {
-    mm::block_placement::WriteLevels(first, last);
+    if (check) {
+      mm::block_placement::CheckLevels(first, last);
+    } else {
+      mm::block_placement::WriteLevels(first, last);
+    }
   } catch (const std::exception& error) {
     fmt::print(stderr, "make_block_levels: {}\n", error.what());
     return 1;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "games/block_placement/template/tweens.h"
+#include "home/audio/haptics_manager.h"
 #include "hosting/features/bomb_feature.h"
 #include "kit/kit.h"
 
@@ -99,6 +100,7 @@ void BlockCell::Clear(float delay) {
 
 Task<> BlockCell::ShrinkAway(float delay) {
   co_await WaitSeconds(delay);
+  Get<HapticsManager>().TriggerHapticFeedback(HAPTIC_TYPE::MEDIUM);
   if (_bomb && _bomb->isBombActive()) _bomb->diffuseBomb(false, true);
   HideHighlightSprite();
   DecolorBlock();

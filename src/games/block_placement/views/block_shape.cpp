@@ -81,10 +81,16 @@ void BlockShape::ChangeTileGlow(bool on) {
     tile.glow->SetActive(on);
 }
 
+float BlockShape::RestScale(float inactiveScale) const {
+  const Vec2 fit = _room / Size();
+  return std::min({inactiveScale, fit.x, fit.y});
+}
+
 void BlockShape::ResetShape(float inactiveScale) {
   KillTweens();
   UITween::LocalPosition(*this, *this, {0, 0}, kResetSeconds).SetEase(Ease::OutCubic);
-  UITween::LocalScale(*this, *this, inactiveScale, kResetSeconds).SetEase(Ease::OutCubic);
+  UITween::LocalScale(*this, *this, RestScale(inactiveScale), kResetSeconds)
+      .SetEase(Ease::OutCubic);
   for (TileView& tile : activeBlocks)
     UITween::LocalScale(*this, *tile.node, kTileRestScale, kTileResetSeconds);
 }

@@ -12,18 +12,19 @@ namespace mm::block_placement {
 // the finger while it is dragged; at rest it sits small in the middle of its slot.
 class BlockShape : public Node {
  public:
-  // A quarter turn in this order runs −90° and takes 0.2 s, and the piece takes no tap for 0.4 s.
+  // A quarter turn runs −90° in 0.2 s, and the piece takes no tap for 0.4 s.
   static constexpr float kTurnSeconds = 0.2f;
   static constexpr float kTurnLockSeconds = 0.4f;
 
   BlockShape(int shapeIndex, Orvane::Shape shape, Sprite sprite, Orvane::ShapeSlot slot,
-             float blockSize, float blockSpace)
+             float blockSize, float blockSpace, Vec2 room)
       : shapeIndex(shapeIndex),
         shape(std::move(shape)),
         thisBlockSprite(std::move(sprite)),
         slot(slot),
         _blockSize(blockSize),
-        _blockSpace(blockSpace) {}
+        _blockSpace(blockSpace),
+        _room(room) {}
 
   // The global middles of the tiles in tile order: left to right, each column from the top, with
   // the shape's own tile of each.
@@ -39,6 +40,8 @@ class BlockShape : public Node {
 
   // Back into the middle of the slot, small.
   void ResetShape(float inactiveScale);
+  // The scale at rest: `inactiveScale`, or less for a piece too long for its slot.
+  float RestScale(float inactiveScale) const;
   // Turns by −90° and then goes back into its slot; false while a turn still runs.
   bool ResetShapeWithAddRotation(float inactiveScale);
 
@@ -56,6 +59,8 @@ class BlockShape : public Node {
 
   const float _blockSize;
   const float _blockSpace;
+  // What the slot leaves for a piece at rest.
+  const Vec2 _room;
   struct TileView {
     Cell shapeTile;
     Ref<Node> node;
