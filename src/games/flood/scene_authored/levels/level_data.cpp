@@ -7,8 +7,8 @@
 namespace mm::flood::scene_authored {
 namespace {
 
-// A second stage may have one of its own; deeper nesting is a broken file.
-constexpr int kMostStages = 8;
+// A level is played in at most two stages.
+constexpr int kMostStages = 2;
 
 std::string FindBombProblem(const LevelTemplate& level) {
   const GLDFeatureLayer<PaintedTile> features = level.Features();
@@ -29,7 +29,7 @@ std::string FindStageProblem(const DuzuvOzaz_LevelData& stage, int depth) {
   if (std::string problem = stage.currentLevel.Problem(); !problem.empty()) return problem;
   if (std::string problem = FindBombProblem(stage.currentLevel); !problem.empty()) return problem;
   if (!stage.levelWithin) return {};
-  if (depth + 1 >= kMostStages) return "it has too many stages";
+  if (depth + 1 >= kMostStages) return "its second stage has a stage of its own";
   const std::string problem = FindStageProblem(*stage.levelWithin, depth + 1);
   return problem.empty() ? problem : "its next stage: " + problem;
 }

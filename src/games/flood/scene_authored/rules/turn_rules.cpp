@@ -185,6 +185,11 @@ std::vector<Cell> TurnRules::RestoreBombs() {
   return restored;
 }
 
+int TurnRules::GainOf(int tileIndex) const {
+  TurnRules trial = *this;
+  return static_cast<int>(trial.ChangeMarked(tileIndex, false).absorbed.size());
+}
+
 bool TurnRules::checkWin() const {
   const std::vector<Cell> tiles = _board.ColumnOrder();
   const int color = _board.At(tiles.front()).tileIndex;

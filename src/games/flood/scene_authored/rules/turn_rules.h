@@ -55,6 +55,9 @@ class TurnRules {
   // Play-on after a bomb: every bomb back to its start counter, the covered ones too. Returns them.
   std::vector<Cell> RestoreBombs();
 
+  // How many tiles a change to that colour would take in.
+  int GainOf(int tileIndex) const;
+
   // The whole board has one colour.
   bool checkWin() const;
   // For the tutorial: the colour of the first tile, by rows from the top, that the shape does not
