@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
-
 #include "engine/audio/audio_mixer.h"
 #include "games/flood/scene_authored/game_record.h"
 #include "games/flood/scene_authored/global_script.h"
@@ -16,6 +14,7 @@
 #include "hosting/scene_names.h"
 #include "platform/strings.h"
 #include "tests/flood_scene_authored/drawn_stage.h"
+#include "tests/flood_scene_authored/this_version.h"
 #include "tests/support/running_level.h"
 #include "tools/drive/level_player.h"
 
@@ -32,12 +31,10 @@ class SceneFloodLevel : public RunningLevel {
   explicit SceneFloodLevel(bool debug = false)
       : RunningLevel(
             game_id::kFlood,
-            {.platform = {.debug = debug},
-             .prepare =
-                 [this](Platform& platform) {
-                   platform.log.SetSink([this](LogLevel, std::string_view line) { log += line; });
-                 },
-             .games = WithThisVersion()}) {}
+            ThisVersion({.platform = {.debug = debug}, .prepare = [this](Platform& platform) {
+                           platform.log.SetSink(
+                               [this](LogLevel, std::string_view line) { log += line; });
+                         }})) {}
 
   using RunningLevel::Open;
   void Open(const DuzuvOzaz_LevelData& level) { Open(kLevels, kPlainLevel, LevelJson(level)); }
@@ -71,20 +68,6 @@ class SceneFloodLevel : public RunningLevel {
   std::string log;
 
  private:
-  static GameRecords WithThisVersion() {
-    static const std::array games = [] {
-      std::array records = kGames;
-      for (GameRecord& record : records) {
-        if (record.id != game_id::kFlood) continue;
-        record.levels = kLevels;
-        record.makeGame = &MakeGame;
-        record.makeBot = &MakeBot;
-      }
-      return records;
-    }();
-    return games;
-  }
-
   bool TakesInput() const override { return Level().touchManager->AcceptsInput(); }
 };
 

@@ -46,20 +46,22 @@ void DuzuvOzaz_TileScript::Build() {
 }
 
 void DuzuvOzaz_TileScript::BuildOutline(int borderIndex) {
-  Node& parent = kit::Group(*this, {.active = borderIndex == kBoardOutline});
-  borderParents[borderIndex] = parent;
-  for (int k = 0; k < kPieceCount; ++k) {
-    const auto piece = static_cast<Piece>(k);
-    const PiecePlacement placement =
-        borderIndex == kBoardOutline ? BoardPlacementOf(piece) : PlacementOf(piece);
-    const Sprite sprite = borderIndex == kBoardOutline ? BoardOutlineSprite(piece) : "";
-    borderObjects[borderIndex][k] = kit::Picture(parent, sprite,
-                                                 {.at = placement.at,
-                                                  .width = placement.size.x,
-                                                  .height = placement.size.y,
-                                                  .rotation = placement.rotation,
-                                                  .active = false});
-  }
+  borderParents[borderIndex] = kit::Group(*this, {.active = borderIndex == kBoardOutline});
+}
+
+// Most pieces never show, so each is made when it first does.
+Image& DuzuvOzaz_TileScript::PieceOf(int borderIndex, Piece piece) {
+  Ref<Image>& image = borderObjects[borderIndex][static_cast<size_t>(piece)];
+  if (image) return *image;
+  const bool isBoard = borderIndex == kBoardOutline;
+  const PiecePlacement placement = isBoard ? BoardPlacementOf(piece) : PlacementOf(piece);
+  const Sprite sprite = isBoard ? BoardOutlineSprite(piece) : SpriteOf(tileIndex, PlaceOf(piece));
+  image = kit::Picture(*borderParents[borderIndex], sprite,
+                       {.at = placement.at,
+                        .width = placement.size.x,
+                        .height = placement.size.y,
+                        .rotation = placement.rotation});
+  return *image;
 }
 
 void DuzuvOzaz_TileScript::setIndex(int setTo) {
@@ -82,7 +84,9 @@ void DuzuvOzaz_TileScript::ShowIcon() {
 void DuzuvOzaz_TileScript::setSplashAssets() {
   if (_isButton) return;
   for (int k = 0; k < kPieceCount; ++k) {
-    borderObjects[kShapeOutline][k]->SetSprite(SpriteOf(tileIndex, PlaceOf(static_cast<Piece>(k))));
+    if (const Ref<Image>& image = borderObjects[kShapeOutline][k]) {
+      image->SetSprite(SpriteOf(tileIndex, PlaceOf(static_cast<Piece>(k))));
+    }
   }
 }
 
@@ -114,8 +118,12 @@ void DuzuvOzaz_TileScript::setClick(bool clicked) {
 void DuzuvOzaz_TileScript::setBorderSprites(int borderIndex, const OutlinePieces& pieces) {
   for (int k = 0; k < kPieceCount; ++k) {
     const auto piece = static_cast<Piece>(k);
-    Image& image = *borderObjects[borderIndex][k];
-    image.SetActive(pieces.shown.test(k));
+    if (!pieces.shown.test(k)) {
+      if (const Ref<Image>& image = borderObjects[borderIndex][k]) image->SetActive(false);
+      continue;
+    }
+    Image& image = PieceOf(borderIndex, piece);
+    image.SetActive(true);
     image.SetDrawn(pieces.Draws(piece));
   }
 }

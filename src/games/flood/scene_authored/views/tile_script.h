@@ -59,6 +59,7 @@ class DuzuvOzaz_TileScript : public Node {
  private:
   void Build() override;
   void BuildOutline(int borderIndex);
+  Image& PieceOf(int borderIndex, Piece piece);
   void ShowIcon();
   float HalfSide() const;
   Vec2 EdgePosition(Vec2 offset) const;
