@@ -1,0 +1,12 @@
+#include "games/flood/scene_authored/game_record.h"
+
+#include "games/flood/scene_authored/bot.h"
+#include "games/flood/scene_authored/global_script.h"
+
+namespace mm::flood::scene_authored {
+
+std::unique_ptr<GameRoot> MakeGame() { return std::make_unique<GlobalScript>(); }
+
+std::unique_ptr<Bot> MakeBot() { return std::make_unique<SceneFloodBot>(); }
+
+}  // namespace mm::flood::scene_authored
