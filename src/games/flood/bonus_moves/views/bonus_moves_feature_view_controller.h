@@ -5,7 +5,7 @@
 
 #include "games/flood/bonus_moves/bonus_moves_rules.h"
 #include "games/flood/bonus_moves/views/bonus_moves_feature_view.h"
-#include "games/flood/common/feature_view_controller.h"
+#include "games/flood/common/feature_view_base.h"
 
 namespace mm::flood {
 
@@ -15,7 +15,7 @@ class BonusMovesModifierView;
 // the board, and a token flies to the moves counter, which counts them in one by one; the player
 // waits until the last counting has ended.
 class BonusMovesFeatureViewController
-    : public FeatureViewController<BonusMovesFeatureViewController, BonusMovesFeatureView>,
+    : public FeatureViewBase<BonusMovesFeatureViewController, BonusMovesFeatureView>,
       public BonusMovesEffects {
  public:
   void LoadView() override;

@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "games/flood/common/feature_view_controller.h"
+#include "games/flood/common/feature_view_base.h"
 #include "games/flood/keys_and_locks/key_lock_rules.h"
 #include "games/flood/keys_and_locks/views/key_and_lock_feature_view.h"
 
@@ -16,7 +16,7 @@ class LockEffectView;
 // lock opens a step, or falls apart when no key is left to give. The player waits until every key
 // has arrived and every lock has played.
 class KeyAndLockFeatureViewController
-    : public FeatureViewController<KeyAndLockFeatureViewController, KeyAndLockFeatureView> {
+    : public FeatureViewBase<KeyAndLockFeatureViewController, KeyAndLockFeatureView> {
  public:
   void LoadView() override;
   void SetSorting(SortingLayer layer, int order,

@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "games/flood/common/feature_view_controller.h"
+#include "games/flood/common/feature_view_base.h"
 #include "games/flood/paint_drops/paint_drop_rules.h"
 #include "games/flood/paint_drops/views/paint_drop_feature_view.h"
 
@@ -15,7 +15,7 @@ class PaintDropEffectView;
 // Paint drops on the board. After each of the player's moves every free drop hops in an arc to
 // another tile and splashes its new colour there; the player waits until every drop has landed.
 class PaintDropFeatureViewController
-    : public FeatureViewController<PaintDropFeatureViewController, PaintDropFeatureView>,
+    : public FeatureViewBase<PaintDropFeatureViewController, PaintDropFeatureView>,
       public PaintDropEffects {
  public:
   void LoadView() override;

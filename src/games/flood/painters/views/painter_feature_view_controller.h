@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "games/flood/common/feature_view_controller.h"
+#include "games/flood/common/feature_view_base.h"
 #include "games/flood/painters/effector_views/effector_view.h"
 #include "games/flood/painters/painter_rules.h"
 #include "games/flood/painters/views/painter_feature_view.h"
@@ -16,7 +16,7 @@ class CommonModifierView;
 // its neighbours, and each free tile it crosses takes the shape's colour, joins it and floods from
 // where the sweep entered. A turn of six tiles or more makes a painter and shows its word.
 class PainterFeatureViewController
-    : public FeatureViewController<PainterFeatureViewController, PainterFeatureView>,
+    : public FeatureViewBase<PainterFeatureViewController, PainterFeatureView>,
       public PainterEffects,
       public PainterSweeps {
  public:

@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "games/flood/common/feature_view_controller.h"
+#include "games/flood/common/feature_view_base.h"
 #include "games/flood/portals/portal_rules.h"
 #include "games/flood/portals/views/portal_feature_view.h"
 
@@ -14,7 +14,7 @@ class PortalModifierView;
 // Portals on the board. The one that the shape reaches swirls away while the player waits; every
 // other opens after its own delay in the shape's colour, joins the shape and floods from itself.
 class PortalFeatureViewController
-    : public FeatureViewController<PortalFeatureViewController, PortalFeatureView>,
+    : public FeatureViewBase<PortalFeatureViewController, PortalFeatureView>,
       public PortalEffects {
  public:
   void LoadView() override;

@@ -14,7 +14,7 @@ namespace mm::flood {
 // bound to the level before the starting shape is built, and makes its views afterwards, so a
 // feature tile that starts in the shape is spent without a view.
 template <class Controller, class ViewType>
-class FeatureViewController : public ViewController<Controller, ViewType>, public FloodFeature {
+class FeatureViewBase : public ViewController<Controller, ViewType>, public FloodFeature {
  public:
   // The feature's view moves under the level's feature parent, in the board's space.
   void Bind(const FeatureContext& context) {
