@@ -44,7 +44,7 @@ class FeatureLevel : public BareApp {
     for (const auto& [cell, symbol] : ReadGridDrawing(drawing)) {
       TilePlayerData& tile = level.Tiles().emplace_back();
       tile.Position = cell;
-      tile.TileIndex = Color(symbol);
+      tile.TileIndex = ColorOf(symbol);
       tile.Name = library.GetNameByIndex(tile.TileIndex);
       if (std::islower(symbol)) tile.AddModifier<MarkedModifierPlayerData>();
     }
@@ -105,7 +105,7 @@ class FeatureLevel : public BareApp {
   bool Won() const { return host.ends.size() == 1 && host.ends[0].success; }
   bool Lost() const { return host.ends.size() == 1 && !host.ends[0].success; }
 
-  static int Color(char symbol) {
+  static int ColorOf(char symbol) {
     return static_cast<int>(kColors.find(static_cast<char>(std::toupper(symbol))));
   }
   static TileLibrary FeatureLibrary() {

@@ -24,4 +24,13 @@ class Subview : public Node {
   Ref<Animator> _animator;
 };
 
+// Makes a piece under a feature's view at a cell's place and scale on the board.
+template <class T, class... Args>
+T& CreatePiece(Node& parent, Vec2 localPosition, Vec2 localScale, Args&&... args) {
+  T& piece = parent.Add<T>(std::forward<Args>(args)...);
+  piece.SetPosition(localPosition);
+  piece.SetScale(localScale);
+  return piece;
+}
+
 }  // namespace mm::flood

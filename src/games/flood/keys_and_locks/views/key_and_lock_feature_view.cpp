@@ -7,19 +7,13 @@ namespace mm::flood {
 
 KeyEffectView& KeyAndLockFeatureView::CreateKeyEffectView(Vec2 localPosition, Vec2 localScale,
                                                           Vec2 tileSize) {
-  KeyEffectView& key = Add<KeyEffectView>(tileSize);
-  key.SetPosition(localPosition);
-  key.SetScale(localScale);
-  return key;
+  return CreatePiece<KeyEffectView>(*this, localPosition, localScale, tileSize);
 }
 
 LockEffectView* KeyAndLockFeatureView::CreateLockEffectView(Vec2 localPosition, Vec2 localScale,
                                                             Vec2 tileSize, int tilesCount) {
   if (tilesCount < 1 || tilesCount > kLargestLock) return nullptr;
-  LockEffectView& lock = Add<LockEffectView>(tileSize, tilesCount);
-  lock.SetPosition(localPosition);
-  lock.SetScale(localScale);
-  return &lock;
+  return &CreatePiece<LockEffectView>(*this, localPosition, localScale, tileSize, tilesCount);
 }
 
 }  // namespace mm::flood

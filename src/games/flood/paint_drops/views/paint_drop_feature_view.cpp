@@ -6,19 +6,13 @@ namespace mm::flood {
 
 PaintDropModifierView& PaintDropFeatureView::CreatePaintDropView(Vec2 localPosition,
                                                                  Vec2 localScale, Vec2 tileSize) {
-  PaintDropModifierView& drop = Add<PaintDropModifierView>(tileSize);
-  drop.SetPosition(localPosition);
-  drop.SetScale(localScale);
-  return drop;
+  return CreatePiece<PaintDropModifierView>(*this, localPosition, localScale, tileSize);
 }
 
 PaintDropEffectView& PaintDropFeatureView::CreatePaintDropEffectView(Vec2 localPosition,
                                                                      Vec2 localScale,
                                                                      Vec2 tileSize) {
-  PaintDropEffectView& drop = Add<PaintDropEffectView>(tileSize);
-  drop.SetPosition(localPosition);
-  drop.SetScale(localScale);
-  return drop;
+  return CreatePiece<PaintDropEffectView>(*this, localPosition, localScale, tileSize);
 }
 
 }  // namespace mm::flood

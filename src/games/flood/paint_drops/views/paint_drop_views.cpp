@@ -9,7 +9,7 @@
 namespace mm::flood {
 namespace {
 
-constexpr float kDropWidth = 0.5f;
+constexpr float kDropWidth = 0.62f;
 constexpr float kStartSeconds = 0.25f;
 constexpr float kFlySeconds = 0.3f;
 constexpr float kFinishSeconds = 0.4f;

@@ -11,7 +11,7 @@ namespace mm::flood {
 namespace {
 
 constexpr const char* kBrushMoveSound = "BrushMove";
-constexpr float kBrushWidth = 1.05f;
+constexpr float kBrushWidth = 1.3f;
 constexpr float kTailWidth = 0.9f;
 // Canvas units, and how long a mark of the trail lasts.
 constexpr float kTrailThickness = 70;

@@ -38,9 +38,7 @@ CommonModifierView& PainterFeatureView::CreateModifierView(Vec2 localPosition, V
                                                            Vec2 tileSize,
                                                            const TileBundleData* entry,
                                                            std::string_view subtype, int row) {
-  CommonModifierView& icon = Add<CommonModifierView>(tileSize);
-  icon.SetPosition(localPosition);
-  icon.SetScale(localScale);
+  auto& icon = CreatePiece<CommonModifierView>(*this, localPosition, localScale, tileSize);
   icon.SetSpriteRendererSprite(IconOf(entry, subtype));
   icon.SetSorting(SortingOrder::DefaultSortingLayerName,
                   SortingOrder::ModifierCommonSortingOrderMax - row);

@@ -11,7 +11,7 @@
 namespace mm::flood {
 namespace {
 
-constexpr float kIconWidth = 0.72f;
+constexpr float kIconWidth = 0.92f;
 constexpr float kIntroSeconds = 0.45f;
 constexpr float kIdleSeconds = 2.8f;
 constexpr float kTextWidth = 4.6f;

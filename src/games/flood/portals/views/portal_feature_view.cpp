@@ -6,9 +6,7 @@ namespace mm::flood {
 
 PortalModifierView& PortalFeatureView::CreatePortalView(Vec2 localPosition, Vec2 localScale,
                                                         Vec2 tileSize, const std::string& sprite) {
-  PortalModifierView& portal = Add<PortalModifierView>(tileSize);
-  portal.SetPosition(localPosition);
-  portal.SetScale(localScale);
+  auto& portal = CreatePiece<PortalModifierView>(*this, localPosition, localScale, tileSize);
   portal.SetSpriteRendererSprite(sprite);
   return portal;
 }
