@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "games/common/level_layout.h"
+#include "games/flood/board/shape_layers.h"
 #include "games/flood/bonus_moves/views/bonus_moves_feature_view_controller.h"
 #include "games/flood/common/feature_art.h"
 #include "games/flood/keys_and_locks/views/key_and_lock_feature_view_controller.h"
@@ -66,13 +67,17 @@ class FeatureLevel : public BareApp {
     geometry = std::make_unique<BoardGeometry>(&level, kCameraHalfHeight, kCameraAspect);
     layers = std::make_unique<ShapeLayers>(level.GridSize, ShapeCells::kDefaultQuality,
                                            [this](Cell cell) { return rules->InShape(cell); });
-    const FeatureContext context{.rules = *rules,
-                                 .geometry = *geometry,
-                                 .featureParent = board,
-                                 .holds = holds,
-                                 .sounds = sounds,
-                                 .layers = *layers,
-                                 .random = random};
+    const FeatureContext context{
+        .rules = *rules,
+        .geometry = *geometry,
+        .featureParent = board,
+        .holds = holds,
+        .sounds = sounds,
+        .appendShapeDataIndex =
+            [this](const std::vector<Cell>& tiles) { layers->AppendShapeDataIndex(tiles); },
+        .appendShapeDataValue =
+            [this](const std::vector<Cell>& tiles) { layers->AppendShapeDataValue(tiles); },
+        .random = random};
     keys.Bind(context);
     portals.Bind(context);
     drops.Bind(context);

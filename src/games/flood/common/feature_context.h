@@ -1,11 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/node.h"
 #include "games/common/input_holds.h"
 #include "games/flood/board/board_geometry.h"
-#include "games/flood/board/shape_layers.h"
 #include "games/flood/rules/level_rules.h"
 
 namespace mm {
@@ -35,8 +36,10 @@ struct FeatureContext {
   // Effects keep the player off the board while they play.
   const InputHolds& holds;
   FloodSounds& sounds;
-  // The floods over the shape, to which portals and painters add the tiles they bring in.
-  ShapeLayers& layers;
+  // The newest flood over the shape, to which portals and painters add the tiles they bring in:
+  // a group of tiles takes a flood index of its own, and then floods from its first tile.
+  std::function<void(const std::vector<Cell>&)> appendShapeDataIndex;
+  std::function<void(const std::vector<Cell>&)> appendShapeDataValue;
   Random& random;
   // Where bonus moves fly to; none without a HUD.
   GamesHUDManager* hud = nullptr;

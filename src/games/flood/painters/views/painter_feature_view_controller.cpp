@@ -108,7 +108,7 @@ void PainterFeatureViewController::Enter(Cell position, const std::function<void
   Get<HapticsManager>().TriggerHapticFeedback(HAPTIC_TYPE::LIGHT);
   entered(position);
   // The shape's colour flows into the tile from where the sweep entered it.
-  if (Rules().InShape(position)) Context().layers.AppendShapeDataValue({position});
+  if (Rules().InShape(position)) Context().appendShapeDataValue({position});
 }
 
 void PainterFeatureViewController::Finish(Cell position, const std::function<void()>& finished) {
@@ -121,7 +121,7 @@ void PainterFeatureViewController::Finish(Cell position, const std::function<voi
 
 void PainterFeatureViewController::RegisterRuns(const PainterLine& line) {
   for (const std::vector<Cell>& run : line.runs) {
-    Context().layers.AppendShapeDataIndex(run);
+    Context().appendShapeDataIndex(run);
   }
 }
 

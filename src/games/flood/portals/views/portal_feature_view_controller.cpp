@@ -86,8 +86,8 @@ Task<> PortalFeatureViewController::OtherSide(Cell position, std::function<void(
   const bool joins = !Rules().InShape(position);
   opened();
   if (joins && Rules().InShape(position)) {
-    Context().layers.AppendShapeDataIndex({position});
-    Context().layers.AppendShapeDataValue({position});
+    Context().appendShapeDataIndex({position});
+    Context().appendShapeDataValue({position});
   }
   co_await WaitSeconds(length);
   done();
