@@ -71,7 +71,7 @@ class FeatureLevel : public BareApp {
         .rules = *rules,
         .geometry = *geometry,
         .featureParent = board,
-        .holds = holds,
+        .holdInput = [this] { return holds.Take(); },
         .sounds = sounds,
         .appendShapeDataIndex =
             [this](const std::vector<Cell>& tiles) { layers->AppendShapeDataIndex(tiles); },

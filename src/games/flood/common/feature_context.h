@@ -33,8 +33,8 @@ struct FeatureContext {
   const BoardGeometry& geometry;
   // The features' views are made under it; the board's cells lie in its space.
   Node& featureParent;
-  // Effects keep the player off the board while they play.
-  const InputHolds& holds;
+  // Keeps the player off the board while the handle lives; each effect takes one for its length.
+  std::function<InputHolds::Hold()> holdInput;
   FloodSounds& sounds;
   // The newest flood over the shape, to which portals and painters add the tiles they bring in:
   // a group of tiles takes a flood index of its own, and then floods from its first tile.

@@ -54,7 +54,7 @@ bool BonusMovesFeatureViewController::HasToken(const TilePlayerData& tile) const
 
 void BonusMovesFeatureViewController::PlayCollected(const TilePlayerData& tile, int moves,
                                                     std::function<void()> counting) {
-  if (!_hold.IsHeld()) _hold = Context().holds.Take();
+  if (!_hold.IsHeld()) _hold = Context().holdInput();
   Collect(&tile, moves, std::move(counting));
 }
 

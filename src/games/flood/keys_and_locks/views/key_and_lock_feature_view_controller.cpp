@@ -108,7 +108,7 @@ void KeyAndLockFeatureViewController::SetSorting(SortingLayer layer, int order,
 void KeyAndLockFeatureViewController::VisualizeUnlock(Cell keyTile, const UnlockResult& result) {
   if (!_keyViews.contains(keyTile) || result.Shape.empty() || !_lockViews.contains(result.Shape[0]))
     return;
-  if (!_hold.IsHeld()) _hold = Context().holds.Take();
+  if (!_hold.IsHeld()) _hold = Context().holdInput();
   FlyKey(keyTile, result);
 }
 

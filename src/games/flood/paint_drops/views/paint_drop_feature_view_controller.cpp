@@ -68,7 +68,7 @@ void PaintDropFeatureViewController::DropEnded(const TilePlayerData& tile) {
 
 void PaintDropFeatureViewController::PlayHop(const TilePlayerData& from, const TilePlayerData& to,
                                              std::function<void()> landed) {
-  if (!_hold.IsHeld()) _hold = Context().holds.Take();
+  if (!_hold.IsHeld()) _hold = Context().holdInput();
   Ref<PaintDropModifierView> resting = _paintDropViews[&from];
   _paintDropViews.erase(&from);
   resting->SetActive(false);

@@ -42,7 +42,7 @@ class PainterFeatureViewController
   PainterLine AppendHorizontalLineByFloodingGroup(Cell start) override;
   std::vector<Cell> BucketTargets(Cell start) const override;
   Vec2 BoardPosition(Vec2 cell) const override { return TileLocalPosition(cell); }
-  InputHolds::Hold HoldInput() const override { return Context().holds.Take(); }
+  InputHolds::Hold HoldInput() const override { return Context().holdInput(); }
   FloodSounds& Sounds() const override { return Context().sounds; }
 
  private:

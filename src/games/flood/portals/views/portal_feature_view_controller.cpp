@@ -55,7 +55,7 @@ Color PortalFeatureViewController::ColorOf(int colorIndex) const {
 }
 
 void PortalFeatureViewController::PlayUsed(Cell position, std::function<void()> done) {
-  _hold = Context().holds.Take();
+  _hold = Context().holdInput();
   Context().sounds.PlaySound(kPortalActivateSound);
   Get<HapticsManager>().TriggerHapticFeedback(HAPTIC_TYPE::HEAVY);
   Used(position, std::move(done));
