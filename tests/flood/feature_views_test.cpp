@@ -121,6 +121,24 @@ TEST_F(FeatureViews, APaintDropHopsInAnArcAndRestsOnTheTileItRepainted) {
   EXPECT_EQ(std::ranges::count(sounds.played, "PaintDropHit"), 1);
 }
 
+TEST_F(FeatureViews, UndoPutsDropsAndPaintersBackWithTheirViews) {
+  Draw({"r O Y G",  //
+        "B P Y G"});
+  Give<PaintDropModifierPlayerData>({3, 0});
+  Give<PainterModifierPlayerData>({2, 0}).Subtype = "Bucket";
+  Start();
+
+  Tap({1, 1});
+  UntilFree();
+  Run(1);
+  rules->UndoMove();
+  const TilePlayerData& dropTile = *level.GetTile({3, 0});
+  EXPECT_TRUE(dropTile.HasPaintDropModifier());
+  EXPECT_TRUE(drops.HasDropView(dropTile));
+  EXPECT_EQ(level.GetAllTilesWithModifier<PaintDropModifierPlayerData>().size(), 1u);
+  EXPECT_TRUE(painters.HasIcon({2, 0}));
+}
+
 TEST_F(FeatureViews, ABrushSweepsItsColumnIntoTheShapeEvenInOneLongFrame) {
   Draw({"Y G P",  //
         "B G O",  //

@@ -64,7 +64,9 @@ void BrushEffectorView::Setup(const TileBundleData* entry) {
   const Color color = entry ? entry->color : kWhite;
   // Both brushes draw the column brush; the row brush leans along its way.
   brushRenderer->SetSprite(entry ? entry->painterVertical : Sprite());
-  paintRenderer->SetSprite(entry ? entry->GetPainterVerticalColorFrame(0) : Sprite());
+  paintRenderer->SetSprite(!entry                  ? Sprite()
+                           : _line == Line::Column ? entry->GetPainterVerticalColorFrame(0)
+                                                   : entry->GetPainterHorizontalColorFrame(0));
   tailRenderer->SetColor(color);
   trailRenderer->SetColor(color.WithAlpha(0.85f));
 }
