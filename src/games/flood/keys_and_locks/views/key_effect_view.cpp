@@ -9,7 +9,7 @@
 namespace mm::flood {
 namespace {
 
-constexpr float kKeyWidth = 1.0f;
+constexpr float kKeyWidth = 1.2f;
 constexpr float kGlowWidth = 1.3f;
 constexpr float kIdleSeconds = 2.4f;
 constexpr float kStartSeconds = 0.35f;

@@ -11,7 +11,7 @@
 namespace mm::flood {
 namespace {
 
-constexpr float kBarsWidth = 0.98f;
+constexpr float kBarsWidth = 1.08f;
 // The padlock grows a little with the lock, up to a lock of four tiles.
 constexpr float kPadlockWidth = 0.62f;
 constexpr float kPadlockGrowth = 0.08f;
