@@ -36,8 +36,13 @@ class FeatureViewBase : public ViewController<Controller, ViewType>, public Floo
  protected:
   // The feature makes its rules here.
   virtual void OnBound() {}
-  // Makes the feature's view, which the base finds and hides.
-  void Build() override { this->template Add<ViewType>(); }
+  // Makes the feature's view, hidden until the level is ready. The view is known at once, so the
+  // feature can be bound while the scene is still being built.
+  void Build() override {
+    ViewType& view = this->template Add<ViewType>();
+    view.SetActive(false);
+    this->SetView(&view);
+  }
 
   const FeatureContext& Context() const { return *_context; }
   LevelRules& Rules() const { return _context->rules; }
