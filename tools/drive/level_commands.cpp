@@ -2,6 +2,7 @@
 
 #include "cards/reward_timers/reward_timers.h"
 #include "core/data/data_manager.h"
+#include "games/game_registry.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/hud/games_hud_manager.h"
 #include "meta/daily_challenge/daily_challenge_manager.h"
@@ -50,6 +51,13 @@ void DefineLevelCommands(Script& script, Harness& harness, std::ostream& out) {
   DefineSetupCommands(script, harness);
   script.Define("level", [&](const Arguments& args) {
     OpenLevel(harness, args.Integer(0), args.Integer(1));
+  });
+  // "ship GAME_ID LEVEL JSON" plays the JSON, the rest of the line, as that level of the game.
+  script.Define("ship", [&](const Arguments& args) {
+    const GameRecord* game = FindGame(kGames, args.Integer(0));
+    if (!game) throw DriveError("no game has that id");
+    const std::string path = game->levels.PathOf(args.Integer(1));
+    harness.System().assets.Mount("shipped " + path, {{path, args.Rest(2)}});
   });
   // "play novice" lets the novice bot play in place of the expert.
   script.Define("play", [&](const Arguments& args) {
