@@ -125,7 +125,7 @@ class TapBot : public Bot {
 inline std::unique_ptr<GameRoot> MakeTapGame() { return std::make_unique<TapGame>(); }
 inline std::unique_ptr<Bot> MakeTapBot() { return std::make_unique<TapBot>(); }
 
-// The record of the tap game, under the id and name of a game that the build does not have.
+// The record of the tap game, under the id and name of another game, in whose place it plays.
 inline GameRecord TapGameRecord(const GameRecord& reserved) {
   return {.id = reserved.id,
           .name = reserved.name,
