@@ -37,9 +37,9 @@ class ChainSearch {
       : _board(board), _goals(goals), _novice(skill == BotSkill::Novice) {
     const Dots dots = board.AllDots();
     for (const Dot* dot : dots) {
-      // A new player counts dots, not what they are worth.
-      _worth[dot] =
-          _novice ? 1 : WorthOf(*dot) + (Has(charges, dot->location_on_map) ? kChargeHit : 0);
+      // A new player sees what the goals ask for, but not what charges and blasts would add.
+      const bool isCharged = !_novice && Has(charges, dot->location_on_map);
+      _worth[dot] = WorthOf(*dot) + (isCharged ? kChargeHit : 0);
     }
     if (_novice) return;
     for (const Dot* dot : dots) {

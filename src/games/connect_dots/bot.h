@@ -7,7 +7,8 @@
 namespace mm::connect_dots {
 
 // Plays the chain that is worth most right now, without planning ahead and without boosters. The
-// novice plays the longest chain that it sees, and closes a square only by chance.
+// novice plays the longest chain of what the goals ask for, blind to charges, blasts and combos,
+// and closes a square only by chance.
 class ConnectDotsBot : public Bot {
  public:
   explicit ConnectDotsBot(BotSkill skill = BotSkill::Expert) : _skill(skill) {}

@@ -24,6 +24,7 @@ constexpr double kRandomBoardWinRate = 0.8;
 // A new player should win the first levels seven times in ten; the moves are set for a little more,
 // since the games that check it are not the ones that set it.
 constexpr double kNoviceTuningWinRate = 0.8;
+constexpr int kLastNoviceLevel = 15;
 constexpr char kSeedFolder[] = "tests/connect_dots/winning_seeds";
 
 struct Options {
@@ -81,22 +82,34 @@ void SetMoves(int level, const Options& options) {
   Write(path, std::regex_replace(text, member, fmt::format(R"("$1": {})", moves)));
 }
 
+// With --novice, a row also gets what the novice needs on the first levels.
 void SetMoveTable(const Options& options) {
   std::vector<std::vector<int>> needed(RandomBoards::kMoveRows);
+  std::vector<std::vector<int>> noviceNeeded(RandomBoards::kMoveRows);
   for (int level = options.first; level <= options.last; ++level) {
     if (!IsRandomBoard(level)) continue;
     const uint64_t firstSeed = kFirstTuningSeed * level;
     for (const TrialResult& result : Play(level, options.games, firstSeed, kAmpleMoves)) {
       needed[MoveTableRow(result.goalSum)].push_back(result.movesUsed);
     }
+    if (!options.novice || level > kLastNoviceLevel) continue;
+    for (const TrialResult& result :
+         Play(level, options.games, firstSeed, kAmpleMoves, BotSkill::Novice)) {
+      noviceNeeded[MoveTableRow(result.goalSum)].push_back(result.movesUsed);
+    }
   }
 
   std::vector<std::string> rows;
   int moves = 0;
-  for (const std::vector<int>& row : needed) {
-    if (!row.empty()) moves = std::max(moves, MovesFor(row, kRandomBoardWinRate));
-    rows.push_back(
-        fmt::format(R"(    {{"moveAddition": [{}, {}, {}]}})", moves, moves + 1, moves + 2));
+  for (size_t row = 0; row < needed.size(); ++row) {
+    if (!needed[row].empty()) moves = std::max(moves, MovesFor(needed[row], kRandomBoardWinRate));
+    // The novice's rows raise only themselves, not those of the larger goals after them.
+    int rowMoves = moves;
+    if (!noviceNeeded[row].empty()) {
+      rowMoves = std::max(moves, MovesFor(noviceNeeded[row], kNoviceTuningWinRate));
+    }
+    rows.push_back(fmt::format(R"(    {{"moveAddition": [{}, {}, {}]}})", rowMoves, rowMoves + 1,
+                               rowMoves + 2));
   }
   const std::string text = Read(DuvireDizo_GLD::kRandomBoardsPath);
   Write(DuvireDizo_GLD::kRandomBoardsPath,
