@@ -21,6 +21,7 @@
 #include "social/queue/action_queue_manager.h"
 #include "social/screen/friends_zone_screen_manager.h"
 #include "social/screen/friends_zone_sections_manager.h"
+#include "tests/support/battle_choice.h"
 #include "tests/support/home_player.h"
 #include "tools/drive/harness.h"
 #include "tools/drive/level_setups.h"
@@ -96,7 +97,7 @@ TEST_F(FriendsZoneScreenTest, SendingAGiftUsesUpThatCardAndThatFriendForTheDay) 
 TEST_F(FriendsZoneScreenTest, ClosingTheGameChoiceReleasesEveryPanel) {
   BecomeFriends();
   game.Tap("FriendsList/ChallengeButton");
-  game.Until("BattleGame8");
+  OfferedBattleGame(game);
   for (const auto& panel : Sections().CurrentFriendsList())
     EXPECT_TRUE(panel->IsNotInteractable);
   game.Tap("CloseButton");
@@ -112,10 +113,10 @@ TEST_F(FriendsZoneScreenTest, ARoundThatCannotStartGivesEverythingBack) {
   BecomeFriends();
   FriendsZoneFriendPanelView& panel = *Sections().CurrentFriendsList().at(0);
   game.Tap("FriendsList/ChallengeButton");
-  game.Until("BattleGame8");
+  const std::string offered = OfferedBattleGame(game);
   FriendsManager& friends = *Hub().friendsManager;
   friends.RemoveFriend(panel.SocialData().userId);
-  game.Tap("BattleGame8");
+  game.Tap(offered);
   game.Wait(3);
   EXPECT_FALSE(game.Find<MainSceneManager>()->IsPlayingMode());
   EXPECT_FALSE(game.Find<HomeManager>()->IsHomeInteractionLocked());
@@ -243,7 +244,7 @@ TEST_F(FriendsZoneScreenTest, NoSuggestionsShowsOnlyWhenNoneHasComeBack) {
 TEST_F(FriendsZoneScreenTest, ANewChallengeLeavesTheChallengesList) {
   BecomeFriends();
   game.Tap("FriendsList/ChallengeButton");
-  game.Tap("BattleGame8");
+  game.Tap(OfferedBattleGame(game));
   game.Until("GamesPort");
   game.Wait(3);
   auto& host = game.Get<PlatformGames>();

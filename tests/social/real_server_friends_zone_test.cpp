@@ -4,6 +4,7 @@
 #include "hosting/flow/platform_games.h"
 #include "social/battles/battle_manager.h"
 #include "social/queue/action_queue_manager.h"
+#include "tests/support/battle_choice.h"
 #include "tests/support/home_player.h"
 #include "tests/support/server_process.h"
 #include "tests/support/temp_folder.h"
@@ -65,7 +66,7 @@ TEST(RealServerFriendsZoneTest, TwoPlayersBefriendSwapAGiftAndPlayABattleToItsPr
   EXPECT_EQ(bob.Hub().UserData().cards, 1);
 
   ann.Tap("FriendsList/" + ann.Panel(bob.Id()) + "/ChallengeButton");
-  ann.Tap("BattleGame8");
+  ann.Tap(OfferedBattleGame(ann.game));
   ann.game.Until("GamesPort", kRealServerPatience);
   ann.game.Wait(3);
   auto& host = ann.game.Get<PlatformGames>();

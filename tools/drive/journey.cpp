@@ -30,8 +30,8 @@ constexpr int kMaxLossesInARow = 30;
 constexpr int kMaxReturnsToHand = 3;
 
 // Buttons by a part of their name, the preferred first.
-constexpr const char* kForward[] = {"Claim",   "Collect", "Skip",  "Continue",
-                                    "Confirm", "Invite",  "Start", "NextButton"};
+constexpr const char* kForward[] = {"Claim",  "Collect", "Skip",       "Continue",   "Confirm",
+                                    "Invite", "Start",   "NextButton", "EnterButton"};
 constexpr const char* kBack[] = {"Decline", "GiveUp", "QuitLevel", "Close", "Cancel", "HomeTab"};
 
 // The hand that was followed last, and how often a screen has been closed since it first was.

@@ -126,4 +126,11 @@ void TutorialOverlay::PlaceCloseButtonBelow(float above) {
   }
 }
 
+std::optional<Vec2> TutorialOverlay::CloseButtonSpot() const {
+  if (!IsActiveInHierarchy() || !closeButton || !closeButton->IsActiveInHierarchy()) {
+    return std::nullopt;
+  }
+  return closeButton->GlobalPosition();
+}
+
 }  // namespace mm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/node.h"
@@ -39,6 +40,9 @@ class TutorialOverlay : public Node {
   // Lifts the closing button off the booster bar, to the middle of the room between the bar and
   // the global height `above`, when it fits there; otherwise it stays at the foot of the screen.
   void PlaceCloseButtonBelow(float above);
+
+  // Where a player taps to close the overlay; nothing while it has no closing button on show.
+  std::optional<Vec2> CloseButtonSpot() const;
 
   Event<> OnTutorialClose;
 
