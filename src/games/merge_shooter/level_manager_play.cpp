@@ -19,6 +19,7 @@ using Misc = VuzizUdezuzo_SoundManager::Misc;
 // A shot flies forty cells a second.
 constexpr float kFlightSpeed = 40 * kCellSize;
 constexpr float kShortestFlight = 0.08f;
+constexpr float kTrailFade = 0.45f;
 constexpr float kSlideSeconds = 0.25f;
 constexpr float kRiseSeconds = 0.2f;
 constexpr float kQueueSeconds = 0.25f;
@@ -29,9 +30,9 @@ constexpr float kTrailDelay = 0.2f;
 constexpr float kTrailSeconds = 0.75f;
 constexpr float kShuffleGather = 0.6f;
 constexpr float kShuffleReturn = 0.7f;
-constexpr float kCreditSeconds = 0.5f;
-constexpr float kFrameSeconds = 0.6f;
-constexpr float kComboSeconds = 1;
+constexpr float kDoubleWait = 0.8f;
+constexpr float kDoubleFlight = 0.1f;
+constexpr float kDoubleSettle = 0.3f;
 constexpr float kPreviewEntry = 2 * kCellSize;
 constexpr float kPreviewScale = 0.7f;
 constexpr Color kBurstColor{1, 0.93f, 0.6f, 1};
@@ -78,6 +79,9 @@ Task<> VuzizUdezuzo_LevelManager::PlayStep(Step step) {
     case StepKind::Remove:
       co_await PlayRemove(step);
       break;
+    case StepKind::Double:
+      co_await PlayDouble(step);
+      break;
   }
 }
 
@@ -90,6 +94,16 @@ Task<> VuzizUdezuzo_LevelManager::PlayLand(const Step& step) {
   tile->SetPosition(start);
   const Vec2 target = view->PositionOf(step.square);
   const float seconds = std::max(kShortestFlight, (target.y - start.y) / kFlightSpeed);
+  Image& trail = kit::Picture(view->Effects(), "kit/glow",
+                              {.at = (start + target) / 2.f,
+                               .width = 0.6f * kCellSize,
+                               .height = target.y - start.y + kCellSize,
+                               .alpha = 0.9f});
+  trail.SetFit(ImageFit::Stretch);
+  trail.SetColor(TrailColorOf(step.number));
+  Animate(trail).FadeTo(0, kTrailFade).SetEase(Ease::InQuad).OnComplete([trail = Ref(&trail)] {
+    if (trail) trail->Destroy();
+  });
   co_await Animate(*tile).MoveTo(target, seconds).SetEase(Ease::OutQuad);
   if (tile) kit::Bump(*tile, 0.12f);
 }
@@ -186,7 +200,7 @@ Task<> VuzizUdezuzo_LevelManager::PlayRocket(const Step& step) {
   for (const RocketHit& hit : step.hits) {
     VuzizUdezuzo_TileScript* tile = view->TileOf(hit.id);
     if (!tile) continue;
-    const Vec2 offset = view->PositionOf(*game.board().Find(hit.id)) - origin;
+    const Vec2 offset = tile->Position() - origin;
     const float delay = kRocketSeconds * std::sqrt(glm::length(offset) / reach);
     Animate(*tile).Value(0, 1, delay, [](float) {}).OnComplete([this, hit, tile = Ref(tile)] {
       if (!tile) return;
@@ -214,6 +228,21 @@ Task<> VuzizUdezuzo_LevelManager::PlayRemove(const Step& step) {
     tile->destroyTile(kBurstColor);
   }
   co_await WaitSeconds(0.3f);
+}
+
+Task<> VuzizUdezuzo_LevelManager::PlayDouble(const Step& step) {
+  Image& token = kit::Picture(view->Effects(), "merge_shooter/tile_x2",
+                              {.at = view->ShooterPosition(), .width = kTileSize});
+  kit::PopIn(token);
+  co_await WaitSeconds(kDoubleWait);
+  co_await Animate(token).MoveTo(view->PositionOf(step.square), kDoubleFlight);
+  token.Destroy();
+  if (VuzizUdezuzo_TileScript* tile = view->TileOf(step.tileId)) {
+    tile->setCurrentNum(step.number);
+    tile->PlayGrow();
+  }
+  ShowCredits(step.credits);
+  co_await WaitSeconds(kDoubleSettle);
 }
 
 Task<> VuzizUdezuzo_LevelManager::PlayRocketTrails(Outcome outcome) {
@@ -274,83 +303,6 @@ void VuzizUdezuzo_LevelManager::ShowShooter(bool animate, std::optional<ShooterT
     previewView->SetPosition(view->PreviewPosition() + Vec2(kPreviewEntry, 0));
     Animate(*previewView).MoveTo(view->PreviewPosition(), kQueueSeconds).SetEase(Ease::OutQuad);
   }
-}
-
-void VuzizUdezuzo_LevelManager::ShowCracks(const std::vector<GlassCrack>& cracks) {
-  for (const GlassCrack& crack : cracks) {
-    Get<VuzizUdezuzo_SoundManager>().PlayGlassSFX(crack.livesLeft);
-    Get<HapticsManager>().TriggerHapticFeedback(HAPTIC_TYPE::HEAVY);
-    kit::Burst(view->Effects(), view->GlobalPositionOf(crack.square), {0.75f, 0.93f, 1, 1},
-               0.6f * kCellSize);
-  }
-  if (!cracks.empty()) view->Sync();
-}
-
-void VuzizUdezuzo_LevelManager::ShowCameraHits(const std::vector<int>& cameraIds) {
-  for (const int id : cameraIds) {
-    ++_flights;
-    FlyFrame(id);
-  }
-}
-
-Task<> VuzizUdezuzo_LevelManager::FlyFrame(int cameraId) {
-  Get<VuzizUdezuzo_SoundManager>().PlayCameraSFX(0);
-  Get<HapticsManager>().TriggerHapticFeedback(HAPTIC_TYPE::HEAVY);
-  const std::optional<Square> square = game.board().Find(cameraId);
-  const Vec2 from = square ? view->GlobalPositionOf(*square) : view->GlobalPosition();
-  if (VuzizUdezuzo_TileScript* camera = view->TileOf(cameraId)) kit::Bump(*camera, 0.15f);
-  Image& frame = kit::Picture(root, "merge_shooter/photo_frame", {.width = 0.6f * kCellSize});
-  frame.SetGlobalPosition(from);
-  frame.SetSortOrder(game_order::kFlying);
-  Animate(frame).RotateBy(-30, kFrameSeconds);
-  const std::optional<int> goal = game.goals().CameraGoal();
-  if (goal) co_await kit::FlyTo(frame, GoalOf(*goal).GlobalPosition(), kFrameSeconds);
-  frame.Destroy();
-  --_flights;
-  if (const std::optional<GoalCredit> credit = game.CountFrame(cameraId)) {
-    root.Hud().UpdateGoal(credit->goal, -1, false, true);
-  }
-  view->Sync();
-}
-
-void VuzizUdezuzo_LevelManager::ShowCredits(const std::vector<GoalCredit>& credits) {
-  for (const GoalCredit& credit : credits) {
-    const std::optional<Square> square = game.board().Find(credit.tileId);
-    const Vec2 from = square ? view->GlobalPositionOf(*square) : view->GlobalPosition();
-    ++_flights;
-    FlyCredit(credit, from, FaceOf(game.goals().Numbers()[credit.goal], TileType::Basic));
-  }
-}
-
-Task<> VuzizUdezuzo_LevelManager::FlyCredit(GoalCredit credit, Vec2 from, std::string face) {
-  Image& token = kit::Picture(root, face, {.width = 0.7f * kTileSize, .height = 0.7f * kTileSize});
-  token.SetGlobalPosition(from);
-  token.SetSortOrder(game_order::kFlying);
-  co_await kit::FlyTo(token, GoalOf(credit.goal).GlobalPosition(), kCreditSeconds);
-  token.Destroy();
-  --_flights;
-  root.Hud().UpdateGoal(credit.goal, -1, false, true);
-}
-
-void VuzizUdezuzo_LevelManager::ShowCombo(int earned) {
-  if (earned < 2) return;
-  const bool big = earned > 2;
-  Get<VuzizUdezuzo_SoundManager>().PlayMiscSFX(big ? Misc::BigCombo : Misc::Combo);
-  Text& text =
-      kit::Label(view->Effects(), big ? "Amazing!" : "Great!", kit::GoldText(big ? 96 : 84));
-  text.SetSortOrder(game_order::kFlying);
-  kit::PopIn(text);
-  Animate(text).MoveBy({0, kCellSize}, kComboSeconds).SetEase(Ease::OutQuad);
-  Animate(text).FadeTo(0, kComboSeconds).SetEase(Ease::InQuint).OnComplete([text = Ref(&text)] {
-    if (text) text->Destroy();
-  });
-}
-
-Node& VuzizUdezuzo_LevelManager::GoalOf(int goal) const {
-  if (const Ref<GameGoalContainerManager> goals = root.Hud().ActiveGoalContainer()) {
-    return goals->GetGoalTransform(goal);
-  }
-  return root.Hud();
 }
 
 }  // namespace mm::merge_shooter

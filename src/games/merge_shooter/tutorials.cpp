@@ -11,6 +11,7 @@
 #include "games/merge_shooter/views/tile_view.h"
 #include "hosting/features/tutorial_overlay.h"
 #include "hosting/flow/platform_games.h"
+#include "hosting/hud/games_hud_manager.h"
 
 namespace mm::merge_shooter {
 namespace {
@@ -119,6 +120,8 @@ Task<> Tutorials::ShowTutorial(TutorialEnum kind, float delay) {
   overlay.SetPassesInput(true);
   overlay.Show(TutorialOverlay::kAtPosition, TextOf(kind), {0, top.y});
   Lift(kind);
+  // The second lesson of the first level points at the goal that the merges count down.
+  if (kind == TutorialEnum::BoardingTutorial2) _level.root.Hud().SetGoalTutorialOverlay(true);
 }
 
 void Tutorials::Lift(TutorialEnum kind) {
@@ -141,6 +144,7 @@ void Tutorials::RemoveTutorial() {
   _level.spotlight->Clear();
   _level.root.Host().isBoosterLock = false;
   _level.root.Tutorial().CloseTutorialBubble();
+  _level.root.Hud().SetGoalTutorialOverlay(false);
 }
 
 }  // namespace mm::merge_shooter
