@@ -98,6 +98,9 @@ class VuzizUdezuzo_LevelManager : public Node {
   InputHolds _busy;
   Task<> _failWatch;
   int _flights = 0;
+  // The shooter and the preview that the shot being shown dealt, before rockets reached them.
+  std::optional<ShooterTile> _dealtShooter;
+  ShooterTile _dealtPreview;
 };
 
 }  // namespace mm::merge_shooter

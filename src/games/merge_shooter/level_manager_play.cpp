@@ -41,6 +41,8 @@ constexpr Color kBurstColor{1, 0.93f, 0.6f, 1};
 
 Task<> VuzizUdezuzo_LevelManager::Play(Outcome outcome) {
   const InputHolds::Hold hold = _busy.Take();
+  _dealtShooter = outcome.dealtShooter;
+  _dealtPreview = outcome.dealtPreview;
   for (Step& step : outcome.steps) {
     co_await PlayStep(std::move(step));
   }
@@ -106,11 +108,13 @@ Task<> VuzizUdezuzo_LevelManager::PlayLand(const Step& step) {
   });
   co_await Animate(*tile).MoveTo(target, seconds).SetEase(Ease::OutQuad);
   if (tile) kit::Bump(*tile, 0.12f);
+  // The next tile comes up as soon as the shot has landed.
+  ShowShooter(true, _dealtShooter, _dealtPreview);
 }
 
 Task<> VuzizUdezuzo_LevelManager::PlayShooterMerge(const Step& step) {
   Ref<VuzizUdezuzo_TileScript> tile = std::exchange(shooterView, nullptr);
-  ShowShooter(true, game.Shooter(), game.Preview());
+  ShowShooter(true, _dealtShooter, _dealtPreview);
   const Vec2 target = view->PositionOf(step.square);
   if (tile) {
     tile->SetParent(view->Tiles());
@@ -246,8 +250,10 @@ Task<> VuzizUdezuzo_LevelManager::PlayDouble(const Step& step) {
 }
 
 Task<> VuzizUdezuzo_LevelManager::PlayRocketTrails(Outcome outcome) {
-  ShowShooter(true, outcome.dealtShooter, outcome.dealtPreview);
-  if (outcome.rocketsHanded == 0) co_return;
+  if (outcome.rocketsHanded == 0) {
+    ShowShooter(false, game.Shooter(), game.Preview());
+    co_return;
+  }
   co_await WaitSeconds(kTrailDelay);
   Vec2 from = view->PositionOf({game.board().Columns() / 2, 0});
   for (auto step = outcome.steps.rbegin(); step != outcome.steps.rend(); ++step) {

@@ -22,6 +22,8 @@ constexpr int kGlassLevel = 15;
 constexpr int kCameraLevel = 34;
 
 constexpr float kFirstDelay = 3;
+// The rocket lesson lights the tiles right of the column before the rocket's.
+constexpr int kRocketColumn = 4;
 constexpr float kNextDelay = 1.5f;
 // The bubble stands over the empty rows near the foot of the board, below the hanging tiles.
 constexpr int kBubbleRowsUp = 2;
@@ -133,6 +135,7 @@ void Tutorials::Lift(TutorialEnum kind) {
                         : kind == TutorialEnum::MultiplierTutorial1 ? tile.number == 8
                         : kind == TutorialEnum::GlassTutorial       ? board.IsCovered(square)
                         : kind == TutorialEnum::CameraTutorial      ? tile.IsCamera()
+                        : kind == TutorialEnum::MultiplierTutorial2 ? square.column >= kRocketColumn
                                                                     : true;
     if (!lifted) continue;
     if (VuzizUdezuzo_TileScript* view = _level.view->TileOf(tile.id)) spotlight.Lift(*view);

@@ -187,9 +187,10 @@ void MergeGame::FireRocket(Square square, TileType rocket, Outcome& outcome) {
     addLine({-1, 0});
     addLine({1, 0});
   }
+  const int rocketId = _board.TileAt(square)->id;
   _board.At(square).tile.reset();
 
-  Step step{.kind = StepKind::Rocket, .square = square, .type = rocket};
+  Step step{.kind = StepKind::Rocket, .tileId = rocketId, .square = square, .type = rocket};
   for (const Square next : lines) {
     Tile* tile = _board.HasCell(next) ? _board.TileAt(next) : nullptr;
     if (!tile || tile->IsJoker() || tile->IsRocket()) continue;
