@@ -14,6 +14,7 @@
 #include "hosting/features/firecracker_booster.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/hud/games_hud_manager.h"
+#include "hosting/sound/booster_sound_manager.h"
 #include "hosting/sound/top_bar_sound_manager.h"
 
 namespace mm::merge_shooter {
@@ -88,6 +89,8 @@ void VuzizUdezuzo_LevelManager::TryShot(int column) {
   if (!outcome) {
     shooterView->PlayRefused();
     Get<VuzizUdezuzo_SoundManager>().PlaySound("hit");
+    if (shooterView->getCurrentNum() == kJoker)
+      Get<BoosterSoundManager>().PlayJokerBoosterSFX(kJokerSound);
     return;
   }
   _failWatch.Stop();

@@ -71,6 +71,8 @@ class VuzizUdezuzo_LevelManager : public Node {
   Task<> PlayShooterMerge(const Step& step);
   Task<> PlayMerge(const Step& step);
   Task<> PlayRise(const Step& step, float seconds);
+  // The glow that an absorbed tile leaves on its way into the tile that takes it.
+  void ShowMergeStreak(Vec2 from, Vec2 to, Color color);
   Task<> PlayRocket(const Step& step);
   Task<> PlayRemove(const Step& step);
   Task<> PlayRocketTrails(Outcome outcome);

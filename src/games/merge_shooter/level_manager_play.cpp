@@ -9,6 +9,7 @@
 #include "home/audio/haptics_manager.h"
 #include "hosting/game_order.h"
 #include "hosting/hud/games_hud_manager.h"
+#include "hosting/sound/booster_sound_manager.h"
 #include "kit/kit.h"
 
 namespace mm::merge_shooter {
@@ -20,6 +21,7 @@ using Misc = VuzizUdezuzo_SoundManager::Misc;
 constexpr float kFlightSpeed = 40 * kCellSize;
 constexpr float kShortestFlight = 0.08f;
 constexpr float kTrailFade = 0.45f;
+constexpr float kDegreesPerRadian = 57.2958f;
 constexpr float kSlideSeconds = 0.25f;
 constexpr float kRiseSeconds = 0.2f;
 constexpr float kQueueSeconds = 0.25f;
@@ -92,6 +94,7 @@ Task<> VuzizUdezuzo_LevelManager::PlayLand(const Step& step) {
   if (!tile) tile = view->AddTile(step.tileId, step.number, step.type, view->ShooterPosition());
   view->Adopt(step.tileId, *tile);
   Get<VuzizUdezuzo_SoundManager>().PlaySounds();
+  if (step.number == kJoker) Get<BoosterSoundManager>().PlayJokerBoosterSFX(kJokerSound);
   const Vec2 start{view->PositionOf(step.square).x, view->ShooterPosition().y};
   tile->SetPosition(start);
   const Vec2 target = view->PositionOf(step.square);
@@ -140,6 +143,7 @@ Task<> VuzizUdezuzo_LevelManager::PlayMerge(const Step& step) {
     VuzizUdezuzo_TileScript* tile = view->TileOf(id);
     if (!tile) continue;
     view->Forget(id);
+    ShowMergeStreak(tile->Position(), target, TrailColorOf(tile->getCurrentNum()));
     tile->adjustTilePosition(target, kSlideSeconds).OnComplete([tile = Ref(tile)] {
       if (tile) tile->Destroy();
     });
@@ -158,6 +162,24 @@ Task<> VuzizUdezuzo_LevelManager::PlayMerge(const Step& step) {
   ShowCameraHits(step.merge.cameraHits);
   ShowCredits(step.credits);
   co_await WaitSeconds(kSlideSeconds * 0.4f);
+}
+
+void VuzizUdezuzo_LevelManager::ShowMergeStreak(Vec2 from, Vec2 to, Color color) {
+  const Vec2 way = to - from;
+  const float length = glm::length(way) + kCellSize;
+  Image& streak = kit::Picture(view->Effects(), "kit/glow",
+                               {.at = (from + to) / 2.f,
+                                .width = 0.5f * kCellSize,
+                                .height = length,
+                                .rotation = std::atan2(-way.x, way.y) * kDegreesPerRadian});
+  streak.SetFit(ImageFit::Stretch);
+  streak.SetColor(color);
+  Animate(streak)
+      .FadeTo(0, kSlideSeconds * 1.6f)
+      .SetEase(Ease::InQuad)
+      .OnComplete([streak = Ref(&streak)] {
+        if (streak) streak->Destroy();
+      });
 }
 
 Task<> VuzizUdezuzo_LevelManager::PlayRise(const Step& step, float seconds) {
@@ -194,10 +216,11 @@ Task<> VuzizUdezuzo_LevelManager::PlayRocket(const Step& step) {
   const float reach =
       kCellSize * static_cast<float>(std::max(game.board().Columns(), game.board().Rows()));
   for (const Vec2 direction : directions) {
-    Image& half = kit::Picture(view->Effects(), "merge_shooter/rocket_half",
-                               {.at = origin,
-                                .width = 0.5f * kCellSize,
-                                .rotation = std::atan2(-direction.x, direction.y) * 57.2958f});
+    Image& half =
+        kit::Picture(view->Effects(), "merge_shooter/rocket_half",
+                     {.at = origin,
+                      .width = 0.5f * kCellSize,
+                      .rotation = std::atan2(-direction.x, direction.y) * kDegreesPerRadian});
     Animate(half).MoveTo(origin + direction * reach, kRocketSeconds).SetEase(Ease::InQuad);
     Animate(half).FadeTo(0, kRocketSeconds).SetEase(Ease::InQuint);
   }
