@@ -6,10 +6,13 @@
 #include "platform/asset_store.h"
 #include "platform/platform.h"
 #include "platform/random.h"
-#include "tools/drive/level_player.h"
+#include "tests/support/fixtures.h"
+#include "tools/bots/merge_shooter_trial.h"
 
 namespace mm::merge_shooter {
 namespace {
+
+constexpr int kShippedLevels = 60;
 
 std::optional<spawnLevel> ReadShipped(int number) {
   const AssetStore assets(FindAssetsDir(), FindAssetsDir() / "data");
@@ -24,7 +27,7 @@ TEST(MergeShooterShippedLevels, AreSoundAndTeachTheirLessons) {
     EXPECT_EQ(level->Problem(), "") << "level " << number;
     ++count;
   }
-  EXPECT_GE(count, 60);
+  EXPECT_EQ(count, kShippedLevels);
   const spawnLevel first = *ReadShipped(1);
   EXPECT_GE(first.Columns().size(), 3u);
   EXPECT_GE(ReadShipped(2)->Columns().size(), 5u);
@@ -43,15 +46,17 @@ TEST(MergeShooterShippedLevels, TheSecondLevelsShotMergesThreeEightsIntoAColumnR
   EXPECT_TRUE(game.Shoot(4));
 }
 
-class ShippedMergeShooterLevel : public testing::TestWithParam<int> {};
+using MergeShooterWinningSeed = testing::TestWithParam<int>;
 
-TEST_P(ShippedMergeShooterLevel, IsWonByTheBot) {
-  Harness app;
-  StartAtLevel(app, game_id::kMergeShooter, GetParam());
-  EXPECT_TRUE(PlayLevel(app));
+TEST_P(MergeShooterWinningSeed, TheBotWins) {
+  const std::string seed =
+      ReadFixture(fmt::format("merge_shooter/winning_seeds/{:03}", GetParam()));
+  EXPECT_TRUE(PlayTrial({.level = GetParam(), .seed = std::stoull(seed)}).won)
+      << "after a change to the rules or the level, see data/levels/merge_shooter/README.md";
 }
 
-INSTANTIATE_TEST_SUITE_P(TutorialLevels, ShippedMergeShooterLevel, testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, MergeShooterWinningSeed,
+                         testing::Range(1, kShippedLevels + 1), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace mm::merge_shooter

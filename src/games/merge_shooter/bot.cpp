@@ -11,25 +11,46 @@
 namespace mm::merge_shooter {
 namespace {
 
-// How good a shot up the column looks: what it would touch where it lands.
-int ScoreOf(const Board& board, int column, int number, bool rocket) {
+constexpr int kRefused = -1000;
+constexpr int kMergeBonus = 100;
+constexpr int kFullColumnBonus = 60;
+constexpr int kCameraBonus = 20;
+
+bool CanMerge(int shot, const Tile& tile) {
+  if (tile.number >= kHighestNumber || shot >= kHighestNumber) return false;
+  return tile.number == shot || (shot == kJoker && !tile.IsCamera()) ||
+         (tile.IsJoker() && shot != kJoker);
+}
+
+int TilesInRow(const Board& board, int row) {
+  int tiles = 0;
+  for (int column = 0; column < board.Columns(); ++column) {
+    tiles += board.TileAt({column, row}) ? 1 : 0;
+  }
+  return tiles;
+}
+
+// How good a shot up the column looks: what it would touch where it lands, and the room left.
+int ScoreOf(const Board& board, int column, int number, TileType type) {
   const std::optional<int> row = board.LandingRow(column);
   if (!row) {
     const std::optional<Square> lowest = board.LowestTile(column);
-    if (!lowest || rocket) return -1000;
+    if (!lowest || type != TileType::Basic || board.IsCovered(*lowest)) return kRefused;
     const Tile& tile = *board.TileAt(*lowest);
-    const bool merges = !board.IsCovered(*lowest) && tile.number < kHighestNumber &&
-                        (tile.number == number || number == kJoker);
-    return merges ? 50 + tile.number : -1000;
+    return CanMerge(number, tile) ? kFullColumnBonus + tile.number : kRefused;
   }
-  if (rocket) return board.Rows() - *row;
-  int score = *row;
+  if (type != TileType::Basic) {
+    const int up = type != TileType::RocketHorizontal ? *row : 0;
+    const int across = type != TileType::RocketVertical ? TilesInRow(board, *row) : 0;
+    return up + across;
+  }
+  int score = board.Rows() - *row;
   for (const Square step : {Square{0, -1}, Square{-1, 0}, Square{1, 0}}) {
     const Square next{column + step.column, *row + step.row};
     const Tile* tile = board.HasCell(next) ? board.TileAt(next) : nullptr;
     if (!tile || board.IsCovered(next)) continue;
-    if (tile->number == number || number == kJoker) score += 100 + tile->number;
-    if (tile->IsCamera()) score += 20;
+    if (CanMerge(number, *tile)) score += kMergeBonus + tile->number;
+    if (tile->IsCamera()) score += kCameraBonus;
   }
   return score;
 }
@@ -41,13 +62,13 @@ std::optional<Gesture> MergeShooterBot::NextMove(GameRoot& game, Random& random)
   if (!level || !level->touchManager->AcceptsInput() || !level->shooterView) return std::nullopt;
   const Board& board = level->game.board();
   const int number = level->shooterView->getCurrentNum();
-  const bool rocket = level->shooterView->TileType() != TileType::Basic;
+  const TileType type = level->shooterView->TileType();
 
   std::optional<int> best;
   int bestScore = 0;
   for (int column = 0; column < board.Columns(); ++column) {
     if (!level->tutorials->AllowsColumn(column)) continue;
-    const int score = ScoreOf(board, column, number, rocket) + random.Range(0, 3);
+    const int score = ScoreOf(board, column, number, type) + random.Range(0, 3);
     if (!best || score > bestScore) {
       best = column;
       bestScore = score;

@@ -22,12 +22,15 @@ void GlobalScript::BuildGame() {
   ListenToTestKeys(*this, [this](Key key) { OnTestKey(key); });
 }
 
-void GlobalScript::setupLevel() {
-  const std::optional<spawnLevel> level =
-      _lifecycle->Load<spawnLevel>(Host().GetCurrentGameLevel());
-  if (!level) return;
+void GlobalScript::OnStart() { PlayLevel(Host().GetCurrentGameLevel()); }
+
+void GlobalScript::PlayLevel(int level, std::optional<uint64_t> seed) {
+  if (levelManager) levelManager->Destroy();
+  const std::optional<spawnLevel> record = _lifecycle->Load<spawnLevel>(level);
+  if (!record) return;
   _lifecycle->Start(_lifecycle->PlayerLevel());
-  levelManager = Add<VuzizUdezuzo_LevelManager>(*this, *_lifecycle, *level);
+  levelManager =
+      Add<VuzizUdezuzo_LevelManager>(*this, *_lifecycle, *record, seed.value_or(Rng().Next()));
 }
 
 std::vector<int> GlobalScript::GetBoosters() const {
@@ -73,8 +76,11 @@ void GlobalScript::OnBoosterOverlayHidden() {
 }
 
 void GlobalScript::OnTestKey(Key key) {
-  // Test keys only, which reach nobody without --debug.
-  if (key == Key{'a'} && levelManager && levelManager->IsSettled()) levelManager->ApplyJoker();
+  if (!levelManager) return;
+  if (key == Key{'a'}) levelManager->ApplyDouble();
+  // The combo texts of a merge of two and of three.
+  if (key == Key{'s'}) levelManager->ShowCombo(2);
+  if (key == Key{'d'}) levelManager->ShowCombo(3);
 }
 
 }  // namespace mm::merge_shooter

@@ -19,12 +19,16 @@ class GlobalScript : public GameRoot {
   bool CanInteractBooster() override;
   void PlayOn(FailMode failMode) override;
 
+  // Builds the level again, for that player level. With `seed`, its random tiles and numbers
+  // come from that seed alone, as the tuning of the levels needs.
+  void PlayLevel(int level, std::optional<uint64_t> seed = std::nullopt);
+  VuzizUdezuzo_LevelManager* Level() const { return levelManager.Get(); }
+
  private:
   void BuildGame() override;
-  void OnStart() override { setupLevel(); }
+  void OnStart() override;
   void OnBoosterOverlayShown(int boosterId) override;
   void OnBoosterOverlayHidden() override;
-  void setupLevel();
   void OnTestKey(Key key);
 
   // Empty until the level is built, and for good when its file is bad.

@@ -14,6 +14,7 @@
 #include "hosting/features/firecracker_booster.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/hud/games_hud_manager.h"
+#include "hosting/sound/booster_sound_manager.h"
 #include "hosting/sound/top_bar_sound_manager.h"
 
 namespace mm::merge_shooter {
@@ -30,10 +31,11 @@ constexpr int kJokerVariant = 0;
 }  // namespace
 
 VuzizUdezuzo_LevelManager::VuzizUdezuzo_LevelManager(GameRoot& gameRoot, LevelLifecycle& lifecycle,
-                                                     const spawnLevel& level)
+                                                     const spawnLevel& level, uint64_t seed)
     : root(gameRoot),
       levelNumber(lifecycle.ListLevel() - 1),
-      game(level, lifecycle.ListLevel() - 1, gameRoot.Rng()),
+      rng(seed),
+      game(level, lifecycle.ListLevel() - 1, rng),
       _lifecycle(lifecycle),
       _level(level) {}
 
@@ -66,6 +68,8 @@ void VuzizUdezuzo_LevelManager::createGoalBoard() {
   }
   GamesHUDManager& hud = root.Hud();
   hud.OnSuccessCompleted.Subscribe(*this, &VuzizUdezuzo_LevelManager::SuccessLevel);
+  // A board that leaves no shot from the start is judged once the player can see it.
+  hud.OnGoalPanelHidden.Subscribe(*this, &VuzizUdezuzo_LevelManager::AfterSettle);
   hud.SetData(entries, game.Moves(), kRecord.id, levelNumber, true, kRecord.hud);
   hud.DisableStreakBar();
   if (const std::optional<int> camera = goals.CameraGoal()) hud.HideGoalShadow(*camera);
@@ -80,13 +84,17 @@ bool VuzizUdezuzo_LevelManager::IsSettled() const {
 void VuzizUdezuzo_LevelManager::TryShot(int column) {
   if (!IsSettled() || !tutorials->AllowsColumn(column)) return;
   if (tutorials->SwallowTap()) return;
-  _failWatch.Stop();
   std::optional<Outcome> outcome = game.Shoot(column);
+  // A refused tap changes nothing, so the watch over a full board goes on.
   if (!outcome) {
     shooterView->PlayRefused();
     Get<VuzizUdezuzo_SoundManager>().PlaySound("hit");
+    if (shooterView->getCurrentNum() == kJoker)
+      Get<BoosterSoundManager>().PlayJokerBoosterSFX(kJokerSound);
     return;
   }
+  _failWatch.Stop();
+  view->CancelIdles();
   root.Hud().UpdateMoves(game.Moves(), true, true);
   if (outcome->steps.front().kind == StepKind::Land) tutorials->changeTutorialTap();
   Play(std::move(*outcome));
@@ -94,7 +102,7 @@ void VuzizUdezuzo_LevelManager::TryShot(int column) {
 
 void VuzizUdezuzo_LevelManager::AfterSettle() {
   if (disableChecks) return;
-  if (game.goals().IsSucceed()) return FinishLevel(true);
+  if (game.goals().IsSucceed() || root.Hud().IsSucceed) return FinishLevel(true);
   if (game.Moves() < 1) return FinishLevel(false);
   if (!game.checkFail()) return StartFailWatch();
   ShowIdleHints();
@@ -170,6 +178,12 @@ Task<> VuzizUdezuzo_LevelManager::Undo() {
     Animate(*tile).FadeTo(0, 0.3f);
   }
   Play(std::move(outcome));
+}
+
+void VuzizUdezuzo_LevelManager::ApplyDouble() {
+  if (!IsSettled()) return;
+  Get<VuzizUdezuzo_SoundManager>().PlayMiscSFX(Misc::Double);
+  Play(game.doubleHighestNum());
 }
 
 void VuzizUdezuzo_LevelManager::ApplyShuffle() { Play(game.randomShuffle()); }

@@ -6,6 +6,7 @@
 #include "games/common/input_holds.h"
 #include "games/merge_shooter/rules/merge_game.h"
 #include "hosting/records/fail_mode.h"
+#include "platform/random.h"
 
 namespace mm {
 class GameRoot;
@@ -23,7 +24,9 @@ class VuzizUdezuzo_TouchManager;
 // One level of the game: its rules, its board on the screen, its moves, goals and outcome.
 class VuzizUdezuzo_LevelManager : public Node {
  public:
-  VuzizUdezuzo_LevelManager(GameRoot& gameRoot, LevelLifecycle& lifecycle, const spawnLevel& level);
+  // The level's random tiles and the shooter's numbers come from `seed`.
+  VuzizUdezuzo_LevelManager(GameRoot& gameRoot, LevelLifecycle& lifecycle, const spawnLevel& level,
+                            uint64_t seed);
 
   // Whether the board is still and the level runs, so that a tap or a booster may act.
   bool IsSettled() const;
@@ -35,12 +38,18 @@ class VuzizUdezuzo_LevelManager : public Node {
   void ApplyUndo();
   void ApplyShuffle();
   void ApplyJoker();
+  // The x2 of the test keys.
+  void ApplyDouble();
+  // The combo text of a merge that absorbed that many tiles, with its sound.
+  void ShowCombo(int earned);
   void RevivePlayer(FailMode failMode);
   void activateBoosterOverlay(bool visible);
 
   GameRoot& root;
   // The place in the list of levels, from 0.
   const int levelNumber;
+  // The level's own chance, so that other draws of the app leave its board alone.
+  Random rng;
   MergeGame game;
   bool disableChecks = false;
 
@@ -62,6 +71,8 @@ class VuzizUdezuzo_LevelManager : public Node {
   Task<> PlayShooterMerge(const Step& step);
   Task<> PlayMerge(const Step& step);
   Task<> PlayRise(const Step& step, float seconds);
+  // The glow that an absorbed tile leaves on its way into the tile that takes it.
+  void ShowMergeStreak(Vec2 from, Vec2 to, Color color);
   Task<> PlayRocket(const Step& step);
   Task<> PlayRemove(const Step& step);
   Task<> PlayRocketTrails(Outcome outcome);
@@ -70,7 +81,7 @@ class VuzizUdezuzo_LevelManager : public Node {
   Task<> FlyFrame(int cameraId);
   void ShowCredits(const std::vector<GoalCredit>& credits);
   Task<> FlyCredit(GoalCredit credit, Vec2 from, std::string face);
-  void ShowCombo(int earned);
+  Task<> PlayDouble(const Step& step);
   Task<> Undo();
   // Makes the shooter and the preview show what the rules deal; `animate` brings them up.
   void ShowShooter(bool animate, std::optional<ShooterTile> shooter, ShooterTile preview);
@@ -89,6 +100,9 @@ class VuzizUdezuzo_LevelManager : public Node {
   InputHolds _busy;
   Task<> _failWatch;
   int _flights = 0;
+  // The shooter and the preview that the shot being shown dealt, before rockets reached them.
+  std::optional<ShooterTile> _dealtShooter;
+  ShooterTile _dealtPreview;
 };
 
 }  // namespace mm::merge_shooter

@@ -9,6 +9,7 @@
 #include "home/audio/haptics_manager.h"
 #include "hosting/game_order.h"
 #include "hosting/hud/games_hud_manager.h"
+#include "hosting/sound/booster_sound_manager.h"
 #include "kit/kit.h"
 
 namespace mm::merge_shooter {
@@ -19,6 +20,8 @@ using Misc = VuzizUdezuzo_SoundManager::Misc;
 // A shot flies forty cells a second.
 constexpr float kFlightSpeed = 40 * kCellSize;
 constexpr float kShortestFlight = 0.08f;
+constexpr float kTrailFade = 0.45f;
+constexpr float kDegreesPerRadian = 57.2958f;
 constexpr float kSlideSeconds = 0.25f;
 constexpr float kRiseSeconds = 0.2f;
 constexpr float kQueueSeconds = 0.25f;
@@ -29,9 +32,9 @@ constexpr float kTrailDelay = 0.2f;
 constexpr float kTrailSeconds = 0.75f;
 constexpr float kShuffleGather = 0.6f;
 constexpr float kShuffleReturn = 0.7f;
-constexpr float kCreditSeconds = 0.5f;
-constexpr float kFrameSeconds = 0.6f;
-constexpr float kComboSeconds = 1;
+constexpr float kDoubleWait = 0.8f;
+constexpr float kDoubleFlight = 0.1f;
+constexpr float kDoubleSettle = 0.3f;
 constexpr float kPreviewEntry = 2 * kCellSize;
 constexpr float kPreviewScale = 0.7f;
 constexpr Color kBurstColor{1, 0.93f, 0.6f, 1};
@@ -40,6 +43,8 @@ constexpr Color kBurstColor{1, 0.93f, 0.6f, 1};
 
 Task<> VuzizUdezuzo_LevelManager::Play(Outcome outcome) {
   const InputHolds::Hold hold = _busy.Take();
+  _dealtShooter = outcome.dealtShooter;
+  _dealtPreview = outcome.dealtPreview;
   for (Step& step : outcome.steps) {
     co_await PlayStep(std::move(step));
   }
@@ -78,6 +83,9 @@ Task<> VuzizUdezuzo_LevelManager::PlayStep(Step step) {
     case StepKind::Remove:
       co_await PlayRemove(step);
       break;
+    case StepKind::Double:
+      co_await PlayDouble(step);
+      break;
   }
 }
 
@@ -86,17 +94,30 @@ Task<> VuzizUdezuzo_LevelManager::PlayLand(const Step& step) {
   if (!tile) tile = view->AddTile(step.tileId, step.number, step.type, view->ShooterPosition());
   view->Adopt(step.tileId, *tile);
   Get<VuzizUdezuzo_SoundManager>().PlaySounds();
+  if (step.number == kJoker) Get<BoosterSoundManager>().PlayJokerBoosterSFX(kJokerSound);
   const Vec2 start{view->PositionOf(step.square).x, view->ShooterPosition().y};
   tile->SetPosition(start);
   const Vec2 target = view->PositionOf(step.square);
   const float seconds = std::max(kShortestFlight, (target.y - start.y) / kFlightSpeed);
+  Image& trail = kit::Picture(view->Effects(), "kit/glow",
+                              {.at = (start + target) / 2.f,
+                               .width = 0.6f * kCellSize,
+                               .height = target.y - start.y + kCellSize,
+                               .alpha = 0.9f});
+  trail.SetFit(ImageFit::Stretch);
+  trail.SetColor(TrailColorOf(step.number));
+  Animate(trail).FadeTo(0, kTrailFade).SetEase(Ease::InQuad).OnComplete([trail = Ref(&trail)] {
+    if (trail) trail->Destroy();
+  });
   co_await Animate(*tile).MoveTo(target, seconds).SetEase(Ease::OutQuad);
   if (tile) kit::Bump(*tile, 0.12f);
+  // The next tile comes up as soon as the shot has landed.
+  ShowShooter(true, _dealtShooter, _dealtPreview);
 }
 
 Task<> VuzizUdezuzo_LevelManager::PlayShooterMerge(const Step& step) {
   Ref<VuzizUdezuzo_TileScript> tile = std::exchange(shooterView, nullptr);
-  ShowShooter(true, game.Shooter(), game.Preview());
+  ShowShooter(true, _dealtShooter, _dealtPreview);
   const Vec2 target = view->PositionOf(step.square);
   if (tile) {
     tile->SetParent(view->Tiles());
@@ -122,6 +143,7 @@ Task<> VuzizUdezuzo_LevelManager::PlayMerge(const Step& step) {
     VuzizUdezuzo_TileScript* tile = view->TileOf(id);
     if (!tile) continue;
     view->Forget(id);
+    ShowMergeStreak(tile->Position(), target, TrailColorOf(tile->getCurrentNum()));
     tile->adjustTilePosition(target, kSlideSeconds).OnComplete([tile = Ref(tile)] {
       if (tile) tile->Destroy();
     });
@@ -140,6 +162,24 @@ Task<> VuzizUdezuzo_LevelManager::PlayMerge(const Step& step) {
   ShowCameraHits(step.merge.cameraHits);
   ShowCredits(step.credits);
   co_await WaitSeconds(kSlideSeconds * 0.4f);
+}
+
+void VuzizUdezuzo_LevelManager::ShowMergeStreak(Vec2 from, Vec2 to, Color color) {
+  const Vec2 way = to - from;
+  const float length = glm::length(way) + kCellSize;
+  Image& streak = kit::Picture(view->Effects(), "kit/glow",
+                               {.at = (from + to) / 2.f,
+                                .width = 0.5f * kCellSize,
+                                .height = length,
+                                .rotation = std::atan2(-way.x, way.y) * kDegreesPerRadian});
+  streak.SetFit(ImageFit::Stretch);
+  streak.SetColor(color);
+  Animate(streak)
+      .FadeTo(0, kSlideSeconds * 1.6f)
+      .SetEase(Ease::InQuad)
+      .OnComplete([streak = Ref(&streak)] {
+        if (streak) streak->Destroy();
+      });
 }
 
 Task<> VuzizUdezuzo_LevelManager::PlayRise(const Step& step, float seconds) {
@@ -176,17 +216,18 @@ Task<> VuzizUdezuzo_LevelManager::PlayRocket(const Step& step) {
   const float reach =
       kCellSize * static_cast<float>(std::max(game.board().Columns(), game.board().Rows()));
   for (const Vec2 direction : directions) {
-    Image& half = kit::Picture(view->Effects(), "merge_shooter/rocket_half",
-                               {.at = origin,
-                                .width = 0.5f * kCellSize,
-                                .rotation = std::atan2(-direction.x, direction.y) * 57.2958f});
+    Image& half =
+        kit::Picture(view->Effects(), "merge_shooter/rocket_half",
+                     {.at = origin,
+                      .width = 0.5f * kCellSize,
+                      .rotation = std::atan2(-direction.x, direction.y) * kDegreesPerRadian});
     Animate(half).MoveTo(origin + direction * reach, kRocketSeconds).SetEase(Ease::InQuad);
     Animate(half).FadeTo(0, kRocketSeconds).SetEase(Ease::InQuint);
   }
   for (const RocketHit& hit : step.hits) {
     VuzizUdezuzo_TileScript* tile = view->TileOf(hit.id);
     if (!tile) continue;
-    const Vec2 offset = view->PositionOf(*game.board().Find(hit.id)) - origin;
+    const Vec2 offset = tile->Position() - origin;
     const float delay = kRocketSeconds * std::sqrt(glm::length(offset) / reach);
     Animate(*tile).Value(0, 1, delay, [](float) {}).OnComplete([this, hit, tile = Ref(tile)] {
       if (!tile) return;
@@ -216,9 +257,26 @@ Task<> VuzizUdezuzo_LevelManager::PlayRemove(const Step& step) {
   co_await WaitSeconds(0.3f);
 }
 
+Task<> VuzizUdezuzo_LevelManager::PlayDouble(const Step& step) {
+  Image& token = kit::Picture(view->Effects(), "merge_shooter/tile_x2",
+                              {.at = view->ShooterPosition(), .width = kTileSize});
+  kit::PopIn(token);
+  co_await WaitSeconds(kDoubleWait);
+  co_await Animate(token).MoveTo(view->PositionOf(step.square), kDoubleFlight);
+  token.Destroy();
+  if (VuzizUdezuzo_TileScript* tile = view->TileOf(step.tileId)) {
+    tile->setCurrentNum(step.number);
+    tile->PlayGrow();
+  }
+  ShowCredits(step.credits);
+  co_await WaitSeconds(kDoubleSettle);
+}
+
 Task<> VuzizUdezuzo_LevelManager::PlayRocketTrails(Outcome outcome) {
-  ShowShooter(true, outcome.dealtShooter, outcome.dealtPreview);
-  if (outcome.rocketsHanded == 0) co_return;
+  if (outcome.rocketsHanded == 0) {
+    ShowShooter(false, game.Shooter(), game.Preview());
+    co_return;
+  }
   co_await WaitSeconds(kTrailDelay);
   Vec2 from = view->PositionOf({game.board().Columns() / 2, 0});
   for (auto step = outcome.steps.rbegin(); step != outcome.steps.rend(); ++step) {
@@ -274,83 +332,6 @@ void VuzizUdezuzo_LevelManager::ShowShooter(bool animate, std::optional<ShooterT
     previewView->SetPosition(view->PreviewPosition() + Vec2(kPreviewEntry, 0));
     Animate(*previewView).MoveTo(view->PreviewPosition(), kQueueSeconds).SetEase(Ease::OutQuad);
   }
-}
-
-void VuzizUdezuzo_LevelManager::ShowCracks(const std::vector<GlassCrack>& cracks) {
-  for (const GlassCrack& crack : cracks) {
-    Get<VuzizUdezuzo_SoundManager>().PlayGlassSFX(crack.livesLeft);
-    Get<HapticsManager>().TriggerHapticFeedback(HAPTIC_TYPE::HEAVY);
-    kit::Burst(view->Effects(), view->GlobalPositionOf(crack.square), {0.75f, 0.93f, 1, 1},
-               0.6f * kCellSize);
-  }
-  if (!cracks.empty()) view->Sync();
-}
-
-void VuzizUdezuzo_LevelManager::ShowCameraHits(const std::vector<int>& cameraIds) {
-  for (const int id : cameraIds) {
-    ++_flights;
-    FlyFrame(id);
-  }
-}
-
-Task<> VuzizUdezuzo_LevelManager::FlyFrame(int cameraId) {
-  Get<VuzizUdezuzo_SoundManager>().PlayCameraSFX(0);
-  Get<HapticsManager>().TriggerHapticFeedback(HAPTIC_TYPE::HEAVY);
-  const std::optional<Square> square = game.board().Find(cameraId);
-  const Vec2 from = square ? view->GlobalPositionOf(*square) : view->GlobalPosition();
-  if (VuzizUdezuzo_TileScript* camera = view->TileOf(cameraId)) kit::Bump(*camera, 0.15f);
-  Image& frame = kit::Picture(root, "merge_shooter/photo_frame", {.width = 0.6f * kCellSize});
-  frame.SetGlobalPosition(from);
-  frame.SetSortOrder(game_order::kFlying);
-  Animate(frame).RotateBy(-30, kFrameSeconds);
-  const std::optional<int> goal = game.goals().CameraGoal();
-  if (goal) co_await kit::FlyTo(frame, GoalOf(*goal).GlobalPosition(), kFrameSeconds);
-  frame.Destroy();
-  --_flights;
-  if (const std::optional<GoalCredit> credit = game.CountFrame(cameraId)) {
-    root.Hud().UpdateGoal(credit->goal, -1, false, true);
-  }
-  view->Sync();
-}
-
-void VuzizUdezuzo_LevelManager::ShowCredits(const std::vector<GoalCredit>& credits) {
-  for (const GoalCredit& credit : credits) {
-    const std::optional<Square> square = game.board().Find(credit.tileId);
-    const Vec2 from = square ? view->GlobalPositionOf(*square) : view->GlobalPosition();
-    ++_flights;
-    FlyCredit(credit, from, FaceOf(game.goals().Numbers()[credit.goal], TileType::Basic));
-  }
-}
-
-Task<> VuzizUdezuzo_LevelManager::FlyCredit(GoalCredit credit, Vec2 from, std::string face) {
-  Image& token = kit::Picture(root, face, {.width = 0.7f * kTileSize, .height = 0.7f * kTileSize});
-  token.SetGlobalPosition(from);
-  token.SetSortOrder(game_order::kFlying);
-  co_await kit::FlyTo(token, GoalOf(credit.goal).GlobalPosition(), kCreditSeconds);
-  token.Destroy();
-  --_flights;
-  root.Hud().UpdateGoal(credit.goal, -1, false, true);
-}
-
-void VuzizUdezuzo_LevelManager::ShowCombo(int earned) {
-  if (earned < 2) return;
-  const bool big = earned > 2;
-  Get<VuzizUdezuzo_SoundManager>().PlayMiscSFX(big ? Misc::BigCombo : Misc::Combo);
-  Text& text =
-      kit::Label(view->Effects(), big ? "Amazing!" : "Great!", kit::GoldText(big ? 96 : 84));
-  text.SetSortOrder(game_order::kFlying);
-  kit::PopIn(text);
-  Animate(text).MoveBy({0, kCellSize}, kComboSeconds).SetEase(Ease::OutQuad);
-  Animate(text).FadeTo(0, kComboSeconds).SetEase(Ease::InQuint).OnComplete([text = Ref(&text)] {
-    if (text) text->Destroy();
-  });
-}
-
-Node& VuzizUdezuzo_LevelManager::GoalOf(int goal) const {
-  if (const Ref<GameGoalContainerManager> goals = root.Hud().ActiveGoalContainer()) {
-    return goals->GetGoalTransform(goal);
-  }
-  return root.Hud();
 }
 
 }  // namespace mm::merge_shooter

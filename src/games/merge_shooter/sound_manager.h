@@ -6,6 +6,9 @@
 
 namespace mm::merge_shooter {
 
+// The shared joker sound that a joker plays as it flies, or as a full column turns it away.
+inline constexpr int kJokerSound = 2;
+
 // The sounds of the board; art/sounds/merge_shooter.score holds their notes.
 class VuzizUdezuzo_SoundManager : public Object {
  public:

@@ -11,6 +11,7 @@
 #include "games/merge_shooter/views/tile_view.h"
 #include "hosting/features/tutorial_overlay.h"
 #include "hosting/flow/platform_games.h"
+#include "hosting/hud/games_hud_manager.h"
 
 namespace mm::merge_shooter {
 namespace {
@@ -21,6 +22,8 @@ constexpr int kGlassLevel = 15;
 constexpr int kCameraLevel = 34;
 
 constexpr float kFirstDelay = 3;
+// The rocket lesson lights the tiles right of the column before the rocket's.
+constexpr int kRocketColumn = 4;
 constexpr float kNextDelay = 1.5f;
 // The bubble stands over the empty rows near the foot of the board, below the hanging tiles.
 constexpr int kBubbleRowsUp = 2;
@@ -119,6 +122,8 @@ Task<> Tutorials::ShowTutorial(TutorialEnum kind, float delay) {
   overlay.SetPassesInput(true);
   overlay.Show(TutorialOverlay::kAtPosition, TextOf(kind), {0, top.y});
   Lift(kind);
+  // The second lesson of the first level points at the goal that the merges count down.
+  if (kind == TutorialEnum::BoardingTutorial2) _level.root.Hud().SetGoalTutorialOverlay(true);
 }
 
 void Tutorials::Lift(TutorialEnum kind) {
@@ -130,6 +135,7 @@ void Tutorials::Lift(TutorialEnum kind) {
                         : kind == TutorialEnum::MultiplierTutorial1 ? tile.number == 8
                         : kind == TutorialEnum::GlassTutorial       ? board.IsCovered(square)
                         : kind == TutorialEnum::CameraTutorial      ? tile.IsCamera()
+                        : kind == TutorialEnum::MultiplierTutorial2 ? square.column >= kRocketColumn
                                                                     : true;
     if (!lifted) continue;
     if (VuzizUdezuzo_TileScript* view = _level.view->TileOf(tile.id)) spotlight.Lift(*view);
@@ -141,6 +147,7 @@ void Tutorials::RemoveTutorial() {
   _level.spotlight->Clear();
   _level.root.Host().isBoosterLock = false;
   _level.root.Tutorial().CloseTutorialBubble();
+  _level.root.Hud().SetGoalTutorialOverlay(false);
 }
 
 }  // namespace mm::merge_shooter

@@ -29,6 +29,8 @@ enum class StepKind {
   Shuffle,
   // Tiles left the board: a revive's clearing, or the undone shot.
   Remove,
+  // A tile's number doubled where it stands.
+  Double,
 };
 
 // A tile that a rocket's half passed.
@@ -100,6 +102,8 @@ class MergeGame {
   Outcome randomShuffle();
   // The waiting shooter tile becomes a joker.
   void activateJoker();
+  // The x2 of the test keys: doubles the tile with the highest number, and resolves the board.
+  Outcome doubleHighestNum();
   // Clears up to `count` tiles from the bottom up, all but cameras and the highest numbers.
   Outcome removeLastTiles(int count);
 

@@ -11,7 +11,7 @@
 namespace mm::merge_shooter {
 namespace {
 
-constexpr float kMaxScale = 1.1f;
+constexpr float kMaxScale = 1.4f;
 // The shooter sits this many cells below the centre of the lowest row, the preview beside it.
 constexpr float kShooterDrop = 1.25f;
 constexpr float kPreviewOffset = 1.5f;
@@ -122,6 +122,12 @@ void BoardView::Sync() {
   }
   for (auto& [square, curtain] : _curtains) {
     curtain->SetActive(_board.At(square).curtain);
+  }
+}
+
+void BoardView::CancelIdles() {
+  for (const auto& [id, tile] : _tiles) {
+    if (tile) tile->cancelIdle();
   }
 }
 

@@ -34,6 +34,8 @@ class BoardView : public Node {
   void Forget(int id) { _tiles.erase(id); }
   // Puts every tile where the board has it, with its number.
   void Sync();
+  // Stops every tile's hint of a merge with the shooter.
+  void CancelIdles();
   void ShowGlass(Square square);
   void ShowCurtain(Square square);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/color.h"
 #include "games/merge_shooter/rules/board.h"
 
 namespace mm::merge_shooter {
@@ -15,5 +16,7 @@ inline constexpr float kTileSize = 150;
 std::string FaceOf(int number, TileType type);
 std::string RocketPictureOf(TileType type);
 std::string GlassPictureOf(int lives);
+// The colour of the trail behind a flying shot: every number, and the joker of a joker or rocket.
+Color TrailColorOf(int number);
 
 }  // namespace mm::merge_shooter

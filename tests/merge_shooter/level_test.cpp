@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "games/merge_shooter/game_record.h"
+#include "games/merge_shooter/global_script.h"
+#include "games/merge_shooter/level_manager.h"
+#include "games/merge_shooter/touch_manager.h"
+#include "games/merge_shooter/views/board_view.h"
+#include "games/merge_shooter/views/tile_view.h"
+#include "hosting/features/tutorial_overlay.h"
+#include "hosting/flow/platform_games.h"
+#include "hosting/hud/games_hud_manager.h"
+#include "hosting/records/game_id.h"
+#include "hosting/scene_names.h"
+#include "tests/merge_shooter/drawn_game.h"
+#include "tests/support/running_level.h"
+#include "tools/drive/level_player.h"
+
+namespace mm::merge_shooter {
+namespace {
+
+// A level of the list that teaches nothing.
+constexpr int kPlainLevel = 5;
+constexpr int kGlassLesson = 15;
+
+class MergeLevel : public RunningLevel {
+ protected:
+  explicit MergeLevel(HarnessOptions options = {})
+      : RunningLevel(game_id::kMergeShooter, std::move(options)) {}
+
+  using RunningLevel::Open;
+  void Open(const spawnLevel& level) { Open(kRecord.levels, kPlainLevel, ToJson(level)); }
+
+  // Taps the column and waits until the board has settled.
+  void Shoot(int column) {
+    const Board& board = Level().game.board();
+    app.Tap(Level().view->GlobalPositionOf({column, board.Rows() - 1}));
+    app.WaitFor([this] { return Level().IsSettled() || Level().disableChecks; });
+  }
+
+  VuzizUdezuzo_LevelManager& Level() const { return *Scene<GlobalScript>().Level(); }
+  int Moves() const { return Scene<GlobalScript>().Hud().GetMovesData(); }
+  int NumberAt(Square square) const {
+    const Tile* tile = Level().game.board().TileAt(square);
+    return tile ? tile->number : 0;
+  }
+
+ private:
+  bool TakesInput() const override {
+    const GlobalScript* game = app.Find<GlobalScript>().Get();
+    return game && game->Level() && game->Level()->touchManager->AcceptsInput();
+  }
+};
+
+class DebugMergeLevel : public MergeLevel {
+ protected:
+  DebugMergeLevel() : MergeLevel({.platform = {.debug = true}}) {}
+};
+
+TEST_F(MergeLevel, PastTheListTheLevelsRepeatWithoutTheLessonsOfGlassAndCameras) {
+  const int count = kRecord.levels.Count(app.System().assets);
+  Open(count + 5);
+  EXPECT_EQ(Level().levelNumber, 15) << "the level after the glass lesson";
+  EXPECT_EQ(Host().CurrentGameGldLevel, count + 5);
+}
+
+TEST_F(MergeLevel, ATapShootsUpTheColumnMergesAndSpendsAMove) {
+  Open(DrawnLevel({"4 8", "_ _", "_ _"}, {8, 2}, {{.number = 64, .count = 1}}));
+  const int moves = Moves();
+  Shoot(1);
+  EXPECT_EQ(NumberAt({1, 0}), 16);
+  EXPECT_EQ(NumberAt({1, 1}), 0);
+  EXPECT_EQ(Moves(), moves - 1);
+  EXPECT_EQ(Level().shooterView->getCurrentNum(), 2);
+}
+
+TEST_F(MergeLevel, TheLastMoveThatMakesTheGoalWins) {
+  spawnLevel level = DrawnLevel({"8 _", "_ _"}, {8}, {{.number = 16, .count = 1}});
+  level.moves = 1;
+  Open(level);
+  Shoot(0);
+  app.Until(level_scenes::kSuccess);
+}
+
+TEST_F(MergeLevel, AFullBoardIsLostForSpaceAndPlayOnClearsRoom) {
+  Open(DrawnLevel({"2 4", "8 16"}, {32, 2}, {{.number = 64, .count = 1}}));
+  app.Until(level_scenes::kFailBanner);
+  EXPECT_GT(Level().game.Moves(), 0) << "lost for space, not for moves";
+  PlayOn();
+  EXPECT_TRUE(Level().game.checkFail());
+}
+
+TEST_F(MergeLevel, TheGlassLessonTakesTheFirstTapAndFreesTheBoosters) {
+  Open(kGlassLesson);
+  app.WaitFor([this] { return app.Sees("TutorialOverlay"); }, 6);
+  EXPECT_TRUE(Host().isBoosterLock);
+  const int moves = Moves();
+  Shoot(0);
+  EXPECT_EQ(Moves(), moves);
+  EXPECT_FALSE(Host().isBoosterLock);
+  EXPECT_FALSE(app.Sees("TutorialOverlay"));
+  Shoot(0);
+  EXPECT_EQ(Moves(), moves - 1);
+}
+
+TEST_F(MergeLevel, TestKeysDoNothingWithoutDebug) {
+  Open(DrawnLevel({"4 8", "_ _"}, {2}, {{.number = 64, .count = 1}}));
+  app.PressKey(Key{'a'});
+  app.Wait(1.5f);
+  EXPECT_EQ(NumberAt({1, 0}), 8);
+}
+
+TEST_F(DebugMergeLevel, TheX2KeyDoublesTheHighestTile) {
+  Open(DrawnLevel({"4 8", "_ _"}, {2}, {{.number = 64, .count = 1}}));
+  app.PressKey(Key{'a'});
+  app.Wait(1.5f);
+  EXPECT_EQ(NumberAt({1, 0}), 16);
+}
+
+TEST_F(MergeLevel, UndoGivesTheShotBack) {
+  Open(DrawnLevel({"4 8", "_ _", "_ _"}, {2, 16, 4}, {{.number = 64, .count = 1}}));
+  Shoot(1);
+  ASSERT_EQ(NumberAt({1, 1}), 2);
+  EXPECT_TRUE(Scene<GlobalScript>().CanUseBooster(PlatformGames::Undo));
+  EXPECT_TRUE(Scene<GlobalScript>().ApplyBooster(PlatformGames::Undo));
+  app.Wait(1);
+  EXPECT_EQ(NumberAt({1, 1}), 0);
+  EXPECT_EQ(Level().shooterView->getCurrentNum(), 2);
+  EXPECT_FALSE(Scene<GlobalScript>().ApplyBooster(PlatformGames::Remove));
+}
+
+}  // namespace
+}  // namespace mm::merge_shooter

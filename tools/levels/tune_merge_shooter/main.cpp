@@ -1,0 +1,143 @@
+// Checks the number-merge shooter's levels, lets the bot play them through the real app, prints
+// how often it wins and, with --write, first sets each level's moves from what it needed and
+// records a winning seed for the tests. Run it in the repository.
+
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cmath>
+#include <regex>
+
+#include "games/merge_shooter/game_record.h"
+#include "games/merge_shooter/levels/level_data.h"
+#include "platform/files.h"
+#include "platform/json.h"
+#include "tools/bots/merge_shooter_trial.h"
+
+namespace mm::merge_shooter {
+namespace {
+
+constexpr int kAmpleMoves = 200;
+// The games that set the moves are not the ones that check them.
+constexpr uint64_t kFirstTuningSeed = 1001;
+constexpr char kSeedFolder[] = "tests/merge_shooter/winning_seeds";
+
+constexpr int kLastEasyLevel = 10;
+constexpr int kLastLevel = 60;
+constexpr double kEasyRate = 0.95;
+constexpr double kFirstRate = 0.85;
+constexpr double kLastRate = 0.5;
+constexpr int kHardLevelEvery = 5;
+constexpr double kHardLevelDip = 0.1;
+constexpr int kSpareMoves = 3;
+// A beginner gets more room than the bot needed, on the first levels most.
+constexpr int kEasySpareMoves = 10;
+constexpr int kLastNoviceLevel = 15;
+constexpr int kNoviceSpareMoves = 5;
+
+struct Options {
+  int first = 1;
+  int last = kLastLevel;
+  int games = 10;
+  bool write = false;
+};
+
+std::string Read(const std::string& path) {
+  if (std::optional<std::string> text = ReadFile(path)) return *text;
+  throw std::runtime_error("cannot read " + path);
+}
+
+void Write(const std::string& path, const std::string& text) {
+  if (!WriteFileAtomically(path, text)) throw std::runtime_error("cannot write " + path);
+}
+
+std::string PathOf(int level) { return std::string(kRecord.levels.PathOf(level)); }
+
+void Check(int level) {
+  const std::optional<spawnLevel> record = FromJson<spawnLevel>(Read(PathOf(level)));
+  if (!record) throw std::runtime_error(fmt::format("level {} is not a level file", level));
+  if (const std::string problem = record->Problem(); !problem.empty()) {
+    throw std::runtime_error(fmt::format("level {}: {}", level, problem));
+  }
+}
+
+double WantedWinRate(int level) {
+  if (level <= kLastEasyLevel) return kEasyRate;
+  const double progress =
+      std::min(1.0, static_cast<double>(level - kLastEasyLevel) / (kLastLevel - kLastEasyLevel));
+  const double dip = level % kHardLevelEvery == 0 ? kHardLevelDip : 0;
+  return std::lerp(kFirstRate, kLastRate, progress) - dip;
+}
+
+std::vector<TrialResult> Play(int level, int games, uint64_t firstSeed, std::optional<int> moves) {
+  std::vector<TrialResult> results;
+  for (int game = 0; game < games; ++game) {
+    results.push_back(PlayTrial({level, firstSeed + game, moves, "data"}));
+  }
+  return results;
+}
+
+// Only the number is replaced, so that the file keeps its layout. A game lost for space says
+// nothing about the moves, so only the won games count.
+void SetMoves(int level, int games) {
+  std::vector<int> needed;
+  for (const TrialResult& result : Play(level, games, kFirstTuningSeed, kAmpleMoves)) {
+    if (result.won) needed.push_back(result.movesUsed);
+  }
+  if (needed.empty()) throw std::runtime_error(fmt::format("the bot cannot win level {}", level));
+  std::ranges::sort(needed);
+  const auto wins = std::max<size_t>(
+      1, static_cast<size_t>(std::ceil(WantedWinRate(level) * static_cast<double>(needed.size()))));
+  const int spare = level <= kLastEasyLevel     ? kEasySpareMoves
+                    : level <= kLastNoviceLevel ? kNoviceSpareMoves
+                                                : kSpareMoves;
+  const int moves = needed[wins - 1] + spare;
+  const std::regex member(R"re("moves": \d+)re");
+  Write(PathOf(level),
+        std::regex_replace(Read(PathOf(level)), member, fmt::format(R"("moves": {})", moves)));
+}
+
+void Report(int level, const Options& options) {
+  int wins = 0;
+  int movesUsed = 0;
+  uint64_t seed = 1;
+  for (const TrialResult& result : Play(level, options.games, seed, std::nullopt)) {
+    if (result.won && ++wins == 1 && options.write) {
+      Write(fmt::format("{}/{:03}", kSeedFolder, level), fmt::format("{}\n", seed));
+    }
+    movesUsed += result.movesUsed;
+    ++seed;
+  }
+  fmt::print("level {:2}: won {:2} of {}, in {:.1f} moves on average\n", level, wins, options.games,
+             static_cast<double>(movesUsed) / options.games);
+  std::fflush(stdout);
+}
+
+void Run(const Options& options) {
+  for (int level = options.first; level <= options.last; ++level) {
+    Check(level);
+    if (options.write) SetMoves(level, options.games);
+    Report(level, options);
+  }
+}
+
+}  // namespace
+}  // namespace mm::merge_shooter
+
+int main(int argc, char** argv) {
+  mm::merge_shooter::Options options;
+  CLI::App parser("Checks, measures and sets the moves of the number-merge shooter's levels.");
+  parser.add_option("--first", options.first, "The first level");
+  parser.add_option("--last", options.last, "The last level");
+  parser.add_option("--games", options.games, "Games per level")->check(CLI::PositiveNumber);
+  parser.add_flag("--write", options.write, "Set the moves, and record a winning seed");
+  CLI11_PARSE(parser, argc, argv);
+
+  try {
+    mm::merge_shooter::Run(options);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "tune_merge_shooter: {}\n", error.what());
+    return 1;
+  }
+}
