@@ -95,3 +95,38 @@ TEST_F(LossTest, AFullBoardPlaysOnByClearingRowsThatMayWin) {
 
 }  // namespace
 }  // namespace mm::column_drop
+
+namespace mm::column_drop {
+namespace {
+
+// From this level on, the streak bar fills with a match in each turn and pays a move.
+constexpr int kStreakLevel = 9;
+
+class StreakTest : public RunningLevel {
+ protected:
+  void OpenStreak(const std::string& bombs) {
+    Open(kRecord.levels, kStreakLevel,
+         R"({"moves": 3, "board": ["..........", "..........", "11.22.33.4"],
+             "queue": [1, 2, 3, 5, 5])" +
+             bombs + "}");
+    for (const int column : {2, 5, 8}) {
+      Drop(column);
+    }
+  }
+};
+
+TEST_F(StreakTest, AFullBarSavesTheLastMove) {
+  OpenStreak("");
+  app.Wait(3);
+  EXPECT_TRUE(Host().IsGameRunning);
+  EXPECT_EQ(Level().getMovesRemaining(), 1);
+}
+
+// The move that the bar pays must not leave the level deaf to a bomb.
+TEST_F(StreakTest, ABombThatBurstsAsTheBarPaysStillEndsTheLevel) {
+  OpenStreak(R"(, "bombs": [{"x": 9, "y": 2, "amount": 3}])");
+  EXPECT_TRUE(app.WaitFor([this] { return !Host().IsGameRunning; }, 4));
+}
+
+}  // namespace
+}  // namespace mm::column_drop

@@ -192,8 +192,9 @@ Task<> LevelManager::waitFail(int movesRemaining, FailMode levelFailMode) {
   // A streak that is filling may yet give the move that saves the level.
   if (levelFailMode == FailMode::OutOfMoves)
     co_await WaitUntil([this] { return !streakBonusPending; });
-  if (reviveType == 0 && getMovesRemaining() > 0) {
-    // A move came in meanwhile: the level goes on, and a later bomb counts again.
+  // A move that came in meanwhile saves a level that ran out of moves, and a later bomb counts
+  // again; a bomb's burst is never saved so.
+  if (reviveType == 0 && levelFailMode != FailMode::Bomb && getMovesRemaining() > 0) {
     reviveType = -1;
     co_return;
   }
