@@ -17,7 +17,7 @@ int TrailAmount(const std::vector<Phase>& phases) {
   return amount;
 }
 
-TEST(Matching, GroupsOfThreeClearAndBlocksFall) {
+TEST(ColumnDropMatching, GroupsOfThreeClearAndBlocksFall) {
   Grid grid = DrawGrid({"...", "2..", "1.1"});
   Clearing clearing(grid);
   DropAt(grid, clearing, {1, 2}, 1);
@@ -25,14 +25,14 @@ TEST(Matching, GroupsOfThreeClearAndBlocksFall) {
   EXPECT_TRUE(clearing.TakeMatched());
 }
 
-TEST(Matching, TwoAreLeftAlone) {
+TEST(ColumnDropMatching, TwoAreLeftAlone) {
   Grid grid = DrawGrid({"...", "...", "1.."});
   Clearing clearing(grid);
   EXPECT_TRUE(DropAt(grid, clearing, {1, 2}, 1).empty());
   EXPECT_EQ(Drawing(grid), (Rows{"...", "...", "11."}));
 }
 
-TEST(Matching, AJokerBridgesTwoPairsIntoFive) {
+TEST(ColumnDropMatching, AJokerBridgesTwoPairsIntoFive) {
   Grid grid = DrawGrid({".....", ".....", "11.11"});
   Clearing clearing(grid);
   DropAt(grid, clearing, {2, 2}, 2, MODE::JOKER);
@@ -41,7 +41,7 @@ TEST(Matching, AJokerBridgesTwoPairsIntoFive) {
   EXPECT_EQ(clearing.all_matching_combo, 5);
 }
 
-TEST(Matching, GlassKeepsABlockOutButCracks) {
+TEST(ColumnDropMatching, GlassKeepsABlockOutButCracks) {
   Grid grid = DrawGrid({"...", "1..", "1.."}, {.glass = {"...", "2..", "..."}});
   Clearing clearing(grid);
   DropAt(grid, clearing, {1, 2}, 1);
@@ -50,7 +50,7 @@ TEST(Matching, GlassKeepsABlockOutButCracks) {
   EXPECT_EQ(grid.At({0, 2}).glassAmount, 1);
 }
 
-TEST(Matching, SingleObstaclesBreakAndLinkedOnesSplit) {
+TEST(ColumnDropMatching, SingleObstaclesBreakAndLinkedOnesSplit) {
   Grid single = DrawGrid({"...", "X..", "1.1"});
   Clearing singleClearing(single);
   DropAt(single, singleClearing, {1, 2}, 1);
@@ -67,14 +67,14 @@ TEST(Matching, SingleObstaclesBreakAndLinkedOnesSplit) {
   EXPECT_EQ(Drawing(linked), (Rows{"....", "....", "X..."}));
 }
 
-TEST(Specials, BigGroupsSendTrails) {
+TEST(ColumnDropSpecials, BigGroupsSendTrails) {
   Grid grid = DrawGrid({"....", "....", "111."});
   Clearing clearing(grid);
   EXPECT_EQ(TrailAmount(DropAt(grid, clearing, {3, 2}, 1)), 4);
 }
 
 // A target that the flight misses would still take only the ordinary hit.
-TEST(Specials, ALineClearerCracksGlassAndSplitsPiecesWithoutClearingThem) {
+TEST(ColumnDropSpecials, ALineClearerCracksGlassAndSplitsPiecesWithoutClearingThem) {
   Grid grid = DrawGrid({"......", "......", "2.3XX4"},
                        {.glass = {"......", "......", "..2..."}, .links = {{{3, 2}, {4, 2}}}});
   grid.At({0, 2}).mode = MODE::HORIZONTAL;
@@ -86,7 +86,7 @@ TEST(Specials, ALineClearerCracksGlassAndSplitsPiecesWithoutClearingThem) {
   EXPECT_FALSE(grid.At({3, 2}).isLinked());
 }
 
-TEST(Specials, TouchingSpecialsFireTogetherOutsideAGroup) {
+TEST(ColumnDropSpecials, TouchingSpecialsFireTogetherOutsideAGroup) {
   Grid grid = DrawGrid({"....", "....", "12.3"});
   grid.At({0, 2}).mode = MODE::VERTICAL;
   grid.At({1, 2}).mode = MODE::BOMB;
@@ -95,7 +95,7 @@ TEST(Specials, TouchingSpecialsFireTogetherOutsideAGroup) {
   EXPECT_EQ(Drawing(grid)[2], "...3");
 }
 
-TEST(Specials, ABombClearsAroundItAndOnlyMarksGlass) {
+TEST(ColumnDropSpecials, ABombClearsAroundItAndOnlyMarksGlass) {
   Grid grid = DrawGrid({"...", "4..", "135"}, {.glass = {"...", "1..", "..."}});
   grid.At({1, 2}).mode = MODE::BOMB;
   grid.At({2, 2}).mode = MODE::VERTICAL;
@@ -104,7 +104,7 @@ TEST(Specials, ABombClearsAroundItAndOnlyMarksGlass) {
   EXPECT_EQ(grid.At({0, 2}).glassAmount, 0);
 }
 
-TEST(GlassSetUp, LayersAreHeldToZeroToThree) {
+TEST(ColumnDropGlassSetUp, LayersAreHeldToZeroToThree) {
   levelDataParams under{.tileData = GLDTool{.tileState = 1, .glassCount = -1}};
   levelDataParams over{.tileData = GLDTool{.tileState = 1, .glassCount = 5}};
   levelDataParams plain{.tileData = GLDTool{.tileState = 1}};

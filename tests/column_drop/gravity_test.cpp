@@ -16,9 +16,9 @@ struct FallCase {
 
 void PrintTo(const FallCase& test, std::ostream* out) { *out << test.name; }
 
-class GravityTest : public testing::TestWithParam<FallCase> {};
+class ColumnDropGravityTest : public testing::TestWithParam<FallCase> {};
 
-TEST_P(GravityTest, BlocksFallOntoFloorsHolesAndNails) {
+TEST_P(ColumnDropGravityTest, BlocksFallOntoFloorsHolesAndNails) {
   const FallCase& test = GetParam();
   Grid grid = DrawGrid(test.before, test.features);
   Gravity(grid).Run();
@@ -26,7 +26,7 @@ TEST_P(GravityTest, BlocksFallOntoFloorsHolesAndNails) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, GravityTest,
+    Cases, ColumnDropGravityTest,
     testing::Values(
         FallCase{"onto_a_hole", {".", "1", ".", ".", "#"}, {".", ".", ".", "1", "#"}},
         FallCase{"stack_onto_the_floor", {".", "1", "2", ".", "."}, {".", ".", ".", "1", "2"}},
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Two pieces that each rest on the other once asked for their distance for ever.
-TEST(GravityGuard, InterlockedPiecesEndTheWalk) {
+TEST(ColumnDropGravityGuard, InterlockedPiecesEndTheWalk) {
   Grid grid =
       DrawGrid({"..", "XX", "XX", "..", ".."}, {.links = {{{0, 1}, {1, 2}}, {{0, 2}, {1, 1}}}});
   EXPECT_EQ(Gravity(grid).getTileAddAmount({0, 1}), 0);
@@ -53,7 +53,7 @@ TEST(GravityGuard, InterlockedPiecesEndTheWalk) {
   EXPECT_EQ(Drawing(grid), (Rows{"..", "XX", "XX", "..", ".."}));
 }
 
-TEST(GravityLinks, PartnersFollowTheFall) {
+TEST(ColumnDropGravityLinks, PartnersFollowTheFall) {
   Grid grid = DrawGrid({"..", "XX", "..", ".."}, {.links = {{{0, 1}, {1, 1}}}});
   Gravity(grid).Run();
   EXPECT_EQ(grid.At({0, 3}).linkedBlocks, (std::vector<Cell>{{1, 3}}));
@@ -61,7 +61,7 @@ TEST(GravityLinks, PartnersFollowTheFall) {
   EXPECT_FALSE(grid.At({0, 1}).isLinked());
 }
 
-TEST(LandingRow, HolesShapeTheColumns) {
+TEST(ColumnDropLandingRow, HolesShapeTheColumns) {
   // Holes on top, a hole between free cells, and a column whose free cells are all holes.
   Grid grid = DrawGrid({"#..", "#.#", ".#1", ".#2", ".1."});
   grid.recalculateGridCurY();
@@ -70,7 +70,7 @@ TEST(LandingRow, HolesShapeTheColumns) {
   EXPECT_TRUE(full.hasNoOptions());
 }
 
-TEST(WinTest, RowZeroAndObstaclesDoNotCount) {
+TEST(ColumnDropWinTest, RowZeroAndObstaclesDoNotCount) {
   EXPECT_TRUE(DrawGrid({"..", "XX"}).boardIsEmpty());
   EXPECT_FALSE(DrawGrid({"..", "X1"}).boardIsEmpty());
 }

@@ -13,17 +13,17 @@ struct BadLevel {
   const char* problem;
 };
 
-class LevelDataTest : public testing::TestWithParam<BadLevel> {};
+class ColumnDropLevelDataTest : public testing::TestWithParam<BadLevel> {};
 
 // A level that would divide by nothing, reach outside the board or leave a dead scene is refused.
-TEST_P(LevelDataTest, RefusesWhatCannotBePlayed) {
+TEST_P(ColumnDropLevelDataTest, RefusesWhatCannotBePlayed) {
   LevelData level;
   ASSERT_TRUE(ReadJsonInto(GetParam().json, level));
   EXPECT_EQ(level.Problem(), GetParam().problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, LevelDataTest,
+    Cases, ColumnDropLevelDataTest,
     testing::Values(
         BadLevel{"no_moves", R"({"board": ["..", "12"]})",
                  "the level needs a positive number of moves"},

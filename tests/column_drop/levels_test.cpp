@@ -4,6 +4,8 @@
 #include "platform/asset_store.h"
 #include "platform/platform.h"
 #include "platform/random.h"
+#include "tests/support/fixtures.h"
+#include "tools/bots/column_drop_trial.h"
 
 namespace mm::column_drop {
 namespace {
@@ -46,7 +48,7 @@ struct Tutorial {
 constexpr int kShippedLevels = 89;
 
 // No group waits on a board at its start, since no check runs before the first drop.
-TEST(ShippedLevels, EachIsSoundAndStartsWithoutAGroup) {
+TEST(ColumnDropShippedLevels, EachIsSoundAndStartsWithoutAGroup) {
   ASSERT_EQ(kRecord.levels.Count(AssetStore(FindAssetsDir())), kShippedLevels);
   for (int number = 1; number <= kShippedLevels; ++number) {
     const LevelData level = Shipped(number);
@@ -58,7 +60,7 @@ TEST(ShippedLevels, EachIsSoundAndStartsWithoutAGroup) {
 }
 
 // Each lesson level shows the hindrance that it teaches.
-TEST(ShippedLevels, EachLessonHasWhatItTeaches) {
+TEST(ColumnDropShippedLevels, EachLessonHasWhatItTeaches) {
   const auto count = [](int number, auto&& has) {
     const Grid grid(Shipped(number).Columns());
     return std::ranges::count_if(grid.Cells(), [&](Cell cell) { return has(grid.At(cell)); });
@@ -70,7 +72,7 @@ TEST(ShippedLevels, EachLessonHasWhatItTeaches) {
   EXPECT_GE(count(80, [](const Block& b) { return b.hasBombAmount(); }), 1);
 }
 
-TEST(TutorialLevels, TheFirstIsWonByTheDropsItsHandShows) {
+TEST(ColumnDropTutorialLevels, TheFirstIsWonByTheDropsItsHandShows) {
   Tutorial level(Shipped(1));
   EXPECT_EQ(level.previews.Selected().state, STATE::PINKRED);
   for (const int column : {1, 0, 0}) {
@@ -79,7 +81,7 @@ TEST(TutorialLevels, TheFirstIsWonByTheDropsItsHandShows) {
   EXPECT_TRUE(level.grid.boardIsEmpty());
 }
 
-TEST(TutorialLevels, TheSecondMakesFourAndTheThirdFiveAndThenFour) {
+TEST(ColumnDropTutorialLevels, TheSecondMakesFourAndTheThirdFiveAndThenFour) {
   EXPECT_EQ(Tutorial(Shipped(2)).Drop(1), 4);
   Tutorial third(Shipped(3));
   EXPECT_EQ(third.Drop(2), 5);
@@ -87,6 +89,23 @@ TEST(TutorialLevels, TheSecondMakesFourAndTheThirdFiveAndThenFour) {
   EXPECT_GE(third.Drop(0), 4);
   EXPECT_TRUE(IsSpecial(third.previews.Selected().mode));
 }
+
+}  // namespace
+}  // namespace mm::column_drop
+
+namespace mm::column_drop {
+namespace {
+
+using ColumnDropWinningSeedTest = testing::TestWithParam<int>;
+
+TEST_P(ColumnDropWinningSeedTest, TheBotWins) {
+  const std::string seed = ReadFixture(fmt::format("column_drop/winning_seeds/{:03}", GetParam()));
+  EXPECT_TRUE(PlayTrial(GetParam(), std::stoull(seed)))
+      << "after a change to the rules or the level, run make_column_drop_levels --seeds";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ColumnDropWinningSeedTest, testing::Range(1, 90),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace mm::column_drop

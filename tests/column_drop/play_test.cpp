@@ -5,9 +5,9 @@
 namespace mm::column_drop {
 namespace {
 
-class PlayTest : public RunningLevel {};
+class ColumnDropPlayTest : public RunningLevel {};
 
-TEST_F(PlayTest, ADropThatClearsTheBoardWinsWithTheMovesLeft) {
+TEST_F(ColumnDropPlayTest, ADropThatClearsTheBoardWinsWithTheMovesLeft) {
   OpenBoard(R"("moves": 5, "board": ["...", "...", "1.1"], "queue": [1])");
   Drop(1);
   EXPECT_TRUE(app.WaitFor([this] { return !Host().IsGameRunning; }, 3));
@@ -16,7 +16,7 @@ TEST_F(PlayTest, ADropThatClearsTheBoardWinsWithTheMovesLeft) {
 
 // An undo gives back exactly the board before the drop: bombs, their start amounts and nails
 // included, and no bomb counter one too high.
-TEST_F(PlayTest, UndoRestoresTheBoardExactly) {
+TEST_F(ColumnDropPlayTest, UndoRestoresTheBoardExactly) {
   OpenBoard(R"("moves": 9, "board": ["....", "....", "2.3.", "1.34"], "queue": [5, 5],
                "nails": ["....", "....", "n...", "...."],
                "bombs": [{"x": 3, "y": 3, "amount": 6}])");
@@ -38,25 +38,25 @@ TEST_F(PlayTest, UndoRestoresTheBoardExactly) {
   EXPECT_EQ(Level().getMovesRemaining(), 8);
 }
 
-TEST_F(PlayTest, TheFirecrackersClearWhatTheyHitAndTheWinIsTestedAfter) {
+TEST_F(ColumnDropPlayTest, TheFirecrackersClearWhatTheyHitAndTheWinIsTestedAfter) {
   OpenBoard(R"("moves": 9, "board": ["...", "...", "1.2"], "queue": [3])");
   UseBooster(PlatformGames::Remove);
   EXPECT_TRUE(app.WaitFor([this] { return !Host().IsGameRunning; }, 5));
 }
 
-class TestKeys : public RunningLevel, public testing::WithParamInterface<bool> {
+class ColumnDropTestKeys : public RunningLevel, public testing::WithParamInterface<bool> {
  protected:
-  TestKeys() : RunningLevel({.platform = {.debug = GetParam()}}) {}
+  ColumnDropTestKeys() : RunningLevel({.platform = {.debug = GetParam()}}) {}
 };
 
-TEST_P(TestKeys, SendSpecialsOnlyWithTheDebugOption) {
+TEST_P(ColumnDropTestKeys, SendSpecialsOnlyWithTheDebugOption) {
   OpenBoard(R"("moves": 9, "board": ["...", "...", "1.2"], "queue": [1, 2, 1])");
   app.PressKey(Key{'a'});
   app.Wait(1);
   EXPECT_EQ(Level().Previews().Selected().mode != MODE::SINGLE, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Debug, TestKeys, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Debug, ColumnDropTestKeys, testing::Bool());
 
 }  // namespace
 }  // namespace mm::column_drop
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Debug, TestKeys, testing::Bool());
 namespace mm::column_drop {
 namespace {
 
-class LossTest : public RunningLevel {
+class ColumnDropLossTest : public RunningLevel {
  protected:
   void PayToPlayOn() {
     app.Get<DataManager>().addCash(kPocketMoney);
@@ -74,7 +74,7 @@ class LossTest : public RunningLevel {
   static constexpr int kPocketMoney = 10000;
 };
 
-TEST_F(LossTest, OutOfMovesPlaysOnWithMoreMoves) {
+TEST_F(ColumnDropLossTest, OutOfMovesPlaysOnWithMoreMoves) {
   OpenBoard(R"("moves": 1, "board": ["..", "1.", "23"], "queue": [4])");
   Drop(1);
   ASSERT_TRUE(app.WaitFor([this] { return !Host().IsGameRunning; }, 3));
@@ -83,7 +83,7 @@ TEST_F(LossTest, OutOfMovesPlaysOnWithMoreMoves) {
 }
 
 // The rows that a play-on clears may empty the board, and that wins.
-TEST_F(LossTest, AFullBoardPlaysOnByClearingRowsThatMayWin) {
+TEST_F(ColumnDropLossTest, AFullBoardPlaysOnByClearingRowsThatMayWin) {
   OpenBoard(R"("moves": 5, "board": [".", "1", "2"], "queue": [4])");
   Drop(0);
   ASSERT_TRUE(app.WaitFor([this] { return !Host().IsGameRunning; }, 3));
@@ -91,6 +91,41 @@ TEST_F(LossTest, AFullBoardPlaysOnByClearingRowsThatMayWin) {
   EXPECT_TRUE(app.WaitFor([this] { return Host().IsGameRunning; }, 3));
   EXPECT_TRUE(app.WaitFor([this] { return !Host().IsGameRunning; }, 5));
   EXPECT_TRUE(Level().Board().boardIsEmpty());
+}
+
+}  // namespace
+}  // namespace mm::column_drop
+
+namespace mm::column_drop {
+namespace {
+
+// From this level on, the streak bar fills with a match in each turn and pays a move.
+constexpr int kStreakLevel = 9;
+
+class ColumnDropStreakTest : public RunningLevel {
+ protected:
+  void OpenStreak(const std::string& bombs) {
+    Open(kRecord.levels, kStreakLevel,
+         R"({"moves": 3, "board": ["..........", "..........", "11.22.33.4"],
+             "queue": [1, 2, 3, 5, 5])" +
+             bombs + "}");
+    for (const int column : {2, 5, 8}) {
+      Drop(column);
+    }
+  }
+};
+
+TEST_F(ColumnDropStreakTest, AFullBarSavesTheLastMove) {
+  OpenStreak("");
+  app.Wait(3);
+  EXPECT_TRUE(Host().IsGameRunning);
+  EXPECT_EQ(Level().getMovesRemaining(), 1);
+}
+
+// The move that the bar pays must not leave the level deaf to a bomb.
+TEST_F(ColumnDropStreakTest, ABombThatBurstsAsTheBarPaysStillEndsTheLevel) {
+  OpenStreak(R"(, "bombs": [{"x": 9, "y": 2, "amount": 3}])");
+  EXPECT_TRUE(app.WaitFor([this] { return !Host().IsGameRunning; }, 4));
 }
 
 }  // namespace

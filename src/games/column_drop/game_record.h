@@ -14,6 +14,8 @@ inline constexpr GameRecord kRecord{
     .levels = {"data/levels/column_drop"},
     .makeGame = &MakeGame,
     .makeBot = &MakeBot,
+    // The bot looks no further than the drop at hand, as a new player does.
+    .makeNoviceBot = &MakeBot,
 };
 
 }  // namespace mm::column_drop

@@ -195,7 +195,7 @@ void LevelManager::revivePlayer(FailMode failMode) {
   }
   After(kReviveSeconds, [this] {
     game_ended = false;
-    _previews.setNextBlock(_grid.reCalculate_block_type_counter(), Rng());
+    FillPreviews();
     _previewView->Show(_previews);
     reviveType = -1;
     inputEnabled = true;

@@ -1,5 +1,6 @@
 #include "games/column_drop/level_manager.h"
 
+#include "core/logging/wexa_logger.h"
 #include "engine/scene/display.h"
 #include "games/column_drop/input_manager.h"
 #include "games/column_drop/sound_manager.h"
@@ -57,7 +58,8 @@ void LevelManager::OnCreate() {
   flight.JokerHitEvent.Subscribe(*this, &LevelManager::joker);
   _root.Host().SetTutorialLevel(current_level == 1);
 
-  _lifecycle.Start(_lifecycle.ListLevel());
+  // The host fixes the difficulty by the player's own level; the end reports the one played.
+  _lifecycle.Start(current_level);
   setupMovesLimit(_level.moves, true);
   reset_matching_sequence();
   Align();
@@ -68,7 +70,7 @@ void LevelManager::OnCreate() {
 
   // The previews fill once the board stands in its place.
   After(0, [this] {
-    _previews.setNextBlock(_grid.reCalculate_block_type_counter(), Rng());
+    FillPreviews();
     if (current_level == 1) _previews.slots[0] = Preview{STATE::PINKRED, MODE::SINGLE};
     _previewView->Show(_previews);
     topBarStarting = false;
@@ -192,8 +194,9 @@ Task<> LevelManager::waitFail(int movesRemaining, FailMode levelFailMode) {
   // A streak that is filling may yet give the move that saves the level.
   if (levelFailMode == FailMode::OutOfMoves)
     co_await WaitUntil([this] { return !streakBonusPending; });
-  if (reviveType == 0 && getMovesRemaining() > 0) {
-    // A move came in meanwhile: the level goes on, and a later bomb counts again.
+  // A move that came in meanwhile saves a level that ran out of moves, and a later bomb counts
+  // again; a bomb's burst is never saved so.
+  if (reviveType == 0 && levelFailMode != FailMode::Bomb && getMovesRemaining() > 0) {
     reviveType = -1;
     co_return;
   }
@@ -209,9 +212,10 @@ Task<> LevelManager::waitFail(int movesRemaining, FailMode levelFailMode) {
 
 void LevelManager::bombExplode() { waitFail(0, FailMode::Bomb); }
 
-void LevelManager::ShowBoard() {
-  _view->ShowAll(_grid);
-  _previewView->Show(_previews);
+void LevelManager::FillPreviews() {
+  if (!_previews.setNextBlock(_grid.reCalculate_block_type_counter(), Rng())) {
+    WexaLogger::Log(*this, "ERROR: could not find a block to set mid-game");
+  }
 }
 
 bool LevelManager::TakesTaps() const {

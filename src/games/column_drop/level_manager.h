@@ -76,7 +76,7 @@ class LevelManager : public Node {
   Task<> waitFail(int movesRemaining, FailMode levelFailMode);
   Task<> win_level();
   void bombExplode();
-  void ShowBoard();
+  void FillPreviews();
   void OnTestKey(Key key);
 
   // level_turn.cpp: a drop and the board check that follows it.

@@ -42,11 +42,11 @@ struct Plan {
 // Later attempts at a board that the bot cannot win make it a little lower.
 Plan PlanOf(int level, int attempt, Random& random) {
   const int colors = level <= 10 ? 3 : level <= 30 ? 4 : level <= 60 ? 5 : 6;
-  // Every seventh board is tall, and scrolls as it empties.
-  const bool tall = level % 7 == 0;
+  // From level 14 every seventh board is taller than the screen, and scrolls as it empties.
+  const bool tall = level % 7 == 0 && level >= 14;
   const int columns = std::clamp(6 + level / 30 + random.Range(-1, 2), 6, 8);
   const int stack =
-      std::max(2, (tall ? 8 + level / 20 : 3 + level / 30 + random.Range(0, 2)) - attempt / 8);
+      std::max(2, (tall ? 10 + level / 30 : 3 + level / 30 + random.Range(0, 2)) - attempt / 8);
   const int freeRows = tall ? 3 : 3 + random.Range(0, 2);
   return {columns, stack + freeRows, colors, freeRows};
 }
@@ -139,11 +139,7 @@ std::string DrawingText(const std::vector<std::string>& drawing) {
 
 }  // namespace
 
-// The level that teaches a hindrance shows at least a few of it.
-constexpr int kLessonLevels[] = {13, 20, 30, 55, 80};
-
-bool IsLesson(int level) { return std::ranges::count(kLessonLevels, level) > 0; }
-
+// The levels that teach obstacles and links show a few of them.
 void ForceObstacles(LevelData& level, Random& random, int count) {
   for (int tries = 0; tries < 200 && count > 0; ++tries) {
     const int y = random.Range(1, static_cast<int>(level.board.size()));
@@ -166,9 +162,11 @@ LevelData MakeLevel(int level, int attempt) {
   Fill(data, PlanOf(level, attempt, random), random, level);
   if (level == 13 || level == 20) ForceObstacles(data, random, 4);
   if (level >= 20) AddLinks(data, random);
-  const float lesson = IsLesson(level) ? 0.12f : 0;
-  if (level >= 30) data.glass = Overlay(data, random, 0.08f + 0.001f * level + lesson, 'g');
-  if (level >= 55) data.nails = Overlay(data, random, 0.06f + lesson, kNailSymbol);
+  constexpr float kLessonShare = 0.12f;
+  const float glassLesson = level == 30 ? kLessonShare : 0;
+  const float nailLesson = level == 55 ? kLessonShare : 0;
+  if (level >= 30) data.glass = Overlay(data, random, 0.08f + 0.001f * level + glassLesson, 'g');
+  if (level >= 55) data.nails = Overlay(data, random, 0.04f + nailLesson, kNailSymbol);
   if (level >= 80) AddBombs(data, random, 1 + level % 2);
   return data;
 }

@@ -20,6 +20,7 @@ constexpr const char* kSeedsDir = "tests/column_drop/winning_seeds";
 constexpr int kPlays = 30;
 constexpr int kMostMoves = 120;
 constexpr int kAttempts = 40;
+constexpr int kFirstBombMoves = 14;
 // The share of plays that must win with unlimited moves for a board to be kept.
 constexpr float kWinnable = 0.8f;
 
@@ -41,15 +42,13 @@ int TuneMoves(LevelData& level, int number) {
 LevelData Make(int number) {
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     LevelData level = MakeLevel(number, attempt);
+    // A bomb must be matched well before the moves run out.
     for (BombSpot& bomb : level.bombs) {
-      bomb.amount = kMostMoves;
+      bomb.amount = kFirstBombMoves + attempt;
     }
     const int moves = TuneMoves(level, number);
     if (moves == 0) continue;
     level.moves = std::max(moves, level.moves);
-    for (BombSpot& bomb : level.bombs) {
-      bomb.amount = std::max(3, level.moves - 2);
-    }
     if (level.Problem().empty()) return level;
   }
   throw std::runtime_error(fmt::format("no winnable board for level {}", number));

@@ -108,12 +108,12 @@ void BoardView::PlayPhase(const Phase& phase) {
   }
   for (const Hit& hit : phase.hits) {
     if (hit.delay <= 0) {
-      PlayHit(hit, phase);
+      PlayHit(hit);
       continue;
     }
     After(hit.delay, [this, hit, block = phase.after.At(hit.cell)] {
       ShowCell(hit.cell, block);
-      PlayHit(hit, {});
+      PlayHit(hit);
     });
   }
   std::set<int> bounced;
@@ -122,7 +122,7 @@ void BoardView::PlayPhase(const Phase& phase) {
   }
 }
 
-void BoardView::PlayHit(const Hit& hit, const Phase& /*phase*/) {
+void BoardView::PlayHit(const Hit& hit) {
   switch (hit.kind) {
     case Hit::Kind::Match:
     case Hit::Kind::Obstacle:

@@ -54,7 +54,7 @@ class BoardView : public Node {
   void Build() override;
   BoardGrid Grid() const;
   Vec2 LocalPositionOf(Cell cell) const;
-  void PlayHit(const Hit& hit, const Phase& phase);
+  void PlayHit(const Hit& hit);
   void PlayFall(const Fall& fall, bool isFirstOfColumn, const column_drop::Grid& after);
   void SpawnCopy(Cell cell, const Hit& hit);
   void FlyRockets(const Hit& hit);
