@@ -51,8 +51,7 @@ Task<> DozodIzodarManager::StartSequence() {
   const int number = _lifecycle->ListLevel();
   _lifecycle->Start(number);
   _level = _camera->Add<LevelViewController>(*this, BuildPlayerData(*config, _tileLibrary), number);
-  _input = _level->GetView()->BoardParent().Add<InputController>(*_level);
-  _input->SetSize(_level->Geometry().Grid().Size());
+  _input = _level->Make<InputController>(*_level);
   _level->LoadView();
   AlignCamera();
   co_await WaitFrames();

@@ -66,7 +66,8 @@ void LevelViewController::LoadColorBoardView() {
     for (int y = 0; y < size.y; ++y) {
       TilePlayerData* model = _level.GetTile({x, y});
       if (!model) continue;
-      auto& tile = parent.Add<TileView>(*model, _root.TileLibrary(), _geometry->GetTileSize());
+      auto& tile = parent.Add<TileView>(*model, _root.TileLibrary(), _geometry->GetTileSize(),
+                                        [this](Cell cell) { Input().OnTileTapped(cell); });
       tile.SetName(fmt::format("TileView_{}_{}_{}", model->Name, x, y));
       tile.SetPosition(_geometry->GetTileLocalPosition(Cell{x, y}));
       tile.SetScale(_geometry->GetTileLocalScale());

@@ -24,8 +24,9 @@ class TileView : public Node {
   // A tile that joins the shape keeps its icon until the paint has reached it.
   static constexpr float TileDisappearDelay = 0.333f;
 
-  TileView(TilePlayerData& model, const TileLibrary& library, Vec2 tileSize)
-      : _model(model), _library(library), _tileSize(tileSize) {}
+  TileView(TilePlayerData& model, const TileLibrary& library, Vec2 tileSize,
+           std::function<void(Cell)> onTap)
+      : _model(model), _library(library), _tileSize(tileSize), _onTap(std::move(onTap)) {}
 
   TilePlayerData& Model() const { return _model; }
   Cell Position() const { return _model.Position; }
@@ -48,11 +49,13 @@ class TileView : public Node {
 
  private:
   void Build() override;
+  void OnPointerDown(const PointerEvent& /*event*/) override { _onTap(Position()); }
   void ShowIcon(bool animate);
 
   TilePlayerData& _model;
   const TileLibrary& _library;
   const Vec2 _tileSize;
+  std::function<void(Cell)> _onTap;
   int _colorIndex = -1;
   Ref<Image> _base;
   Ref<Image> _icon;
