@@ -35,6 +35,9 @@ class DozodIzodarManager : public GameRoot {
 
   // The level has been built and shown.
   Event<> LevelLoaded;
+  // For what may follow the level's start and end; the game raises neither.
+  Event<> LevelStarted;
+  Event<> LevelEnded;
 
   const flood::TileLibrary& TileLibrary() const { return _tileLibrary; }
   Camera& MainCamera() const { return *_camera; }

@@ -54,6 +54,12 @@ void TileView::ShowMarked(bool marked) {
   }
 }
 
+void TileView::Enter(float delay) {
+  if (!_icon->IsActiveSelf()) return;
+  _iconMotion.Kill();
+  _iconMotion = kit::PopIn(*_icon, delay);
+}
+
 void TileView::Refresh() {
   _iconDelay.Stop();
   _colorIndex = _library.GetIndexByName(_model.Name);

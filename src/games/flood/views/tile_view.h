@@ -38,6 +38,8 @@ class TileView : public Node {
   // The model's colour changed under it.
   void ShowColor(int colorIndex);
   void ShowMarked(bool marked);
+  // The icon pops in after the delay, as the board comes in.
+  void Enter(float delay);
   // Shows the model as it is now, after undo rewrote it under the view.
   void Refresh();
   // Draws the tile in that layer from that order, its row taken off; the outline stays where it
