@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "games/common/bot.h"
+#include "games/common/game_root.h"
+#include "games/flood/game_record.h"
+#include "games/flood/scene/dozod_izodar_manager.h"
+#include "games/flood/scene_authored/global_script.h"
 #include "games/flood/version_key.h"
 #include "platform/asset_store.h"
 #include "platform/platform.h"
@@ -19,6 +24,14 @@ TEST(FloodVersionKey, PicksTheSceneAuthoredVersionOnlyWhenTheFileNamesIt) {
   for (const char* unknown : {R"({"version": "other"})", "{}", "{", R"({"version": 2})"}) {
     EXPECT_EQ(with(unknown), FloodVersion::FeatureBased) << unknown;
   }
+}
+
+TEST(FloodVersionKey, EachVersionHasItsOwnScene) {
+  EXPECT_NE(dynamic_cast<DozodIzodarManager*>(MakeGame(FloodVersion::FeatureBased).get()), nullptr);
+  EXPECT_NE(
+      dynamic_cast<scene_authored::GlobalScript*>(MakeGame(FloodVersion::SceneAuthored).get()),
+      nullptr);
+  EXPECT_NE(MakeBot(FloodVersion::SceneAuthored), nullptr);
 }
 
 }  // namespace

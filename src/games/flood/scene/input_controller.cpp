@@ -9,7 +9,6 @@
 namespace mm::flood {
 
 void InputController::OnCreate() {
-  SetTouchable(true);
   _level.Manager().Hud().OnGoalPanelHidden.Subscribe(*this, &InputController::DeactivateStripeLock);
   ListenToTestKeys(*this, [this](Key key) { OnTestKey(key); });
 }
@@ -19,10 +18,9 @@ bool InputController::AcceptsInput() const {
          !_level.IsLevelEnded() && !_level.BoosterOverlayActiveInHierarchy();
 }
 
-void InputController::OnPointerDown(const PointerEvent& event) {
+void InputController::OnTileTapped(Cell cell) {
   if (!AcceptsInput()) return;
   LevelRules& rules = _level.Rules();
-  const Cell cell = _level.CellAt(event.position);
   const BoardTile* tile = rules.GetTile(cell);
   if (!tile || !tile->clickable || rules.PlayerData().MoveCount < 1) return;
   Get<HapticsManager>().TriggerHapticFeedback(HAPTIC_TYPE::MEDIUM);

@@ -1,15 +1,17 @@
 #pragma once
 
-#include "engine/scene/node.h"
+#include "engine/core/object.h"
+#include "engine/input/pointer.h"
 #include "games/common/input_holds.h"
+#include "hosting/features/cell.h"
 
 namespace mm::flood {
 
 class LevelViewController;
 
-// Turns a tap on a tile into a colour turn. It lies over the board and takes taps once the
-// level's intro has gone, while no effect holds the input and the level has not ended.
-class InputController : public Node {
+// Turns a tap on a tile into a colour turn. It takes taps once the level's intro has gone, while
+// no effect holds the input and the level has not ended.
+class InputController : public Object {
  public:
   explicit InputController(LevelViewController& level) : _level(level) {}
 
@@ -20,10 +22,11 @@ class InputController : public Node {
   // Whether a tap on the board would be played now.
   bool AcceptsInput() const;
   void DeactivateStripeLock() { _stripeLock = false; }
+  // A tile's view was pressed.
+  void OnTileTapped(Cell position);
 
  private:
   void OnCreate() override;
-  void OnPointerDown(const PointerEvent& event) override;
   void OnTestKey(Key key);
 
   LevelViewController& _level;

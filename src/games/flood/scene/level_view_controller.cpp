@@ -15,6 +15,12 @@
 #include "hosting/sound/top_bar_sound_manager.h"
 
 namespace mm::flood {
+namespace {
+
+// The icons pop in from the bottom left corner, a cell's step at a time.
+constexpr float kEntryDelayPerCell = 0.03f;
+
+}  // namespace
 
 LevelViewController::LevelViewController(DozodIzodarManager& root, LevelPlayerData level,
                                          int gldLevelIndex)
@@ -66,11 +72,13 @@ void LevelViewController::LoadColorBoardView() {
     for (int y = 0; y < size.y; ++y) {
       TilePlayerData* model = _level.GetTile({x, y});
       if (!model) continue;
-      auto& tile = parent.Add<TileView>(*model, _root.TileLibrary(), _geometry->GetTileSize());
+      auto& tile = parent.Add<TileView>(*model, _root.TileLibrary(), _geometry->GetTileSize(),
+                                        [this](Cell cell) { Input().OnTileTapped(cell); });
       tile.SetName(fmt::format("TileView_{}_{}_{}", model->Name, x, y));
       tile.SetPosition(_geometry->GetTileLocalPosition(Cell{x, y}));
       tile.SetScale(_geometry->GetTileLocalScale());
       tile.UpdateTileControllerAndView(-1);
+      tile.Enter(kEntryDelayPerCell * static_cast<float>(x + y));
       tile.SetSorting(SortingOrder::DefaultSortingOrder, SortingOrder::DefaultSortingLayerName,
                       false);
       _tileGrid[x * size.y + y] = &tile;

@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kSurfaceOrder = SortingOrder::AfterTileBaseSortingOrder;
 constexpr int kLayerOrder = SortingOrder::PlayerShapeSortingOrderMin;
+// A flood is painted anew each frame while it spreads, and its motion hides a soft edge; the
+// settled shape is painted once, and finer.
+constexpr int kSettledPixelsPerCell = 8;
 
 }  // namespace
 
@@ -43,10 +46,12 @@ void BoardViewController::SetupPlayerShapeLayer(const std::vector<Cell>& shape,
   if (_layers) _layers->SetupPlayerShapeLayer(shape, added, colorIndex, false);
 }
 
-void BoardViewController::AppendShapeData(const std::vector<Cell>& tiles) {
-  if (!_layers) return;
-  _layers->AppendShapeDataIndex(tiles);
-  _layers->AppendShapeDataValue(tiles);
+void BoardViewController::AppendShapeDataIndex(const std::vector<Cell>& tiles) {
+  if (_layers) _layers->AppendShapeDataIndex(tiles);
+}
+
+void BoardViewController::AppendShapeDataValue(const std::vector<Cell>& tiles) {
+  if (_layers) _layers->AppendShapeDataValue(tiles);
 }
 
 void BoardViewController::DetachShapeData(const std::vector<Cell>& tiles,
@@ -77,7 +82,9 @@ void BoardViewController::ShowLayers() {
   };
   if (settled) {
     PixelImage& surface = keep(*settled, true);
-    if (std::exchange(_shownSettled, settled->serial) != settled->serial) Paint(surface, *settled);
+    if (std::exchange(_shownSettled, settled->serial) != settled->serial) {
+      Paint(surface, *settled, kSettledPixelsPerCell);
+    }
     SortingOrder::Apply(surface, _sortingLayer, _currentSortingOrder + kSurfaceOrder);
   }
   const auto& layers = _layers->Layers();
@@ -106,12 +113,13 @@ PixelImage& BoardViewController::ViewOf(const ShapeLayers::Layer& layer, bool se
   return view;
 }
 
-void BoardViewController::Paint(PixelImage& view, const ShapeLayers::Layer& layer) const {
+void BoardViewController::Paint(PixelImage& view, const ShapeLayers::Layer& layer,
+                                int pixelsPerCell) const {
   const TileBundleData* entry = _library.GetByIndex(layer.colorIndex);
   if (!entry) return;
-  const PaintPool pool{.color = entry->color, .rim = entry->darkColor};
+  const PaintPool pool{.color = entry->color, .rim = entry->darkColor, .gloss = entry->lightColor};
   const Cell size = layer.cells.Size();
-  view.SetPixels(Vec2i(size.x, size.y) * PaintPool::kPixelsPerCell, pool.Paint(layer.cells));
+  view.SetPixels(Vec2i(size.x, size.y) * pixelsPerCell, pool.Paint(layer.cells, pixelsPerCell));
 }
 
 }  // namespace mm::flood

@@ -8,6 +8,7 @@
 #include "games/common/view_controller.h"
 #include "games/flood/board/shape_layers.h"
 #include "games/flood/model/tile_library.h"
+#include "games/flood/views/paint_pool.h"
 
 namespace mm {
 class PixelImage;
@@ -48,8 +49,10 @@ class BoardViewController : public ViewController<BoardViewController, BoardView
   void CreatePlayerShapeLayer();
   void SetupPlayerShapeLayer(const std::vector<Cell>& shape, const std::vector<Cell>& added,
                              int colorIndex);
-  // Tiles that a portal or a painter brings in, flooding from the first of them.
-  void AppendShapeData(const std::vector<Cell>& tiles);
+  // Tiles that a portal or a painter brings in: the group takes a flood index of its own, and
+  // then floods from its first tile.
+  void AppendShapeDataIndex(const std::vector<Cell>& tiles);
+  void AppendShapeDataValue(const std::vector<Cell>& tiles);
   void DetachShapeData(const std::vector<Cell>& tiles, const std::vector<Cell>& shape,
                        int colorIndex);
   void UndoBoardData(const std::vector<Cell>& shape, int colorIndex);
@@ -61,7 +64,8 @@ class BoardViewController : public ViewController<BoardViewController, BoardView
   void Update() override;
   void ShowLayers();
   PixelImage& ViewOf(const ShapeLayers::Layer& layer, bool settled);
-  void Paint(PixelImage& view, const ShapeLayers::Layer& layer) const;
+  void Paint(PixelImage& view, const ShapeLayers::Layer& layer,
+             int pixelsPerCell = PaintPool::kPixelsPerCell) const;
 
   const TileLibrary& _library;
   Level _level;

@@ -17,6 +17,8 @@ constexpr float kBaseSize = 1.0f;
 
 void TileView::Build() {
   SetSize(_tileSize);
+  // The whole cell takes the press, as the board's cells touch with no gap.
+  SetTouchable(true);
   _base = kit::Picture(
       *this, tile_art::kTileBase,
       {.name = "Base", .width = _tileSize.x * kBaseSize, .height = _tileSize.y * kBaseSize});
@@ -50,6 +52,12 @@ void TileView::ShowMarked(bool marked) {
     _iconDelay.Stop();
     ShowIcon(true);
   }
+}
+
+void TileView::Enter(float delay) {
+  if (!_icon->IsActiveSelf()) return;
+  _iconMotion.Kill();
+  _iconMotion = kit::PopIn(*_icon, delay);
 }
 
 void TileView::Refresh() {

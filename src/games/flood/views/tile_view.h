@@ -24,8 +24,9 @@ class TileView : public Node {
   // A tile that joins the shape keeps its icon until the paint has reached it.
   static constexpr float TileDisappearDelay = 0.333f;
 
-  TileView(TilePlayerData& model, const TileLibrary& library, Vec2 tileSize)
-      : _model(model), _library(library), _tileSize(tileSize) {}
+  TileView(TilePlayerData& model, const TileLibrary& library, Vec2 tileSize,
+           std::function<void(Cell)> onTap)
+      : _model(model), _library(library), _tileSize(tileSize), _onTap(std::move(onTap)) {}
 
   TilePlayerData& Model() const { return _model; }
   Cell Position() const { return _model.Position; }
@@ -37,6 +38,8 @@ class TileView : public Node {
   // The model's colour changed under it.
   void ShowColor(int colorIndex);
   void ShowMarked(bool marked);
+  // The icon pops in after the delay, as the board comes in.
+  void Enter(float delay);
   // Shows the model as it is now, after undo rewrote it under the view.
   void Refresh();
   // Draws the tile in that layer from that order, its row taken off; the outline stays where it
@@ -48,11 +51,13 @@ class TileView : public Node {
 
  private:
   void Build() override;
+  void OnPointerDown(const PointerEvent& /*event*/) override { _onTap(Position()); }
   void ShowIcon(bool animate);
 
   TilePlayerData& _model;
   const TileLibrary& _library;
   const Vec2 _tileSize;
+  std::function<void(Cell)> _onTap;
   int _colorIndex = -1;
   Ref<Image> _base;
   Ref<Image> _icon;
