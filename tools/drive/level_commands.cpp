@@ -4,6 +4,7 @@
 
 #include "cards/reward_timers/reward_timers.h"
 #include "core/data/data_manager.h"
+#include "games/flood/version_key.h"
 #include "games/game_registry.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/hud/games_hud_manager.h"
@@ -50,7 +51,7 @@ void DefineSetupCommands(Script& script, Harness& harness) {
     }
     harness.System().assets.Mount(
         "flood-version",
-        {{"data/levels/flood/game.json", fmt::format(R"({{"version": "{}"}})", version)}});
+        {{std::string(flood::kVersionFile), fmt::format(R"({{"version": "{}"}})", version)}});
   });
   // Puts that level on the deck, for a start with a card.
   script.Define(

@@ -5,8 +5,11 @@
 
 namespace mm::flood {
 
-// The version that data/levels/flood/game.json picks.
+// The feature-based version, which plays unless data/levels/flood/game.json picks the other.
 std::unique_ptr<GameRoot> MakeGame();
+// The version that the game's data file picks.
+std::unique_ptr<GameRoot> MakeChosenVersion(const AssetStore& assets);
+// Bots that play whichever version runs.
 std::unique_ptr<Bot> MakeBot();
 std::unique_ptr<Bot> MakeNoviceBot();
 
@@ -15,6 +18,7 @@ inline constexpr GameRecord kRecord{
     .name = "Flood",
     .levels = {.folder = "data/levels/flood", .first = 0},
     .makeGame = &MakeGame,
+    .makeChosenVersion = &MakeChosenVersion,
     .makeBot = &MakeBot,
     .makeNoviceBot = &MakeNoviceBot,
 };

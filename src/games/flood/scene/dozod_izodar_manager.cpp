@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/logging/wexa_logger.h"
 #include "engine/core/waits.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/display.h"
@@ -27,11 +26,6 @@ constexpr float kOutlineTiles = 0.25f;
 }  // namespace
 
 void DozodIzodarManager::BuildGame() {
-  if (_requested != FloodVersion::FeatureBased) {
-    WexaLogger::Log(*this,
-                    "The scene-authored flood-colour game is not built; the feature-based "
-                    "one plays in its place");
-  }
   _sounds = Make<SoundController>();
   _lifecycle = Make<LevelLifecycle>(*this, kRecord.levels, kFeatureLevels);
   _camera = Add<Camera>();

@@ -3,7 +3,6 @@
 #include "engine/core/event.h"
 #include "games/common/game_root.h"
 #include "games/flood/model/tile_library.h"
-#include "games/flood/version_key.h"
 #include "games/flood/views/tile_art.h"
 #include "hosting/hud/hud_mode.h"
 
@@ -27,11 +26,6 @@ class DozodIzodarManager : public GameRoot {
   // The camera that the board is laid out for; on the screen it is fitted between the bars.
   static constexpr float kCameraHalfHeight = 9.6f;
   static constexpr float kCameraAspect = 9.f / 16;
-
-  // `requested` is the version that the game's data file names; this scene plays the
-  // feature-based one in any case.
-  explicit DozodIzodarManager(FloodVersion requested = FloodVersion::FeatureBased)
-      : _requested(requested) {}
 
   // The level has been built and shown.
   Event<> LevelLoaded;
@@ -59,7 +53,6 @@ class DozodIzodarManager : public GameRoot {
   Task<> StartSequence();
   void AlignCamera();
 
-  const FloodVersion _requested;
   const flood::TileLibrary _tileLibrary = GameTileLibrary();
   Ref<Camera> _camera;
   Ref<LevelLifecycle> _lifecycle;
