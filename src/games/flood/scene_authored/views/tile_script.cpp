@@ -72,6 +72,8 @@ Image& DuzuvOzaz_TileScript::PieceOf(int borderIndex, Piece piece) {
                         .width = placement.size.x,
                         .height = placement.size.y,
                         .rotation = placement.rotation});
+  // Edges and their ends are one strip drawn at many lengths.
+  image->SetFit(ImageFit::Stretch);
   return *image;
 }
 
