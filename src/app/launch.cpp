@@ -24,7 +24,7 @@ void AddTestersTools(App& app) {
 }  // namespace
 
 std::unique_ptr<App> MakeApp(Platform& platform, Vec2i windowSize, GameRecords games) {
-  auto app = std::make_unique<App>(platform, AllScenes(games), windowSize);
+  auto app = std::make_unique<App>(platform, AllScenes(platform.assets, games), windowSize);
   ProvideStandInSdks(*app);
   app->Provide<LevelEndListener>(std::make_shared<FeaturesAtLevelEnd>(app->Stage()));
   app->Provide<LevelViews>(std::make_shared<DailyChallengeLevelViews>());

@@ -15,21 +15,28 @@ namespace mm {
 namespace {
 
 // The host finds a game's scene by its id, so these stay together and in the order of the ids.
-void AddGameScenes(SceneList& scenes, GameRecords games) {
+std::function<std::unique_ptr<Scene>()> GameMaker(const GameRecord& game,
+                                                  const AssetStore& assets) {
+  if (game.makeChosenVersion) {
+    return [make = game.makeChosenVersion, &assets] { return make(assets); };
+  }
+  return [make = game.makeGame] { return make(); };
+}
+
+void AddGameScenes(SceneList& scenes, GameRecords games, const AssetStore& assets) {
   for (const GameRecord& game : games) {
     std::string path = fmt::format("Assets/Games/{}", game.name);
     if (!game.IsBuilt()) {
       scenes.Reserve(std::move(path));
       continue;
     }
-    scenes.Add(std::move(path), {SortingLayer::Default, kit::Order::Game},
-               [make = game.makeGame]() -> std::unique_ptr<Scene> { return make(); });
+    scenes.Add(std::move(path), {SortingLayer::Default, kit::Order::Game}, GameMaker(game, assets));
   }
 }
 
 }  // namespace
 
-SceneList AllScenes(GameRecords games) {
+SceneList AllScenes(const AssetStore& assets, GameRecords games) {
   SceneList scenes;
   AddCoreScenes(scenes);
   AddHomeScenes(scenes);
@@ -37,7 +44,7 @@ SceneList AllScenes(GameRecords games) {
   AddHostingScenes(scenes);
   AddCardsScenes(scenes);
   AddPartiesScenes(scenes);
-  AddGameScenes(scenes, games);
+  AddGameScenes(scenes, games, assets);
   return scenes;
 }
 

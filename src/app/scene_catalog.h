@@ -5,7 +5,10 @@
 
 namespace mm {
 
-// Every scene of the game, in build order, with a scene for each game of `games` that is built.
-SceneList AllScenes(GameRecords games = kGames);
+class AssetStore;
+
+// Every scene of the game, in build order, with a scene for each game of `games` that is built. A
+// game with versions picks one from `assets` as its scene loads.
+SceneList AllScenes(const AssetStore& assets, GameRecords games = kGames);
 
 }  // namespace mm

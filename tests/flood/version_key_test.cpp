@@ -27,11 +27,11 @@ TEST(FloodVersionKey, PicksTheSceneAuthoredVersionOnlyWhenTheFileNamesIt) {
 }
 
 TEST(FloodVersionKey, EachVersionHasItsOwnScene) {
-  EXPECT_NE(dynamic_cast<DozodIzodarManager*>(MakeGame(FloodVersion::FeatureBased).get()), nullptr);
-  EXPECT_NE(
-      dynamic_cast<scene_authored::GlobalScript*>(MakeGame(FloodVersion::SceneAuthored).get()),
-      nullptr);
-  EXPECT_NE(MakeBot(FloodVersion::SceneAuthored), nullptr);
+  AssetStore assets(FindAssetsDir());
+  EXPECT_NE(dynamic_cast<DozodIzodarManager*>(MakeChosenVersion(assets).get()), nullptr);
+  assets.Mount("version", {{std::string(kVersionFile), R"({"version": "scene_authored"})"}});
+  EXPECT_NE(dynamic_cast<scene_authored::GlobalScript*>(MakeChosenVersion(assets).get()), nullptr);
+  EXPECT_NE(MakeBot(), nullptr);
 }
 
 }  // namespace

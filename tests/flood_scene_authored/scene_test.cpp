@@ -195,15 +195,14 @@ TEST_F(SceneFloodLevel, TheSpaceBarDoesNothingForPlayers) {
   Open(Drawn({"r g"}));
   app.PressKey(Key::Space);
   app.Wait(0.1f);
-  EXPECT_EQ(Level().TileAt({0, 0})->EffectiveSortKey().layer, SortingLayer::Default);
+  EXPECT_EQ(Level().TileAt({0, 0})->Icon().EffectiveSortKey().layer, SortingLayer::Default);
 }
 
 TEST_F(DebugSceneFloodLevel, TheSpaceBarLiftsTheBoardForTesters) {
   Open(Drawn({"r g"}));
   app.PressKey(Key::Space);
   app.Wait(0.1f);
-  const DuzuvOzaz_TileScript& tile = *Level().TileAt({0, 0});
-  EXPECT_EQ(tile.Children().front()->EffectiveSortKey().layer, SortingLayer::Front);
+  EXPECT_EQ(Level().TileAt({0, 0})->Icon().EffectiveSortKey().layer, SortingLayer::Front);
 }
 
 TEST_F(SceneFloodLevel, ALevelThatCannotBePlayedIsRefusedAndLeadsHome) {

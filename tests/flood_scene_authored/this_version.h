@@ -1,26 +1,19 @@
 #pragma once
 
-#include <array>
+#include <string>
 
-#include "games/flood/scene_authored/game_record.h"
-#include "hosting/records/game_id.h"
+#include "games/flood/version_key.h"
 #include "tools/drive/harness.h"
 
 namespace mm::flood::scene_authored {
 
-// The app with this version of the flood game in the flood game's place.
+// The app as shipped with the flood game's data file picking this version.
 inline HarnessOptions ThisVersion(HarnessOptions options = {}) {
-  static const std::array games = [] {
-    std::array records = kGames;
-    for (GameRecord& record : records) {
-      if (record.id != game_id::kFlood) continue;
-      record.levels = kLevels;
-      record.makeGame = &MakeGame;
-      record.makeBot = &MakeBot;
-    }
-    return records;
-  }();
-  options.games = games;
+  options.prepare = [prepare = std::move(options.prepare)](Platform& platform) {
+    platform.assets.Mount("version",
+                          {{std::string(kVersionFile), R"({"version": "scene_authored"})"}});
+    if (prepare) prepare(platform);
+  };
   return options;
 }
 

@@ -1,7 +1,10 @@
+#include <fmt/format.h>
+
 #include <ostream>
 
 #include "cards/reward_timers/reward_timers.h"
 #include "core/data/data_manager.h"
+#include "games/flood/version_key.h"
 #include "games/game_registry.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/hud/games_hud_manager.h"
@@ -39,6 +42,16 @@ void DefineSetupCommands(Script& script, Harness& harness) {
     hud->EnableStreakBar(args.Integer(0));
     for (int move = 0; move < args.Integer(1); ++move)
       hud->IncreaseStreakBar(move % 2);
+  });
+  // Ships the flood game's data file with that version in it, for the flood levels opened after.
+  script.Define("flood-version", [&](const Arguments& args) {
+    const std::string version = args.Word(0);
+    if (version != "feature_based" && version != "scene_authored") {
+      throw DriveError("the flood game has the versions feature_based and scene_authored");
+    }
+    harness.System().assets.Mount(
+        "flood-version",
+        {{std::string(flood::kVersionFile), fmt::format(R"({{"version": "{}"}})", version)}});
   });
   // Puts that level on the deck, for a start with a card.
   script.Define(

@@ -8,6 +8,7 @@
 
 namespace mm {
 
+class AssetStore;
 class Bot;
 class GameRoot;
 
@@ -23,6 +24,9 @@ struct GameRecord {
   HudMode hud{};
   // Null while the game is not built.
   std::unique_ptr<GameRoot> (*makeGame)() = nullptr;
+  // For a game whose shipped files pick one of its versions: makes the one that they pick, in
+  // place of `makeGame`, each time its scene loads.
+  std::unique_ptr<GameRoot> (*makeChosenVersion)(const AssetStore& assets) = nullptr;
   // Plays its levels for `play`, `journey` and `monkey`; null for a game that has no bot.
   std::unique_ptr<Bot> (*makeBot)() = nullptr;
   // Plays them as a new player would, for the tuning of the early levels; null for none.

@@ -3,36 +3,47 @@
 #include "games/flood/bot.h"
 #include "games/flood/scene/dozod_izodar_manager.h"
 #include "games/flood/scene_authored/game_record.h"
-#include "platform/asset_store.h"
-#include "platform/platform.h"
+#include "games/flood/scene_authored/global_script.h"
+#include "games/flood/version_key.h"
 
 namespace mm::flood {
 namespace {
 
-// The shipped data file, read when the game's scene is made.
-FloodVersion ShippedVersion() { return ReadFloodVersion(AssetStore(FindAssetsDir())); }
+// Hands each move to the bot of the version that the level runs.
+class EitherVersionBot : public Bot {
+ public:
+  EitherVersionBot(std::unique_ptr<Bot> featureBased, std::unique_ptr<Bot> sceneAuthored)
+      : _featureBased(std::move(featureBased)), _sceneAuthored(std::move(sceneAuthored)) {}
+
+  std::optional<Gesture> NextMove(GameRoot& game, Random& random) override {
+    const bool isSceneAuthored = dynamic_cast<scene_authored::GlobalScript*>(&game) != nullptr;
+    return (isSceneAuthored ? *_sceneAuthored : *_featureBased).NextMove(game, random);
+  }
+
+ private:
+  std::unique_ptr<Bot> _featureBased;
+  std::unique_ptr<Bot> _sceneAuthored;
+};
 
 }  // namespace
 
-std::unique_ptr<GameRoot> MakeGame(FloodVersion version) {
-  if (version == FloodVersion::SceneAuthored) return scene_authored::MakeGame();
-  return std::make_unique<DozodIzodarManager>();
+std::unique_ptr<GameRoot> MakeGame() { return std::make_unique<DozodIzodarManager>(); }
+
+// The one switch between the two versions.
+std::unique_ptr<GameRoot> MakeChosenVersion(const AssetStore& assets) {
+  if (ReadFloodVersion(assets) == FloodVersion::SceneAuthored) return scene_authored::MakeGame();
+  return MakeGame();
 }
 
-std::unique_ptr<Bot> MakeBot(FloodVersion version) {
-  if (version == FloodVersion::SceneAuthored) return scene_authored::MakeBot();
-  return std::make_unique<FloodBot>();
+// The painted-grid version's bot takes the colour that brings in the most tiles now, as a novice.
+std::unique_ptr<Bot> MakeBot() {
+  return std::make_unique<EitherVersionBot>(std::make_unique<FloodBot>(),
+                                            scene_authored::MakeBot());
 }
-
-// The one switch between the two versions of the game.
-std::unique_ptr<GameRoot> MakeGame() { return MakeGame(ShippedVersion()); }
-
-std::unique_ptr<Bot> MakeBot() { return MakeBot(ShippedVersion()); }
 
 std::unique_ptr<Bot> MakeNoviceBot() {
-  // The scene-authored version has no novice; its bot plays in that place.
-  if (ShippedVersion() == FloodVersion::SceneAuthored) return scene_authored::MakeBot();
-  return std::make_unique<FloodBot>(false);
+  return std::make_unique<EitherVersionBot>(std::make_unique<FloodBot>(false),
+                                            scene_authored::MakeBot());
 }
 
 }  // namespace mm::flood

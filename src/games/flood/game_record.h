@@ -1,25 +1,25 @@
 #pragma once
 
 #include "games/common/game_record.h"
-#include "games/flood/version_key.h"
 #include "hosting/records/game_id.h"
 
 namespace mm::flood {
 
-// The scene and the bot of the version that data/levels/flood/game.json picks.
+// The feature-based version, which plays unless data/levels/flood/game.json picks the other.
 std::unique_ptr<GameRoot> MakeGame();
+// The version that the game's data file picks.
+std::unique_ptr<GameRoot> MakeChosenVersion(const AssetStore& assets);
+// Bots that play whichever version runs.
 std::unique_ptr<Bot> MakeBot();
-// Those of a given version.
-std::unique_ptr<GameRoot> MakeGame(FloodVersion version);
-std::unique_ptr<Bot> MakeBot(FloodVersion version);
 std::unique_ptr<Bot> MakeNoviceBot();
 
 inline constexpr GameRecord kRecord{
     .id = game_id::kFlood,
     .name = "Flood",
     .levels = {.folder = "data/levels/flood", .first = 0},
-    .makeGame = static_cast<std::unique_ptr<GameRoot> (*)()>(&MakeGame),
-    .makeBot = static_cast<std::unique_ptr<Bot> (*)()>(&MakeBot),
+    .makeGame = &MakeGame,
+    .makeChosenVersion = &MakeChosenVersion,
+    .makeBot = &MakeBot,
     .makeNoviceBot = &MakeNoviceBot,
 };
 

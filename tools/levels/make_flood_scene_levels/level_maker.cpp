@@ -156,6 +156,22 @@ DuzuvOzaz_LevelData MakeLevel(const Recipe& recipe, const Shapes& shapes, bool i
 
 std::string LevelText(const DuzuvOzaz_LevelData& level) { return StageText(level, "") + "\n"; }
 
+std::vector<std::vector<int>> NoviceTaps(const DuzuvOzaz_LevelData& level) {
+  std::vector<std::vector<int>> taps;
+  for (const DuzuvOzaz_LevelData* stage = &level; stage; stage = stage->levelWithin.get()) {
+    std::vector<int>& stageTaps = taps.emplace_back();
+    PlayStage(
+        *stage,
+        [&stageTaps](const TurnRules& rules) {
+          const std::optional<int> color = GreediestColor(rules, nullptr);
+          if (color) stageTaps.push_back(*color);
+          return color;
+        },
+        stage->moveCount);
+  }
+  return taps;
+}
+
 std::string FindPlayProblem(const DuzuvOzaz_LevelData& level, bool isTutorial) {
   if (std::string problem = level.Problem(); !problem.empty()) return problem;
   for (const DuzuvOzaz_LevelData* stage = &level; stage; stage = stage->levelWithin.get()) {

@@ -40,6 +40,9 @@ using Shapes = std::map<std::string, GridDrawing>;
 // on every move wins it.
 DuzuvOzaz_LevelData MakeLevel(const Recipe& recipe, const Shapes& shapes, bool isTutorial);
 std::string LevelText(const DuzuvOzaz_LevelData& level);
+// The colours that a player who does not plan ahead taps to win each stage, ties going to the
+// first on the palette.
+std::vector<std::vector<int>> NoviceTaps(const DuzuvOzaz_LevelData& level);
 // What keeps a shipped level from being played to a win; empty when nothing does.
 std::string FindPlayProblem(const DuzuvOzaz_LevelData& level, bool isTutorial);
 

@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "games/flood/scene_authored/game_record.h"
+#include "games/flood/scene_authored/views/tile_art.h"
 #include "platform/files.h"
 #include "tools/levels/make_flood_scene_levels/level_maker.h"
 
@@ -37,6 +38,19 @@ void WriteLevels() {
   }
 }
 
+void PrintTaps(int level) {
+  const std::optional<DuzuvOzaz_LevelData> read =
+      FromJson<DuzuvOzaz_LevelData>(ReadFile(kLevels.PathOf(level)).value_or(""));
+  if (!read) throw std::runtime_error(fmt::format("cannot read level {}", level));
+  for (const std::vector<int>& stage : NoviceTaps(*read)) {
+    std::vector<std::string_view> names;
+    for (const int color : stage) {
+      names.push_back(ColorName(color));
+    }
+    fmt::print("{}\n", fmt::join(names, " "));
+  }
+}
+
 bool CheckLevels() {
   bool sound = true;
   for (int level = 1;; ++level) {
@@ -59,11 +73,17 @@ bool CheckLevels() {
 
 int main(int argc, char** argv) {
   bool check = false;
+  int solve = 0;
   CLI::App parser("Makes or checks the levels of the flood game whose levels are painted grids.");
   parser.add_flag("--check", check, "Check the shipped levels instead of making them");
+  parser.add_option("--solve", solve, "Print the colours that win each stage of a shipped level");
   CLI11_PARSE(parser, argc, argv);
   try {
     if (check) return mm::flood::scene_authored::CheckLevels() ? 0 : 1;
+    if (solve > 0) {
+      mm::flood::scene_authored::PrintTaps(solve);
+      return 0;
+    }
     mm::flood::scene_authored::WriteLevels();
   } catch (const std::exception& error) {
     fmt::print(stderr, "make_flood_scene_levels: {}\n", error.what());

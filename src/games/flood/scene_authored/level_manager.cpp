@@ -37,8 +37,6 @@ void DuzuvOzaz_LevelManager::Build() {
   mainBoard->SetSortOrder(game_order::Board(-5));
   boardParent = kit::Group(*this, {.name = "Board"});
   pickableParent = kit::Group(*this, {.name = "Palette"});
-  _boosterFrame = kit::Glow(*boardParent, kit::Gold.top, {.active = false});
-  _boosterFrame->SetSortOrder(game_order::Front(250), SortingLayer::Front);
   tutorialText = kit::Label(*this, kTutorialText, kit::TitleText(40),
                             {.name = "TutorialText", .width = 900, .active = false});
   handPointer = Add<TutorialHand>();
@@ -84,7 +82,12 @@ void DuzuvOzaz_LevelManager::EmptyPreviewObject() {
   tileList.clear();
   pickableList.clear();
   _boosterFrame = kit::Glow(*boardParent, kit::Gold.top, {.active = false});
-  _boosterFrame->SetSortOrder(game_order::Front(250), SortingLayer::Front);
+  _boosterFrame->SetSortOrder(game_order::Front(kOverlayBand - 10), SortingLayer::Front);
+  _layers = {.base = kit::Group(*boardParent),
+             .boardOutline = kit::Group(*boardParent),
+             .icons = kit::Group(*boardParent),
+             .shapeOutline = kit::Group(*boardParent),
+             .bombs = kit::Group(*boardParent)};
 }
 
 bool DuzuvOzaz_LevelManager::setLevelNumber(int setTo) {
@@ -114,14 +117,14 @@ void DuzuvOzaz_LevelManager::generateFromTileMap() {
     const Vec2 at = Vec2(static_cast<float>(cell.x) - static_cast<float>(size.x - 1) * 0.5f,
                          static_cast<float>(size.y - 1) * 0.5f - static_cast<float>(cell.y)) *
                     kTileSide;
-    auto& view = Placed(boardParent->Add<DuzuvOzaz_TileScript>(false), {.at = at});
+    auto& view = boardParent->Add<DuzuvOzaz_TileScript>(&_layers, at);
     view.setIndex(tile.tileIndex);
     view.setClickable(false);
     if (tile.bomb.IsLive()) {
       view.setBombAmount(tile.bomb.amount);
       view.Bomb().BombActivation.Subscribe(*this, &DuzuvOzaz_LevelManager::bombExplode);
     }
-    kit::PopIn(view, kEntrySecondsPerCell * static_cast<float>(cell.x + cell.y));
+    view.Enter(kEntrySecondsPerCell * static_cast<float>(cell.x + cell.y));
     touchManager->Watch(view);
     tileList[cell] = view;
   }
@@ -134,8 +137,8 @@ void DuzuvOzaz_LevelManager::generatePickable() {
   const auto count = static_cast<float>(colors.size());
   for (size_t b = 0; b < colors.size(); ++b) {
     const float x = (static_cast<float>(b) - (count - 1) * 0.5f) * kButtonPitch * kUnit;
-    auto& button = Placed(pickableParent->Add<DuzuvOzaz_TileScript>(true),
-                          {.name = std::string(ColorName(colors[b])), .at = {x, 0}});
+    auto& button = pickableParent->Add<DuzuvOzaz_TileScript>(nullptr, Vec2{x, 0});
+    button.SetName(std::string(ColorName(colors[b])));
     button.setIndex(colors[b]);
     button.setClickable(true);
     touchManager->Watch(button);

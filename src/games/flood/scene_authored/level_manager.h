@@ -9,6 +9,7 @@
 #include "engine/scene/node.h"
 #include "games/flood/scene_authored/levels/level_data.h"
 #include "games/flood/scene_authored/rules/turn_rules.h"
+#include "games/flood/scene_authored/views/tile_script.h"
 #include "hosting/flow/global_script.h"
 
 namespace mm {
@@ -95,6 +96,7 @@ class DuzuvOzaz_LevelManager : public Node {
   std::unique_ptr<TurnRules> _rules;
 
   Ref<Node> boardParent;
+  BoardLayers _layers;
   Ref<Node> pickableParent;
   Ref<Image> mainBoard;
   Ref<Node> _boosterFrame;

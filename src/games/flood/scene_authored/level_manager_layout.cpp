@@ -13,8 +13,10 @@ namespace {
 constexpr float kOverflowShare = 6 * kUnit;
 constexpr float kPaletteDrop = 0.36f * kUnit;
 constexpr float kTutorialTextRise = 2 * kUnit;
-// Between the palette's buttons and the booster bar below them.
+// Between the palette's buttons and the booster bar below them, and between the top bar and the
+// top limit.
 constexpr float kPaletteGap = 24;
+constexpr float kTopGap = 30;
 
 struct OutermostTiles {
   DuzuvOzaz_TileScript* left = nullptr;
@@ -46,7 +48,7 @@ void DuzuvOzaz_LevelManager::waitAlign() {
   if (tileList.empty()) return;
   const Rect area = root.BoardArea();
   const float left = area.min.x;
-  const float top = area.max.y;
+  const float top = area.max.y - kTopGap;
   const float paletteY = area.min.y + kButtonPitch * kUnit / 2 + kPaletteDrop + kPaletteGap;
   pickableParent->SetScale(1);
   pickableParent->SetGlobalPosition({0, paletteY});

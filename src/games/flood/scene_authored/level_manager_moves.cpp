@@ -83,16 +83,14 @@ void DuzuvOzaz_LevelManager::changeToAdjacentColor() {
 }
 
 void DuzuvOzaz_LevelManager::activateBoosterOverlay(bool visible, int /*boosterIndex*/) {
-  if (visible == _overlayShown) return;
+  if (visible == _overlayShown || !_rules) return;
   _overlayShown = visible;
   const SortingLayer layer = visible ? SortingLayer::Front : SortingLayer::Default;
   const int band = visible ? kOverlayBand : 0;
   mainBoard->SetSortOrder(visible ? game_order::Front(kOverlayBand) : game_order::Board(-5), layer);
-  for (const auto& [cell, tile] : tileList) {
-    tile->changeBorderSorts(band, layer);
-  }
+  _layers.changeBorderSorts(band, layer);
   for (const Ref<DuzuvOzaz_TileScript>& button : pickableList) {
-    button->setIconSort(band + 1, layer);
+    button->setIconSort(visible ? std::optional(band + 1) : std::nullopt);
   }
   _boosterFrame->SetActive(visible);
 }

@@ -22,7 +22,9 @@ constexpr std::array<Color, kSpriteCount> kTints{
 constexpr float kHalf = kTileSide / 2;
 constexpr float kBand = kOutlineWidth;
 constexpr float kEdgeLength = kTileSide - kBand;
-constexpr float kEndLength = kBand / 2;
+// Pieces that meet reach a little into one another, so that their soft ends leave no seam.
+constexpr float kSeamOverlap = 2;
+constexpr float kEndLength = kBand / 2 + kSeamOverlap;
 constexpr float kEndMiddle = kHalf - kBand / 4;
 // Turns that bring a piece drawn for the top, or for the top right corner, to its side.
 constexpr float kToRight = -90;
@@ -80,7 +82,9 @@ Sprite BoardOutlineSprite(Piece piece) {
 Sprite BaseSprite() { return "flood_scene_authored/board/base"; }
 
 PiecePlacement PlacementOf(Piece piece) {
-  const Vec2 edge{kEdgeLength, kBand};
+  // The shape's edges run the tile's whole side, since its outline never shows the edge ends
+  // that close the gaps between the board's shorter ones.
+  const Vec2 edge{kTileSide + kSeamOverlap, kBand};
   const Vec2 end{kEndLength, kBand};
   const Vec2 square{kBand, kBand};
   switch (piece) {
@@ -132,6 +136,9 @@ PiecePlacement PlacementOf(Piece piece) {
 PiecePlacement BoardPlacementOf(Piece piece) {
   constexpr float kUpsideDown = 180;
   PiecePlacement placement = PlacementOf(piece);
+  const bool isEdge =
+      piece == border_top || piece == border_bot || piece == border_left || piece == border_right;
+  if (isEdge) placement.size.x = kEdgeLength + kSeamOverlap;
   if (PlaceOf(piece) == Place::BottomEdge) placement.rotation += kUpsideDown;
   if (PlaceOf(piece) == Place::BottomCorner) placement.rotation += kToRight;
   return placement;

@@ -9,7 +9,7 @@
 namespace mm::flood::scene_authored {
 namespace {
 
-// Orders within the tile's band: the board's outline lies under the icons, the shape's over them.
+// Orders within the board's band, above the booster's dark layer.
 constexpr int kBaseOrder = 0;
 constexpr int kIconOrder = 1;
 constexpr int kShapeOutlineOrder = 2;
@@ -21,32 +21,43 @@ constexpr float kBombSide = kTileSide * 0.82f;
 constexpr float kPopAmount = 0.18f;
 constexpr float kRecolorAmount = 0.08f;
 
-int OrderIn(int addAmount, int order, SortingLayer layer) {
-  return layer == SortingLayer::Front ? game_order::Front(addAmount + order)
-                                      : game_order::Board(addAmount + order);
+void SortLayer(Node& layer, int addAmount, int order, SortingLayer sortingLayer) {
+  if (sortingLayer == SortingLayer::Front) {
+    layer.SetSortOrder(game_order::Front(addAmount + order), sortingLayer);
+  } else {
+    // In its place the board draws in the order of its layers, which needs no sorting.
+    layer.ClearSortOrder();
+  }
 }
 
 }  // namespace
 
-void DuzuvOzaz_TileScript::Build() {
-  if (!_isButton) {
-    baseRenderer = kit::Picture(*this, BaseSprite(), {.width = kTileSide, .height = kTileSide});
-    BuildOutline(kBoardOutline);
-  }
-  _body = kit::Group(*this);
-  iconRenderer = kit::Picture(*_body, "", {.name = "Icon"});
-  if (!_isButton) {
-    BuildOutline(kShapeOutline);
-    bombManager = Placed(Add<BombFeature>(), {.scale = kBombSide / BombFeature::kSide});
-  }
-  clickerObject = Add<TouchArea>();
-  const float side = _isButton ? kButtonSide : kTileSide;
-  clickerObject->SetSize({side, side});
-  changeBorderSorts(0, SortingLayer::Default);
+void BoardLayers::changeBorderSorts(int addAmount, SortingLayer layer) const {
+  SortLayer(*base, addAmount, kBaseOrder, layer);
+  SortLayer(*boardOutline, addAmount, kBaseOrder, layer);
+  SortLayer(*icons, addAmount, kIconOrder, layer);
+  SortLayer(*shapeOutline, addAmount, kShapeOutlineOrder, layer);
+  SortLayer(*bombs, addAmount, kBombOrder, layer);
 }
 
-void DuzuvOzaz_TileScript::BuildOutline(int borderIndex) {
-  borderParents[borderIndex] = kit::Group(*this, {.active = borderIndex == kBoardOutline});
+void DuzuvOzaz_TileScript::Build() {
+  SetPosition(_at);
+  if (IsButton()) {
+    _body = kit::Group(*this);
+  } else {
+    const Spot here{.at = _at};
+    baseRenderer = kit::Picture(*_layers->base, BaseSprite(),
+                                {.at = _at, .width = kTileSide, .height = kTileSide});
+    borderParents[kBoardOutline] = kit::Group(*_layers->boardOutline, here);
+    _body = kit::Group(*_layers->icons, here);
+    borderParents[kShapeOutline] = kit::Group(*_layers->shapeOutline, {.at = _at, .active = false});
+    bombManager = Placed(_layers->bombs->Add<BombFeature>(),
+                         {.at = _at, .scale = kBombSide / BombFeature::kSide});
+  }
+  iconRenderer = kit::Picture(*_body, "", {.name = "Icon"});
+  clickerObject = Add<TouchArea>();
+  const float side = IsButton() ? kButtonSide : kTileSide;
+  clickerObject->SetSize({side, side});
 }
 
 // Most pieces never show, so each is made when it first does.
@@ -61,6 +72,8 @@ Image& DuzuvOzaz_TileScript::PieceOf(int borderIndex, Piece piece) {
                         .width = placement.size.x,
                         .height = placement.size.y,
                         .rotation = placement.rotation});
+  // Edges and their ends are one strip drawn at many lengths.
+  image->SetFit(ImageFit::Stretch);
   return *image;
 }
 
@@ -71,7 +84,7 @@ void DuzuvOzaz_TileScript::setIndex(int setTo) {
 }
 
 void DuzuvOzaz_TileScript::ShowIcon() {
-  if (_isButton) {
+  if (IsButton()) {
     iconRenderer->SetSprite(SpriteOf(tileIndex, _clicked ? Place::SelectedButton : Place::Button));
     iconRenderer->SetSize({kButtonSide, kButtonSide});
     return;
@@ -82,7 +95,7 @@ void DuzuvOzaz_TileScript::ShowIcon() {
 }
 
 void DuzuvOzaz_TileScript::setSplashAssets() {
-  if (_isButton) return;
+  if (IsButton()) return;
   for (int k = 0; k < kPieceCount; ++k) {
     if (const Ref<Image>& image = borderObjects[kShapeOutline][k]) {
       image->SetSprite(SpriteOf(tileIndex, PlaceOf(static_cast<Piece>(k))));
@@ -128,21 +141,12 @@ void DuzuvOzaz_TileScript::setBorderSprites(int borderIndex, const OutlinePieces
   }
 }
 
-void DuzuvOzaz_TileScript::changeBorderSorts(int addAmount, SortingLayer layer) {
-  if (baseRenderer) baseRenderer->SetSortOrder(OrderIn(addAmount, kBaseOrder, layer), layer);
-  if (borderParents[kBoardOutline]) {
-    borderParents[kBoardOutline]->SetSortOrder(OrderIn(addAmount, kBaseOrder, layer), layer);
+void DuzuvOzaz_TileScript::setIconSort(std::optional<int> frontOrder) {
+  if (frontOrder) {
+    _body->SetSortOrder(game_order::Front(*frontOrder), SortingLayer::Front);
+  } else {
+    _body->ClearSortOrder();
   }
-  if (borderParents[kShapeOutline]) {
-    borderParents[kShapeOutline]->SetSortOrder(OrderIn(addAmount, kShapeOutlineOrder, layer),
-                                               layer);
-  }
-  if (bombManager) bombManager->SetSortOrder(OrderIn(addAmount, kBombOrder, layer), layer);
-  setIconSort(addAmount + kIconOrder, layer);
-}
-
-void DuzuvOzaz_TileScript::setIconSort(int order, SortingLayer layer) {
-  _body->SetSortOrder(OrderIn(order, 0, layer), layer);
 }
 
 void DuzuvOzaz_TileScript::setBombAmount(int bombAmount) {
@@ -162,6 +166,8 @@ void DuzuvOzaz_TileScript::removeBomb(bool playSfx) { bombManager->diffuseBomb(f
 
 void DuzuvOzaz_TileScript::restoreBomb() { bombManager->restoreStartBombAmount(); }
 
+void DuzuvOzaz_TileScript::Enter(float delay) { kit::PopIn(*_body, delay); }
+
 void DuzuvOzaz_TileScript::PlayJoin(float delay) {
   Animate(*_body).WobbleScale(kPopAmount, 0.4f).SetDelay(delay);
 }
@@ -170,7 +176,7 @@ void DuzuvOzaz_TileScript::PlayRecolor(float delay) {
   Animate(*_body).WobbleScale(kRecolorAmount, 0.3f).SetDelay(delay);
 }
 
-float DuzuvOzaz_TileScript::HalfSide() const { return (_isButton ? kButtonSide : kTileSide) / 2; }
+float DuzuvOzaz_TileScript::HalfSide() const { return (IsButton() ? kButtonSide : kTileSide) / 2; }
 
 // Measured in the parent's space, so that a tile's own pop does not move its edges.
 Vec2 DuzuvOzaz_TileScript::EdgePosition(Vec2 offset) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/draw/image.h"
 #include "games/flood/scene_authored/views/tile_outline.h"
@@ -12,6 +13,16 @@ class TouchArea;
 
 namespace mm::flood::scene_authored {
 
+// The groups in which the board's tiles draw their parts, bottom to top, so that every base lies
+// under every icon and the shape's outline over its neighbours' icons. They go with the board.
+struct BoardLayers {
+  Ref<Node> base, boardOutline, icons, shapeOutline, bombs;
+
+  // Draws the board in a band of the drawing order: "Default" 0 as it is built, or "Front" above
+  // the booster's dark layer.
+  void changeBorderSorts(int addAmount, SortingLayer layer) const;
+};
+
 // A board tile or a palette button: its colour icon, its two outlines (the board's and the
 // shape's), its bomb and the area that takes its taps.
 class DuzuvOzaz_TileScript : public Node {
@@ -19,7 +30,9 @@ class DuzuvOzaz_TileScript : public Node {
   static constexpr int kBoardOutline = 0;
   static constexpr int kShapeOutline = 1;
 
-  explicit DuzuvOzaz_TileScript(bool isButton) : _isButton(isButton) {}
+  // A board tile draws in the board's layers; a palette button has none.
+  DuzuvOzaz_TileScript(const BoardLayers* layers, Vec2 at)
+      : _layers(layers ? std::optional(*layers) : std::nullopt), _at(at) {}
 
   void setIndex(int setTo);
   // Recolours the shape's outline in the tile's colour.
@@ -32,10 +45,8 @@ class DuzuvOzaz_TileScript : public Node {
   void setScale(float setTo) { SetScale(setTo); }
   // Shows the pieces of one outline.
   void setBorderSprites(int borderIndex, const OutlinePieces& pieces);
-  // Draws the tile in a band of the drawing order: "Default" 0, or "Front" above the booster's
-  // dark layer.
-  void changeBorderSorts(int addAmount, SortingLayer layer);
-  void setIconSort(int order, SortingLayer layer);
+  // A palette button's icon above the booster's dark layer, or back in its place.
+  void setIconSort(std::optional<int> frontOrder);
 
   void setBombAmount(int bombAmount);
   void changeBombCounter(int amount);
@@ -43,7 +54,9 @@ class DuzuvOzaz_TileScript : public Node {
   void restoreBomb();
   BombFeature& Bomb() const { return *bombManager; }
 
-  // The tile joins the shape, or takes its new colour: a small pop after `delay`.
+  // The tile pops in as the board is built, joins the shape, or takes its new colour, after
+  // `delay`.
+  void Enter(float delay);
   void PlayJoin(float delay);
   void PlayRecolor(float delay);
 
@@ -55,16 +68,19 @@ class DuzuvOzaz_TileScript : public Node {
   Vec2 TopPosition() const;
   Vec2 BottomPosition() const;
   TouchArea& Clicker() const { return *clickerObject; }
+  const Node& Icon() const { return *iconRenderer; }
 
  private:
   void Build() override;
-  void BuildOutline(int borderIndex);
   Image& PieceOf(int borderIndex, Piece piece);
   void ShowIcon();
   float HalfSide() const;
   Vec2 EdgePosition(Vec2 offset) const;
 
-  const bool _isButton;
+  bool IsButton() const { return !_layers; }
+
+  const std::optional<BoardLayers> _layers;
+  const Vec2 _at;
   Ref<Image> iconRenderer;
   Ref<Image> baseRenderer;
   Ref<Node> _body;
