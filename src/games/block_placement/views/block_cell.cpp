@@ -51,6 +51,8 @@ void BlockCell::PlaceBlock(const Sprite& sprite) {
 
 void BlockCell::Land() { kit::Bump(*_body, kLandBump); }
 
+void BlockCell::Enter(float delay) { kit::PopIn(*_body, delay); }
+
 void BlockCell::Unplace() {
   _clearing.Stop();
   _body->KillTweens();

@@ -18,6 +18,8 @@ class BlockCell : public Node {
   void PlaceBlock(const Sprite& sprite);
   // The little drop of a block that the player has just laid.
   void Land();
+  // Pops the level's own block in as the board opens.
+  void Enter(float delay);
   // Back to free at once, as undo leaves it.
   void Unplace();
   void SetStar(bool on, int starIndex);
