@@ -68,6 +68,12 @@ TEST(LevelLayout, BrokenLevelsAreRefusedWithTheirProblem) {
       {fewSteps, "has 1 tutorial steps where 4 are needed"},
       {Level(fullRow), "has row 2 full at the start"},
       {[] {
+         BlockLevel aimless = Level({}, 0);
+         aimless.tutorialSteps = {Empty(), Empty(), Empty(), Empty()};
+         return aimless;
+       }(),
+       "has no target in tutorial step 1"},
+      {[] {
          BlockLevel both = Level(Empty());
          both.tutorialSteps = {Empty(), Empty(), Empty(), Empty()};
          return both;
@@ -84,8 +90,10 @@ TEST(LevelLayout, TutorialPlaysItsFirstStepWithTheFixedGoal) {
   first[4] = "########1";
   GridDrawing second = Empty();
   second[0] = "2........";
+  GridDrawing third = Empty();
+  third[8] = "........3";
   BlockLevel level = Level({}, 0);
-  level.tutorialSteps = {first, second, Empty(), Empty()};
+  level.tutorialSteps = {first, second, third, Empty()};
   ASSERT_EQ(level.Problem(), "");
   EXPECT_EQ(level.OpeningGoals().regular, BlockLevel::kTutorialGoal);
   EXPECT_TRUE(level.OpeningGoals().stars.empty());

@@ -4,6 +4,7 @@
 #include "engine/motion/tween.h"
 #include "games/block_placement/game_record.h"
 #include "games/block_placement/level_manager.h"
+#include "games/block_placement/template/input_manager.h"
 #include "games/block_placement/template/placement_choice.h"
 #include "games/block_placement/template/tweens.h"
 #include "games/block_placement/views/block_cell.h"
@@ -197,6 +198,19 @@ TEST_F(BlockLevelTest, AnExpiredBombLosesAndPlayOnRestoresIt) {
   PlayOn();
   EXPECT_EQ(Level().Rules().board().At({0, 0}).bombAmount, 1);
   EXPECT_TRUE(CellAt({0, 0}).Bomb().hasBombAmount());
+}
+
+// The touch lock holds the scene's input for its delay, and a second ask does not lengthen it.
+TEST_F(BlockLevelTest, TheTouchLockLiftsAfterItsDelay) {
+  OpenEmpty();
+  const InputHolds holds;
+  Orvane::InputManager lock(Level(), holds);
+  EXPECT_TRUE(lock.canInput(0.25f, true));
+  EXPECT_FALSE(lock.canInput(0.25f, true));
+  EXPECT_TRUE(holds.IsHeld());
+  app.Wait(0.3f);
+  EXPECT_TRUE(lock.isTouchAvailable());
+  EXPECT_FALSE(holds.IsHeld());
 }
 
 // The board's tweens ease by t³ unless told otherwise.

@@ -23,9 +23,10 @@ std::optional<Gesture> BlockPlacementBot::NextMove(GameRoot& game, Random& rando
   std::vector<std::optional<Orvane::Shape>> offered;
   for (int slot = 0; slot < RarizOrud_LevelManager::kSlots; ++slot) {
     const Ref<BlockShape>& shape = level->Slot(slot).blockShape;
-    const bool ready = shape && shape->IsActiveSelf() && !shape->IsTweening() &&
-                       Orvane::CanBeMoved(level->TutorialStepSlot(), shape->slot);
-    offered.push_back(ready ? std::optional(shape->shape) : std::nullopt);
+    // It looks at all three pieces before it chooses, as a player does once the refill is in.
+    if (!shape || !shape->IsActiveSelf() || shape->IsTweening()) return std::nullopt;
+    const bool movable = Orvane::CanBeMoved(level->TutorialStepSlot(), shape->slot);
+    offered.push_back(movable ? std::optional(shape->shape) : std::nullopt);
   }
   const std::optional<Orvane::PlacementChoice> choice = Orvane::ChoosePlacement(
       level->Rules(), offered,

@@ -26,6 +26,7 @@ std::vector<int> GlobalScript::GetBoosters() const {
 }
 
 bool GlobalScript::ApplyBooster(int booster_id) {
+  if (!levelManager) return false;
   switch (booster_id) {
     case PlatformGames::Rotate:
       levelManager->ActivateRotateBooster();
@@ -54,9 +55,11 @@ void GlobalScript::PlayOn(FailMode failMode) {
 
 void GlobalScript::OnBoosterOverlayShown(int boosterId) {
   previousBoosterIndex = boosterId;
-  levelManager->OpenBoosterOverlay();
+  if (levelManager) levelManager->OpenBoosterOverlay();
 }
 
-void GlobalScript::OnBoosterOverlayHidden() { levelManager->CloseBoosterOverlay(); }
+void GlobalScript::OnBoosterOverlayHidden() {
+  if (levelManager) levelManager->CloseBoosterOverlay();
+}
 
 }  // namespace mm::block_placement

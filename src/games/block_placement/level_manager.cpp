@@ -32,6 +32,7 @@ constexpr int kSpecialTilesLevel = 5;
 // The caption stands at the height of the second row.
 constexpr Cell kCaptionCell{4, 1};
 constexpr float kWinDelay = 0.4f;
+constexpr float kEntryDelayPerCell = 0.03f;
 constexpr float kPlayOnCheckDelay = 1.5f;
 constexpr float kFirecrackerCheckDelay = 0.5f;
 constexpr float kClearStepSeconds = 0.03f;
@@ -97,6 +98,7 @@ void RarizOrud_LevelManager::BuildBoard() {
       BlockCell& cell = view->CellAt({column, row});
       cell.PlaceBlock(kPlainBlock);
       cell.SetStar(block.star_enabled, block.star_index);
+      cell.Enter(kEntryDelayPerCell * static_cast<float>(row + column));
       if (block.HasBomb()) {
         BombFeature& bomb = cell.Bomb();
         bomb.setBombAmount(block.bombAmount, true);

@@ -95,6 +95,8 @@ class RarizOrud_LevelManager : public Node, public ShapeInput {
                      const Orvane::PlacementResult& result);
   void ForceRelease(BlockShape& shape, bool canPlaceShape);
   void TickBombs(const std::vector<Cell>& spared);
+  // The stars of cleared cells fly to their goals on the top bar.
+  void FlyStars(const std::vector<Cell>& cleared);
 
   // The supply of pieces, in level_supply.cpp.
   void FillAllShapeContainers();

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "games/block_placement/audio_controller.h"
@@ -9,6 +11,9 @@
 #include "games/common/game_root.h"
 #include "home/audio/haptics_manager.h"
 #include "hosting/features/bomb_feature.h"
+#include "hosting/game_order.h"
+#include "hosting/hud/games_hud_manager.h"
+#include "kit/kit.h"
 
 namespace mm::block_placement {
 namespace {
@@ -23,6 +28,8 @@ constexpr float kClearStepSeconds = 0.03f;
 constexpr float kProbeLean = 0.1f;
 constexpr float kSamePoint = 0.00001f;
 constexpr const char* kPreviewSprite = "block_placement/preview";
+constexpr float kFlyingStarSize = 96;
+constexpr float kStarFlightSeconds = 0.6f;
 constexpr const char* kTargetSprite = "block_placement/target";
 
 template <class T>
@@ -207,8 +214,10 @@ void RarizOrud_LevelManager::ShowPlacement(BlockShape& shape, const std::vector<
   for (const Cell cell : std::exchange(litCells, {}))
     view->CellAt(cell).DecolorBlock();
   Get<HapticsManager>().TriggerHapticFeedback(HAPTIC_TYPE::MEDIUM);
-  for (const Cell cell : cells)
+  for (const Cell cell : cells) {
     view->CellAt(cell).PlaceBlock(shape.thisBlockSprite);
+    view->CellAt(cell).Land();
+  }
 
   const Orvane::Board& board = rules.board();
   const auto clearLine = [&](const std::vector<Cell>& line) {
@@ -230,6 +239,7 @@ void RarizOrud_LevelManager::ShowPlacement(BlockShape& shape, const std::vector<
       stars = stars || view->CellAt(cell).HasStar();
     }
     Get<AudioController>().PlayLineBreakSound(stars);
+    FlyStars(board.CellsOf(result.lines));
     lastBlockShapes.clear();
   } else {
     lastBlockShapes.emplace_back(shape);
@@ -238,6 +248,28 @@ void RarizOrud_LevelManager::ShowPlacement(BlockShape& shape, const std::vector<
   rotateBlock = nullptr;
   rotateBoosterActive = false;
   TickBombs(board.CellsOf(result.lines));
+}
+
+void RarizOrud_LevelManager::FlyStars(const std::vector<Cell>& cleared) {
+  const Ref<GameGoalContainerManager> goals = root.Hud().ActiveGoalContainer();
+  if (!goals) return;
+  const int firstStarGoal = level.OpeningGoals().regular > 0 ? 1 : 0;
+  const std::vector<Orvane::StarGoal>& stars = rules.goals().stars;
+  for (const Cell cell : cleared) {
+    const BlockCell& block = view->CellAt(cell);
+    if (!block.HasStar()) continue;
+    const auto goal = std::ranges::find(stars, block.StarIndex(), &Orvane::StarGoal::index);
+    if (goal == stars.end()) continue;
+    const int hudIndex = firstStarGoal + static_cast<int>(goal - stars.begin());
+    Image& star = kit::Picture(*this, fmt::format("block_placement/star_{}", block.StarIndex()),
+                               {.width = kFlyingStarSize});
+    star.SetSortOrder(game_order::kFlying);
+    star.SetGlobalPosition(block.GlobalPosition());
+    kit::FlyTo(star, goals->GetGoalTransform(hudIndex).GlobalPosition(), kStarFlightSeconds)
+        .OnComplete([flying = Ref<Image>(star)] {
+          if (flying) flying->Destroy();
+        });
+  }
 }
 
 void RarizOrud_LevelManager::TickBombs(const std::vector<Cell>& spared) {

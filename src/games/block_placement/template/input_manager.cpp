@@ -13,7 +13,7 @@ bool InputManager::canInput(float delay, bool disableOnAvailable) {
 void InputManager::DisableTouchForDelay(float delay) {
   if (!_lock.IsHeld()) _lock = _holds.Take();
   _unlock.Stop();
-  _unlock = _owner.After(delay, [this] { EnableTouch(); });
+  _unlock = _owner.After(delay, [this] { _lock.Release(); });
 }
 
 void InputManager::EnableTouch() {

@@ -60,6 +60,11 @@ std::string BlockLevel::Problem() const {
         return "tutorial step " + problem;
       }
     }
+    // A step with nothing to cover could never be passed.
+    for (int step = 1; step < kTutorialSteps; ++step) {
+      if (TutorialTargets(step).empty())
+        return fmt::format("has no target in tutorial step {}", step);
+    }
   }
   if (std::string problem = BombProblem(); !problem.empty()) return problem;
   if (std::string problem = GoalProblem(); !problem.empty()) return problem;

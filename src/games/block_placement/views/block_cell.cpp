@@ -17,6 +17,7 @@ constexpr float kClearTurnSeconds = 0.2f;
 constexpr float kClearTurn = 90;
 constexpr float kBurstRadius = 80;
 constexpr float kGlowScale = 1.7f;
+constexpr float kLandBump = 0.12f;
 constexpr Color kBurstColor = Color::Hex(0xFFE45C);
 constexpr const char* kHighlightSprite = "block_placement/block_lit";
 
@@ -47,6 +48,10 @@ void BlockCell::PlaceBlock(const Sprite& sprite) {
   HideHighlightSprite();
   ShowFill();
 }
+
+void BlockCell::Land() { kit::Bump(*_body, kLandBump); }
+
+void BlockCell::Enter(float delay) { kit::PopIn(*_body, delay); }
 
 void BlockCell::Unplace() {
   _clearing.Stop();

@@ -16,10 +16,15 @@ class BlockCell : public Node {
 
   // Fills the cell; a clear still shrinking the cell's last block stops where it is.
   void PlaceBlock(const Sprite& sprite);
+  // The little drop of a block that the player has just laid.
+  void Land();
+  // Pops the level's own block in as the board opens.
+  void Enter(float delay);
   // Back to free at once, as undo leaves it.
   void Unplace();
   void SetStar(bool on, int starIndex);
   bool HasStar() const { return star_enabled; }
+  int StarIndex() const { return star_index; }
   // Whether a block or a star is drawn in the cell.
   bool ShowsBlock() const { return blockImage->IsActiveSelf() || starImage->IsActiveSelf(); }
   // The preview of a dragged piece's landing place, or a tutorial target.
