@@ -5,6 +5,7 @@
 #include "engine/draw/image.h"
 #include "games/matching/card_solitaire/views/card_view.h"
 #include "games/matching/common/topmost_pick.h"
+#include "games/matching/common/undo_burst.h"
 #include "hosting/features/bomb_feature.h"
 #include "kit/kit.h"
 
@@ -18,7 +19,6 @@ constexpr float kPotSlideSeconds = 0.27f;
 constexpr float kReserveDistance = 3;
 constexpr float kUndoSeconds = 0.5f;
 constexpr float kUndoBurstAt = 0.4f;
-constexpr float kUndoBurstSeconds = 2.1f;
 constexpr float kHideUnderSeconds = 0.5f;
 constexpr float kGoneSeconds = 0.25f;
 constexpr float kLargestBoardScale = 1.5f;
@@ -233,12 +233,7 @@ void TableView::Move(CardView& view, const Rest& from, const Rest& to) {
     seconds = kUndoSeconds;
     ease = Ease::OutQuad;
     After(kUndoBurstAt, [this, card] {
-      if (!card) return;
-      Image& burst = kit::Picture(*_flyGroup, "card_solitaire/undo_burst",
-                                  {.at = card->Position(), .width = 220, .height = 220});
-      Animate(burst).ScaleTo(1.6f, kUndoBurstSeconds);
-      Animate(burst).FadeTo(0, kUndoBurstSeconds).SetEase(Ease::InQuad);
-      burst.DestroyAfter(kUndoBurstSeconds);
+      if (card) matching::ShowUndoBurst(*_flyGroup, card->Position());
     });
   }
   Animate(view).MoveTo(to.at, seconds).SetEase(ease).OnComplete(land);
