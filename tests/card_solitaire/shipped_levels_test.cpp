@@ -1,9 +1,13 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "games/matching/card_solitaire/game_record.h"
 #include "games/matching/card_solitaire/levels/level_data.h"
+#include "hosting/records/game_id.h"
 #include "platform/asset_store.h"
 #include "platform/platform.h"
+#include "tests/support/fixtures.h"
+#include "tools/drive/level_player.h"
 
 namespace mm::card_solitaire {
 namespace {
@@ -38,6 +42,21 @@ TEST(ShippedSolitaireLevels, AreSoundAndTeachEachFeatureInTurn) {
     EXPECT_EQ(layout->Problem(), "");
   }
 }
+
+using WinningSeedTest = testing::TestWithParam<int>;
+
+TEST_P(WinningSeedTest, TheBotWins) {
+  const std::string text =
+      ReadFixture(fmt::format("card_solitaire/winning_seeds/{:03}", GetParam()));
+  const uint64_t seed = std::stoull(text);
+  Harness app({.platform = {.seed = seed}});
+  StartAtLevel(app, game_id::kCardMatch, GetParam());
+  EXPECT_TRUE(PlayLevel(app, seed))
+      << "after a change to the rules or the level, see data/levels/card_solitaire/README.md";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, WinningSeedTest, testing::Range(1, kShippedLevels + 1),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace mm::card_solitaire

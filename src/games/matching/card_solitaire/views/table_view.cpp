@@ -185,6 +185,7 @@ Node& TableView::GroupFor(const Rest& rest) const {
 }
 
 void TableView::Move(CardView& view, const Rest& from, const Rest& to) {
+  if (from.place == Place::Gone) return Settle(view, to);
   view.SetActive(true);
   if (to.place == Place::Gone) {
     Animate(view).ScaleTo(0, kGoneSeconds).SetEase(Ease::InBack).OnComplete([&view] {
@@ -238,6 +239,16 @@ void TableView::Move(CardView& view, const Rest& from, const Rest& to) {
   }
   Animate(view).MoveTo(to.at, seconds).SetEase(ease).OnComplete(land);
   Animate(view).ScaleTo(to.scale, seconds);
+}
+
+// After a new layout every card goes straight to its place; on the pile only the top shows.
+void TableView::Settle(CardView& view, const Rest& rest) {
+  view.KillTweens();
+  view.SetParent(GroupFor(rest));
+  view.SetPosition(rest.at);
+  view.SetScale(rest.scale);
+  view.SetActive(rest.place != Place::Pile || rest.top);
+  if (rest.top) view.BringToFront();
 }
 
 // The card rises in a bend toward the pile along its flight curve and lands with a squash.

@@ -67,6 +67,7 @@ class TableView : public Node {
   Vec2 BonusPoint() const;
   void Follow(int id, const Rest& rest);
   void Move(CardView& view, const Rest& from, const Rest& to);
+  void Settle(CardView& view, const Rest& rest);
   void BounceToPile(CardView& view, Vec2 from, float seconds);
   Node& GroupFor(const Rest& rest) const;
 
