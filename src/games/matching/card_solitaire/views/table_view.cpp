@@ -21,14 +21,16 @@ constexpr float kUndoSeconds = 0.5f;
 constexpr float kUndoBurstAt = 0.4f;
 constexpr float kHideUnderSeconds = 0.5f;
 constexpr float kGoneSeconds = 0.25f;
-constexpr float kLargestBoardScale = 1.5f;
+constexpr float kLargestBoardScale = 1.7f;
 // The bounce flight's bend: sideways and up the screen, in board units.
 constexpr float kBendSideways = -2;
 // The pile and the pot stand in a row under the board.
 constexpr float kTrayGap = 40;
 constexpr float kPileX = -330;
-constexpr float kPotX = -270;
+constexpr float kPotX = -420;
 constexpr Vec2 kClickerSize{560, 230};
+// The middle of the pot's fan, in board units from the pot's anchor.
+constexpr float kClickerMiddle = 2.4f;
 // How far above the pot the streak bonus shows, in card heights.
 constexpr float kBonusRise = 1.4f;
 
@@ -55,7 +57,7 @@ void TableView::Align(const Rect& area) {
   const float trayY = area.min.y + CardView::kSize.y / 2 + kTrayGap / 2;
   _pileAt = {kPileX, trayY};
   _potAt = {kPotX, trayY};
-  _clicker->SetPosition({_potAt.x + FanSlot(0, 5).x * kUnit / 2 + CardView::kSize.x / 2, trayY});
+  _clicker->SetPosition({_potAt.x + kClickerMiddle * kUnit, trayY});
 
   Rect board{Vec2(1e9f), Vec2(-1e9f)};
   for (const Card& card : _game.Cards()) {
@@ -107,7 +109,7 @@ Vec2 TableView::LocalOfBoard(matching::Vec3 point) const {
 }
 
 Vec2 TableView::PotSlot(int index) const {
-  return _potAt + FanSlot(index, static_cast<int>(_game.Pot().size())) * kUnit / 2.f;
+  return _potAt + FanSlot(index, static_cast<int>(_game.Pot().size())) * kUnit;
 }
 
 Vec2 TableView::BonusPoint() const { return {0, _pileAt.y + kBonusRise * CardView::kSize.y}; }
