@@ -137,6 +137,27 @@ TEST_F(SolitaireLevel, AJokerOnAJokerLeavesThePotWorking) {
   EXPECT_FALSE(Rules().At(*Rules().PileTop()).joker);
 }
 
+// A wide board whose one colour matches every card, so that each tap adds to the streak.
+constexpr const char* kStreakLevel = R"({
+  "randomColors": [0, 1], "tilesInThePot": 2,
+  "layout": {"grids": [{"tiles": {"a": {"color": 0, "number": 1}},
+                        "board": ["a a a a a a", "a a a a a a"]}]}
+})";
+
+TEST_F(SolitaireLevel, AFullStreakBarAddsTwoPotCards) {
+  Open(kRecord.levels, 20, kStreakLevel);
+  ASSERT_TRUE(Rules().streakActive);
+  const int slots = Game().Hud().StreakBar().SlotCount();
+  // Board cards only: a pot card would empty the bar.
+  for (int tap = 0; tap < slots && !Level().streakAnimating; ++tap) {
+    const std::vector<int> playable = Rules().ActiveMatching();
+    ASSERT_FALSE(playable.empty());
+    app.Tap(Level().table->GlobalPositionOf(playable.front()));
+    UntilSettled();
+  }
+  EXPECT_EQ(Rules().Pot().size(), 4u);
+}
+
 TEST_F(SolitaireLevel, PastTheListLevelsAreMadeFromThePool) {
   const int count = kRecord.levels.Count(app.System().assets);
   Open(count + 3);
