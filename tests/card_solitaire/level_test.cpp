@@ -26,6 +26,13 @@ constexpr const char* kBombLevel = R"({
                         "bombs": [{"x": 0, "y": 0, "amount": 1}]}]}
 })";
 
+// Two cards side by side and a pot of three.
+constexpr const char* kPlainLevel = R"({
+  "randomColors": [0, 1, 2], "tilesInThePot": 3,
+  "layout": {"grids": [{"tiles": {"a": {"color": 0, "number": 1}, "b": {"color": 1, "number": 2}},
+                        "board": ["a b"]}]}
+})";
+
 class SolitaireLevel : public RunningLevel {
  protected:
   SolitaireLevel() : RunningLevel(game_id::kCardMatch, {}) {}
@@ -43,6 +50,13 @@ class SolitaireLevel : public RunningLevel {
       }
     }
     app.Tap(Level().table->PotGlobalPosition());
+  }
+  void UseJoker() {
+    const int before = static_cast<int>(Rules().Cards().size());
+    app.Tap("Booster4");
+    app.Tap("UseBooster");
+    ASSERT_TRUE(app.WaitFor([&] { return std::ssize(Rules().Cards()) > before; }));
+    UntilSettled();
   }
   void UntilSettled() {
     app.WaitFor([this] { return TakesInput() || !Host().IsGameRunning; });
@@ -110,6 +124,38 @@ TEST_F(SolitaireLevel, TheJokerLandsOnThePileAndTheNextCardGoesOnIt) {
   UntilSettled();
   app.Tap(Level().table->GlobalPositionOf(1));
   ASSERT_TRUE(app.WaitFor([this] { return Rules().PileTop() == 1; }));
+}
+
+TEST_F(SolitaireLevel, AJokerOnAJokerLeavesThePotWorking) {
+  Open(kRecord.levels, 8, kPlainLevel);
+  UseJoker();
+  UseJoker();
+  app.Wait(1);
+  const int pot = static_cast<int>(Rules().Pot().size());
+  app.Tap(Level().table->PotGlobalPosition());
+  ASSERT_TRUE(app.WaitFor([&] { return std::ssize(Rules().Pot()) == pot - 1; }));
+  EXPECT_FALSE(Rules().At(*Rules().PileTop()).joker);
+}
+
+// A wide board whose one colour matches every card, so that each tap adds to the streak.
+constexpr const char* kStreakLevel = R"({
+  "randomColors": [0, 1], "tilesInThePot": 2,
+  "layout": {"grids": [{"tiles": {"a": {"color": 0, "number": 1}},
+                        "board": ["a a a a a a", "a a a a a a"]}]}
+})";
+
+TEST_F(SolitaireLevel, AFullStreakBarAddsTwoPotCards) {
+  Open(kRecord.levels, 20, kStreakLevel);
+  ASSERT_TRUE(Rules().streakActive);
+  const int slots = Game().Hud().StreakBar().SlotCount();
+  // Board cards only: a pot card would empty the bar.
+  for (int tap = 0; tap < slots && !Level().streakAnimating; ++tap) {
+    const std::vector<int> playable = Rules().ActiveMatching();
+    ASSERT_FALSE(playable.empty());
+    app.Tap(Level().table->GlobalPositionOf(playable.front()));
+    UntilSettled();
+  }
+  EXPECT_EQ(Rules().Pot().size(), 4u);
 }
 
 TEST_F(SolitaireLevel, PastTheListLevelsAreMadeFromThePool) {

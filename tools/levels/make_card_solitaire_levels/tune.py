@@ -6,8 +6,8 @@ it rewrites pots.json and the levels.
     tools/levels/make_card_solitaire_levels/tune.py [FIRST [LAST]]
 
 Levels up to 10 must be won 9 times in 10 by the expert, and levels up to 15 7 times in 10 by the
-novice; later levels lose pot cards while the expert still wins 9 in 10, and gain them back below
-4 in 10."""
+novice; later levels lose pot cards while the expert still wins 9 in 10, down to a floor that falls with
+the level, and gain them back below 4 in 10."""
 
 import concurrent.futures
 import json
@@ -21,6 +21,8 @@ SEEDS = "tests/card_solitaire/winning_seeds"
 DRIVE = os.environ.get("DRIVE", "build/dev/drive")
 TRIES = 10
 SMALLEST_POT = 3
+# From level 16 the smallest pot falls by one every four levels, so that difficulty rises gently.
+FIRST_FREE_LEVEL = 16
 
 
 def play(level, seed, skill=""):
@@ -34,6 +36,10 @@ def wins(level, skill=""):
     with concurrent.futures.ThreadPoolExecutor(3) as pool:
         results = list(pool.map(lambda seed: play(level, seed, skill), range(1, TRIES + 1)))
     return [seed for seed, won in zip(range(1, TRIES + 1), results) if won]
+
+
+def smallest_pot(level):
+    return max(SMALLEST_POT, 8 - (level - FIRST_FREE_LEVEL) // 4)
 
 
 def remake(pots):
@@ -60,7 +66,7 @@ def tune(level, pots):
                 pots[str(level)] = pot + 2
                 remake(pots)
                 continue
-        elif rate >= 0.9 and pot - 2 >= SMALLEST_POT:
+        elif rate >= 0.9 and pot - 2 >= smallest_pot(level):
             pots[str(level)] = pot - 2
             remake(pots)
             continue

@@ -75,8 +75,8 @@ Task<> CardMatch_LevelMaster::shuffleTilesTween() {
 }
 
 void CardMatch_LevelMaster::PrepareJoker() {
-  if (const std::optional<int> top = game->PileTop()) {
-    Get<FirecrackerBooster>().AssignJokerTarget(table->ViewOf(*top));
+  if (CardView* top = game->PileTop() ? table->FindView(*game->PileTop()) : nullptr) {
+    Get<FirecrackerBooster>().AssignJokerTarget(*top);
   }
   Get<FirecrackerBooster>().JokerHitEvent.Subscribe(*this, [this] {
     Get<FirecrackerBooster>().JokerHitEvent.Unsubscribe(*this);

@@ -142,8 +142,9 @@ void CardMatch_LevelMaster::animateMatching(float seconds) {
   for (const int id : matching) {
     table->ViewOf(id).PulseIdle(seconds);
   }
-  if (matching.empty() && !game->Pot().empty())
-    table->ViewOf(game->Pot().front()).PulseIdle(seconds);
+  if (matching.empty() && !game->Pot().empty()) {
+    if (CardView* next = table->FindView(game->Pot().front())) next->PulseIdle(seconds);
+  }
 }
 
 void CardMatch_LevelMaster::shakeMatching() {
@@ -156,7 +157,8 @@ void CardMatch_LevelMaster::cancelAllIdleAnims() {
   for (const int id : game->Board()) {
     if (game->At(id).active && game->Matches(id)) table->ViewOf(id).CancelIdle();
   }
-  if (!game->Pot().empty()) table->ViewOf(game->Pot().front()).CancelIdle();
+  if (game->Pot().empty()) return;
+  if (CardView* next = table->FindView(game->Pot().front())) next->CancelIdle();
 }
 
 // The pot's help on the first levels: how the player could match instead of drawing.

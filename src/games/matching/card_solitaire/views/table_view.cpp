@@ -5,6 +5,7 @@
 #include "engine/draw/image.h"
 #include "games/matching/card_solitaire/views/card_view.h"
 #include "games/matching/common/topmost_pick.h"
+#include "games/matching/common/undo_burst.h"
 #include "hosting/features/bomb_feature.h"
 #include "kit/kit.h"
 
@@ -18,17 +19,18 @@ constexpr float kPotSlideSeconds = 0.27f;
 constexpr float kReserveDistance = 3;
 constexpr float kUndoSeconds = 0.5f;
 constexpr float kUndoBurstAt = 0.4f;
-constexpr float kUndoBurstSeconds = 2.1f;
 constexpr float kHideUnderSeconds = 0.5f;
 constexpr float kGoneSeconds = 0.25f;
-constexpr float kLargestBoardScale = 1.5f;
+constexpr float kLargestBoardScale = 1.7f;
 // The bounce flight's bend: sideways and up the screen, in board units.
 constexpr float kBendSideways = -2;
 // The pile and the pot stand in a row under the board.
 constexpr float kTrayGap = 40;
 constexpr float kPileX = -330;
-constexpr float kPotX = -270;
+constexpr float kPotX = -420;
 constexpr Vec2 kClickerSize{560, 230};
+// The middle of the pot's fan, in board units from the pot's anchor.
+constexpr float kClickerMiddle = 2.4f;
 // How far above the pot the streak bonus shows, in card heights.
 constexpr float kBonusRise = 1.4f;
 
@@ -55,7 +57,7 @@ void TableView::Align(const Rect& area) {
   const float trayY = area.min.y + CardView::kSize.y / 2 + kTrayGap / 2;
   _pileAt = {kPileX, trayY};
   _potAt = {kPotX, trayY};
-  _clicker->SetPosition({_potAt.x + FanSlot(0, 5).x * kUnit / 2 + CardView::kSize.x / 2, trayY});
+  _clicker->SetPosition({_potAt.x + kClickerMiddle * kUnit, trayY});
 
   Rect board{Vec2(1e9f), Vec2(-1e9f)};
   for (const Card& card : _game.Cards()) {
@@ -107,7 +109,7 @@ Vec2 TableView::LocalOfBoard(matching::Vec3 point) const {
 }
 
 Vec2 TableView::PotSlot(int index) const {
-  return _potAt + FanSlot(index, static_cast<int>(_game.Pot().size())) * kUnit / 2.f;
+  return _potAt + FanSlot(index, static_cast<int>(_game.Pot().size())) * kUnit;
 }
 
 Vec2 TableView::BonusPoint() const { return {0, _pileAt.y + kBonusRise * CardView::kSize.y}; }
@@ -185,6 +187,7 @@ Node& TableView::GroupFor(const Rest& rest) const {
 }
 
 void TableView::Move(CardView& view, const Rest& from, const Rest& to) {
+  if (from.place == Place::Gone) return Settle(view, to);
   view.SetActive(true);
   if (to.place == Place::Gone) {
     Animate(view).ScaleTo(0, kGoneSeconds).SetEase(Ease::InBack).OnComplete([&view] {
@@ -233,16 +236,21 @@ void TableView::Move(CardView& view, const Rest& from, const Rest& to) {
     seconds = kUndoSeconds;
     ease = Ease::OutQuad;
     After(kUndoBurstAt, [this, card] {
-      if (!card) return;
-      Image& burst = kit::Picture(*_flyGroup, "card_solitaire/undo_burst",
-                                  {.at = card->Position(), .width = 220, .height = 220});
-      Animate(burst).ScaleTo(1.6f, kUndoBurstSeconds);
-      Animate(burst).FadeTo(0, kUndoBurstSeconds).SetEase(Ease::InQuad);
-      burst.DestroyAfter(kUndoBurstSeconds);
+      if (card) matching::ShowUndoBurst(*_flyGroup, card->Position());
     });
   }
   Animate(view).MoveTo(to.at, seconds).SetEase(ease).OnComplete(land);
   Animate(view).ScaleTo(to.scale, seconds);
+}
+
+// After a new layout every card goes straight to its place; on the pile only the top shows.
+void TableView::Settle(CardView& view, const Rest& rest) {
+  view.KillTweens();
+  view.SetParent(GroupFor(rest));
+  view.SetPosition(rest.at);
+  view.SetScale(rest.scale);
+  view.SetActive(rest.place != Place::Pile || rest.top);
+  if (rest.top) view.BringToFront();
 }
 
 // The card rises in a bend toward the pile along its flight curve and lands with a squash.

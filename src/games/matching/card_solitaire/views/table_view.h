@@ -22,7 +22,9 @@ class TableView : public Node {
 
   void Align(const Rect& area);
   CardView& ViewOf(int id) const { return *_views.at(id); }
-  bool HasView(int id) const { return _views.contains(id); }
+  bool HasView(int id) const { return _views.contains(id) && _views.at(id); }
+  // Null for a card that is not shown yet: one made this frame.
+  CardView* FindView(int id) const { return HasView(id) ? _views.at(id).Get() : nullptr; }
 
   // Where a card rests now, in global units.
   Vec2 GlobalPositionOf(int id) const;
@@ -65,6 +67,7 @@ class TableView : public Node {
   Vec2 BonusPoint() const;
   void Follow(int id, const Rest& rest);
   void Move(CardView& view, const Rest& from, const Rest& to);
+  void Settle(CardView& view, const Rest& rest);
   void BounceToPile(CardView& view, Vec2 from, float seconds);
   Node& GroupFor(const Rest& rest) const;
 
