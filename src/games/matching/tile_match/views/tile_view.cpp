@@ -53,6 +53,8 @@ void ZedorOraru_TileScript::Build() {
   DefineClips();
 }
 
+void ZedorOraru_TileScript::OnStart() { playAnimation("matchTile_idle"); }
+
 void ZedorOraru_TileScript::playAnimation(const std::string& state) {
   if (tileDeath) return;
   _body->Place({});
@@ -66,7 +68,12 @@ void ZedorOraru_TileScript::Show(const PlayTile& tile) {
     iconRenderer->SetSprite(_mystery ? Sprite("tile_match/mystery") : IconSprite(tileIndex));
   }
   curtainManager->setCurtainState(tile.curtainState);
-  ShowGlass(tile.selected ? 0 : tile.glassCount);
+  // A tile that leaves the board takes no glass with it, and breaks none.
+  if (tile.selected) {
+    glassRenderer->SetActive(false);
+  } else {
+    ShowGlass(tile.glassCount);
+  }
   ShowBomb(tile.bombAmount);
 }
 

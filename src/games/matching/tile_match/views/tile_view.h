@@ -54,6 +54,7 @@ class ZedorOraru_TileScript : public Node {
 
  private:
   void Build() override;
+  void OnStart() override;
   void DefineClips();
   void ShowGlass(int count);
   void ShowBomb(int amount);
