@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/motion/animator.h"
+#include "games/common/glass_overlay.h"
 #include "games/matching/common/curve_flight.h"
 #include "games/matching/tile_match/rules/tile_board.h"
 #include "games/matching/tile_match/sound_manager.h"
@@ -45,7 +46,7 @@ void ZedorOraru_TileScript::Build() {
   _body = kit::Group(*this);
   kit::Picture(*_body, "tile_match/tile", {.at = kFaceOffset, .width = kTileSide});
   iconRenderer = kit::Picture(*_body, "", {.width = kIconSide, .height = kIconSide});
-  glassRenderer = kit::Picture(*_body, "", {.width = kGlassSide, .active = false});
+  glassRenderer = _body->Add<GlassOverlay>(kGlassSide);
   curtainManager =
       Placed(_body->Add<CurtainFeature>(), {.width = kGlassSide, .height = kGlassSide});
   bombManager = Placed(_body->Add<BombFeature>(), {.at = kBombAt, .scale = kBombScale});
@@ -70,7 +71,7 @@ void ZedorOraru_TileScript::Show(const PlayTile& tile) {
   curtainManager->setCurtainState(tile.curtainState);
   // A tile that leaves the board takes no glass with it, and breaks none.
   if (tile.selected) {
-    glassRenderer->SetActive(false);
+    glassRenderer->SetLayers(0, false);
   } else {
     ShowGlass(tile.glassCount);
   }
@@ -81,15 +82,13 @@ void ZedorOraru_TileScript::ShowGlass(int count) {
   count = std::max(count, 0);
   const bool broke = firstGlassSet && count < glassCount;
   glassCount = count;
-  glassRenderer->SetActive(count > 0);
-  if (count > 0) glassRenderer->SetSprite(count == 1 ? "tile_match/glass_1" : "tile_match/glass_2");
-  if (std::exchange(firstGlassSet, true) && broke) StartRoutine(BreakGlass());
+  glassRenderer->SetLayers(count, std::exchange(firstGlassSet, true));
+  if (broke) StartRoutine(BreakGlass());
 }
 
 Task<> ZedorOraru_TileScript::BreakGlass() {
   Get<ZedorOraru_SoundManager>().PlayGlassSFX(glassCount);
   Get<HapticsManager>().TriggerHapticFeedback(HAPTIC_TYPE::HEAVY);
-  kit::Burst(*Parent(), GlobalPosition(), Color::Hex(0xBDEBFF), 90 * GlobalScale().x);
   playAnimation("matchTile_glassBlocked");
   co_await WaitFrames();
   playAnimation("matchTile_glassBroken");

@@ -9,6 +9,7 @@ namespace mm {
 class Animator;
 class BombFeature;
 class CurtainFeature;
+class GlassOverlay;
 class Image;
 }  // namespace mm
 
@@ -61,7 +62,8 @@ class ZedorOraru_TileScript : public Node {
   Task<> BreakGlass();
 
   Ref<Node> _body;
-  Ref<Image> iconRenderer, shadowRenderer, glassRenderer;
+  Ref<Image> iconRenderer, shadowRenderer;
+  Ref<GlassOverlay> glassRenderer;
   Ref<CurtainFeature> curtainManager;
   Ref<BombFeature> bombManager;
   Ref<Animator> tileAnimator;

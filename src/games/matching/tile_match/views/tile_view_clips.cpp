@@ -1,5 +1,6 @@
 #include "engine/draw/image.h"
 #include "engine/motion/animator.h"
+#include "games/common/glass_overlay.h"
 #include "games/matching/tile_match/views/tile_art.h"
 #include "games/matching/tile_match/views/tile_view.h"
 #include "kit/kit.h"
