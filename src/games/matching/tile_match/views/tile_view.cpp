@@ -46,7 +46,7 @@ void ZedorOraru_TileScript::Build() {
   _body = kit::Group(*this);
   kit::Picture(*_body, "tile_match/tile", {.at = kFaceOffset, .width = kTileSide});
   iconRenderer = kit::Picture(*_body, "", {.width = kIconSide, .height = kIconSide});
-  glassRenderer = _body->Add<GlassOverlay>(kGlassSide);
+  _glassHolder = kit::Group(*_body);
   curtainManager =
       Placed(_body->Add<CurtainFeature>(), {.width = kGlassSide, .height = kGlassSide});
   bombManager = Placed(_body->Add<BombFeature>(), {.at = kBombAt, .scale = kBombScale});
@@ -71,7 +71,7 @@ void ZedorOraru_TileScript::Show(const PlayTile& tile) {
   curtainManager->setCurtainState(tile.curtainState);
   // A tile that leaves the board takes no glass with it, and breaks none.
   if (tile.selected) {
-    glassRenderer->SetLayers(0, false);
+    if (glassRenderer) glassRenderer->SetLayers(0, false);
   } else {
     ShowGlass(tile.glassCount);
   }
@@ -82,6 +82,9 @@ void ZedorOraru_TileScript::ShowGlass(int count) {
   count = std::max(count, 0);
   const bool broke = firstGlassSet && count < glassCount;
   glassCount = count;
+  // Most tiles never carry glass, so theirs is made when it is first needed.
+  if (!glassRenderer && count == 0) return;
+  if (!glassRenderer) glassRenderer = _glassHolder->Add<GlassOverlay>(kGlassSide);
   glassRenderer->SetLayers(count, std::exchange(firstGlassSet, true));
   if (broke) StartRoutine(BreakGlass());
 }

@@ -63,6 +63,7 @@ class ZedorOraru_TileScript : public Node {
 
   Ref<Node> _body;
   Ref<Image> iconRenderer, shadowRenderer;
+  Ref<Node> _glassHolder;
   Ref<GlassOverlay> glassRenderer;
   Ref<CurtainFeature> curtainManager;
   Ref<BombFeature> bombManager;
