@@ -12,12 +12,14 @@
 namespace mm {
 namespace {
 
-// The registry with the tap game in the first place that no built game takes.
+// The registry with the tap game in the first place that no built game takes, or in the first
+// place once every game is built.
 const std::vector<GameRecord>& WithTapGame() {
   static const std::vector<GameRecord> games = [] {
     std::vector<GameRecord> records(kGames.begin(), kGames.end());
-    const auto free =
+    auto free =
         std::ranges::find_if(records, [](const GameRecord& game) { return !game.IsBuilt(); });
+    if (free == records.end()) free = records.begin();
     *free = TapGameRecord(*free);
     return records;
   }();

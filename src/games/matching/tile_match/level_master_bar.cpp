@@ -7,6 +7,7 @@
 #include "games/matching/tile_match/touch_manager.h"
 #include "games/matching/tile_match/views/animations.h"
 #include "games/matching/tile_match/views/slot_bar_view.h"
+#include "games/matching/tile_match/views/tile_art.h"
 #include "games/matching/tile_match/views/tile_view.h"
 #include "home/audio/haptics_manager.h"
 #include "hosting/hud/games_hud_manager.h"
@@ -111,7 +112,7 @@ void ZedorOraru_LevelMaster::repositionTiles(bool useWhoosh) {
     if (board->Bar().IsLocked(id) && ViewOf(id).HasLanded()) continue;
     ZedorOraru_TileScript& view = ViewOf(id);
     const Vec2 target = slotBar->SlotPosition(slot);
-    const float rowReach = kOnBarRow * slotBar->TileScale() * 120;
+    const float rowReach = kOnBarRow * slotBar->TileScale() * kTileSide;
     if (view.GlobalPosition().x > target.x + 1 &&
         std::abs(view.GlobalPosition().y - target.y) < rowReach) {
       movesLeft = true;
