@@ -253,7 +253,7 @@ LevelRecipe RecipeOf(int level) {
   if (level >= 12 && level % 3 != 0) recipe.curtains = 2 + level / 20;
   if (level >= 16 && level % 4 == 0) {
     recipe.bombs = 1;
-    recipe.bombMoves = 14;
+    recipe.bombMoves = 22;
   }
   return recipe;
 }

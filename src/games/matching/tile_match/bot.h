@@ -5,7 +5,8 @@
 namespace mm::tile_match {
 
 // Taps the uncovered tiles that it can see: first one that completes a three in the bar, then one
-// that pairs with a tile there, then the icon that lies free most often. A mystery tile's icon is
+// that pairs with a tile there, then the icon that lies free most often; a bomb that counts down
+// draws it to its icon. A mystery tile's icon is
 // hidden from it until the tile is taken. It keeps the last slot for a tile that completes a three.
 class TileMatchBot : public Bot {
  public:

@@ -185,6 +185,7 @@ void ZedorOraru_LevelMaster::revivePlayer(FailMode failMode) {
   Get<ZedorOraru_SoundManager>().PlayUISFX(kReviveSound);
   const std::vector<int> inBar = board->Bar().tiles();
   for (const int id : board->Revive(failMode)) {
+    std::erase(_flying, id);
     if (std::ranges::find(inBar, id) != inBar.end()) {
       ViewOf(id).deathScaleTween();
     } else {
@@ -192,6 +193,7 @@ void ZedorOraru_LevelMaster::revivePlayer(FailMode failMode) {
     }
   }
   ShowBoard();
+  changeSlotCount();
   touchManager->inputEnabled = true;
   UpdateGoal();
   // A revive that empties the board wins; one that leaves it blocked is judged again.

@@ -7,7 +7,9 @@
 #include "games/matching/tile_match/touch_manager.h"
 #include "games/matching/tile_match/views/animations.h"
 #include "games/matching/tile_match/views/slot_bar_view.h"
+#include "games/matching/tile_match/views/tile_art.h"
 #include "games/matching/tile_match/views/tile_view.h"
+#include "home/audio/haptics_manager.h"
 #include "hosting/hud/games_hud_manager.h"
 
 namespace mm::tile_match {
@@ -52,11 +54,13 @@ void ZedorOraru_LevelMaster::takePressed(int id) {
   if (previousTile == id) previousTile.reset();
   if (levelEnd() || !board->Tile(id).selected || !board->Tile(id).onBoard) return;
   if (board->Bar().OneSlotLeft()) StartRoutine(waitFail(FailMode::OutOfSpace));
+  const bool revealed = board->Tile(id).isMystery;
   if (!board->Take(id)) {
     board->Refuse(id);
     ShowBoard();
     return;
   }
+  Get<HapticsManager>().TriggerHapticFeedback(revealed ? HAPTIC_TYPE::HEAVY : HAPTIC_TYPE::MEDIUM);
   changeSlotCount();
   _flying.push_back(id);
   ZedorOraru_TileScript& view = ViewOf(id);
@@ -74,6 +78,8 @@ void ZedorOraru_LevelMaster::takePressed(int id) {
 
 void ZedorOraru_LevelMaster::landTile(int id) {
   std::erase(_flying, id);
+  // The revive may have taken it off the bar on its way.
+  if (!board->Bar().Holds(id)) return;
   const std::vector<int> three = board->Land(id);
   if (board->BoardEmpty()) touchManager->inputEnabled = false;
   if (three.empty()) return;
@@ -106,7 +112,7 @@ void ZedorOraru_LevelMaster::repositionTiles(bool useWhoosh) {
     if (board->Bar().IsLocked(id) && ViewOf(id).HasLanded()) continue;
     ZedorOraru_TileScript& view = ViewOf(id);
     const Vec2 target = slotBar->SlotPosition(slot);
-    const float rowReach = kOnBarRow * slotBar->TileScale() * 120;
+    const float rowReach = kOnBarRow * slotBar->TileScale() * kTileSide;
     if (view.GlobalPosition().x > target.x + 1 &&
         std::abs(view.GlobalPosition().y - target.y) < rowReach) {
       movesLeft = true;

@@ -6,6 +6,7 @@
 #include "games/matching/tile_match/level_master.h"
 #include "games/matching/tile_match/touch_manager.h"
 #include "games/matching/tile_match/views/slot_bar_view.h"
+#include "games/matching/tile_match/views/tile_art.h"
 #include "games/matching/tile_match/views/tile_view.h"
 #include "hosting/features/tutorial_overlay.h"
 
@@ -66,7 +67,7 @@ void ZedorOraru_LevelMaster::activateTutorialOverlay(bool visible) {
   Vec2 at = _border->GlobalPosition();
   if (_tutorialShown->anchor) {
     at = GlobalPositionOf(*_tutorialShown->anchor) +
-         Vec2(0, kMysteryBubbleRise * 120 * _onScreen.scale);
+         Vec2(0, kMysteryBubbleRise * kTileSide * _onScreen.scale);
   }
   root.Tutorial().ActivateTutorialOverlay(TutorialOverlay::kAtPosition,
                                           std::string(_tutorialShown->text), at);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/motion/animator.h"
+#include "games/common/glass_overlay.h"
 #include "games/matching/common/curve_flight.h"
 #include "games/matching/tile_match/rules/tile_board.h"
 #include "games/matching/tile_match/sound_manager.h"
@@ -45,13 +46,15 @@ void ZedorOraru_TileScript::Build() {
   _body = kit::Group(*this);
   kit::Picture(*_body, "tile_match/tile", {.at = kFaceOffset, .width = kTileSide});
   iconRenderer = kit::Picture(*_body, "", {.width = kIconSide, .height = kIconSide});
-  glassRenderer = kit::Picture(*_body, "", {.width = kGlassSide, .active = false});
+  _glassHolder = kit::Group(*_body);
   curtainManager =
       Placed(_body->Add<CurtainFeature>(), {.width = kGlassSide, .height = kGlassSide});
   bombManager = Placed(_body->Add<BombFeature>(), {.at = kBombAt, .scale = kBombScale});
   tileAnimator = Make<Animator>();
   DefineClips();
 }
+
+void ZedorOraru_TileScript::OnStart() { playAnimation("matchTile_idle"); }
 
 void ZedorOraru_TileScript::playAnimation(const std::string& state) {
   if (tileDeath) return;
@@ -66,7 +69,12 @@ void ZedorOraru_TileScript::Show(const PlayTile& tile) {
     iconRenderer->SetSprite(_mystery ? Sprite("tile_match/mystery") : IconSprite(tileIndex));
   }
   curtainManager->setCurtainState(tile.curtainState);
-  ShowGlass(tile.selected ? 0 : tile.glassCount);
+  // A tile that leaves the board takes no glass with it, and breaks none.
+  if (tile.selected) {
+    if (glassRenderer) glassRenderer->SetLayers(0, false);
+  } else {
+    ShowGlass(tile.glassCount);
+  }
   ShowBomb(tile.bombAmount);
 }
 
@@ -74,15 +82,16 @@ void ZedorOraru_TileScript::ShowGlass(int count) {
   count = std::max(count, 0);
   const bool broke = firstGlassSet && count < glassCount;
   glassCount = count;
-  glassRenderer->SetActive(count > 0);
-  if (count > 0) glassRenderer->SetSprite(count == 1 ? "tile_match/glass_1" : "tile_match/glass_2");
-  if (std::exchange(firstGlassSet, true) && broke) StartRoutine(BreakGlass());
+  // Most tiles never carry glass, so theirs is made when it is first needed.
+  if (!glassRenderer && count == 0) return;
+  if (!glassRenderer) glassRenderer = _glassHolder->Add<GlassOverlay>(kGlassSide);
+  glassRenderer->SetLayers(count, std::exchange(firstGlassSet, true));
+  if (broke) StartRoutine(BreakGlass());
 }
 
 Task<> ZedorOraru_TileScript::BreakGlass() {
   Get<ZedorOraru_SoundManager>().PlayGlassSFX(glassCount);
   Get<HapticsManager>().TriggerHapticFeedback(HAPTIC_TYPE::HEAVY);
-  kit::Burst(*Parent(), GlobalPosition(), Color::Hex(0xBDEBFF), 90 * GlobalScale().x);
   playAnimation("matchTile_glassBlocked");
   co_await WaitFrames();
   playAnimation("matchTile_glassBroken");

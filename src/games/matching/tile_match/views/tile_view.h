@@ -9,6 +9,7 @@ namespace mm {
 class Animator;
 class BombFeature;
 class CurtainFeature;
+class GlassOverlay;
 class Image;
 }  // namespace mm
 
@@ -54,13 +55,16 @@ class ZedorOraru_TileScript : public Node {
 
  private:
   void Build() override;
+  void OnStart() override;
   void DefineClips();
   void ShowGlass(int count);
   void ShowBomb(int amount);
   Task<> BreakGlass();
 
   Ref<Node> _body;
-  Ref<Image> iconRenderer, shadowRenderer, glassRenderer;
+  Ref<Image> iconRenderer, shadowRenderer;
+  Ref<Node> _glassHolder;
+  Ref<GlassOverlay> glassRenderer;
   Ref<CurtainFeature> curtainManager;
   Ref<BombFeature> bombManager;
   Ref<Animator> tileAnimator;

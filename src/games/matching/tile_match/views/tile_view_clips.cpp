@@ -14,7 +14,7 @@ constexpr float kCollectSeconds = 5 * ZedorOraru_TileScript::kTileSpeed;
 
 void ZedorOraru_TileScript::DefineClips() {
   Node& body = *_body;
-  Node& glass = *glassRenderer;
+  Node& glass = *_glassHolder;
   tileAnimator->Define("matchTile_idle", Clip().Scale(body, {{0, 1}}).Rotation(body, {{0, 0}}));
   // Pressed in, then lifted off the board.
   tileAnimator->Define(
