@@ -22,7 +22,8 @@ struct BoxPlace {
 constexpr BoxPlace kGoalBox{-6, 510};
 constexpr BoxPlace kMovesBox{388, 236};
 constexpr BoxPlace kWideBox{122, 766};
-constexpr BoxPlace kLoneMovesBox{0, 400};
+// A lone counter takes the whole room beside the portrait, as lone goals do.
+constexpr BoxPlace kLoneMovesBox = kWideBox;
 
 // A hidden counter of class `T` on a cream box with a pink tab.
 template <class T, class... Args>

@@ -96,7 +96,7 @@ void PipeConnect_PipeTileScript::setFillText() {
   if (fillText) return;
   fillText = kit::Group(*this, {.name = "FillHint"});
   kit::Picture(*fillText, "pipe_connect/fill_hint");
-  kit::Pulse(kit::Label(*fillText, "Fill!", kit::GoldText(52)), 0.14f, 0.8f);
+  kit::Pulse(kit::Label(*fillText, "Fill!", kit::TitleText(40), {.at = {0, -46}}), 0.14f, 0.8f);
   kit::PopIn(*fillText);
 }
 
