@@ -20,7 +20,7 @@ constexpr float kFlySeconds = 0.7f;
 
 std::string CountArt(std::string_view kind, int count) {
   const int shown = count == 3 || count == 5 ? count : 7;
-  return fmt::format("flood_features/{}_{}", kind, shown);
+  return fmt::format("flood/bonus_moves/{}_{}", kind, shown);
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ void BonusMovesTextEffectView::SetBonusCount(int count) {
 void BonusMovesFlyingEffectView::Build() {
   const float width = kTokenWidth * _tileSize.x;
   kit::Glow(*this, kit::Green.top, {.width = 1.6f * width, .alpha = 0.8f});
-  _token = kit::Picture(*this, "flood_features/bonus_3", {.width = width});
+  _token = kit::Picture(*this, "flood/bonus_moves/bonus_3", {.width = width});
   MakeAnimator().Define(
       kBonusMovesFlyingEffectFly,
       Clip(kFlySeconds)
