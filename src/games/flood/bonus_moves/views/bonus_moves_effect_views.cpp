@@ -80,7 +80,9 @@ void BonusMovesFlyingEffectView::Build() {
   MakeAnimator().Define(
       kBonusMovesFlyingEffectFly,
       Clip(kFlySeconds)
-          .Scale(*this, {{0, 1}, {0.2f, 1.3f, Ease::OutQuad}, {kFlySeconds, 0.6f, Ease::InQuad}})
+          .Scale(*this, {{0, 1}, {0.2f, 1.3f, Ease::OutQuad}, {kFlySeconds, 0.4f, Ease::InQuad}})
+          // It sinks into the counter rather than covering its number.
+          .Alpha(*this, kit::FadeOutKeys(kFlySeconds - 0.15f, 0.15f))
           .Rotation(*_token, {{0, 0}, {kFlySeconds, kFullTurn, Ease::InOutSine}}));
 }
 
