@@ -7,28 +7,17 @@
 #include "games/common/level_layout.h"
 #include "games/flood/board/shape_layers.h"
 #include "games/flood/bonus_moves/views/bonus_moves_feature_view_controller.h"
-#include "games/flood/common/feature_art.h"
 #include "games/flood/keys_and_locks/views/key_and_lock_feature_view_controller.h"
-#include "games/flood/model/tile_colors.h"
 #include "games/flood/paint_drops/views/paint_drop_feature_view_controller.h"
 #include "games/flood/painters/views/painter_feature_view_controller.h"
 #include "games/flood/portals/views/portal_feature_view_controller.h"
+#include "games/flood/views/sound_controller.h"
+#include "games/flood/views/tile_art.h"
 #include "platform/random.h"
 #include "tests/engine/bare_app.h"
 #include "tests/flood/drawn_level.h"
 
 namespace mm::flood {
-
-// The sounds that the features asked for, by name.
-class HeardSounds : public FloodSounds {
- public:
-  void PlaySound(std::string_view name) override { played.emplace_back(name); }
-  void PlayLooped(std::string_view name) override { loop = std::string(name); }
-  void StopLoopedSound() override { loop.clear(); }
-
-  std::vector<std::string> played;
-  std::string loop;
-};
 
 // A level drawn in the test, as `DrawnLevel` draws it, played with the views of every feature on
 // the engine: the top row first, a letter a tile of that colour (R, O, Y, G, B, P), lower case
@@ -113,26 +102,24 @@ class FeatureLevel : public BareApp {
   static int ColorOf(char symbol) {
     return static_cast<int>(kColors.find(static_cast<char>(std::toupper(symbol))));
   }
-  static TileLibrary FeatureLibrary() {
-    std::vector<TileBundleData> entries = NamedColorsLibrary().TilePatternList();
-    for (TileBundleData& entry : entries)
-      AddFeatureArt(entry);
-    return TileLibrary(std::move(entries));
+  // How often a sound has started.
+  long Played(std::string_view sound) const {
+    return std::ranges::count(app.Audio().RecentSounds(), sound);
   }
 
   static constexpr float kCameraHalfHeight = 8;
   static constexpr float kCameraAspect = 0.5f;
 
-  TileLibrary library = FeatureLibrary();
+  TileLibrary library = GameTileLibrary();
   LevelPlayerData level;
   CountingHost host;
-  HeardSounds sounds;
   InputHolds holds;
   Random random{7};
   std::unique_ptr<LevelRules> rules;
   std::unique_ptr<BoardGeometry> geometry;
   std::unique_ptr<ShapeLayers> layers;
   Node& board = stage.Add<Node>();
+  SoundController& sounds = stage.Make<SoundController>();
   KeyAndLockFeatureViewController& keys = stage.Add<KeyAndLockFeatureViewController>();
   PortalFeatureViewController& portals = stage.Add<PortalFeatureViewController>();
   PaintDropFeatureViewController& drops = stage.Add<PaintDropFeatureViewController>();

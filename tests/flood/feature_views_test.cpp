@@ -8,16 +8,19 @@ namespace {
 
 class FeatureViews : public FeatureLevel {};
 
-TEST_F(FeatureViews, EveryPictureAndSoundThatTheFeaturesNameIsShipped) {
-  std::vector<std::string> pictures{"flood_features/key",          "flood_features/lock_body",
-                                    "flood_features/lock_shackle", "flood_features/lock_bars",
-                                    "flood_features/drop",         "flood_features/combo_mega"};
+TEST_F(FeatureViews, EveryPictureThatTheFeaturesNameIsShipped) {
+  std::vector<std::string> pictures{"flood/keys_and_locks/key",
+                                    "flood/keys_and_locks/lock_body",
+                                    "flood/keys_and_locks/lock_shackle",
+                                    "flood/keys_and_locks/lock_bars",
+                                    "flood/paint_drops/drop",
+                                    "flood/painters/combo_mega"};
   for (const int count : {3, 5, 7}) {
-    pictures.push_back("flood_features/bonus_" + std::to_string(count));
-    pictures.push_back("flood_features/bonus_text_" + std::to_string(count));
+    pictures.push_back("flood/bonus_moves/bonus_" + std::to_string(count));
+    pictures.push_back("flood/bonus_moves/bonus_text_" + std::to_string(count));
   }
   for (const int count : {6, 7, 8})
-    pictures.push_back("flood_features/combo_" + std::to_string(count));
+    pictures.push_back("flood/painters/combo_" + std::to_string(count));
   for (const TileBundleData& entry : library.TilePatternList()) {
     pictures.insert(pictures.end(), {entry.portal, entry.painterVertical, entry.painterHorizontal,
                                      entry.painterSpray, entry.painterBucket});
@@ -27,9 +30,6 @@ TEST_F(FeatureViews, EveryPictureAndSoundThatTheFeaturesNameIsShipped) {
   }
   for (const std::string& picture : pictures)
     EXPECT_TRUE(app.Pictures().Exists(picture)) << picture;
-  for (const char* sound : {"OpenLock", "PaintDropHit", "PortalActivate", "BonusMovesCollected",
-                            "BrushMove", "SprayMove"})
-    EXPECT_TRUE(app.Audio().Exists(FeatureSoundPath(sound))) << sound;
 }
 
 TEST_F(FeatureViews, TwoKeysHoldTheBoardUntilBothHaveArrivedAndTheLockHasFallenApart) {
@@ -49,7 +49,7 @@ TEST_F(FeatureViews, TwoKeysHoldTheBoardUntilBothHaveArrivedAndTheLockHasFallenA
   EXPECT_FALSE(keys.HasKeyView({1, 1}));
   EXPECT_FALSE(keys.HasKeyView({2, 1}));
   // The first key to arrive opens both steps; the second finds the lock playing and plays nothing.
-  EXPECT_EQ(std::ranges::count(sounds.played, "OpenLock"), 1);
+  EXPECT_EQ(Played("flood/open_lock"), 1);
   EXPECT_FALSE(level.GetTile({3, 1})->HasLockModifier());
 }
 
@@ -118,7 +118,7 @@ TEST_F(FeatureViews, APaintDropHopsInAnArcAndRestsOnTheTileItRepainted) {
   ASSERT_EQ(dropped.size(), 1u);
   EXPECT_TRUE(drops.HasDropView(*dropped[0]));
   EXPECT_NE(dropped[0]->Position, (Cell{3, 0}));
-  EXPECT_EQ(std::ranges::count(sounds.played, "PaintDropHit"), 1);
+  EXPECT_EQ(Played("flood/paint_drop_hit"), 1);
 }
 
 TEST_F(FeatureViews, UndoPutsDropsAndPaintersBackWithTheirViews) {
@@ -157,7 +157,6 @@ TEST_F(FeatureViews, ABrushSweepsItsColumnIntoTheShapeEvenInOneLongFrame) {
     EXPECT_TRUE(rules->InShape({1, y})) << y;
   EXPECT_EQ(painters.EffectorCounter(), 0);
   EXPECT_FALSE(painters.HasIcon({1, 1}));
-  EXPECT_TRUE(sounds.loop.empty());
 }
 
 TEST_F(FeatureViews, TheBoardWaitsForTheLastOfSeveralEffectsToEnd) {

@@ -8,6 +8,7 @@
 #include "games/common/input_holds.h"
 #include "games/flood/board/board_geometry.h"
 #include "games/flood/rules/level_rules.h"
+#include "games/flood/views/sound_controller.h"
 
 namespace mm {
 class GamesHUDManager;
@@ -15,16 +16,6 @@ class Random;
 }  // namespace mm
 
 namespace mm::flood {
-
-// The game's sounds as the features ask for them by name: one-shots over whatever plays, and one
-// loop at a time, which a second loop replaces.
-class FloodSounds {
- public:
-  virtual ~FloodSounds() = default;
-  virtual void PlaySound(std::string_view name) = 0;
-  virtual void PlayLooped(std::string_view name) = 0;
-  virtual void StopLoopedSound() = 0;
-};
 
 // What the views of the features need of the level around them. The scene makes it once the
 // level's rules and board exist, and binds every feature to it before the starting shape is built.
@@ -35,7 +26,7 @@ struct FeatureContext {
   Node& featureParent;
   // Keeps the player off the board while the handle lives; each effect takes one for its length.
   std::function<InputHolds::Hold()> holdInput;
-  FloodSounds& sounds;
+  SoundController& sounds;
   // The newest flood over the shape, to which portals and painters add the tiles they bring in:
   // a group of tiles takes a flood index of its own, and then floods from its first tile.
   std::function<void(const std::vector<Cell>&)> appendShapeDataIndex;

@@ -7,6 +7,7 @@
 #include "games/common/view_controller.h"
 #include "games/flood/common/feature_context.h"
 #include "games/flood/rules/flood_feature.h"
+#include "games/flood/scene/feature_view_controller.h"
 
 namespace mm::flood {
 
@@ -14,8 +15,12 @@ namespace mm::flood {
 // bound to the level before the starting shape is built, and makes its views afterwards, so a
 // feature tile that starts in the shape is spent without a view.
 template <class Controller, class ViewType>
-class FeatureViewBase : public ViewController<Controller, ViewType>, public FloodFeature {
+class FeatureViewBase : public ViewController<Controller, ViewType>,
+                        public FeatureViewController,
+                        public FloodFeature {
  public:
+  FloodFeature& Feature() override { return *this; }
+
   // The feature's view moves under the level's feature parent, in the board's space.
   void Bind(const FeatureContext& context) {
     _context.emplace(context);
@@ -26,12 +31,6 @@ class FeatureViewBase : public ViewController<Controller, ViewType>, public Floo
     OnBound();
   }
   bool IsBound() const { return _context.has_value(); }
-
-  // Makes the views of the level's feature tiles and shows them.
-  virtual void LoadView() = 0;
-  // Puts the feature's views in a layer from a base order, or only those of the listed cells.
-  virtual void SetSorting(SortingLayer layer, int order,
-                          const std::vector<Cell>* onlyForTiles = nullptr) = 0;
 
  protected:
   // The feature makes its rules here.

@@ -4,6 +4,7 @@
 
 #include "engine/motion/animator.h"
 #include "engine/scene/node.h"
+#include "games/flood/board/sorting_order.h"
 
 namespace mm::flood {
 
@@ -11,7 +12,7 @@ namespace mm::flood {
 // plays named states whose lengths are the waits of the effects that play them.
 class Subview : public Node {
  public:
-  void SetSorting(SortingLayer layer, int order) { SetSortOrder(order, layer); }
+  void SetSorting(SortingLayer layer, int order) { SortingOrder::Apply(*this, layer, order); }
   // Plays the state from its start and gives its length in seconds; 0 without an animator.
   float AnimatorPlay(const std::string& state);
   Animator* GetAnimator() const { return _animator.Get(); }

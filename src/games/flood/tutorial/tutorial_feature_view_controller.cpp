@@ -3,7 +3,7 @@
 #include "engine/core/waits.h"
 #include "games/common/tutorial_hand.h"
 #include "games/flood/board/sorting_order.h"
-#include "games/flood/painters/painter_rules.h"
+#include "games/flood/painters/views/painter_feature_view_controller.h"
 #include "games/flood/scene/dozod_izodar_manager.h"
 #include "games/flood/scene/input_controller.h"
 #include "games/flood/scene/level_view_controller.h"
@@ -23,8 +23,8 @@ void TutorialFeatureViewController::Build() { Add<TutorialFeatureView>(); }
 
 void TutorialFeatureViewController::QueuePainter(Cell position) {
   FeatureViewController* painter = _level.FeatureControllers().painter;
-  if (auto* rules = painter ? dynamic_cast<PainterRules*>(&painter->Feature()) : nullptr) {
-    rules->AddNextSpawnPosition(position);
+  if (auto* painters = dynamic_cast<PainterFeatureViewController*>(painter)) {
+    painters->AddNextSpawnPosition(position);
   }
 }
 

@@ -20,7 +20,7 @@ constexpr float kFlySeconds = 0.7f;
 
 std::string CountArt(std::string_view kind, int count) {
   const int shown = count == 3 || count == 5 ? count : 7;
-  return fmt::format("flood_features/{}_{}", kind, shown);
+  return fmt::format("flood/bonus_moves/{}_{}", kind, shown);
 }
 
 }  // namespace
@@ -76,11 +76,13 @@ void BonusMovesTextEffectView::SetBonusCount(int count) {
 void BonusMovesFlyingEffectView::Build() {
   const float width = kTokenWidth * _tileSize.x;
   kit::Glow(*this, kit::Green.top, {.width = 1.6f * width, .alpha = 0.8f});
-  _token = kit::Picture(*this, "flood_features/bonus_3", {.width = width});
+  _token = kit::Picture(*this, "flood/bonus_moves/bonus_3", {.width = width});
   MakeAnimator().Define(
       kBonusMovesFlyingEffectFly,
       Clip(kFlySeconds)
-          .Scale(*this, {{0, 1}, {0.2f, 1.3f, Ease::OutQuad}, {kFlySeconds, 0.6f, Ease::InQuad}})
+          .Scale(*this, {{0, 1}, {0.2f, 1.3f, Ease::OutQuad}, {kFlySeconds, 0.4f, Ease::InQuad}})
+          // It sinks into the counter rather than covering its number.
+          .Alpha(*this, kit::FadeOutKeys(kFlySeconds - 0.15f, 0.15f))
           .Rotation(*_token, {{0, 0}, {kFlySeconds, kFullTurn, Ease::InOutSine}}));
 }
 

@@ -21,7 +21,7 @@ constexpr float kLifted = 1.3f;
 
 void KeyEffectView::Build() {
   _glow = kit::Glow(*this, kit::Gold.top, {.width = kGlowWidth * _tileSize.x, .alpha = 0});
-  _key = kit::Picture(*this, "flood_features/key", {.width = kKeyWidth * _tileSize.x});
+  _key = kit::Picture(*this, "flood/keys_and_locks/key", {.width = kKeyWidth * _tileSize.x});
   const float bob = 0.05f * _tileSize.y;
   Animator& animator = MakeAnimator();
   animator.Define(kIdle, Clip(kIdleSeconds)

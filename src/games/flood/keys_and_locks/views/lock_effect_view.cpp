@@ -35,9 +35,9 @@ void LockEffectView::Build() {
   _bars = kit::Group(*this);
   _padlock = kit::Group(*this);
   const float width = (kPadlockWidth + kPadlockGrowth * (_tilesCount - 1)) * _tileSize.x;
-  _shackle = kit::Picture(*_padlock, "flood_features/lock_shackle",
+  _shackle = kit::Picture(*_padlock, "flood/keys_and_locks/lock_shackle",
                           {.at = {0, 0.2f * width}, .width = 0.64f * width});
-  _body = kit::Picture(*_padlock, "flood_features/lock_body",
+  _body = kit::Picture(*_padlock, "flood/keys_and_locks/lock_body",
                        {.at = {0, -0.12f * width}, .width = width});
   targetPoint = kit::Group(*_padlock, {.name = "targetPoint", .at = {0, -0.12f * width}});
   _count = kit::Label(*_padlock, "2", kit::TitleText(kCountSize * _tileSize.y * 100),
@@ -49,7 +49,7 @@ void LockEffectView::Build() {
 void LockEffectView::SetTiles(const std::vector<Vec2>& tiles) {
   _bars->DestroyChildren();
   for (const Vec2 tile : tiles) {
-    kit::Picture(*_bars, "flood_features/lock_bars",
+    kit::Picture(*_bars, "flood/keys_and_locks/lock_bars",
                  {.at = tile * _tileSize, .width = kBarsWidth * _tileSize.x});
   }
 }

@@ -34,14 +34,14 @@ ParticleSettings SplashSettings(Vec2 tileSize) {
 
 void PaintDropModifierView::Build() {
   spriteRenderer = kit::Picture(
-      *this, "flood_features/drop",
+      *this, "flood/paint_drops/drop",
       {.at = {0.22f * _tileSize.x, 0.22f * _tileSize.y}, .width = kDropWidth * _tileSize.x});
   kit::Bob(*spriteRenderer, 0.06f * _tileSize.y, kBobPeriod);
 }
 
 void PaintDropEffectView::Build() {
   spriteTransform = kit::Group(*this);
-  _drop = kit::Picture(*spriteTransform, "flood_features/drop",
+  _drop = kit::Picture(*spriteTransform, "flood/paint_drops/drop",
                        {.width = kDropWidth * _tileSize.x * 1.3f});
   _splash = Add<ParticleEmitter>(SplashSettings(_tileSize));
   Animator& animator = MakeAnimator();

@@ -11,7 +11,7 @@
 
 namespace mm::flood {
 
-class FloodSounds;
+class SoundController;
 struct TileBundleData;
 
 // What a painter's effect asks of the painter feature while it sweeps.
@@ -26,7 +26,7 @@ class PainterSweeps {
   // A point between cells, in the board's space.
   virtual Vec2 BoardPosition(Vec2 cell) const = 0;
   virtual InputHolds::Hold HoldInput() const = 0;
-  virtual FloodSounds& Sounds() const = 0;
+  virtual SoundController& Sounds() const = 0;
 };
 
 // What the effect tells the feature: it started, it crossed a cell, it ended.

@@ -43,7 +43,7 @@ class PainterFeatureViewController
   std::vector<Cell> BucketTargets(Cell start) const override;
   Vec2 BoardPosition(Vec2 cell) const override { return TileLocalPosition(cell); }
   InputHolds::Hold HoldInput() const override { return Context().holdInput(); }
-  FloodSounds& Sounds() const override { return Context().sounds; }
+  SoundController& Sounds() const override { return Context().sounds; }
 
  private:
   void OnBound() override;

@@ -39,7 +39,7 @@ void CommonModifierView::SetSpriteRendererSprite(const std::string& sprite) {
 }
 
 void ComboTextEffectView::Build() {
-  textSprite = kit::Picture(*this, "flood_features/combo_6",
+  textSprite = kit::Picture(*this, "flood/painters/combo_6",
                             {.width = kTextWidth * _tileSize.x, .scale = 0});
   MakeAnimator().Define(ComboAnimatorStateName,
                         Clip(kComboSeconds)
@@ -54,8 +54,8 @@ void ComboTextEffectView::Build() {
 
 void ComboTextEffectView::SetComboCount(int count) {
   if (!textSprite) return;
-  textSprite->SetSprite(count >= 6 && count <= 8 ? fmt::format("flood_features/combo_{}", count)
-                                                 : std::string("flood_features/combo_mega"));
+  textSprite->SetSprite(count >= 6 && count <= 8 ? fmt::format("flood/painters/combo_{}", count)
+                                                 : std::string("flood/painters/combo_mega"));
 }
 
 Task<> ComboTextEffectView::Sequence() {
