@@ -92,6 +92,14 @@ TEST_F(SceneFloodLevel, TheTutorialHandShowsTheOnlyColourThatMayBeTappedUntilThe
   app.Until(level_scenes::kSuccess);
 }
 
+TEST_F(SceneFloodLevel, PastTheTableTheLevelsRepeatFromItsEleventhEntry) {
+  const int count = kLevels.Count(app.System().assets);
+  Open(count + 1);
+  EXPECT_EQ(Level().LevelIndex(), "10_0");
+  EXPECT_EQ(Game().Host().CurrentGameGldLevel, count + 1);
+  EXPECT_FALSE(Level().IsTutorialStage());
+}
+
 TEST_F(SceneFloodLevel, ARecolourThatJoinsNothingWinsWhenTheBoardHasOneColour) {
   Open(Drawn({"r . g",  //
               "r . g"},
@@ -152,7 +160,8 @@ TEST_F(SceneFloodLevel, ASecondStageIsBuiltOnTheSameLevelAndOnlyItsWinIsReported
                                                                   {}, 4));
   Open(level);
   TapColor(kGreen);
-  ASSERT_TRUE(app.WaitFor([&] { return Rules().GetBoard().Size() == Cell{3, 2}; }));
+  ASSERT_TRUE(app.WaitFor([&] { return Level().LevelIndex() == "1_1"; }));
+  EXPECT_EQ(Rules().GetBoard().Size(), (Cell{3, 2}));
   EXPECT_TRUE(Game().Host().IsGameRunning) << "the first stage's win is not reported";
   EXPECT_EQ(Level().Palette().size(), 3u);
   EXPECT_EQ(Level().TileAt({2, 1})->getIndex(), kBlue);

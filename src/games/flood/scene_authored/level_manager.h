@@ -57,6 +57,8 @@ class DuzuvOzaz_LevelManager : public Node {
   const std::vector<Ref<DuzuvOzaz_TileScript>>& Palette() const { return pickableList; }
   DuzuvOzaz_TileScript* TileAt(Cell cell) const;
   bool IsTutorialStage() const { return levelIndex == "0_0"; }
+  // The table entry after the wrap, from 0, then "_0" for a first stage or "_1" for a second.
+  const std::string& LevelIndex() const { return levelIndex; }
 
   GameRoot& root;
   Ref<DuzuvOzaz_TouchManager> touchManager;
