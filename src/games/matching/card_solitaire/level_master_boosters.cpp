@@ -90,6 +90,7 @@ void CardMatch_LevelMaster::PrepareJoker() {
 void CardMatch_LevelMaster::addWildCard() {
   if (game->HasEnded()) return;
   game->AddJoker();
+  HoldForBomb();
   // The pot waits until the card under the joker has been hidden.
   touchManager->setIdleAnim(false);
   After(0.5f, [this] { touchManager->setIdleAnim(true); });
