@@ -116,7 +116,7 @@ TEST_F(SolitaireLevel, OffersUndoShuffleAndJokerOnly) {
 }
 
 TEST_F(SolitaireLevel, TheJokerLandsOnThePileAndTheNextCardGoesOnIt) {
-  Open(kRecord.levels, 8, kBombLevel);
+  Open(kRecord.levels, 8, kPlainLevel);
   app.Tap("Booster4");
   app.Tap("UseBooster");
   ASSERT_TRUE(app.WaitFor([this] { return Rules().At(*Rules().PileTop()).joker; }));

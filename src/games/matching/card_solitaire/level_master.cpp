@@ -175,6 +175,7 @@ void CardMatch_LevelMaster::PlayBoardCard(int id) {
   const float flight = table->FlightSeconds(id);
   const SpecialChanges changes = game->Play(id);
   ShowSpecialChanges(changes);
+  HoldForBomb();
   After(0.2f, [this] { Get<CardMatch_SoundManager>().PlayPlacedSFX(); });
   setHandUI(false);
   waitSuccess(flight);
@@ -184,8 +185,14 @@ void CardMatch_LevelMaster::TakePotCard() {
   SpecialChanges changes;
   if (!game->DrawFromPot(&changes)) return;
   ShowSpecialChanges(changes);
+  HoldForBomb();
   setHandUI(true);
   waitSuccess(kPotSettleDelay);
+}
+
+// A bomb that ran out keeps the player off the board until it bursts.
+void CardMatch_LevelMaster::HoldForBomb() {
+  if (game->ExplodedBomb() && !_bombHold.IsHeld()) _bombHold = root.Holds().Take();
 }
 
 void CardMatch_LevelMaster::ShowSpecialChanges(const SpecialChanges& changes) {

@@ -89,6 +89,7 @@ class CardMatch_LevelMaster : public Node {
   void finishLevel(bool success, FailMode failMode);
   Task<> endingRoutine(bool success, FailMode failMode);
   void ShowSpecialChanges(const SpecialChanges& changes);
+  void HoldForBomb();
   void startStreakBonus();
   Task<> animateLastReserve();
   void addWildCard();

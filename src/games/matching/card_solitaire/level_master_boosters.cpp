@@ -20,6 +20,8 @@ constexpr float kBonusCardsAt = 1.5f;
 constexpr float kSecondBonusDelay = 0.15f;
 constexpr float kCardFlightDelay = 0.2f;
 constexpr float kLongHapticSeconds = 1.0f;
+// The ribbon of the bonus stands over the two cards that it adds.
+constexpr float kShowAboveCards = 190;
 constexpr float kUndoSettle = 0.5f;
 // The heap of the shuffle, in board units up the screen.
 constexpr float kHeapDepth = 4.5f;
@@ -88,6 +90,7 @@ void CardMatch_LevelMaster::PrepareJoker() {
 void CardMatch_LevelMaster::addWildCard() {
   if (game->HasEnded()) return;
   game->AddJoker();
+  HoldForBomb();
   // The pot waits until the card under the joker has been hidden.
   touchManager->setIdleAnim(false);
   After(0.5f, [this] { touchManager->setIdleAnim(true); });
@@ -99,8 +102,9 @@ void CardMatch_LevelMaster::startStreakBonus() {
   Get<CardMatch_SoundManager>().PlayMiscSFX(CardMatch_SoundManager::Misc::StreakBonus);
   streakAnimating = true;
   _bonusHold = root.Holds().Take();
-  streakBonus->SetGlobalPosition(table->BonusGlobalPosition());
+  streakBonus->SetGlobalPosition(table->BonusGlobalPosition() + Vec2(0, kShowAboveCards));
   streakBonus->SetActive(true);
+  streakBonus->BringToFront();
   kit::PopIn(*streakBonus);
   Get<HapticsManager>().TriggerLongHapticFeedback(kLongHapticSeconds);
   After(kCardFlightDelay, [this] { root.Hud().PlayCardAnimation(); });
@@ -109,9 +113,11 @@ void CardMatch_LevelMaster::startStreakBonus() {
 
 Task<> CardMatch_LevelMaster::animateLastReserve() {
   const std::vector<int> added = game->AddStreakBonus();
-  co_await WaitFrames();
+  // The table shows new cards at the end of the frame.
+  co_await WaitUntil([&added, this] {
+    return std::ranges::all_of(added, [this](int id) { return table->HasView(id); });
+  });
   for (int i = 0; i < std::ssize(added); ++i) {
-    if (!table->HasView(added[i])) continue;
     table->ViewOf(added[i]).ShowBadge(i);
     table->ViewOf(added[i]).PlayAnimation(i == 0 ? "card_streak_one" : "card_streak_two");
     table->AppearAtBonus(added[i], {i == 0 ? 0.f : -50.f, i == 0 ? 0.f : -20.f},

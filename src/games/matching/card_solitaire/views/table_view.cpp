@@ -33,6 +33,8 @@ constexpr Vec2 kClickerSize{560, 230};
 constexpr float kClickerMiddle = 2.4f;
 // How far above the pot the streak bonus shows, in card heights.
 constexpr float kBonusRise = 1.4f;
+// The bonus cards wait in view before they slide into the pot.
+constexpr float kBonusWait = 1.5f;
 
 // Every point of the pot's fan in board units: it tightens as the pot grows from 5 to 13.
 Vec2 FanSlot(int index, int size) {
@@ -275,16 +277,21 @@ void TableView::BounceToPile(CardView& view, Vec2 from, float seconds) {
 }
 
 void TableView::AppearAtBonus(int id, Vec2 shift, float delay) {
-  const auto found = _views.find(id);
-  if (found == _views.end() || !found->second) return;
-  CardView& view = *found->second;
-  view.KillTweens();
-  view.SetPosition(BonusPoint() + shift);
-  view.SetScale(1);
-  Animate(view)
+  CardView* view = FindView(id);
+  if (!view) return;
+  view->KillTweens();
+  view->SetParent(*_flyGroup);
+  view->BringToFront();
+  view->SetPosition(BonusPoint() + shift);
+  view->SetScale(1);
+  const Ref<CardView> card = *view;
+  Animate(*view)
       .MoveTo(_rests[id].at, kPotSlideSeconds)
-      .SetDelay(1.5f + delay)
-      .SetEase(Ease::InOutQuint);
+      .SetDelay(kBonusWait + delay)
+      .SetEase(Ease::InOutQuint)
+      .OnComplete([this, card] {
+        if (card && _rests[card->Id()].place == Place::Pot) card->SetParent(*_potGroup);
+      });
 }
 
 }  // namespace mm::card_solitaire
