@@ -15,6 +15,9 @@ namespace {
 constexpr int kTrials = 12;
 constexpr int kSearchMoves = 200;
 constexpr int kAttempts = 40;
+// The part of a novice's moves within which the tiles that carry bombs are taken in.
+constexpr float kEarliestBombShare = 0.35f;
+constexpr float kLatestBombShare = 0.65f;
 
 Strategy Greedy(Random& random) {
   return [&random](const TurnRules& rules) { return GreediestColor(rules, &random); };
@@ -61,21 +64,23 @@ NoviceRuns PlayNovices(const DuzuvOzaz_LevelData& stage, int seed) {
   return runs;
 }
 
-// Bombs go on tiles that novices take in late, counting down from a few turns after that.
+// Bombs go on tiles that novices take in halfway through, counting down from a few turns after
+// the latest of them does: the player has to head for them.
 void AddBombs(DuzuvOzaz_LevelData& stage, const Recipe& recipe, const NoviceRuns& runs,
               Random& random) {
-  std::vector<std::pair<Cell, int>> late(runs.latestJoin.begin(), runs.latestJoin.end());
-  std::ranges::sort(late, {}, [](const auto& entry) { return -entry.second; });
-  const auto pool = std::min<std::ptrdiff_t>(std::ssize(late), recipe.bombs * 3);
-  random.Shuffle(late);
-  std::ranges::partial_sort(late, late.begin() + pool, {},
-                            [](const auto& entry) { return -entry.second; });
+  std::vector<std::pair<Cell, int>> midway;
+  for (const auto& [cell, move] : runs.latestJoin) {
+    const float share = static_cast<float>(move) / static_cast<float>(runs.moves);
+    if (move >= 1 && share >= kEarliestBombShare && share <= kLatestBombShare) {
+      midway.emplace_back(cell, move);
+    }
+  }
+  random.Shuffle(midway);
   const int height = static_cast<int>(stage.currentLevel.board.size());
   const int width = GridDrawingSize(stage.currentLevel.board).x;
   GridDrawing marks(static_cast<size_t>(height), std::string(static_cast<size_t>(width), '.'));
-  for (int k = 0; k < recipe.bombs && k < pool; ++k) {
-    const auto [cell, move] = late[static_cast<size_t>(k)];
-    if (move < 1) continue;
+  for (int k = 0; k < recipe.bombs && k < std::ssize(midway); ++k) {
+    const auto [cell, move] = midway[static_cast<size_t>(k)];
     marks[static_cast<size_t>(cell.y)][static_cast<size_t>(cell.x)] = kBombSymbol;
     // Drawings count their rows from the bottom.
     stage.currentLevel.bombs.push_back({.tilePosition = {cell.x, height - 1 - cell.y},
