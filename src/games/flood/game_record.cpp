@@ -35,7 +35,6 @@ std::unique_ptr<GameRoot> MakeChosenVersion(const AssetStore& assets) {
   return MakeGame();
 }
 
-// The painted-grid version's bot takes the colour that brings in the most tiles now, as a novice.
 std::unique_ptr<Bot> MakeBot() {
   return std::make_unique<EitherVersionBot>(std::make_unique<FloodBot>(),
                                             scene_authored::MakeBot());
@@ -43,7 +42,7 @@ std::unique_ptr<Bot> MakeBot() {
 
 std::unique_ptr<Bot> MakeNoviceBot() {
   return std::make_unique<EitherVersionBot>(std::make_unique<FloodBot>(false),
-                                            scene_authored::MakeBot());
+                                            scene_authored::MakeNoviceBot());
 }
 
 }  // namespace mm::flood

@@ -12,8 +12,9 @@ std::optional<Gesture> SceneFloodBot::NextMove(GameRoot& game, Random& random) {
   const Ref<DuzuvOzaz_LevelManager> level = game.Find<DuzuvOzaz_LevelManager>();
   if (!level || !level->Rules() || !level->touchManager->AcceptsInput()) return std::nullopt;
   const TurnRules& rules = *level->Rules();
-  const std::optional<int> color =
-      level->IsTutorialStage() ? HintedColor(rules) : GreediestColor(rules, &random);
+  const std::optional<int> color = level->IsTutorialStage() ? HintedColor(rules)
+                                   : _looksAhead            ? FarsightedColor(rules, &random)
+                                                            : GreediestColor(rules, &random);
   if (!color) return std::nullopt;
   for (const Ref<DuzuvOzaz_TileScript>& button : level->Palette()) {
     if (button->getIndex() == *color) return Gesture{button->GlobalPosition()};

@@ -9,4 +9,6 @@ std::unique_ptr<GameRoot> MakeGame() { return std::make_unique<GlobalScript>(); 
 
 std::unique_ptr<Bot> MakeBot() { return std::make_unique<SceneFloodBot>(); }
 
+std::unique_ptr<Bot> MakeNoviceBot() { return std::make_unique<SceneFloodBot>(false); }
+
 }  // namespace mm::flood::scene_authored

@@ -10,5 +10,6 @@ inline constexpr LevelList kLevels{"data/levels/flood/scene_authored"};
 
 std::unique_ptr<GameRoot> MakeGame();
 std::unique_ptr<Bot> MakeBot();
+std::unique_ptr<Bot> MakeNoviceBot();
 
 }  // namespace mm::flood::scene_authored

@@ -1,16 +1,25 @@
 #include "games/flood/scene_authored/rules/greedy_play.h"
 
+#include <algorithm>
+
 #include "platform/random.h"
 
 namespace mm::flood::scene_authored {
 
-std::optional<int> GreediestColor(const TurnRules& rules, Random* random) {
+namespace {
+
+// A win outweighs any number of tiles.
+constexpr int kWinScore = 1'000'000;
+
+// The colour of the palette that scores best; of equal ones, one at random, or the first.
+std::optional<int> BestColor(const TurnRules& rules, Random* random,
+                             const std::function<int(int)>& scoreOf) {
   std::optional<int> best;
   int bestGain = -1;
   int ties = 0;
   for (const int color : rules.GetBoard().Palette()) {
     if (rules.isButtonPressed(color)) continue;
-    const int gain = rules.GainOf(color);
+    const int gain = scoreOf(color);
     if (gain > bestGain) {
       best = color;
       bestGain = gain;
@@ -20,6 +29,27 @@ std::optional<int> GreediestColor(const TurnRules& rules, Random* random) {
     }
   }
   return best;
+}
+
+int TwoMoveScore(const TurnRules& rules, int color) {
+  TurnRules next = rules;
+  const int gain = static_cast<int>(next.ChangeMarked(color, false).absorbed.size());
+  if (next.checkWin()) return kWinScore;
+  int bestNext = 0;
+  for (const int second : next.GetBoard().Palette()) {
+    if (!next.isButtonPressed(second)) bestNext = std::max(bestNext, next.GainOf(second));
+  }
+  return gain + bestNext;
+}
+
+}  // namespace
+
+std::optional<int> GreediestColor(const TurnRules& rules, Random* random) {
+  return BestColor(rules, random, [&rules](int color) { return rules.GainOf(color); });
+}
+
+std::optional<int> FarsightedColor(const TurnRules& rules, Random* random) {
+  return BestColor(rules, random, [&rules](int color) { return TwoMoveScore(rules, color); });
 }
 
 std::optional<int> HintedColor(const TurnRules& rules) { return rules.HintColor(); }

@@ -18,6 +18,9 @@ using Strategy = std::function<std::optional<int>(const TurnRules&)>;
 // The colour that takes in the most tiles now, as a player who does not plan ahead picks it; of
 // equal ones, one at random (or the first on the palette without `random`).
 std::optional<int> GreediestColor(const TurnRules& rules, Random* random);
+// The colour that takes in the most tiles over this move and the best next one, as a player who
+// looks one move ahead; a move that wins comes first.
+std::optional<int> FarsightedColor(const TurnRules& rules, Random* random);
 // The colour of the first tile, by rows from the top, that the shape does not have: what the
 // tutorial's hand shows.
 std::optional<int> HintedColor(const TurnRules& rules);
