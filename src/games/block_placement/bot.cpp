@@ -31,7 +31,7 @@ std::optional<Gesture> BlockPlacementBot::NextMove(GameRoot& game, Random& rando
   const std::optional<Orvane::PlacementChoice> choice = Orvane::ChoosePlacement(
       level->Rules(), offered,
       [&](int /*slot*/, const std::vector<Cell>& cells) { return level->IsTutorialPlace(cells); },
-      [&] { return random.Range(0, kJitter); });
+      [&] { return random.Range(0, kJitter); }, _skill == BotSkill::Expert);
   if (!choice) return std::nullopt;
 
   const ShapeContainer& slot = level->Slot(choice->slot);

@@ -9,4 +9,8 @@ std::unique_ptr<GameRoot> MakeGame() { return std::make_unique<GlobalScript>(); 
 
 std::unique_ptr<Bot> MakeBot() { return std::make_unique<BlockPlacementBot>(); }
 
+std::unique_ptr<Bot> MakeNoviceBot() {
+  return std::make_unique<BlockPlacementBot>(BotSkill::Novice);
+}
+
 }  // namespace mm::block_placement

@@ -7,6 +7,7 @@ namespace mm::block_placement {
 
 std::unique_ptr<GameRoot> MakeGame();
 std::unique_ptr<Bot> MakeBot();
+std::unique_ptr<Bot> MakeNoviceBot();
 
 inline constexpr GameRecord kRecord{
     .id = game_id::kBlockPlacement,
@@ -14,6 +15,7 @@ inline constexpr GameRecord kRecord{
     .levels = {"data/levels/block_placement"},
     .makeGame = &MakeGame,
     .makeBot = &MakeBot,
+    .makeNoviceBot = &MakeNoviceBot,
 };
 
 }  // namespace mm::block_placement

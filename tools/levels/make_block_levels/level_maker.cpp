@@ -107,10 +107,10 @@ BlockLevel Draw(int number, int attempt) {
 
 }  // namespace
 
-int CountWins(const BlockLevel& level, int number, int tries) {
+int CountWins(const BlockLevel& level, int number, int tries, bool novice) {
   int wins = 0;
   for (int seed = 1; seed <= tries; ++seed)
-    wins += Orvane::GreedyGameWins(level, number, static_cast<unsigned>(seed)) ? 1 : 0;
+    wins += Orvane::GreedyGameWins(level, number, static_cast<unsigned>(seed), !novice) ? 1 : 0;
   return wins;
 }
 

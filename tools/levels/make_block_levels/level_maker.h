@@ -13,8 +13,9 @@ inline constexpr int kShippedLevels = 60;
 // A level drawn from its number: the board fills, the star kinds add up and bombs join as the
 // numbers rise, and the plain goal is lowered until a player who looks one piece ahead wins it.
 Orvane::BlockLevel MakeLevel(int number);
-// How many of `tries` games that player wins, each with its own queue of pieces.
-int CountWins(const Orvane::BlockLevel& level, int number, int tries);
+// How many of `tries` games that player wins, each with its own queue of pieces; the novice drops
+// where nothing clears without weighing the fit.
+int CountWins(const Orvane::BlockLevel& level, int number, int tries, bool novice = false);
 // The file, in the format of the folder's README.
 std::string LevelText(const Orvane::BlockLevel& level);
 

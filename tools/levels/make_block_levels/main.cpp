@@ -31,7 +31,8 @@ void CheckLevels(int first, int last) {
     const std::optional<std::string> text = assets.Read(Orvane::kLevels.PathOf(number));
     const auto level = text ? FromJson<Orvane::BlockLevel>(*text) : std::nullopt;
     if (!level) throw std::runtime_error(fmt::format("level {} cannot be read", number));
-    fmt::print("level {} won {} of 10\n", number, CountWins(*level, number, 10));
+    fmt::print("level {} won {} of 10, by a novice {} of 10\n", number,
+               CountWins(*level, number, 10), CountWins(*level, number, 10, true));
   }
 }
 

@@ -37,7 +37,7 @@ bool IsWanted(const Goals& goals, const Block& block) {
   });
 }
 
-int Score(const GamePlay& rules, const std::vector<Cell>& cells) {
+int Score(const GamePlay& rules, const std::vector<Cell>& cells, bool weighFit) {
   const Board& board = rules.board();
   const CompletedLines lines = board.LinesCompletedBy(cells);
   int goals = 0;
@@ -45,7 +45,8 @@ int Score(const GamePlay& rules, const std::vector<Cell>& cells) {
     goals += Holds(cells, cell) ? (rules.goals().regular > 0 ? 1 : 0)
                                 : (IsWanted(rules.goals(), board.At(cell)) ? 1 : 0);
   }
-  return goals * kGoalWeight + lines.Count() * kLineWeight + Snugness(board, cells);
+  return goals * kGoalWeight + lines.Count() * kLineWeight +
+         (weighFit ? Snugness(board, cells) : 0);
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ int Score(const GamePlay& rules, const std::vector<Cell>& cells) {
 std::optional<PlacementChoice> ChoosePlacement(
     const GamePlay& rules, const std::vector<std::optional<Shape>>& offered,
     const std::function<bool(int slot, const std::vector<Cell>& cells)>& allowed,
-    const std::function<int()>& jitter) {
+    const std::function<int()>& jitter, bool weighFit) {
   std::optional<PlacementChoice> best;
   const Board& board = rules.board();
   for (int slot = 0; slot < static_cast<int>(offered.size()); ++slot) {
@@ -63,7 +64,7 @@ std::optional<PlacementChoice> ChoosePlacement(
       for (int column = 0; column < board.Side(); ++column) {
         const Cell origin{column, row};
         if (!FitsAt(board, shape, origin) || !allowed(slot, shape.CellsAt(origin))) continue;
-        const int score = Score(rules, shape.CellsAt(origin)) * kJitterRoom + jitter();
+        const int score = Score(rules, shape.CellsAt(origin), weighFit) * kJitterRoom + jitter();
         if (!best || score > best->score) best = PlacementChoice{slot, origin, score};
       }
     }
@@ -71,7 +72,7 @@ std::optional<PlacementChoice> ChoosePlacement(
   return best;
 }
 
-bool GreedyGameWins(const BlockLevel& level, int number, unsigned seed) {
+bool GreedyGameWins(const BlockLevel& level, int number, unsigned seed, bool weighFit) {
   GamePlay rules(level.OpeningBoard(), level.OpeningGoals());
   BlockShapesController supply(number, false, std::mt19937(static_cast<unsigned>(number)),
                                std::mt19937(seed));
@@ -82,7 +83,7 @@ bool GreedyGameWins(const BlockLevel& level, int number, unsigned seed) {
   for (int placement = 0; placement < kMostPlacements; ++placement) {
     const auto choice = ChoosePlacement(
         rules, offered, [](int, const std::vector<Cell>&) { return true; },
-        [&] { return static_cast<int>(jitter() % kJitterRoom); });
+        [&] { return static_cast<int>(jitter() % kJitterRoom); }, weighFit);
     if (!choice) return false;
     const PlacementResult result =
         rules.TryPlacingShape(*offered[static_cast<size_t>(choice->slot)], choice->origin);

@@ -17,14 +17,16 @@ struct PlacementChoice {
 };
 
 // The place that a player who looks one piece ahead likes best: the most goal blocks cleared, then
-// the most lines, then the snuggest fit. `allowed` may refuse places, as the tutorial does;
-// `jitter` breaks ties.
+// the most lines, then the snuggest fit. A player who does not `weighFit` sees only what clears
+// now and drops anywhere else. `allowed` may refuse places, as the tutorial does; `jitter` breaks
+// ties.
 std::optional<PlacementChoice> ChoosePlacement(
     const GamePlay& rules, const std::vector<std::optional<Shape>>& offered,
     const std::function<bool(int slot, const std::vector<Cell>& cells)>& allowed,
-    const std::function<int()>& jitter);
+    const std::function<int()>& jitter, bool weighFit = true);
 
-// Whether that player wins a level, with the queue of pieces that `seed` shuffles.
-bool GreedyGameWins(const BlockLevel& level, int number, unsigned seed);
+// Whether that player wins a level, with the queue of pieces that `seed` shuffles; `weighFit` as
+// for `ChoosePlacement`.
+bool GreedyGameWins(const BlockLevel& level, int number, unsigned seed, bool weighFit = true);
 
 }  // namespace mm::block_placement::Orvane
