@@ -10,8 +10,10 @@
 #include "games/block_placement/views/block_cell.h"
 #include "games/block_placement/views/block_shape.h"
 #include "games/block_placement/views/board_view.h"
+#include "games/common/tutorial_hand.h"
 #include "hosting/features/bomb_feature.h"
 #include "hosting/records/game_id.h"
+#include "kit/widgets.h"
 #include "tests/support/running_level.h"
 
 namespace mm::block_placement {
@@ -223,6 +225,35 @@ TEST_F(BlockLevelTest, TweensEaseInByDefault) {
   app.Wait(0.5f);
   EXPECT_NEAR(node.Scale().x, 0.875f, 0.03f);
   EXPECT_NEAR(other.Scale().x, 0.125f, 0.03f);
+}
+
+// The first level's hand jumps back to its slot every 2.683 s, holds still there until 1 s into
+// the pass and drags to the target in the second that follows.
+TEST_F(BlockLevelTest, TheTutorialHandPassRunsItsTimeline) {
+  Open(1);
+  const TutorialHand& hand = Scene<TutorialHand>();
+  ASSERT_FALSE(hand.Route().empty());
+  const Vec2 from = hand.Route().front();
+  std::vector<float> restarts;
+  std::vector<float> departures;
+  std::optional<Vec2> last;
+  // The drag eases in, so the hand leaves the slot by only a hair at first.
+  constexpr float kNear = 0.01f;
+  for (float time = 0; time < 9; time += Harness::kFrameSeconds) {
+    app.Step();
+    const Ref<kit::PointingHand> finger = app.Find<kit::PointingHand>();
+    if (!finger) continue;
+    const Vec2 at = finger->GlobalPosition();
+    const bool atSlot = glm::distance(at, from) < kNear;
+    if (last && atSlot && glm::distance(*last, from) >= kNear) restarts.push_back(time);
+    if (last && !atSlot && glm::distance(*last, from) < kNear) departures.push_back(time);
+    last = at;
+  }
+  ASSERT_GE(restarts.size(), 2u);
+  EXPECT_NEAR(restarts[1] - restarts[0], 2.683f, 0.05f);
+  const auto left = std::ranges::upper_bound(departures, restarts[0]);
+  ASSERT_NE(left, departures.end());
+  EXPECT_NEAR(*left - restarts[0], 1.f, 0.05f);
 }
 
 }  // namespace

@@ -9,8 +9,19 @@
 namespace mm::block_placement {
 namespace {
 
-// One pass: a second at the slot, a second's drag to the target, and a moment there.
+// One pass runs 2.683 s: the hand shows at 0.25 s, drags from 1 s to 2 s, lets go and is gone by
+// the end of the pass, when it starts again at the slot.
+constexpr float kShowAt = 0.25f;
+constexpr float kDragFrom = 1;
 constexpr float kDragSeconds = 1;
+constexpr float kPassSeconds = 2.683f;
+constexpr TutorialHand::DragTiming kPass{
+    .lead = kShowAt,
+    .hold = kDragFrom - kShowAt - TutorialHand::kFadeSeconds,
+    .secondsPerStep = kDragSeconds,
+    .pause = kPassSeconds - kDragFrom - kDragSeconds - TutorialHand::kFadeSeconds,
+    .ease = Orvane::UITween::kDefaultEase,
+};
 constexpr float kCaptionSize = 64;
 
 }  // namespace
@@ -39,7 +50,7 @@ void HandTutorial::animate_hand(Vec2 from, Vec2 to, float delay) {
 
 Task<> HandTutorial::HandLoop(Vec2 from, Vec2 to, float delay) {
   co_await WaitSeconds(delay);
-  tutorialHand->ShowDrag({from, to}, kDragSeconds, Orvane::UITween::kDefaultEase);
+  tutorialHand->ShowDrag({from, to}, kPass);
 }
 
 void HandTutorial::killHandMovement() {

@@ -4,21 +4,20 @@
 #include "kit/kit.h"
 
 namespace mm {
-namespace {
-
-constexpr float kFadeSeconds = 0.25f;
-constexpr float kPauseSeconds = 0.4f;
-
-}  // namespace
+namespace {}  // namespace
 
 void TutorialHand::Build() { SetSortOrder(game_order::kHand); }
 
 void TutorialHand::ShowTap(Vec2 point) { Show({point}, true); }
 
 void TutorialHand::ShowDrag(std::vector<Vec2> route, float secondsPerStep, Ease ease) {
+  ShowDrag(std::move(route), DragTiming{.secondsPerStep = secondsPerStep, .ease = ease});
+}
+
+void TutorialHand::ShowDrag(std::vector<Vec2> route, const DragTiming& timing) {
   if (route.empty()) return;
   Show(std::move(route), false);
-  _dragging = Drag(secondsPerStep, ease);
+  _dragging = Drag(timing);
 }
 
 void TutorialHand::Show(std::vector<Vec2> route, bool tapping) {
@@ -38,16 +37,20 @@ void TutorialHand::Hide() {
   std::exchange(_hand, nullptr)->Dismiss();
 }
 
-Task<> TutorialHand::Drag(float secondsPerStep, Ease ease) {
+Task<> TutorialHand::Drag(DragTiming timing) {
   while (true) {
     _hand->SetGlobalPosition(_route.front());
+    if (timing.lead > 0) co_await WaitSeconds(timing.lead);
     co_await Animate(*_hand).FadeTo(1, kFadeSeconds);
     Reached.Raise(0);
+    if (timing.hold > 0) co_await WaitSeconds(timing.hold);
     for (int step = 1; step < std::ssize(_route); ++step) {
-      co_await Animate(*_hand).MoveToGlobal(_route[step], secondsPerStep).SetEase(ease);
+      co_await Animate(*_hand)
+          .MoveToGlobal(_route[step], timing.secondsPerStep)
+          .SetEase(timing.ease);
       Reached.Raise(step);
     }
-    co_await WaitSeconds(kPauseSeconds);
+    co_await WaitSeconds(timing.pause);
     if (!IsShown()) co_return;
     co_await Animate(*_hand).FadeTo(0, kFadeSeconds);
   }

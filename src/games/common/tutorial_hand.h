@@ -14,8 +14,22 @@ class PointingHand;
 // The hand that shows a move on a board, again and again. Points are global.
 class TutorialHand : public Node {
  public:
+  // One pass of a drag: a wait before the hand fades in, a hold at the first point, a move to
+  // each next point, and a pause at the last before it fades out. Then the pass starts again from
+  // the first point.
+  struct DragTiming {
+    float lead = 0;
+    float hold = 0;
+    float secondsPerStep = 0.35f;
+    float pause = 0.4f;
+    Ease ease = Ease::InOutSine;
+  };
+  // How long the hand takes to fade in or out.
+  static constexpr float kFadeSeconds = 0.25f;
+
   void ShowTap(Vec2 point);
   void ShowDrag(std::vector<Vec2> route, float secondsPerStep = 0.35f, Ease ease = Ease::InOutSine);
+  void ShowDrag(std::vector<Vec2> route, const DragTiming& timing);
   void Hide();
   bool IsShown() const { return _hand.IsAlive(); }
   // The move being shown; a tap is a single point.
@@ -27,7 +41,7 @@ class TutorialHand : public Node {
  private:
   void Build() override;
   void Show(std::vector<Vec2> route, bool tapping);
-  Task<> Drag(float secondsPerStep, Ease ease);
+  Task<> Drag(DragTiming timing);
 
   Ref<kit::PointingHand> _hand;
   std::vector<Vec2> _route;
