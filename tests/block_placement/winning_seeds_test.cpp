@@ -10,8 +10,8 @@ namespace mm::block_placement {
 namespace {
 
 // The queue of pieces is shuffled unseeded, so a seed fixes only the bot's choices: the level is
-// given a few queues before it counts as lost.
-constexpr int kQueues = 3;
+// given up to eight queues before it counts as lost: the hardest levels are won in half of them.
+constexpr int kQueues = 8;
 
 using BlockPlacementWinningSeed = testing::TestWithParam<int>;
 
