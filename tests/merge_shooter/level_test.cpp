@@ -21,6 +21,7 @@ namespace {
 // A level of the list that teaches nothing.
 constexpr int kPlainLevel = 5;
 constexpr int kGlassLesson = 15;
+constexpr int kCameraLesson = 34;
 
 class MergeLevel : public RunningLevel {
  protected:
@@ -89,8 +90,11 @@ TEST_F(MergeLevel, AFullBoardIsLostForSpaceAndPlayOnClearsRoom) {
   EXPECT_TRUE(Level().game.checkFail());
 }
 
-TEST_F(MergeLevel, TheGlassLessonTakesTheFirstTapAndFreesTheBoosters) {
-  Open(kGlassLesson);
+// The lessons of glass and of cameras both take the first tap.
+class MergeLesson : public MergeLevel, public testing::WithParamInterface<int> {};
+
+TEST_P(MergeLesson, TakesTheFirstTapAndFreesTheBoosters) {
+  Open(GetParam());
   app.WaitFor([this] { return app.Sees("TutorialOverlay"); }, 6);
   EXPECT_TRUE(Host().isBoosterLock);
   const int moves = Moves();
@@ -101,6 +105,9 @@ TEST_F(MergeLevel, TheGlassLessonTakesTheFirstTapAndFreesTheBoosters) {
   Shoot(0);
   EXPECT_EQ(Moves(), moves - 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(GlassAndCameras, MergeLesson,
+                         testing::Values(kGlassLesson, kCameraLesson));
 
 TEST_F(MergeLevel, TestKeysDoNothingWithoutDebug) {
   Open(DrawnLevel({"4 8", "_ _"}, {2}, {{.number = 64, .count = 1}}));

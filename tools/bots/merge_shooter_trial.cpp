@@ -21,7 +21,7 @@ TrialResult PlayTrial(const Trial& trial) {
   }
   const int moves = level.game.Moves();
   TrialResult result;
-  result.won = PlayLevel(harness, trial.seed);
+  result.won = PlayLevel(harness, trial.seed, trial.skill);
   result.movesUsed = moves - level.game.Moves();
   return result;
 }

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "games/common/bot.h"
+
 namespace mm::merge_shooter {
 
 struct Trial {
@@ -14,6 +16,7 @@ struct Trial {
   std::optional<int> moves{};
   // In place of the built "data" folder.
   std::filesystem::path shippedDir{};
+  BotSkill skill = BotSkill::Expert;
 };
 
 struct TrialResult {

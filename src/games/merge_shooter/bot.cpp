@@ -31,15 +31,17 @@ int TilesInRow(const Board& board, int row) {
 }
 
 // How good a shot up the column looks: what it would touch where it lands, and the room left.
-int ScoreOf(const Board& board, int column, int number, TileType type) {
+int ScoreOf(const Board& board, int column, int number, TileType type, bool novice) {
   const std::optional<int> row = board.LandingRow(column);
   if (!row) {
+    if (novice) return kRefused;
     const std::optional<Square> lowest = board.LowestTile(column);
     if (!lowest || type != TileType::Basic || board.IsCovered(*lowest)) return kRefused;
     const Tile& tile = *board.TileAt(*lowest);
     return CanMerge(number, tile) ? kFullColumnBonus + tile.number : kRefused;
   }
   if (type != TileType::Basic) {
+    if (novice) return board.Rows() - *row;
     const int up = type != TileType::RocketHorizontal ? *row : 0;
     const int across = type != TileType::RocketVertical ? TilesInRow(board, *row) : 0;
     return up + across;
@@ -49,8 +51,8 @@ int ScoreOf(const Board& board, int column, int number, TileType type) {
     const Square next{column + step.column, *row + step.row};
     const Tile* tile = board.HasCell(next) ? board.TileAt(next) : nullptr;
     if (!tile || board.IsCovered(next)) continue;
-    if (CanMerge(number, *tile)) score += kMergeBonus + tile->number;
-    if (tile->IsCamera()) score += kCameraBonus;
+    if (CanMerge(number, *tile)) score += kMergeBonus + (novice ? 0 : tile->number);
+    if (tile->IsCamera() && !novice) score += kCameraBonus;
   }
   return score;
 }
@@ -68,7 +70,8 @@ std::optional<Gesture> MergeShooterBot::NextMove(GameRoot& game, Random& random)
   int bestScore = 0;
   for (int column = 0; column < board.Columns(); ++column) {
     if (!level->tutorials->AllowsColumn(column)) continue;
-    const int score = ScoreOf(board, column, number, type) + random.Range(0, 3);
+    const int score =
+        ScoreOf(board, column, number, type, _skill == BotSkill::Novice) + random.Range(0, 3);
     if (!best || score > bestScore) {
       best = column;
       bestScore = score;

@@ -217,7 +217,7 @@ Task<> VuzizUdezuzo_LevelManager::PlayRocket(const Step& step) {
       kCellSize * static_cast<float>(std::max(game.board().Columns(), game.board().Rows()));
   for (const Vec2 direction : directions) {
     Image& half =
-        kit::Picture(view->Effects(), "merge_shooter/rocket_half",
+        kit::Picture(view->Masked(), "merge_shooter/rocket_half",
                      {.at = origin,
                       .width = 0.5f * kCellSize,
                       .rotation = std::atan2(-direction.x, direction.y) * kDegreesPerRadian});

@@ -1,6 +1,7 @@
 // Checks the number-merge shooter's levels, lets the bot play them through the real app, prints
 // how often it wins and, with --write, first sets each level's moves from what it needed and
-// records a winning seed for the tests. Run it in the repository.
+// records a winning seed for the tests. With --novice the novice plays the report. Run it in the
+// repository.
 
 #include <fmt/format.h>
 
@@ -35,12 +36,15 @@ constexpr int kSpareMoves = 3;
 constexpr int kEasySpareMoves = 10;
 constexpr int kLastNoviceLevel = 15;
 constexpr int kNoviceSpareMoves = 5;
+// The early levels also give the novice what it needs to win this often.
+constexpr double kNoviceRate = 0.8;
 
 struct Options {
   int first = 1;
   int last = kLastLevel;
   int games = 10;
   bool write = false;
+  bool novice = false;
 };
 
 std::string Read(const std::string& path) {
@@ -70,29 +74,38 @@ double WantedWinRate(int level) {
   return std::lerp(kFirstRate, kLastRate, progress) - dip;
 }
 
-std::vector<TrialResult> Play(int level, int games, uint64_t firstSeed, std::optional<int> moves) {
+std::vector<TrialResult> Play(int level, int games, uint64_t firstSeed, std::optional<int> moves,
+                              BotSkill skill) {
   std::vector<TrialResult> results;
   for (int game = 0; game < games; ++game) {
-    results.push_back(PlayTrial({level, firstSeed + game, moves, "data"}));
+    results.push_back(PlayTrial({level, firstSeed + game, moves, "data", skill}));
   }
   return results;
 }
 
-// Only the number is replaced, so that the file keeps its layout. A game lost for space says
+// The moves within which the bot won `rate` of the games it won. A game lost for space says
 // nothing about the moves, so only the won games count.
-void SetMoves(int level, int games) {
+int MovesNeeded(int level, int games, BotSkill skill, double rate) {
   std::vector<int> needed;
-  for (const TrialResult& result : Play(level, games, kFirstTuningSeed, kAmpleMoves)) {
+  for (const TrialResult& result : Play(level, games, kFirstTuningSeed, kAmpleMoves, skill)) {
     if (result.won) needed.push_back(result.movesUsed);
   }
   if (needed.empty()) throw std::runtime_error(fmt::format("the bot cannot win level {}", level));
   std::ranges::sort(needed);
   const auto wins = std::max<size_t>(
-      1, static_cast<size_t>(std::ceil(WantedWinRate(level) * static_cast<double>(needed.size()))));
+      1, static_cast<size_t>(std::ceil(rate * static_cast<double>(needed.size()))));
+  return needed[wins - 1];
+}
+
+// Only the number is replaced, so that the file keeps its layout.
+void SetMoves(int level, int games) {
   const int spare = level <= kLastEasyLevel     ? kEasySpareMoves
                     : level <= kLastNoviceLevel ? kNoviceSpareMoves
                                                 : kSpareMoves;
-  const int moves = needed[wins - 1] + spare;
+  int moves = MovesNeeded(level, games, BotSkill::Expert, WantedWinRate(level)) + spare;
+  if (level <= kLastNoviceLevel) {
+    moves = std::max(moves, MovesNeeded(level, games, BotSkill::Novice, kNoviceRate) + spare);
+  }
   const std::regex member(R"re("moves": \d+)re");
   Write(PathOf(level),
         std::regex_replace(Read(PathOf(level)), member, fmt::format(R"("moves": {})", moves)));
@@ -102,8 +115,9 @@ void Report(int level, const Options& options) {
   int wins = 0;
   int movesUsed = 0;
   uint64_t seed = 1;
-  for (const TrialResult& result : Play(level, options.games, seed, std::nullopt)) {
-    if (result.won && ++wins == 1 && options.write) {
+  const BotSkill skill = options.novice ? BotSkill::Novice : BotSkill::Expert;
+  for (const TrialResult& result : Play(level, options.games, seed, std::nullopt, skill)) {
+    if (result.won && ++wins == 1 && options.write && !options.novice) {
       Write(fmt::format("{}/{:03}", kSeedFolder, level), fmt::format("{}\n", seed));
     }
     movesUsed += result.movesUsed;
@@ -132,6 +146,7 @@ int main(int argc, char** argv) {
   parser.add_option("--last", options.last, "The last level");
   parser.add_option("--games", options.games, "Games per level")->check(CLI::PositiveNumber);
   parser.add_flag("--write", options.write, "Set the moves, and record a winning seed");
+  parser.add_flag("--novice", options.novice, "Let the novice play the report");
   CLI11_PARSE(parser, argc, argv);
 
   try {

@@ -47,6 +47,7 @@ void BoardView::Build() {
   _tileLayer = kit::Group(*this);
   _coverLayer = kit::Group(*this);
   _effects = kit::Group(*this);
+  BuildMask();
   for (int column = 0; column < _board.Columns(); ++column) {
     for (int row = 0; row < _board.Rows(); ++row) {
       const Square square{column, row};
@@ -59,6 +60,16 @@ void BoardView::Build() {
       }
     }
   }
+}
+
+void BoardView::BuildMask() {
+  const Rect framed = Grid().Framed();
+  Node& mask = kit::Group(*this);
+  mask.SetPosition(framed.Center());
+  mask.SetSize(framed.Size());
+  mask.ClipChildren();
+  _masked = kit::Group(mask);
+  _masked->SetPosition(-framed.Center());
 }
 
 void BoardView::Align(const Rect& area) {

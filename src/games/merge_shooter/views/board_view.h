@@ -41,13 +41,16 @@ class BoardView : public Node {
 
   Node& Tiles() const { return *_tileLayer; }
   Node& Effects() const { return *_effects; }
+  // Effects that leave the board are cut at its frame; in the board's own coordinates.
+  Node& Masked() const { return *_masked; }
 
  private:
   void Build() override;
   BoardGrid Grid() const;
+  void BuildMask();
 
   const Board& _board;
-  Ref<Node> _tileLayer, _coverLayer, _effects;
+  Ref<Node> _tileLayer, _coverLayer, _effects, _masked;
   std::map<int, Ref<VuzizUdezuzo_TileScript>> _tiles;
   std::map<Square, Ref<Image>> _glass;
   std::map<Square, Ref<Image>> _curtains;

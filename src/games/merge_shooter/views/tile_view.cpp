@@ -1,5 +1,7 @@
 #include "games/merge_shooter/views/tile_view.h"
 
+#include <cmath>
+
 #include "games/merge_shooter/views/tile_art.h"
 #include "kit/kit.h"
 
@@ -10,6 +12,9 @@ constexpr float kGrowAmount = 0.22f;
 constexpr float kIdleScale = 0.86f;
 constexpr float kIdleSeconds = 0.5f;
 constexpr float kRocketSize = 0.9f * kTileSize;
+// A sliding tile stretches along its way and thins across it, so that the way reads at a glance.
+constexpr float kSlideStretch = 1.15f;
+constexpr float kSlideThin = 0.7f;
 
 }  // namespace
 
@@ -38,8 +43,16 @@ void VuzizUdezuzo_TileScript::ShutCamera() {
 }
 
 Tween VuzizUdezuzo_TileScript::adjustTilePosition(Vec2 target, float seconds) {
+  const Vec2 way = target - Position();
   Animate(*_body).FadeTo(0, seconds).SetEase(Ease::InQuad);
-  Animate(*_body).ScaleTo(0.8f, seconds);
+  // A tile already within half a cell of its target is put there without a slide.
+  if (std::abs(way.x) < kCellSize / 2 && std::abs(way.y) < kCellSize / 2) {
+    SetPosition(target);
+  } else {
+    const bool sideways = std::abs(way.x) > std::abs(way.y);
+    Animate(*_body).ScaleTo(
+        sideways ? Vec2{kSlideStretch, kSlideThin} : Vec2{kSlideThin, kSlideStretch}, seconds);
+  }
   return Animate(*this).MoveTo(target, seconds).SetEase(Ease::InBack);
 }
 
