@@ -100,7 +100,7 @@ using ColumnDropWinningSeedTest = testing::TestWithParam<int>;
 
 TEST_P(ColumnDropWinningSeedTest, TheBotWins) {
   const std::string seed = ReadFixture(fmt::format("column_drop/winning_seeds/{:03}", GetParam()));
-  EXPECT_TRUE(PlayTrial(GetParam(), std::stoull(seed)))
+  EXPECT_TRUE(PlayTrial(GetParam(), std::stoull(seed), BotSkill::Novice))
       << "after a change to the rules or the level, run make_column_drop_levels --seeds";
 }
 

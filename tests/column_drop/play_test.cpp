@@ -1,4 +1,5 @@
 #include "core/data/data_manager.h"
+#include "engine/input/input_router.h"
 #include "hosting/flow/platform_games.h"
 #include "running_level.h"
 
@@ -43,6 +44,27 @@ TEST_F(ColumnDropPlayTest, TheFirecrackersClearWhatTheyHitAndTheWinIsTestedAfter
   UseBooster(PlatformGames::Remove);
   EXPECT_TRUE(app.WaitFor([this] { return !Host().IsGameRunning; }, 5));
 }
+
+// A finger held on a column drops again once the board takes drops; a held mouse button does not.
+class ColumnDropHeldPress : public RunningLevel, public testing::WithParamInterface<bool> {};
+
+TEST_P(ColumnDropHeldPress, RepeatsOnlyForAFinger) {
+  const bool byFinger = GetParam();
+  OpenBoard(R"("moves": 9, "board": ["...", "...", "...", "...", "...", "1.2"],
+               "queue": [3, 4, 5, 3, 4, 5])");
+  InputRouter& input = app.Application().Input();
+  input.Press(Level().View().GlobalPositionOf(Level().Board().getTopBlockOnColum(1)), byFinger);
+  app.Wait(3);
+  input.Release(input.PointerPosition());
+  const int drops = 9 - Level().getMovesRemaining();
+  if (byFinger) {
+    EXPECT_GT(drops, 1);
+  } else {
+    EXPECT_EQ(drops, 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Finger, ColumnDropHeldPress, testing::Bool());
 
 class ColumnDropTestKeys : public RunningLevel, public testing::WithParamInterface<bool> {
  protected:

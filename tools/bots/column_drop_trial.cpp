@@ -5,10 +5,10 @@
 
 namespace mm::column_drop {
 
-bool PlayTrial(int level, uint64_t seed) {
+bool PlayTrial(int level, uint64_t seed, BotSkill skill) {
   Harness harness({.platform = {.seed = seed}});
   StartAtLevel(harness, game_id::kColumnDrop, level);
-  return PlayLevel(harness, seed);
+  return PlayLevel(harness, seed, skill);
 }
 
 }  // namespace mm::column_drop

@@ -34,9 +34,9 @@ void InputRouter::MovePointerTo(Vec2 point) {
   _pointer.position = point;
 }
 
-void InputRouter::Press(Vec2 point) {
+void InputRouter::Press(Vec2 point, bool byFinger) {
   Cancel();
-  _pointer = {.position = point, .pressPosition = point};
+  _pointer = {.position = point, .pressPosition = point, .byFinger = byFinger};
   _isDown = true;
   _dragOffered = false;
   _pressed = NodeAt(point);

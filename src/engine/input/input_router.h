@@ -12,7 +12,7 @@ class InputRouter {
   explicit InputRouter(App& app) : _app(app) {}
 
   // What the window, or a script, feeds in; points are global canvas units.
-  void Press(Vec2 point);
+  void Press(Vec2 point, bool byFinger = false);
   void Move(Vec2 point);
   void Release(Vec2 point);
   void Cancel();

@@ -10,6 +10,8 @@ struct PointerEvent {
   // Since the previous event.
   Vec2 delta{0};
   Vec2 pressPosition{0};
+  // The press came from a finger on a touch screen, not from the mouse.
+  bool byFinger = false;
 };
 
 // Letters, digits and the space bar are their lower-case character: `Key{'r'}`.

@@ -78,7 +78,8 @@ class MainLoop {
         return HandleWindowEvent(event.window.event);
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT)
-          input.Press(OnCanvas(event.button.x, event.button.y));
+          input.Press(OnCanvas(event.button.x, event.button.y),
+                      event.button.which == SDL_TOUCH_MOUSEID);
         return;
       case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)

@@ -18,7 +18,9 @@ std::optional<Gesture> ColumnDropBot::NextMove(GameRoot& game, Random& random) {
   if (const Ref<TutorialHand> hand = game.Find<TutorialHand>(); hand && hand->IsShown()) {
     return Gesture{hand->Route().front()};
   }
-  const std::vector<int> best = BestColumns(level->Board(), level->Previews().Selected());
+  const PreviewQueue& previews = level->Previews();
+  const std::optional<Preview> next = _skill == BotSkill::Expert ? previews.slots[1] : std::nullopt;
+  const std::vector<int> best = BestColumns(level->Board(), previews.Selected(), next);
   if (best.empty()) return std::nullopt;
   const int column = random.Pick(best);
   // Any point of the column in the window drops there; a tall board hides its top under the bar.

@@ -7,6 +7,8 @@ namespace mm::column_drop {
 
 std::unique_ptr<GameRoot> MakeGame() { return std::make_unique<GlobalScript>(); }
 
-std::unique_ptr<Bot> MakeBot() { return std::make_unique<ColumnDropBot>(); }
+std::unique_ptr<Bot> MakeBot() { return std::make_unique<ColumnDropBot>(BotSkill::Expert); }
+
+std::unique_ptr<Bot> MakeNoviceBot() { return std::make_unique<ColumnDropBot>(BotSkill::Novice); }
 
 }  // namespace mm::column_drop

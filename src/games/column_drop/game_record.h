@@ -7,6 +7,7 @@ namespace mm::column_drop {
 
 std::unique_ptr<GameRoot> MakeGame();
 std::unique_ptr<Bot> MakeBot();
+std::unique_ptr<Bot> MakeNoviceBot();
 
 inline constexpr GameRecord kRecord{
     .id = game_id::kColumnDrop,
@@ -14,8 +15,7 @@ inline constexpr GameRecord kRecord{
     .levels = {"data/levels/column_drop"},
     .makeGame = &MakeGame,
     .makeBot = &MakeBot,
-    // The bot looks no further than the drop at hand, as a new player does.
-    .makeNoviceBot = &MakeBot,
+    .makeNoviceBot = &MakeNoviceBot,
 };
 
 }  // namespace mm::column_drop

@@ -221,7 +221,7 @@ void LevelManager::FillPreviews() {
 bool LevelManager::TakesTaps() const {
   return inputEnabled && !processing_press && !game_ended && !boosterOverlayLock &&
          !isTutorialActive() && !topBarStarting && !_view->isBoardMoving() &&
-         getMovesRemaining() > 0 && _root.AcceptsInput();
+         getMovesRemaining() > 0 && _input->IsTouchable() && _root.AcceptsInput();
 }
 
 bool LevelManager::CanInteractBooster() const {

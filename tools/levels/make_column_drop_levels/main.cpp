@@ -54,12 +54,12 @@ LevelData Make(int number) {
   throw std::runtime_error(fmt::format("no winnable board for level {}", number));
 }
 
-// A seed with which the bot wins the shipped level in the app, for the tests to replay.
+// A seed with which the novice bot wins the shipped level in the app, for the tests to replay.
 void WriteWinningSeeds(int first, int last) {
   constexpr int kSeedsToTry = 30;
   for (int number = first; number <= last; ++number) {
     int seed = 1;
-    while (seed <= kSeedsToTry && !PlayTrial(number, seed)) {
+    while (seed <= kSeedsToTry && !PlayTrial(number, seed, BotSkill::Novice)) {
       ++seed;
     }
     if (seed > kSeedsToTry) throw std::runtime_error(fmt::format("level {} is never won", number));
@@ -68,6 +68,17 @@ void WriteWinningSeeds(int first, int last) {
       throw std::runtime_error("cannot write " + path);
     }
     fmt::print("{} seed={}\n", path, seed);
+  }
+}
+
+// How often the bot wins each shipped level in the app, out of `plays` seeds.
+void PrintWinRates(int first, int last, int plays, BotSkill skill) {
+  for (int number = first; number <= last; ++number) {
+    int wins = 0;
+    for (int seed = 1; seed <= plays; ++seed) {
+      wins += PlayTrial(number, seed, skill) ? 1 : 0;
+    }
+    fmt::print("level {} won {}/{}\n", number, wins, plays);
   }
 }
 
@@ -93,10 +104,17 @@ int main(int argc, char** argv) {
   parser.add_option("--last", last, "The last level");
   bool seeds = false;
   parser.add_flag("--seeds", seeds, "Finds a winning seed for each shipped level instead");
+  int rates = 0;
+  parser.add_option("--rates", rates, "Prints how often each bot wins in this many plays instead");
+  bool novice = false;
+  parser.add_flag("--novice", novice, "With --rates, the novice bot plays");
   CLI11_PARSE(parser, argc, argv);
 
   try {
-    if (seeds) {
+    if (rates > 0) {
+      mm::column_drop::PrintWinRates(first, last, rates,
+                                     novice ? mm::BotSkill::Novice : mm::BotSkill::Expert);
+    } else if (seeds) {
       mm::column_drop::WriteWinningSeeds(first, last);
     } else {
       mm::column_drop::WriteLevels(first, last);
