@@ -81,17 +81,19 @@ void BoardViewController::ShowLayers() {
     return view;
   };
   if (settled) {
+    const bool isNew = !Shows(*settled);
     PixelImage& surface = keep(*settled, true);
-    if (std::exchange(_shownSettled, settled->serial) != settled->serial) {
+    if (std::exchange(_shownSettled, settled->serial) != settled->serial || isNew) {
       Paint(surface, *settled, kSettledPixelsPerCell);
     }
     SortingOrder::Apply(surface, _sortingLayer, _currentSortingOrder + kSurfaceOrder);
   }
   const auto& layers = _layers->Layers();
   for (size_t k = 0; k < layers.size(); ++k) {
+    const bool isNew = !Shows(*layers[k]);
     PixelImage& view = keep(*layers[k], false);
     // Only a flood that still spreads changes; one that waits for an effect stays as it is.
-    if (!layers[k]->ended) Paint(view, *layers[k]);
+    if (isNew || !layers[k]->ended) Paint(view, *layers[k]);
     SortingOrder::Apply(view, _sortingLayer,
                         _currentSortingOrder + kLayerOrder + static_cast<int>(k) + 1);
   }
@@ -101,6 +103,12 @@ void BoardViewController::ShowLayers() {
   _views = std::move(kept);
 }
 
+bool BoardViewController::Shows(const ShapeLayers::Layer& layer) const {
+  const auto found = _views.find(layer.serial);
+  return found != _views.end() && found->second;
+}
+
+// A new view is painted by its caller, at the resolution that it shows.
 PixelImage& BoardViewController::ViewOf(const ShapeLayers::Layer& layer, bool settled) {
   if (const auto found = _views.find(layer.serial); found != _views.end() && found->second) {
     return *found->second;
@@ -109,7 +117,6 @@ PixelImage& BoardViewController::ViewOf(const ShapeLayers::Layer& layer, bool se
   view.SetName(settled ? "ShapeSurface" : "PlayerShapeLayerView");
   const Cell size = layer.cells.Size();
   view.SetSize(Vec2(size.x, size.y) * _cellSize);
-  Paint(view, layer);
   return view;
 }
 

@@ -63,6 +63,7 @@ class BoardViewController : public ViewController<BoardViewController, BoardView
   void Build() override;
   void Update() override;
   void ShowLayers();
+  bool Shows(const ShapeLayers::Layer& layer) const;
   PixelImage& ViewOf(const ShapeLayers::Layer& layer, bool settled);
   void Paint(PixelImage& view, const ShapeLayers::Layer& layer,
              int pixelsPerCell = PaintPool::kPixelsPerCell) const;

@@ -41,6 +41,24 @@ std::vector<float> Values(const ShapeCells& cells) {
   return values;
 }
 
+// Where a sample falls between two neighbouring cells of one axis, and how far towards the second.
+struct Tap {
+  int from = 0;
+  int to = 0;
+  float share = 0;
+};
+
+Tap TapAt(float at, int count) {
+  at = std::clamp(at, 0.f, count - 1.f);
+  const int from = static_cast<int>(at);
+  return {from, std::min(from + 1, count - 1), at - from};
+}
+
+// The cell whose quad of four holds a sample.
+int QuadAt(float at, int count) {
+  return std::clamp(static_cast<int>(std::floor(at)), 0, count - 1);
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> PaintPool::Paint(const ShapeCells& cells, int pixelsPerCell) const {
@@ -50,19 +68,11 @@ std::vector<std::uint8_t> PaintPool::Paint(const ShapeCells& cells, int pixelsPe
   std::vector<std::uint8_t> rgba(static_cast<size_t>(width) * height * 4);
   if (size.x < 1 || size.y < 1) return rgba;
   const std::vector<float> values = Values(cells);
-  // The value between cell centres; cell coordinates from the bottom left.
-  const auto sample = [&](float cx, float cy) {
-    cx = std::clamp(cx, 0.f, size.x - 1.f);
-    cy = std::clamp(cy, 0.f, size.y - 1.f);
-    const int x0 = static_cast<int>(cx);
-    const int y0 = static_cast<int>(cy);
-    const int x1 = std::min(x0 + 1, size.x - 1);
-    const int y1 = std::min(y0 + 1, size.y - 1);
-    const float fx = cx - x0;
-    const float fy = cy - y0;
-    const auto at = [&](int x, int y) { return values[x * size.y + y]; };
-    return (at(x0, y0) * (1 - fx) + at(x1, y0) * fx) * (1 - fy) +
-           (at(x0, y1) * (1 - fx) + at(x1, y1) * fx) * fy;
+  const auto at = [&](int x, int y) { return values[x * size.y + y]; };
+  // The value between cell centres, from the two taps of each axis.
+  const auto sample = [&](const Tap& x, const Tap& y) {
+    return (at(x.from, y.from) * (1 - x.share) + at(x.to, y.from) * x.share) * (1 - y.share) +
+           (at(x.from, y.to) * (1 - x.share) + at(x.to, y.to) * x.share) * y.share;
   };
   // What the four cells round each point between them show: most of a board shows no paint, and
   // most of a shape is painted through, with no edge and no gloss near.
@@ -72,38 +82,45 @@ std::vector<std::uint8_t> PaintPool::Paint(const ShapeCells& cells, int pixelsPe
     for (int y = 0; y < size.y; ++y) {
       const int x1 = std::min(x + 1, size.x - 1);
       const int y1 = std::min(y + 1, size.y - 1);
-      const auto [low, high] = std::minmax({values[x * size.y + y], values[x1 * size.y + y],
-                                            values[x * size.y + y1], values[x1 * size.y + y1]});
+      const auto [low, high] = std::minmax({at(x, y), at(x1, y), at(x, y1), at(x1, y1)});
       quads[x * size.y + y] = high <= kEdgeFrom ? Clear : low >= kFull ? Full : Mixed;
     }
   }
-  const auto quadAt = [&](float cx, float cy) {
-    const int x = std::clamp(static_cast<int>(std::floor(cx)), 0, size.x - 1);
-    const int y = std::clamp(static_cast<int>(std::floor(cy)), 0, size.y - 1);
-    return quads[x * size.y + y];
-  };
+  const float perCell = 1.f / static_cast<float>(pixelsPerCell);
+  // Every row of pixels samples the same columns of cells, so their taps are found once.
+  std::vector<Tap> columnTaps(width);
+  std::vector<int> columnQuads(width);
+  for (int column = 0; column < width; ++column) {
+    const float cx = (column + 0.5f) * perCell - 0.5f;
+    columnTaps[column] = TapAt(cx, size.x);
+    columnQuads[column] = QuadAt(cx, size.x) * size.y;
+  }
   const std::array<std::uint8_t, 4> solid{Byte(color.r), Byte(color.g), Byte(color.b),
                                           Byte(color.a)};
-  const float perCell = 1.f / static_cast<float>(pixelsPerCell);
   for (int row = 0; row < height; ++row) {
     // Rows run from the top; cells from the bottom. Pixel centres lie between cell centres.
     const float cy = (height - row - 0.5f) * perCell - 0.5f;
+    const Tap here = TapAt(cy, size.y);
+    const Tap above = TapAt(cy + kGlossReach, size.y);
+    const int quadRow = QuadAt(cy, size.y);
+    const int quadRowAbove = QuadAt(cy + kGlossReach, size.y);
     std::uint8_t* pixel = &rgba[static_cast<size_t>(row) * width * 4];
     for (int column = 0; column < width; ++column, pixel += 4) {
-      const float cx = (column + 0.5f) * perCell - 0.5f;
-      const Quad quad = quadAt(cx, cy);
+      const Tap& x = columnTaps[column];
+      const int quadColumn = columnQuads[column];
+      const Quad quad = quads[quadColumn + quadRow];
       if (quad == Clear) continue;
       // Painted through, here and as far above as the gloss looks.
-      if (quad == Full && quadAt(cx, cy + kGlossReach) == Full) {
+      if (quad == Full && quads[quadColumn + quadRowAbove] == Full) {
         std::copy(solid.begin(), solid.end(), pixel);
         continue;
       }
-      const float value = sample(cx, cy);
+      const float value = sample(x, here);
       const float alpha = Smoothstep(kEdgeFrom, kEdgeTo, value);
       if (alpha <= 0) continue;
       const float inner = Smoothstep(kRimFrom, kRimTo, value);
       const float shine =
-          kGlossStrength * inner * Smoothstep(0, kGlossFall, value - sample(cx, cy + kGlossReach));
+          kGlossStrength * inner * Smoothstep(0, kGlossFall, value - sample(x, above));
       const auto channel = [&](float c, float r, float g) {
         const float base = r + (c - r) * inner;
         return Byte(base + (g - base) * shine);
