@@ -6,6 +6,7 @@
 #include "games/matching/card_solitaire/global_script.h"
 #include "games/matching/card_solitaire/level_master.h"
 #include "games/matching/card_solitaire/touch_manager.h"
+#include "games/matching/card_solitaire/views/card_view.h"
 #include "games/matching/card_solitaire/views/table_view.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/hud/games_hud_manager.h"
@@ -135,6 +136,18 @@ TEST_F(SolitaireLevel, AJokerOnAJokerLeavesThePotWorking) {
   app.Tap(Level().table->PotGlobalPosition());
   ASSERT_TRUE(app.WaitFor([&] { return std::ssize(Rules().Pot()) == pot - 1; }));
   EXPECT_FALSE(Rules().At(*Rules().PileTop()).joker);
+}
+
+TEST_F(SolitaireLevel, ThePotMovesUpAPlaceOnlyAfterTheDrawnCardLeaves) {
+  Open(kRecord.levels, 8, kPlainLevel);
+  const int next = Rules().Pot()[1];
+  const Vec2 before = Level().table->ViewOf(next).Position();
+  app.Tap(Level().table->PotGlobalPosition());
+  ASSERT_TRUE(app.WaitFor([&] { return Rules().Pot().front() == next; }));
+  app.Wait(0.15f);
+  EXPECT_EQ(Level().table->ViewOf(next).Position(), before);
+  app.Wait(0.4f);
+  EXPECT_NE(Level().table->ViewOf(next).Position(), before);
 }
 
 // A wide board whose one colour matches every card, so that each tap adds to the streak.

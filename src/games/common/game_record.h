@@ -21,6 +21,9 @@ struct GameRecord {
   std::string_view name;
   // Where its levels are shipped; the fuzzer mutates these files.
   LevelList levels{};
+  // Layouts that the levels past the shipped list are made from, if any; the fuzzer mutates these
+  // files too.
+  LevelList pool{};
   HudMode hud{};
   // Null while the game is not built.
   std::unique_ptr<GameRoot> (*makeGame)() = nullptr;

@@ -62,6 +62,12 @@ void WriteLevelSeeds(const AssetStore& assets) {
       WriteSeed("level_files", fmt::format("{}_{}", game.id, level),
                 Json::Object().Set(path, *assets.Read(path)).Dump());
     }
+    if (game.pool.folder.empty()) continue;
+    for (int layout = 1; layout <= game.pool.Count(assets); ++layout) {
+      const std::string path = game.pool.PathOf(layout);
+      WriteSeed("level_files", fmt::format("{}_pool_{}", game.id, layout),
+                Json::Object().Set(path, *assets.Read(path)).Dump());
+    }
   }
 }
 

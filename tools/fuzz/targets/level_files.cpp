@@ -1,5 +1,7 @@
 // The input is an object that holds a level's text under the path of its file.
 
+#include <algorithm>
+
 #include "games/game_registry.h"
 #include "hosting/flow/platform_games.h"
 #include "platform/strings.h"
@@ -29,18 +31,40 @@ void PlayAndLeave(Harness& game, int gameId, int level) {
   PlayJourney(game, 0);
 }
 
+// A pool's layout is picked at random, so the mutated one stands in for every layout of it; the
+// first level past the shipped list plays it.
+void PlayPoolLayout(const GameRecord& game, const std::string& text) {
+  Trial trial;
+  AssetStore& assets = trial.Game().System().assets;
+  const int shipped = game.levels.Count(assets);
+  FileMap layouts;
+  for (int layout = 1; layout <= std::max(game.pool.Count(assets), 1); ++layout) {
+    layouts[game.pool.PathOf(layout)] = text;
+  }
+  assets.Mount("trial", layouts);
+  PlayAndLeave(trial.Game(), game.id, game.levels.first + shipped);
+}
+
+void TryFile(const std::string& path, const std::string& text, int number) {
+  for (const GameRecord& game : kGames) {
+    if (!game.pool.folder.empty() && path == game.pool.PathOf(number)) {
+      PlayPoolLayout(game, text);
+      continue;
+    }
+    if (game.levels.folder.empty() || path != game.levels.PathOf(number)) continue;
+    Trial trial;
+    trial.Game().System().assets.Mount("trial", {{path, text}});
+    PlayAndLeave(trial.Game(), game.id, number);
+  }
+}
+
 }  // namespace
 
 void TryInput(std::string_view input) {
   const Json files = Json::Parse(input).value_or(Json());
   for (const auto& [path, text] : files.Members()) {
-    const int level = ParseInt(std::filesystem::path(path).stem().string()).value_or(0);
-    for (const GameRecord& game : kGames) {
-      if (level < 1 || game.levels.folder.empty() || path != game.levels.PathOf(level)) continue;
-      Trial trial;
-      trial.Game().System().assets.Mount("trial", {{path, text.AsString()}});
-      PlayAndLeave(trial.Game(), game.id, level);
-    }
+    const int number = ParseInt(std::filesystem::path(path).stem().string()).value_or(0);
+    if (number >= 1) TryFile(path, text.AsString(), number);
   }
 }
 

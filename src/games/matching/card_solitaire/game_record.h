@@ -16,6 +16,7 @@ inline constexpr GameRecord kRecord{
     .id = game_id::kCardMatch,
     .name = "CardSolitaire",
     .levels = {"data/levels/card_solitaire"},
+    .pool = kBoardPool,
     .makeGame = &MakeGame,
     .makeBot = &MakeBot,
     .makeNoviceBot = &MakeNoviceBot,

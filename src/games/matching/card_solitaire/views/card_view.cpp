@@ -27,7 +27,9 @@ constexpr Vec2 kSpecialAt{42, 66};
 constexpr float kSpecialSide = 58;
 constexpr Vec2 kBombAt{36, -58};
 constexpr float kBombScale = 0.55f;
-constexpr Vec2 kShadowOffset{6, -10};
+// The shadow falls down and left in the pot's fan, straight down elsewhere.
+constexpr Vec2 kPotShadowOffset{-5, -5};
+constexpr Vec2 kShadowOffset{0, -4.4f};
 constexpr float kEdgeShade = 0.55f;
 
 Color Shade(Color color, float factor) {
@@ -113,6 +115,10 @@ void CardView::ShowFace() {
 void CardView::ShowFaceNow() {
   _faceHeldUntil = 0;
   ShowFace();
+}
+
+void CardView::OrientShadow(bool inPot) {
+  _shadow->SetPosition(inPot ? kPotShadowOffset : kShadowOffset);
 }
 
 void CardView::DelayFace(float seconds, const std::string& state) {

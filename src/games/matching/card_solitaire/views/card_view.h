@@ -31,6 +31,8 @@ class CardView : public Node {
   void PlayAnimation(const std::string& state);
   // The face that a special tile turned to shows after this long, with its change's clip.
   void DelayFace(float seconds, const std::string& state);
+  // Sets the shadow's fall for a card in the pot or elsewhere.
+  void OrientShadow(bool inPot);
   // The idle hint: a pulse of `seconds`, twice.
   void PulseIdle(float seconds);
   void CancelIdle();

@@ -16,6 +16,15 @@ namespace {
 constexpr float kFlightSecondsPerUnit = 0.028f;
 constexpr float kPotFlightSeconds = 0.5f;
 constexpr float kPotSlideSeconds = 0.27f;
+// After a draw the rest of the pot waits, then moves up a place.
+constexpr float kPotMoveUpDelay = 0.2f;
+constexpr float kPotMoveUpSeconds = 0.2f;
+// Behind a card put into the pot, each card waits its turn, nudges left, then takes its slot.
+constexpr float kSlotDelay = 0.03f;
+constexpr float kBumpStagger = 0.05f;
+constexpr float kBumpNudge = 0.3f;
+constexpr float kBumpSeconds = 0.14f;
+constexpr float kBumpSettleSeconds = 0.13f;
 constexpr float kReserveDistance = 3;
 constexpr float kUndoSeconds = 0.5f;
 constexpr float kUndoBurstAt = 0.4f;
@@ -137,6 +146,7 @@ float TableView::FlightSeconds(int id) const {
 }
 
 void TableView::AfterUpdate() {
+  _firstShiftedSlot = FirstShiftedSlot();
   bool reorder = false;
   for (int id = 0; id < std::ssize(_game.Cards()); ++id) {
     const Rest rest = RestOf(id);
@@ -166,6 +176,7 @@ void TableView::Follow(int id, const Rest& rest) {
   if (found == _views.end() || !found->second) {
     if (rest.place == Place::Gone) return;
     CardView& view = GroupFor(rest).Add<CardView>(_game, id);
+    view.OrientShadow(rest.place == Place::Pot);
     view.SetPosition(rest.at);
     view.SetScale(rest.scale);
     // Cards made in play (the joker, bonus and play-on pot cards) pop in.
@@ -174,7 +185,43 @@ void TableView::Follow(int id, const Rest& rest) {
     _views[id] = view;
     return;
   }
+  found->second->OrientShadow(rest.place == Place::Pot);
   Move(*found->second, _rests[id], rest);
+}
+
+// The first pot slot whose card was moved back by cards put in front of it; -1 for none.
+int TableView::FirstShiftedSlot() const {
+  const std::vector<int>& pot = _game.Pot();
+  for (int slot = 0; slot < std::ssize(pot); ++slot) {
+    const auto known = _rests.find(pot[slot]);
+    if (known == _rests.end() || known->second.place != Place::Pot) continue;
+    if (-known->second.order < slot) return slot;
+  }
+  return -1;
+}
+
+void TableView::SlideInPot(CardView& view, const Rest& from, const Rest& to) {
+  view.KillTweens();
+  const int slot = -to.order;
+  if (slot < -from.order) {
+    Animate(view)
+        .MoveTo(to.at, kPotMoveUpSeconds)
+        .SetDelay(kPotMoveUpDelay)
+        .SetEase(Ease::InOutQuint);
+    return;
+  }
+  if (slot == -from.order || _firstShiftedSlot < 0) {
+    Animate(view).MoveTo(to.at, kPotSlideSeconds).SetDelay(kSlotDelay);
+    return;
+  }
+  const float wait = kSlotDelay + kBumpStagger * static_cast<float>(slot - _firstShiftedSlot);
+  const Ref<CardView> card = view;
+  Animate(view)
+      .MoveBy({-kBumpNudge * kUnit, 0}, kBumpSeconds)
+      .SetDelay(wait)
+      .OnComplete([this, card, at = to.at] {
+        if (card) Animate(*card).MoveTo(at, kBumpSettleSeconds);
+      });
 }
 
 Node& TableView::GroupFor(const Rest& rest) const {
@@ -212,6 +259,7 @@ void TableView::Move(CardView& view, const Rest& from, const Rest& to) {
     if (!_boardHeld) Animate(view).MoveTo(to.at, kPotSlideSeconds).SetEase(Ease::InOutQuint);
     return;
   }
+  if (to.place == Place::Pot && from.place == Place::Pot) return SlideInPot(view, from, to);
   view.SetParent(*_flyGroup);
   view.BringToFront();
   view.KillTweens();

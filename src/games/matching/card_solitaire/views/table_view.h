@@ -67,6 +67,10 @@ class TableView : public Node {
   Vec2 BonusPoint() const;
   void Follow(int id, const Rest& rest);
   void Move(CardView& view, const Rest& from, const Rest& to);
+  // The pot moves up shortly after a draw and makes room with a staggered bump behind a card
+  // put into it.
+  void SlideInPot(CardView& view, const Rest& from, const Rest& to);
+  int FirstShiftedSlot() const;
   void Settle(CardView& view, const Rest& rest);
   void BounceToPile(CardView& view, Vec2 from, float seconds);
   Node& GroupFor(const Rest& rest) const;
@@ -74,6 +78,7 @@ class TableView : public Node {
   const Solitaire& _game;
   std::map<int, Ref<CardView>> _views;
   std::map<int, Rest> _rests;
+  int _firstShiftedSlot = -1;
   Ref<Node> _boardGroup, _potGroup, _pileGroup, _flyGroup, _clicker;
   Vec2 _boardOffset{0}, _pileAt{0}, _potAt{0};
   float _boardScale = 1;
