@@ -152,7 +152,11 @@ TEST(ReviveOffer, IsWordedByGameAndFailMode) {
   const auto picture = [](int gameId, FailMode mode, int moves = 5) {
     return ReviveOfferFor(mode, {.game_id = gameId, .extraMoves = moves}).picture;
   };
-  EXPECT_EQ(picture(game_id::kTileMatch, FailMode::Bomb), "port/revive_tray");
+  EXPECT_EQ(picture(game_id::kTileMatch, FailMode::OutOfSpace), "port/revive_tray");
+  // Its other fail modes are revived by clearing what caused them, as in the other games.
+  EXPECT_EQ(picture(game_id::kTileMatch, FailMode::Bomb), "port/revive_bomb");
+  EXPECT_EQ(picture(game_id::kTileMatch, FailMode::Glass), "port/revive_glass");
+  EXPECT_EQ(picture(game_id::kTileMatch, FailMode::Curtain), "port/revive_curtain");
   EXPECT_EQ(picture(game_id::kMergeShooter, FailMode::OutOfSpace), "port/revive_tiles");
   EXPECT_EQ(picture(game_id::kColumnDrop, FailMode::OutOfSpace), "port/revive_rows");
   EXPECT_EQ(picture(game_id::kFlood, FailMode::OutOfMoves, 40), "port/revive_moves");

@@ -24,7 +24,6 @@ Sprite MovesSprite(int moves) {
 }
 
 ReviveOffer ReviveOfferFor(FailMode failMode, const Game& game) {
-  if (game.game_id == game_id::kTileMatch) return {"port/revive_tray", "Make Room in the Tray"};
   switch (failMode) {
     case FailMode::OutOfMoves: {
       const Sprite medal = MovesSprite(game.extraMoves);
@@ -32,6 +31,8 @@ ReviveOffer ReviveOfferFor(FailMode failMode, const Game& game) {
               Wording("Add", game.extraMoves, "Moves")};
     }
     case FailMode::OutOfSpace:
+      // The tile match's revive clears the end of its bar rather than a number of rows.
+      if (game.game_id == game_id::kTileMatch) return {"port/revive_tray", "Make Room in the Tray"};
       if (game.game_id == game_id::kMergeShooter || game.game_id == game_id::kBlockPlacement) {
         return {"port/revive_tiles", Wording("Clear", game.extraSpace, "Tiles")};
       }

@@ -76,6 +76,7 @@ std::optional<Gesture> TileMatchBot::NextMove(GameRoot& game, Random& random) {
     if (!isNew) at->second = std::min(at->second, tile.bombAmount);
   }
 
+  const bool expert = _skill == BotSkill::Expert;
   const int room = board.Bar().slotCount() - board.Bar().size();
   Choice best;
   for (const int id : takeable) {
@@ -94,10 +95,10 @@ std::optional<Gesture> TileMatchBot::NextMove(GameRoot& game, Random& random) {
       score = 5;
     }
     const auto bomb = bombs.find(icon);
-    if (completable && bomb != bombs.end()) score += kBombUrgency - bomb->second;
+    if (expert && completable && bomb != bombs.end()) score += kBombUrgency - bomb->second;
     // A tile that waits in the bar for others is worse the fuller the bar is, and better the more
     // tiles it frees.
-    if (!completes && !completable) {
+    if (expert && !completes && !completable) {
       score += kFreeing * static_cast<float>(FreedBy(board, id)) - kCrowding * board.Bar().size();
     }
     // The last slot is kept for a tile that completes a three.

@@ -9,4 +9,6 @@ std::unique_ptr<GameRoot> MakeGame() { return std::make_unique<GlobalScript>(); 
 
 std::unique_ptr<Bot> MakeBot() { return std::make_unique<TileMatchBot>(); }
 
+std::unique_ptr<Bot> MakeNoviceBot() { return std::make_unique<TileMatchBot>(BotSkill::Novice); }
+
 }  // namespace mm::tile_match

@@ -7,6 +7,7 @@ namespace mm::tile_match {
 
 std::unique_ptr<GameRoot> MakeGame();
 std::unique_ptr<Bot> MakeBot();
+std::unique_ptr<Bot> MakeNoviceBot();
 
 inline constexpr GameRecord kRecord{
     .id = game_id::kTileMatch,
@@ -15,6 +16,7 @@ inline constexpr GameRecord kRecord{
     .hud = {.introShowsGoals = true},
     .makeGame = &MakeGame,
     .makeBot = &MakeBot,
+    .makeNoviceBot = &MakeNoviceBot,
 };
 
 }  // namespace mm::tile_match

@@ -31,6 +31,8 @@ constexpr int kMostRank = 320;
 constexpr float kUndoRise = 1.3f;
 constexpr float kUndoSecondsPerUnit = 0.08f;
 constexpr float kShortestUndo = 0.3f;
+// Glass over a covered tile lets a little more of the board show through.
+constexpr float kCoveredGlassAlpha = 0.9f;
 
 float EaseOutBackCurve(float t) {
   constexpr float kOvershoot = 1.2f;
@@ -84,7 +86,10 @@ void ZedorOraru_TileScript::ShowGlass(int count) {
   glassCount = count;
   // Most tiles never carry glass, so theirs is made when it is first needed.
   if (!glassRenderer && count == 0) return;
-  if (!glassRenderer) glassRenderer = _glassHolder->Add<GlassOverlay>(kGlassSide);
+  if (!glassRenderer) {
+    glassRenderer = _glassHolder->Add<GlassOverlay>(kGlassSide);
+    glassRenderer->SetAlpha(_covered ? kCoveredGlassAlpha : 1);
+  }
   glassRenderer->SetLayers(count, std::exchange(firstGlassSet, true));
   if (broke) StartRoutine(BreakGlass());
 }
@@ -113,7 +118,9 @@ void ZedorOraru_TileScript::ShowBomb(int amount) {
 }
 
 void ZedorOraru_TileScript::setColor(bool covered) {
+  _covered = covered;
   _body->SetTint(covered ? kCoveredTint : kWhite);
+  if (glassRenderer) glassRenderer->SetAlpha(covered ? kCoveredGlassAlpha : 1);
 }
 
 void ZedorOraru_TileScript::setSortOrder(int rank, bool front) {

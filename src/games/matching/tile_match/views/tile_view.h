@@ -64,6 +64,7 @@ class ZedorOraru_TileScript : public Node {
   Ref<Node> _body;
   Ref<Image> iconRenderer, shadowRenderer;
   Ref<Node> _glassHolder;
+  bool _covered = false;
   Ref<GlassOverlay> glassRenderer;
   Ref<CurtainFeature> curtainManager;
   Ref<BombFeature> bombManager;
