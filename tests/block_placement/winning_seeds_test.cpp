@@ -9,8 +9,9 @@
 namespace mm::block_placement {
 namespace {
 
-// The queue of pieces is shuffled unseeded, so a seed fixes only the bot's choices: the level is
-// given up to eight queues before it counts as lost: the hardest levels are won in half of them.
+// The queue of pieces is shuffled apart from the level's seed, by the app's generator: a level is
+// given the same eight queues every run before it counts as lost, since the hardest levels are won
+// in about half of them.
 constexpr int kQueues = 8;
 
 using BlockPlacementWinningSeed = testing::TestWithParam<int>;
@@ -19,8 +20,8 @@ TEST_P(BlockPlacementWinningSeed, TheBotWins) {
   const uint64_t seed =
       std::stoull(ReadFixture(fmt::format("block_placement/winning_seeds/{:03}", GetParam())));
   bool won = false;
-  for (int queue = 0; queue < kQueues && !won; ++queue)
-    won = PlayTrial(GetParam(), seed);
+  for (uint64_t queue = 1; queue <= kQueues && !won; ++queue)
+    won = PlayTrial(GetParam(), seed, BotSkill::Expert, {}, queue);
   EXPECT_TRUE(won) << "after a change to the rules or the level, run tune_block_placement --write";
 }
 

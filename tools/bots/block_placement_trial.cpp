@@ -5,8 +5,9 @@
 
 namespace mm::block_placement {
 
-bool PlayTrial(int level, uint64_t seed, BotSkill skill, const std::filesystem::path& shippedDir) {
-  Harness harness({.platform = {.shippedDir = shippedDir}});
+bool PlayTrial(int level, uint64_t seed, BotSkill skill, const std::filesystem::path& shippedDir,
+               uint64_t appSeed) {
+  Harness harness({.platform = {.shippedDir = shippedDir, .seed = appSeed}});
   StartAtLevel(harness, game_id::kBlockPlacement, level);
   return PlayLevel(harness, seed, skill);
 }

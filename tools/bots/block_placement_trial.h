@@ -8,8 +8,9 @@
 namespace mm::block_placement {
 
 // The bot plays one block-placement level, with its choices drawn from `seed`, in an app of its
-// own; true when it wins.
+// own whose generator, which shuffles the queue of pieces, starts from `appSeed`; true when it
+// wins.
 bool PlayTrial(int level, uint64_t seed, BotSkill skill = BotSkill::Expert,
-               const std::filesystem::path& shippedDir = {});
+               const std::filesystem::path& shippedDir = {}, uint64_t appSeed = 1);
 
 }  // namespace mm::block_placement

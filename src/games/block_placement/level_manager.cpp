@@ -22,6 +22,7 @@
 #include "hosting/sound/top_bar_sound_manager.h"
 #include "kit/kit.h"
 #include "platform/preferences.h"
+#include "platform/random.h"
 
 namespace mm::block_placement {
 namespace {
@@ -69,7 +70,10 @@ RarizOrud_LevelManager::RarizOrud_LevelManager(GameRoot& gameRoot, LevelLifecycl
       currentModeSettings(StartedMode()),
       random(static_cast<unsigned>(current_level)),
       rules(level.OpeningBoard(), level.OpeningGoals()),
-      supply(current_level, level.IsTutorial(), std::mt19937(static_cast<unsigned>(current_level))),
+      // The queue's shuffle follows the app's generator, not the level's seed: a player meets a
+      // new order each time, and a run under a fixed seed plays the same again.
+      supply(current_level, level.IsTutorial(), std::mt19937(static_cast<unsigned>(current_level)),
+             std::mt19937(static_cast<unsigned>(gameRoot.Rng().Next()))),
       inputManager(*this, gameRoot.Holds()) {}
 
 void RarizOrud_LevelManager::Build() {
