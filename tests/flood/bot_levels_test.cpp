@@ -6,9 +6,8 @@
 namespace mm::flood {
 namespace {
 
-// The levels before the first key, which the board's own rules play out; the others join as
-// their features' views come in.
-constexpr int kLevelsWithoutFeatures = 14;
+// Every level the host can ask for: 1 to 59 (level 0 is never asked for).
+constexpr int kLastLevel = 59;
 
 class ShippedFloodLevel : public testing::TestWithParam<int> {};
 
@@ -18,7 +17,7 @@ TEST_P(ShippedFloodLevel, IsWonByTheBotFromWhatTheBoardShows) {
   EXPECT_TRUE(PlayLevel(app));
 }
 
-INSTANTIATE_TEST_SUITE_P(All, ShippedFloodLevel, testing::Range(1, kLevelsWithoutFeatures + 1));
+INSTANTIATE_TEST_SUITE_P(All, ShippedFloodLevel, testing::Range(1, kLastLevel + 1));
 
 }  // namespace
 }  // namespace mm::flood

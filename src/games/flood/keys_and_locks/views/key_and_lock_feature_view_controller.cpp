@@ -120,7 +120,10 @@ Task<> KeyAndLockFeatureViewController::FlyKey(Cell keyTile, UnlockResult result
     key->Destroy();
     co_return;
   }
-  ++_keyAnimsInProgress[lock.Get()];
+  // The lock may fall apart before this key lands, when another key opens it; its count is kept
+  // under the lock it was taken for.
+  const LockEffectView* entry = lock.Get();
+  ++_keyAnimsInProgress[entry];
   co_await WaitSeconds(key->AnimatorPlay(KeyEffectView::kStart));
   Animator& animator = *key->GetAnimator();
   animator.SetSpeed(animator.Length(KeyEffectView::kFly) / key->KeyFlyDuration());
@@ -134,7 +137,7 @@ Task<> KeyAndLockFeatureViewController::FlyKey(Cell keyTile, UnlockResult result
   co_await WaitSeconds(key->AnimatorPlay(KeyEffectView::kFinish));
   _keyViews.erase(keyTile);
   key->Destroy();
-  if (--_keyAnimsInProgress[lock.Get()] <= 0) _keyAnimsInProgress.erase(lock.Get());
+  if (--_keyAnimsInProgress[entry] <= 0) _keyAnimsInProgress.erase(entry);
   PlayLockAnimation(lock, result);
 }
 
