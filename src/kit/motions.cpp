@@ -22,11 +22,11 @@ Tween Wave(Node& node, float period, std::function<void(float)> show) {
 
 }  // namespace
 
-Tween PopIn(Node& node, float delay) {
+Tween PopIn(Node& node, float delay, float scale) {
   node.SetActive(true);
   node.SetScale(0);
   return node.Animate(node)
-      .Value(0, 1, kPopSeconds, [&node](float scale) { node.SetScale(scale); })
+      .Value(0, scale, kPopSeconds, [&node](float now) { node.SetScale(now); })
       .SetEase(Ease::OutBack)
       .SetDelay(delay);
 }

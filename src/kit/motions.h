@@ -8,8 +8,8 @@ namespace mm::kit {
 // Shared motions as tweens, owned by the node that they move. Those on the scale take 1 as the
 // resting scale.
 
-// Activates the node and overshoots in from nothing.
-Tween PopIn(Node& node, float delay = 0);
+// Activates the node and overshoots in from nothing to `scale`.
+Tween PopIn(Node& node, float delay = 0, float scale = 1);
 // Shrinks to nothing and deactivates the node.
 Tween ShrinkAway(Node& node);
 // A quick swell that settles again.

@@ -27,7 +27,8 @@ namespace mm::tile_match {
 namespace {
 
 constexpr float kIntroWait = 1;
-constexpr float kMostBoardScale = 1.2f;
+// A small board still fills the width; its tiles grow no larger than this.
+constexpr float kMostBoardScale = 2.2f;
 constexpr float kBorderMargin = 28;
 // Room between the board and the bar.
 constexpr float kBarGap = 40;
@@ -144,7 +145,8 @@ void ZedorOraru_LevelMaster::UpdateGoal() {
 // The layers rise into place one after the other.
 void ZedorOraru_LevelMaster::moveAroundPoint() {
   for (int id = 0; id < board->TileCount(); ++id) {
-    kit::PopIn(ViewOf(id), kEntryDelayPerLayer * static_cast<float>(board->Tile(id).layer));
+    kit::PopIn(ViewOf(id), kEntryDelayPerLayer * static_cast<float>(board->Tile(id).layer),
+               _onScreen.scale);
   }
 }
 
