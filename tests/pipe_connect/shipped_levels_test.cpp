@@ -21,6 +21,13 @@ TEST_P(ShippedPipeLevel, IsWonByTheBotFromWhatTheBoardShows) {
   EXPECT_TRUE(PlayLevel(app));
 }
 
+// The novice sees only free ways and gaps, so it must still be able to finish a small board.
+TEST(ShippedPipeLevel, IsWonByTheNoviceOnAnEarlyBoard) {
+  Harness app;
+  StartAtLevel(app, game_id::kPipeConnect, 4);
+  EXPECT_TRUE(PlayLevel(app, 1, BotSkill::Novice));
+}
+
 // Help draws the stored solutions, so each must join its pair, and together they fill the board.
 TEST(ShippedPipeSolutions, JoinTheirPairsAndFillTheBoard) {
   const AssetStore assets(FindAssetsDir(), FindAssetsDir() / "data");

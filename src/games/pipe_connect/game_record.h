@@ -7,6 +7,7 @@ namespace mm::pipe_connect {
 
 std::unique_ptr<GameRoot> MakeGame();
 std::unique_ptr<Bot> MakeBot();
+std::unique_ptr<Bot> MakeNoviceBot();
 
 inline constexpr GameRecord kRecord{
     .id = game_id::kPipeConnect,
@@ -14,6 +15,7 @@ inline constexpr GameRecord kRecord{
     .levels = {"data/levels/pipe_connect"},
     .makeGame = &MakeGame,
     .makeBot = &MakeBot,
+    .makeNoviceBot = &MakeNoviceBot,
 };
 
 }  // namespace mm::pipe_connect

@@ -35,6 +35,7 @@ class PipeConnect_LevelManager : public Node {
   // Whether the tutorial lets the player take up that pair.
   bool isTutorialMatch(int pair) const { return currentTutorialIndex.value_or(pair) == pair; }
   void activateBoosterOverlay(bool visible);
+  bool IsTutorialLevel() const { return levelNumber == 0; }
 
   GameRoot& root;
   // The place in the list of levels, from 0.
@@ -50,7 +51,6 @@ class PipeConnect_LevelManager : public Node {
  private:
   void Build() override;
   void OnCreate() override;
-  bool IsTutorialLevel() const { return levelNumber == 0; }
   void Align();
   void playFillTextAnim();
   Task<> failLevel();
