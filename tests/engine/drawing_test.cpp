@@ -89,12 +89,16 @@ TEST_F(Drawing, NewPicturesShowInTheFramesThatFollowWithoutAnyWait) {
 }
 
 // A popup that closes, or a page of a screen that is hidden, leaves the screen that it covered, and
-// that may stay for hours.
+// that may stay for hours. A picture that comes back soon, as an effect's does, keeps its raster.
 TEST_F(Drawing, APictureThatNoNodeShowsIsFreedWhileTheScreenStays) {
   Renderer& renderer = app.Drawing();
-  const auto sweep = [&] {
-    for (int frame = 0; frame < Renderer::kFramesBetweenSweeps; ++frame)
+  const auto sweep = [&](int sweeps) {
+    for (int frame = 0; frame < sweeps * Renderer::kFramesBetweenSweeps; ++frame)
       renderer.DrawFrame();
+  };
+  const auto firstRaster = [&] {
+    const auto asset = app.Pictures().Require("home/dance_floor");
+    return asset->rasters.empty() ? nullptr : asset->rasters.begin()->second.region.get();
   };
   CapturePng(app);
   const std::size_t before = renderer.TextureBytes();
@@ -102,10 +106,18 @@ TEST_F(Drawing, APictureThatNoNodeShowsIsFreedWhileTheScreenStays) {
   danceFloor.Stretch();
   CapturePng(app);
   const std::size_t shown = renderer.TextureBytes();
+  const Region* raster = firstRaster();
   ASSERT_GT(shown, before);
 
   danceFloor.SetActive(false);
-  sweep();
+  sweep(PictureLibrary::kSweepsToForget);
+  danceFloor.SetActive(true);
+  CapturePng(app);
+  EXPECT_EQ(firstRaster(), raster) << "made again";
+  EXPECT_EQ(renderer.TextureBytes(), shown);
+
+  danceFloor.SetActive(false);
+  sweep(PictureLibrary::kSweepsToForget + 1);
   EXPECT_EQ(renderer.TextureBytes(), before);
   danceFloor.SetActive(true);
   CapturePng(app);
@@ -113,7 +125,7 @@ TEST_F(Drawing, APictureThatNoNodeShowsIsFreedWhileTheScreenStays) {
 
   danceFloor.Destroy();
   app.Objects().FreeCondemned();
-  sweep();
+  sweep(PictureLibrary::kSweepsToForget + 1);
   EXPECT_EQ(renderer.TextureBytes(), before);
 }
 

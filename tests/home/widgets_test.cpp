@@ -1,3 +1,5 @@
+#include <chrono>
+#include <filesystem>
 #include <set>
 
 #include "core/content/asset_downloader.h"
@@ -61,7 +63,11 @@ TEST_F(Widgets, AScreenshotMakesItsFolder) {
   const auto file = *game.Get<AssetDownloader>().GetResourcePath("party.png");
   std::filesystem::remove_all(file.parent_path());
   Hub().Make<Screenshooter>().TakeCroppedScreenshot("party", 0);
-  game.Wait(0.1f);
+  // The file is encoded and written on a thread of its own, which the stepped clock does not wait
+  // for.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!std::filesystem::exists(file) && std::chrono::steady_clock::now() < deadline)
+    game.Step();
   EXPECT_TRUE(ReadFile(file).value_or("").starts_with("\x89PNG"));
 }
 

@@ -4,13 +4,17 @@
 #include <string>
 
 #include "engine/core/geometry.h"
+#include "engine/pictures/bitmap.h"
 
 namespace mm {
 
 class App;
 
-// Draws the screen and returns a part of the canvas (all of it by default) as a PNG file's
-// bytes; nothing when the app has no window to draw in.
+// Draws the screen and returns the pixels of a part of the canvas (all of it by default); nothing
+// when the app has no window to draw in.
+std::optional<Bitmap> CaptureFrame(App& app, std::optional<Rect> area = {});
+// The same as a PNG file's bytes. Encoding takes tens of milliseconds: what runs while the app is
+// played encodes `CaptureFrame`'s pixels off the main thread.
 std::optional<std::string> CapturePng(App& app, std::optional<Rect> area = {});
 
 }  // namespace mm

@@ -93,7 +93,7 @@ std::shared_ptr<Region> PictureLibrary::Raster(const std::shared_ptr<PictureAsse
   // One that is a little too large looks the same, and is there already or soon.
   const auto larger = asset->rasters.lower_bound(level);
   if (larger != asset->rasters.end() && larger->first <= level + kSpareLevels)
-    return larger->second;
+    return larger->second.region;
   const auto coming = asset->underway.lower_bound(level);
   if (coming == asset->underway.end() || *coming > level + kSpareLevels) {
     const Vec2 size = asset->naturalSize * ScaleOf(level);
@@ -103,7 +103,7 @@ std::shared_ptr<Region> PictureLibrary::Raster(const std::shared_ptr<PictureAsse
       Ask(asset, coarse);
     Ask(asset, level);
   }
-  return asset->rasters.empty() ? nullptr : asset->rasters.rbegin()->second;
+  return asset->rasters.empty() ? nullptr : asset->rasters.rbegin()->second.region;
 }
 
 void PictureLibrary::Ask(const std::shared_ptr<PictureAsset>& asset, int level) {
@@ -146,7 +146,7 @@ void PictureLibrary::BeginFrame() {
 
 void PictureLibrary::Show(PendingRaster& raster) {
   raster.asset->underway.erase(raster.level);
-  raster.asset->rasters[raster.level] = _app.Drawing().Upload(raster.bitmap.get());
+  raster.asset->rasters[raster.level] = {_app.Drawing().Upload(raster.bitmap.get())};
 }
 
 bool PictureLibrary::TakeFinished() {
@@ -190,8 +190,22 @@ void PictureLibrary::WaitForAll() {
 void PictureLibrary::ReleaseUnused() {
   std::erase_if(_assets, [](const auto& entry) { return entry.second.use_count() == 1; });
   for (const auto& [path, asset] : _assets) {
-    std::erase_if(asset->rasters, [](const auto& entry) { return entry.second.use_count() <= 1; });
+    std::erase_if(asset->rasters,
+                  [](const auto& entry) { return entry.second.region.use_count() <= 1; });
   }
+}
+
+void PictureLibrary::ReleaseIdle() {
+  for (const auto& [path, asset] : _assets) {
+    for (auto raster = asset->rasters.begin(); raster != asset->rasters.end();) {
+      KeptRaster& kept = raster->second;
+      kept.idleSweeps = kept.region.use_count() <= 1 ? kept.idleSweeps + 1 : 0;
+      raster = kept.idleSweeps > kSweepsToForget ? asset->rasters.erase(raster) : std::next(raster);
+    }
+  }
+  std::erase_if(_assets, [](const auto& entry) {
+    return entry.second.use_count() == 1 && entry.second->rasters.empty();
+  });
 }
 
 }  // namespace mm

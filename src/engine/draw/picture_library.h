@@ -25,13 +25,19 @@ class Region;
 // absolute path of a PNG or JPEG file. The empty path is no picture.
 using Sprite = std::string;
 
+// A rasterised copy of a picture, and how many sweeps in a row found that no node showed it.
+struct KeptRaster {
+  std::shared_ptr<Region> region;
+  int idleSweeps = 0;
+};
+
 // A picture that is known to exist, with the copies rasterised so far.
 struct PictureAsset {
   std::shared_ptr<PictureSource> source;
   Vec2 naturalSize{0};
   // The borders that keep their size when the picture is stretched.
   std::optional<Insets> slices;
-  std::map<int, std::shared_ptr<Region>> rasters;
+  std::map<int, KeptRaster> rasters;
   // The levels being rasterised; the largest raster made so far stands in meanwhile.
   std::set<int> underway;
 
@@ -73,6 +79,11 @@ class PictureLibrary {
   void WaitForAll();
   // Frees what no node shows any more.
   void ReleaseUnused();
+  // Frees what no node has shown for `kSweepsToForget` calls in a row. A picture that comes and
+  // goes, such as an effect's, keeps its raster while its screen stays, and is not made again.
+  void ReleaseIdle();
+
+  static constexpr int kSweepsToForget = 15;
 
  private:
   struct Request {

@@ -79,13 +79,9 @@ std::shared_ptr<Region> Renderer::Upload(const Bitmap& bitmap) {
   return bitmap.IsEmpty() ? nullptr : _atlas->Add(bitmap);
 }
 
-void Renderer::ForgetUnusedPictures() {
+void Renderer::ReleaseUnused() {
   _app.Pictures().ReleaseUnused();
   _app.Typefaces().ReleaseUnused();
-}
-
-void Renderer::ReleaseUnused() {
-  ForgetUnusedPictures();
   // Rasterising leaves megabytes of holes in the heap, which the C library would keep.
   if (IsAttached()) ReturnFreePages();
 }
@@ -111,7 +107,8 @@ int Renderer::RehearseFrame() {
 int Renderer::BatchFrame() {
   if (++_framesSinceSweep == kFramesBetweenSweeps) {
     _framesSinceSweep = 0;
-    ForgetUnusedPictures();
+    _app.Pictures().ReleaseIdle();
+    _app.Typefaces().ReleaseUnused();
   }
   PictureLibrary& pictures = _app.Pictures();
   pictures.BeginFrame();
@@ -145,7 +142,7 @@ Bitmap Renderer::ReadPixels(const Rect& canvasArea) const {
   return bitmap;
 }
 
-std::optional<std::string> CapturePng(App& app, std::optional<Rect> area) {
+std::optional<Bitmap> CaptureFrame(App& app, std::optional<Rect> area) {
   Renderer& renderer = app.Drawing();
   if (!renderer.IsAttached()) return std::nullopt;
   // The second frame finds every node standing still, and so asks for it at its sharpest.
@@ -153,9 +150,15 @@ std::optional<std::string> CapturePng(App& app, std::optional<Rect> area) {
   renderer.RehearseFrame();
   app.Pictures().WaitForAll();
   renderer.DrawFrame();
-  const Bitmap frame = renderer.ReadPixels(area.value_or(app.Display().CanvasRect()));
+  Bitmap frame = renderer.ReadPixels(area.value_or(app.Display().CanvasRect()));
   if (frame.IsEmpty()) return std::nullopt;
-  return frame.EncodePng();
+  return frame;
+}
+
+std::optional<std::string> CapturePng(App& app, std::optional<Rect> area) {
+  const std::optional<Bitmap> frame = CaptureFrame(app, area);
+  if (!frame) return std::nullopt;
+  return frame->EncodePng();
 }
 
 }  // namespace mm

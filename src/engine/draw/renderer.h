@@ -12,7 +12,7 @@ class Window;
 // Draws the scene tree into a window. An app without one runs just the same, unseen.
 class Renderer {
  public:
-  // How often the pictures that no node shows any more are freed. A popup's pictures would
+  // How often the pictures that no node has shown for a while are freed. A popup's pictures would
   // otherwise outlive it until the next screen, and a player may stay on one screen for hours of
   // popups. A sweep costs a few microseconds.
   static constexpr int kFramesBetweenSweeps = 120;
@@ -39,7 +39,6 @@ class Renderer {
 
  private:
   int BatchFrame();
-  void ForgetUnusedPictures();
   void BatchItems();
 
   App& _app;

@@ -5,6 +5,7 @@
 
 #include "core/content/asset_downloader.h"
 #include "core/logging/wexa_logger.h"
+#include "engine/core/off_main_thread.h"
 #include "engine/core/waits.h"
 #include "engine/draw/capture.h"
 #include "engine/draw/picture_library.h"
@@ -31,21 +32,28 @@ Task<> Screenshooter::TakeCroppedScreenshot(std::string fileName, float offset) 
   co_await WaitEndOfFrame();
   const Rect canvas = Display().CanvasRect();
   const Rect band = CroppedBand(canvas.Size(), offset);
-  Save(fileName + ".png", {canvas.min + band.min, canvas.min + band.max});
+  co_await Save(fileName + ".png", {canvas.min + band.min, canvas.min + band.max});
   Destroy();
 }
 
 Task<> Screenshooter::TakeScreenshot(std::string fileName) {
   co_await WaitFrames();
-  Save(fileName, Display().CanvasRect());
+  co_await Save(fileName, Display().CanvasRect());
   Destroy();
 }
 
-void Screenshooter::Save(const std::string& fileName, const Rect& area) {
+Task<> Screenshooter::Save(std::string fileName, Rect area) {
   const auto path = Get<AssetDownloader>().GetResourcePath(fileName);
-  const auto png = CapturePng(Application(), area);
-  if (!path || !png || !WriteFileAtomically(*path, *png)) {
-    return AppLog::ToFirebase(*this, "Screenshot failed: " + fileName);
+  std::optional<Bitmap> frame = CaptureFrame(Application(), area);
+  bool written = false;
+  if (path && frame) {
+    written = co_await OffMainThread([path = *path, frame = std::move(*frame)] {
+      return WriteFileAtomically(path, frame.EncodePng());
+    });
+  }
+  if (!written) {
+    AppLog::ToFirebase(*this, "Screenshot failed: " + fileName);
+    co_return;
   }
   Pictures().Forget(path->string());
 }

@@ -19,7 +19,8 @@ class Screenshooter : public Object {
   Task<> TakeScreenshot(std::string fileName);
 
  private:
-  void Save(const std::string& fileName, const Rect& area);
+  // Encodes and writes the file off the main thread.
+  Task<> Save(std::string fileName, Rect area);
 };
 
 }  // namespace mm
