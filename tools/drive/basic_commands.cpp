@@ -67,6 +67,7 @@ void DefineReports(Script& script, Harness& harness, std::ostream& out) {
   script.Define("stats", [&](const Arguments& args) {
     MeasureFrames(harness, out, [&] { harness.Wait(args.Integer(0) * Harness::kFrameSeconds); });
   });
+  script.Define("launch", [&](const Arguments&) { MeasureLaunch(harness, out); });
   script.Define("measure", [&](const Arguments& args) {
     MeasureFrames(harness, out, [&] { script.RunLine(args.Rest(0)); });
   });

@@ -14,12 +14,15 @@
 #include "engine/scene/scene.h"
 #include "engine/window/window.h"
 #include "tools/drive/harness.h"
+#include "tools/drive/targets.h"
 
 namespace mm {
 namespace {
 
 constexpr double kLongFrameMs = 33;
 constexpr float kProbeSide = 8;
+// The home's PLAY, once the player has a level to play.
+constexpr const char* kPlayTarget = "PlayDeck";
 
 // This thread's own time, which a busy machine does not stretch.
 double CpuMilliseconds() {
@@ -65,10 +68,10 @@ class FrameMeter {
     App& app = _harness.Application();
     _out << fmt::format(
         "cpu_p50_ms={:.3f} cpu_p99_ms={:.3f} draw_calls={} nodes={} tasks={} rss_mb={:.1f} "
-        "cpu_max_ms={:.1f} wall_max_ms={:.1f} texture_mb={:.1f}\n",
+        "cpu_max_ms={:.1f} wall_max_ms={:.1f} texture_mb={:.1f}{}\n",
         percentile(50), percentile(99), _drawCalls, app.Stage().FindAll<Node>().size(),
         app.Tasks().WaitingCount(), ResidentMegabytes(), percentile(100), _longestWall,
-        static_cast<double>(app.Drawing().TextureBytes()) / (1 << 20));
+        static_cast<double>(app.Drawing().TextureBytes()) / (1 << 20), LaunchField());
   }
 
  private:
@@ -90,6 +93,11 @@ class FrameMeter {
                         _times.back(), stepped, wall, LoadedScenes(app));
   }
 
+  std::string LaunchField() const {
+    const auto launch = _harness.LaunchMilliseconds();
+    return launch ? fmt::format(" launch_ms={:.0f}", *launch) : "";
+  }
+
   Harness& _harness;
   std::ostream& _out;
   std::vector<double> _times;
@@ -102,6 +110,20 @@ class FrameMeter {
 void MeasureFrames(Harness& harness, std::ostream& out, const std::function<void()>& run) {
   FrameMeter meter(harness, out);
   run();
+  meter.Report();
+}
+
+void MeasureLaunch(Harness& harness, std::ostream& out) {
+  if (harness.IsRunning()) harness.Stop();
+  const double start = WallMilliseconds();
+  FrameMeter meter(harness, out);
+  harness.Start();
+  const auto isPlayable = [&] {
+    const std::vector<Node*> found = VisibleTargets(harness.Stage(), kPlayTarget);
+    return std::ranges::any_of(found, [](Node* node) { return TapPointOf(*node).has_value(); });
+  };
+  if (!harness.WaitFor(isPlayable)) throw DriveError("the home's PLAY did not become tappable");
+  harness.NoteLaunch(WallMilliseconds() - start);
   meter.Report();
 }
 

@@ -12,4 +12,8 @@ class Harness;
 // frame long enough to be felt gets a line of its own.
 void MeasureFrames(Harness& harness, std::ostream& out, const std::function<void()>& run);
 
+// Quits if running, boots again drawing every frame, and prints how long it took by the clock from
+// the boot to the first frame in which a press would reach the home's PLAY. `stats` repeats it.
+void MeasureLaunch(Harness& harness, std::ostream& out);
+
 }  // namespace mm

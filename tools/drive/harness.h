@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -74,6 +75,9 @@ class Harness {
   bool ReopenIfClosed();
   bool IsRunning() const { return _app != nullptr; }
   GameRecords Games() const { return _options.games; }
+  // The clock's time from the last measured boot to a home that takes a tap, if one was measured.
+  void NoteLaunch(double milliseconds) { _launchMilliseconds = milliseconds; }
+  std::optional<double> LaunchMilliseconds() const { return _launchMilliseconds; }
 
   void Step();
   // Wraps every frame from now on, to measure it; the wrapper calls what it is given. Null ends
@@ -115,6 +119,7 @@ class Harness {
   std::unique_ptr<Platform> _platform;
   std::unique_ptr<App> _app;
   FrameWrapper _frameWrapper;
+  std::optional<double> _launchMilliseconds;
 };
 
 }  // namespace mm
