@@ -6,8 +6,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "platform/files.h"
 #include "tools/bots/block_placement_trial.h"
+#include "tools/bots/winning_seeds.h"
 
 namespace mm::block_placement {
 namespace {
@@ -23,17 +23,12 @@ struct Options {
   bool write = false;
 };
 
+// The tests replay the expert's seeds.
 int CountWins(int level, BotSkill skill, const Options& options) {
-  int wins = 0;
-  for (uint64_t seed = 1; seed <= static_cast<uint64_t>(options.games); ++seed) {
-    if (!PlayTrial(level, seed, skill, "data")) continue;
-    if (++wins == 1 && skill == BotSkill::Expert && options.write &&
-        !WriteFileAtomically(fmt::format("{}/{:03}", kSeedFolder, level),
-                             fmt::format("{}\n", seed))) {
-      throw std::runtime_error("cannot write the seed of level " + std::to_string(level));
-    }
-  }
-  return wins;
+  const bool recordsSeeds = options.write && skill == BotSkill::Expert;
+  return mm::CountWins(
+      level, options.games, [&](uint64_t seed) { return PlayTrial(level, seed, skill, "data"); },
+      recordsSeeds ? kSeedFolder : "");
 }
 
 void Report(int level, const Options& options) {

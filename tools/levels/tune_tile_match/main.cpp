@@ -5,8 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "platform/files.h"
 #include "tools/bots/tile_match_trial.h"
+#include "tools/bots/winning_seeds.h"
 
 namespace mm::tile_match {
 namespace {
@@ -21,15 +21,9 @@ struct Options {
 };
 
 void Report(int level, const Options& options) {
-  int wins = 0;
-  for (uint64_t seed = 1; seed <= static_cast<uint64_t>(options.games); ++seed) {
-    if (!PlayTrial(level, seed, "data")) continue;
-    if (++wins == 1 && options.write &&
-        !WriteFileAtomically(fmt::format("{}/{:03}", kSeedFolder, level),
-                             fmt::format("{}\n", seed))) {
-      throw std::runtime_error("cannot write the seed of level " + std::to_string(level));
-    }
-  }
+  const int wins = CountWins(
+      level, options.games, [&](uint64_t seed) { return PlayTrial(level, seed, "data"); },
+      options.write ? kSeedFolder : "");
   fmt::print("level {:2}: won {:2} of {}\n", level, wins, options.games);
   std::fflush(stdout);
 }
