@@ -4,10 +4,10 @@
 #include <fmt/format.h>
 
 #include "cards/play_deck/home_play_manager.h"
-#include "cards/reward_timers/reward_timers.h"
 #include "cards/tiers/card_manager.h"
 #include "core/data/data_manager.h"
 #include "core/data/data_mode_manager.h"
+#include "core/data/reward_timers.h"
 #include "debug/debug_options.h"
 #include "engine/core/waits.h"
 #include "home/modes/platform_mode_manager.h"

@@ -4,8 +4,8 @@
 
 #include <tuple>
 
-#include "cards/reward_timers/reward_timers.h"
 #include "core/analytics/event_bodies.h"
+#include "core/data/reward_timers.h"
 #include "home/timers/count_down_timer.h"
 #include "hosting/records/game_card.h"
 #include "platform/time_units.h"

@@ -1,9 +1,9 @@
 #include "cards/rewards/claim_flows.h"
 
-#include "cards/reward_timers/reward_timers.h"
 #include "cards/rewards/home_rewards_animation_view.h"
 #include "cards/tiers/card_manager.h"
 #include "cards/tiers/card_tier.h"
+#include "core/data/reward_timers.h"
 #include "hosting/records/game_booster.h"
 #include "tests/cards/home_fixture.h"
 

@@ -4,9 +4,9 @@
 
 #include "cards/decks/deck_manager.h"
 #include "cards/level_badge/level_reward_art.h"
-#include "cards/reward_timers/reward_timers.h"
 #include "cards/road_to_fame/road_to_fame_level_view.h"
 #include "cards/tiers/card_manager.h"
+#include "core/data/reward_timers.h"
 #include "engine/draw/picture_library.h"
 #include "tests/support/service_rig.h"
 

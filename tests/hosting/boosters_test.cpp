@@ -1,5 +1,5 @@
 #include "cards/progression/progression_manager.h"
-#include "cards/reward_timers/reward_timers.h"
+#include "core/data/reward_timers.h"
 #include "tests/hosting/hosting_test.h"
 
 namespace mm {

@@ -1,4 +1,4 @@
-#include "cards/reward_timers/reward_timers.h"
+#include "core/data/reward_timers.h"
 #include "tests/hosting/hosting_test.h"
 
 namespace mm {

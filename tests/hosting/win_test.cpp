@@ -1,6 +1,6 @@
 #include <fmt/format.h>
 
-#include "cards/reward_timers/reward_timers.h"
+#include "core/data/reward_timers.h"
 #include "meta/events/tournaments/tournament_manager.h"
 #include "tests/hosting/hosting_test.h"
 

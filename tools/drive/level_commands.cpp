@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "cards/reward_timers/reward_timers.h"
 #include "core/data/data_manager.h"
+#include "core/data/reward_timers.h"
 #include "games/flood/version_key.h"
 #include "games/game_registry.h"
 #include "hosting/flow/platform_games.h"

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "cards/decks/custom_deck.h"
-#include "cards/reward_timers/reward_timers.h"
 #include "cards/tiers/card_tier.h"
 #include "core/analytics/wexa_analytics.h"
 #include "core/data/data_manager.h"
+#include "core/data/reward_timers.h"
 #include "core/logging/wexa_logger.h"
 #include "core/settings/app_version_manager.h"
 #include "core/settings/settings_manager.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "cards/reward_timers/reward_timers.h"
 #include "core/data/data_storage.h"
+#include "core/data/reward_timers.h"
 #include "engine/core/object.h"
 #include "platform/json.h"
 

@@ -4,9 +4,9 @@
 
 #include "cards/progression/progression_manager.h"
 #include "cards/refill/pack.h"
-#include "cards/reward_timers/reward_timers.h"
 #include "cards/tiers/card_manager.h"
 #include "core/data/data_manager.h"
+#include "core/data/reward_timers.h"
 #include "core/settings/settings_manager.h"
 #include "platform/preferences.h"
 

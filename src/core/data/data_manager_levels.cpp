@@ -1,8 +1,8 @@
 // The data hub's facade for mini-games, levels and boosters.
 
-#include "cards/reward_timers/reward_timers.h"
 #include "cards/tiers/card_manager.h"
 #include "core/data/data_manager.h"
+#include "core/data/reward_timers.h"
 #include "hosting/flow/game_manager.h"
 
 namespace mm {

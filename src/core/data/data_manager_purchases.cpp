@@ -2,8 +2,8 @@
 
 #include "account/facebook_module.h"
 #include "account/partners/appsflyer.h"
-#include "cards/reward_timers/reward_timers.h"
 #include "core/data/data_manager.h"
+#include "core/data/reward_timers.h"
 #include "hosting/flow/game_manager.h"
 #include "meta/events/promotions/promotion_manager.h"
 #include "meta/events/promotions/store_item.h"

@@ -1,7 +1,7 @@
 #include "hosting/boosters/booster.h"
 
-#include "cards/reward_timers/reward_timers.h"
 #include "core/data/data_manager.h"
+#include "core/data/reward_timers.h"
 #include "hosting/boosters/locked_booster_popup_manager.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/flow/wexa_main.h"

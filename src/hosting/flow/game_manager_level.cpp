@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include "cards/reward_timers/reward_timers.h"
 #include "cards/tiers/card_manager.h"
 #include "core/analytics/event_bodies.h"
 #include "core/analytics/wexa_analytics.h"
 #include "core/data/data_manager.h"
 #include "core/data/data_mode_manager.h"
+#include "core/data/reward_timers.h"
 #include "core/settings/settings_manager.h"
 #include "hosting/flow/boosters.h"
 #include "hosting/flow/game_manager.h"

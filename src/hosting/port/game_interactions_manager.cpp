@@ -1,7 +1,7 @@
 #include "hosting/port/game_interactions_manager.h"
 
-#include "cards/reward_timers/reward_timers.h"
 #include "core/data/data_manager.h"
+#include "core/data/reward_timers.h"
 #include "core/logging/wexa_logger.h"
 #include "hosting/boosters/booster.h"
 #include "hosting/boosters/buy_booster_popup_manager.h"

@@ -1,6 +1,6 @@
-#include "cards/reward_timers/reward_timers.h"
 #include "core/analytics/wexa_analytics.h"
 #include "core/data/data_manager.h"
+#include "core/data/reward_timers.h"
 #include "core/settings/settings_manager.h"
 #include "meta/daily_challenge/daily_challenge_manager.h"
 

@@ -1,9 +1,9 @@
 #include "meta/events/claim/claim_event_reward.h"
 
 #include "cards/play_deck/home_play_manager.h"
-#include "cards/reward_timers/reward_timers.h"
 #include "cards/rewards/claim_flows.h"
 #include "core/data/data_manager.h"
+#include "core/data/reward_timers.h"
 #include "home/audio/sfx_manager.h"
 #include "home/gift/gift.h"
 #include "home/modes/vip_home_manager.h"
