@@ -90,6 +90,16 @@ TEST_F(MergeLevel, AFullBoardIsLostForSpaceAndPlayOnClearsRoom) {
   EXPECT_TRUE(Level().game.checkFail());
 }
 
+TEST_F(MergeLevel, TheFirstLevelOpensItsColumnsOneLessonAtATime) {
+  Open(1);
+  const int moves = Moves();
+  for (const auto& [column, spent] : {std::pair{0, 0}, {2, 1}, {2, 1}, {1, 2}, {0, 3}}) {
+    Shoot(column);
+    EXPECT_EQ(Moves(), moves - spent) << "column " << column;
+  }
+  EXPECT_FALSE(Host().isBoosterLock);
+}
+
 // The lessons of glass and of cameras both take the first tap.
 class MergeLesson : public MergeLevel, public testing::WithParamInterface<int> {};
 

@@ -36,8 +36,7 @@ VuzizUdezuzo_LevelManager::VuzizUdezuzo_LevelManager(GameRoot& gameRoot, LevelLi
       levelNumber(lifecycle.ListLevel() - 1),
       rng(seed),
       game(level, lifecycle.ListLevel() - 1, rng),
-      _lifecycle(lifecycle),
-      _level(level) {}
+      _lifecycle(lifecycle) {}
 
 void VuzizUdezuzo_LevelManager::Build() {
   Stretch();

@@ -95,7 +95,6 @@ class VuzizUdezuzo_LevelManager : public Node {
   void ShowIdleHints();
 
   LevelLifecycle& _lifecycle;
-  const spawnLevel _level;
   InputHolds::Hold _playing;
   InputHolds _busy;
   Task<> _failWatch;

@@ -58,6 +58,7 @@ void Tutorials::Start(int hostLevel) {
       break;
     case kMultiplierLevel:
       _steps = {2, 4};
+      _secondLesson = TutorialEnum::MultiplierTutorial2;
       _showing = ShowTutorial(TutorialEnum::MultiplierTutorial1, kFirstDelay);
       break;
     case kGlassLevel:
@@ -97,9 +98,7 @@ void Tutorials::changeTutorialTap() {
   RemoveTutorial();
   if (tutorialStep <= std::ssize(_steps)) {
     PointAt(_steps[tutorialStep - 1]);
-    const bool boarding = _steps.front() == 2 && _steps.back() == 1;
-    _showing = ShowTutorial(
-        boarding ? TutorialEnum::BoardingTutorial2 : TutorialEnum::MultiplierTutorial2, kNextDelay);
+    _showing = ShowTutorial(_secondLesson, kNextDelay);
   } else {
     _hand->Hide();
     _steps.clear();

@@ -46,6 +46,8 @@ class Tutorials : public Node {
   Ref<TutorialHand> _hand;
   // The columns of the guided levels, in the order in which they are taught.
   std::vector<int> _steps;
+  // The lesson that the guided level shows after its first shot.
+  TutorialEnum _secondLesson = TutorialEnum::BoardingTutorial2;
   int tutorialStep = 0;
   bool blockOnce = false;
   Task<> _showing;
