@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <map>
+#include <set>
+
 #include "cards/play_deck/home_play_manager.h"
 #include "core/data/data_manager.h"
 #include "engine/input/input_router.h"
@@ -28,6 +31,19 @@ constexpr int kMaxLooksBetweenLevels = 2400;
 constexpr int kMaxLossesInARow = 30;
 // A hand that is still there after this many trips away from it and back leads nowhere.
 constexpr int kMaxReturnsToHand = 3;
+// The player closes the game and comes back the next day this often, which is also when the
+// server's promotions of a newly unlocked player arrive.
+constexpr int kWinsBetweenSessions = 40;
+constexpr double kSecondsBetweenSessions = 20 * 3600;
+// Between levels the player now and then looks at one of the home's other places, in turn.
+constexpr int kWinsBetweenLookArounds = 12;
+constexpr const char* kPlacesToLookAt[] = {"RegularEvent/EventButton",
+                                           "ShopTab",
+                                           "TeamEvent/EventButton",
+                                           "FriendsTab",
+                                           "PromotionButton",
+                                           "LeadersTab",
+                                           "DecksTab"};
 
 // Buttons by a part of their name, the preferred first.
 constexpr const char* kForward[] = {"Claim",  "Collect", "Skip",       "Continue",   "Confirm",
@@ -43,17 +59,21 @@ struct Trail {
 
 class Journey {
  public:
-  Journey(Harness& harness, int levelsToWin) : _harness(harness), _levelsToWin(levelsToWin) {}
+  Journey(Harness& harness, int levelsToWin, JourneyStyle style)
+      : _harness(harness), _levelsToWin(levelsToWin), _style(style) {}
 
-  int Run() {
+  JourneyResult Run() {
     while (_won < _levelsToWin || !IsHomeAtRest()) {
       if (++_looksSinceLevel > kMaxLooksBetweenLevels) Fail("finds no way on");
       _quietLooks = Act() ? 0 : _quietLooks + 1;
       _harness.Wait(kLookSeconds);
       if (_harness.ReopenIfClosed()) _trail = {};
       _freeHomeLooks = IsHomeFree() ? _freeHomeLooks + 1 : 0;
+      NoteScenes();
     }
-    return _lost;
+    _result.won = _won;
+    _result.lost = _lost;
+    return _result;
   }
 
  private:
@@ -70,8 +90,10 @@ class Journey {
   }
 
   bool PlayRunningLevel() {
+    const int gameId = _harness.Get<PlatformGames>().GameId();
     const bool isWon = PlayLevel(_harness, *_harness.System().options.seed + _won + _lost);
     ++(isWon ? _won : _lost);
+    if (isWon) ++_result.winsByGame[gameId];
     _lossesInARow = isWon ? 0 : _lossesInARow + 1;
     if (_lossesInARow > kMaxLossesInARow) Fail("keeps losing");
     _looksSinceLevel = 0;
@@ -115,12 +137,43 @@ class Journey {
   }
 
   bool UseHome() {
+    if (IsWandering() && _won >= _nextSession) return StartNextSession();
+    if (IsWandering() && _won >= _nextLookAround && LookAround()) return true;
     const HomeManager& home = *_harness.Find<HomeManager>();
     if (home.homeTasksManager->GetNumOfAvailableTasks() > 0 && TapNamed("TasksButton")) return true;
     if (!home.homePlayManager->IsEmptyState()) return TapNamed("PlayDeck");
     _harness.Away(_harness.Get<DataManager>().getRestoreDuration());
     _freeHomeLooks = 0;
     return true;
+  }
+
+  bool IsWandering() const { return _style == JourneyStyle::Wandering && _won < _levelsToWin; }
+
+  bool StartNextSession() {
+    _nextSession = _won + kWinsBetweenSessions;
+    _harness.Restart(kSecondsBetweenSessions);
+    ++_result.sessions;
+    _trail = {};
+    _freeHomeLooks = 0;
+    return true;
+  }
+
+  // Taps the next of the places that is on show; the looks that follow close what it opened.
+  bool LookAround() {
+    _nextLookAround = _won + kWinsBetweenLookArounds;
+    constexpr int kPlaces = std::size(kPlacesToLookAt);
+    for (int tried = 0; tried < kPlaces; ++tried) {
+      const char* place = kPlacesToLookAt[_nextPlace];
+      _nextPlace = (_nextPlace + 1) % kPlaces;
+      for (Node* node : VisibleTargets(_harness.Stage(), place)) {
+        const std::optional<Vec2> point = TapPointOf(*node);
+        if (point && TapAt(*point)) {
+          _result.placesVisited.insert(place);
+          return true;
+        }
+      }
+    }
+    return false;
   }
 
   bool BuyTask() {
@@ -174,6 +227,13 @@ class Journey {
 
   bool IsHomeAtRest() const { return _freeHomeLooks >= kLooksToSettle; }
 
+  // What the player has been shown: every scene that was on screen at a look.
+  void NoteScenes() {
+    for (Scene* scene : _harness.Stage().FindAll<Scene>()) {
+      if (scene->IsVisible()) _result.scenesSeen.insert(scene->Name());
+    }
+  }
+
   [[noreturn]] void Fail(const std::string& reason) const {
     throw DriveError(
         fmt::format("after {} wins the player {}:\n{}", _won, reason, _harness.Tree()));
@@ -181,13 +241,35 @@ class Journey {
 
   Harness& _harness;
   int _levelsToWin;
+  JourneyStyle _style;
   int _won = 0, _lost = 0, _lossesInARow = 0;
   int _quietLooks = 0, _freeHomeLooks = 0, _looksSinceLevel = 0;
+  int _nextLookAround = kWinsBetweenLookArounds, _nextPlace = 0;
+  int _nextSession = kWinsBetweenSessions;
   Trail _trail;
+  JourneyResult _result;
 };
+
+std::string Joined(const std::set<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names)
+    text += " " + name;
+  return text;
+}
 
 }  // namespace
 
-int PlayJourney(Harness& harness, int levelsToWin) { return Journey(harness, levelsToWin).Run(); }
+JourneyResult PlayJourney(Harness& harness, int levelsToWin, JourneyStyle style) {
+  return Journey(harness, levelsToWin, style).Run();
+}
+
+std::string JourneyResult::Summary() const {
+  std::string wins;
+  for (const auto& [gameId, count] : winsByGame)
+    wins += fmt::format(" {}={}", gameId, count);
+  return fmt::format(
+      "won {} lost {} in {} sessions\nwins by game:{}\nplaces visited:{}\nscenes seen:{}", won,
+      lost, sessions + 1, wins, Joined(placesVisited), Joined(scenesSeen));
+}
 
 }  // namespace mm

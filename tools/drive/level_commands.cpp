@@ -79,8 +79,7 @@ void DefineLevelCommands(Script& script, Harness& harness, std::ostream& out) {
     out << (PlayLevel(harness, *harness.System().options.seed, skill) ? "won" : "lost") << '\n';
   });
   script.Define("journey", [&](const Arguments& args) {
-    const int lost = PlayJourney(harness, args.Integer(0));
-    out << "won " << args.Integer(0) << " lost " << lost << '\n';
+    out << PlayJourney(harness, args.Integer(0), JourneyStyle::Wandering).Summary() << '\n';
   });
   script.Define("monkey", [&](const Arguments& args) { RunMonkey(harness, args.Number(0)); });
   // "end won" and "end lost [FAIL_MODE]" reach the screens after a level without playing it.
