@@ -8,6 +8,7 @@
 #include "tests/hosting/hosting_test.h"
 #include "tests/support/home_player.h"
 #include "tools/drive/level_setups.h"
+#include "tools/drive/targets.h"
 
 namespace mm {
 namespace {
@@ -54,6 +55,24 @@ TEST_F(GameModes, AWonRoundGoesHomeWithoutTheRewardsOfALevel) {
   EXPECT_FALSE(Host().gamesPortManager);
   EXPECT_FALSE(app.Sees("LevelSuccess"));
   EXPECT_EQ(User().discoballs, discoballs);
+}
+
+// The round's opening panel shows both players' badges. A profile over the level would offer a
+// challenge, which would start a second level over the first.
+TEST_F(GameModes, TheBadgesOfARoundOpenNoProfileOverTheLevel) {
+  OpenBattle(app, game_id::kConnectDots);
+  app.Until("GoalPanelManager/BadgeWithFlag");
+  constexpr float kPanelSlideSeconds = 0.6f;
+  app.Wait(kPanelSlideSeconds);
+  ASSERT_EQ(VisibleTargets(app.Stage(), "GoalPanelManager/BadgeWithFlag").size(), 2u);
+  for (Node* badge : VisibleTargets(app.Stage(), "GoalPanelManager/BadgeWithFlag")) {
+    if (const auto point = TapPointOf(*badge)) app.Tap(*point);
+  }
+  app.Wait(1);
+  EXPECT_FALSE(app.Sees("FriendProfile"));
+  EXPECT_FALSE(app.Sees("NonFriendProfile"));
+  WaitUntilLevelRuns(app);
+  Win();
 }
 
 TEST_F(GameModes, TheDailyChallengeShowsItsTimeItsRewardAndItsStakes) {

@@ -268,7 +268,7 @@ std::string JourneyResult::Summary() const {
   for (const auto& [gameId, count] : winsByGame)
     wins += fmt::format(" {}={}", gameId, count);
   return fmt::format(
-      "won {} lost {} in {} sessions\nwins by game:{}\nplaces visited:{}\nscenes seen:{}", won,
+      "won {} lost {}, started {} times\nwins by game:{}\nplaces visited:{}\nscenes seen:{}", won,
       lost, sessions + 1, wins, Joined(placesVisited), Joined(scenesSeen));
 }
 

@@ -59,6 +59,8 @@ void MainSceneManager::OnStart() {
 }
 
 void MainSceneManager::OpenProfile(SocialUser socialUser) {
+  // A profile offers a challenge, which over a level would start a second level.
+  if (Get<PlatformGames>().gamesPortManager) return;
   ToggleFrontCanvas(true);
   Get<SFXManager>().PlayGenericTap();
   // There is no friends service until the friends zone is unlocked.
