@@ -13,6 +13,7 @@
 #include "home/interactors/home_interactors_manager.h"
 #include "home/screen/home_manager.h"
 #include "hosting/flow/platform_games.h"
+#include "hosting/port/games_port_manager.h"
 #include "meta/parties/tasks/home_tasks_manager.h"
 #include "meta/parties/tasks/task_button.h"
 #include "platform/strings.h"
@@ -31,6 +32,9 @@ constexpr int kMaxLooksBetweenLevels = 2400;
 constexpr int kMaxLossesInARow = 30;
 // A hand that is still there after this many trips away from it and back leads nowhere.
 constexpr int kMaxReturnsToHand = 3;
+// A forward button that is still there after this many taps in a row does nothing, such as a
+// gift's Collect while the cards are full.
+constexpr int kMaxTapsOnOneForward = 4;
 // The player closes the game and comes back the next day this often, which is also when the
 // server's promotions of a newly unlocked player arrive.
 constexpr int kWinsBetweenSessions = 40;
@@ -57,6 +61,11 @@ struct Trail {
   int returns = 0;
 };
 
+const Scene* SceneOf(const Node* node) {
+  if (const auto* scene = dynamic_cast<const Scene*>(node)) return scene;
+  return node ? node->FindAncestor<Scene>() : nullptr;
+}
+
 class Journey {
  public:
   Journey(Harness& harness, int levelsToWin, JourneyStyle style)
@@ -79,12 +88,12 @@ class Journey {
  private:
   bool Act() {
     const PlatformGames& host = _harness.Get<PlatformGames>();
-    if (host.IsGameRunning && !host.IsGamePaused()) return PlayRunningLevel();
+    if (host.IsGameRunning && !host.IsGamePaused() && !IsLevelCovered()) return PlayRunningLevel();
     // The hands of a paused level lie under its popup.
     if (!host.IsGameRunning && FollowHand()) return true;
     if (IsHomeFree()) return IsHomeAtRest() && UseHome();
     if (_quietLooks < kLooksToSettle) return false;
-    if (BuyTask() || TapFirstOf(kForward) || GoBack()) return true;
+    if (BuyTask() || TapForward() || GoBack()) return true;
     // Some screens go on at a tap anywhere.
     return _quietLooks >= kLooksBeforeBlindTap && TapAt({0, 0});
   }
@@ -98,6 +107,7 @@ class Journey {
     if (_lossesInARow > kMaxLossesInARow) Fail("keeps losing");
     _looksSinceLevel = 0;
     _trail = {};
+    _lastForward = nullptr;
     return true;
   }
 
@@ -112,6 +122,35 @@ class Journey {
       return true;
     }
     return false;
+  }
+
+  bool TapForward() {
+    for (const char* name : kForward) {
+      for (Button* button : _harness.Stage().FindAll<Button>()) {
+        if (!Contains(button->Name(), name) || IsWornOut(*button)) continue;
+        // The tap may destroy the button.
+        const bool isAgain = _lastForward.Get() == button;
+        Ref<Node> tapped = button;
+        if (!Tap(*button)) continue;
+        _tapsOnForward = isAgain ? _tapsOnForward + 1 : 1;
+        _lastForward = tapped;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  bool IsWornOut(const Button& button) const {
+    return _lastForward.Get() == &button && _tapsOnForward >= kMaxTapsOnOneForward;
+  }
+
+  // A popup scene such as the shop's may lie over a level that goes on running beneath it. The
+  // home's own scene stays loaded under the level, and a tap falls through to it.
+  bool IsLevelCovered() const {
+    const PlatformGames& host = _harness.Get<PlatformGames>();
+    const Scene* scene = SceneOf(_harness.Application().Input().NodeAt({0, 0}));
+    return scene && scene->Name() != "MainScene" && scene != SceneOf(host.globalScript.Get()) &&
+           scene != SceneOf(host.gamesPortManager.Get());
   }
 
   bool GoBack() {
@@ -247,6 +286,8 @@ class Journey {
   int _nextLookAround = kWinsBetweenLookArounds, _nextPlace = 0;
   int _nextSession = kWinsBetweenSessions;
   Trail _trail;
+  Ref<Node> _lastForward;
+  int _tapsOnForward = 0;
   JourneyResult _result;
 };
 
