@@ -241,6 +241,22 @@ TEST_F(FriendsZoneScreenTest, NoSuggestionsShowsOnlyWhenNoneHasComeBack) {
 }
 
 // A removed challenge's panel leaves the challenges list, whichever look it had.
+// The button is redrawn from data that lists no battle with the friend while a chosen round waits
+// to open: the round that was chosen still opens.
+TEST_F(FriendsZoneScreenTest, ARedrawWhileARoundOpensKeepsTheChosenBattle) {
+  BecomeFriends();
+  const FriendsZoneFriendPanelView& panel = *Sections().CurrentFriendsList().at(0);
+  SocialUser withoutBattle = panel.SocialData();
+  withoutBattle.userId += 1000;
+  game.Tap("FriendsList/ChallengeButton");
+  game.Tap(OfferedBattleGame(game));
+  game.Until("BattleStatusPrefab");
+  panel.ChallengeButton().SetButtonData(withoutBattle);
+  game.Until("GamesPort");
+  ASSERT_TRUE(game.Get<PlatformGames>().RunningBattle);
+  EXPECT_EQ(game.Get<PlatformGames>().RunningBattle->opponentId, panel.SocialData().userId);
+}
+
 TEST_F(FriendsZoneScreenTest, ANewChallengeLeavesTheChallengesList) {
   BecomeFriends();
   game.Tap("FriendsList/ChallengeButton");

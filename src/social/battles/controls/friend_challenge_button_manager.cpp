@@ -170,8 +170,12 @@ Task<> FriendChallengeButtonManager::StartChallengeRoundTask(int gameId) {
     _chooseGameInstance = nullptr;
   }
   DataManager& hub = Get<DataManager>();
-  _currentBattle = hub.battleManager->StartGameBattle(_friendSocialUser.userId, gameId);
-  if (!_currentBattle) {
+  // The button may be redrawn while the round opens; the round plays the battle started here.
+  const std::shared_ptr<RunningBattle> battle =
+      hub.battleManager->StartGameBattle(_friendSocialUser.userId, gameId);
+  const SocialUser opponent = _friendSocialUser;
+  _currentBattle = battle;
+  if (!battle) {
     ReleaseRound();
     co_return;
   }
@@ -182,12 +186,11 @@ Task<> FriendChallengeButtonManager::StartChallengeRoundTask(int gameId) {
   }
   MainSceneManager& main = *Find<MainSceneManager>();
   _battleStatusInstance = main.FrontCanvasTransform().Add<BattleStatusPrefab>();
-  _battleStatusInstance->SetScreenData(_currentBattle, _friendSocialUser);
+  _battleStatusInstance->SetScreenData(battle, opponent);
   _battleStatusInstance->StartRoundAnimationFinished.Subscribe(
       *this, &FriendChallengeButtonManager::OnRoundStartFinished);
   co_await WaitMs(kGameRequestDelayMs);
-  games.PlayFriendChallengeGame(_currentBattle->game, hub.UserData(), _friendSocialUser,
-                                _currentBattle);
+  games.PlayFriendChallengeGame(battle->game, hub.UserData(), opponent, battle);
 }
 
 void FriendChallengeButtonManager::ReleaseRound() {
