@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -108,6 +109,7 @@ class Journey {
     _looksSinceLevel = 0;
     _trail = {};
     _lastForward = nullptr;
+    _wornOut.clear();
     return true;
   }
 
@@ -134,6 +136,7 @@ class Journey {
         if (!Tap(*button)) continue;
         _tapsOnForward = isAgain ? _tapsOnForward + 1 : 1;
         _lastForward = tapped;
+        if (_tapsOnForward >= kMaxTapsOnOneForward) _wornOut.push_back(tapped);
         return true;
       }
     }
@@ -141,7 +144,8 @@ class Journey {
   }
 
   bool IsWornOut(const Button& button) const {
-    return _lastForward.Get() == &button && _tapsOnForward >= kMaxTapsOnOneForward;
+    return std::ranges::any_of(_wornOut,
+                               [&](const Ref<Node>& node) { return node.Get() == &button; });
   }
 
   // A popup scene such as the shop's may lie over a level that goes on running beneath it. The
@@ -288,6 +292,8 @@ class Journey {
   Trail _trail;
   Ref<Node> _lastForward;
   int _tapsOnForward = 0;
+  // Forward buttons that did nothing since the last level.
+  std::vector<Ref<Node>> _wornOut;
   JourneyResult _result;
 };
 
