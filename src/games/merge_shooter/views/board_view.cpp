@@ -1,9 +1,6 @@
 #include "games/merge_shooter/views/board_view.h"
 
-#include <set>
-
 #include "games/common/board_fit.h"
-#include "games/common/board_frame.h"
 #include "games/merge_shooter/views/tile_art.h"
 #include "games/merge_shooter/views/tile_view.h"
 #include "kit/kit.h"
@@ -35,13 +32,7 @@ Vec2 BoardView::PreviewPosition() const {
 }
 
 void BoardView::Build() {
-  std::set<Cell> cells;
-  for (int column = 0; column < _board.Columns(); ++column) {
-    for (int row = 0; row < _board.Rows(); ++row) {
-      if (_board.HasCell({column, row})) cells.insert({column, _board.Rows() - 1 - row});
-    }
-  }
-  Add<BoardFrame>(cells, kCellSize).SetPosition(Grid().PositionOf({0, 0}));
+  BuildCells();
   kit::Picture(*this, "merge_shooter/launcher",
                {.at = ShooterPosition() - Vec2(0, 0.42f * kCellSize), .width = 1.7f * kCellSize});
   _tileLayer = kit::Group(*this);

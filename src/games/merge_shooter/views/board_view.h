@@ -46,6 +46,8 @@ class BoardView : public Node {
 
  private:
   void Build() override;
+  // The cells' floor and the border pieces around them.
+  void BuildCells();
   BoardGrid Grid() const;
   void BuildMask();
 
