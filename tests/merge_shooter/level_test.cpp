@@ -5,6 +5,7 @@
 #include "games/merge_shooter/level_manager.h"
 #include "games/merge_shooter/touch_manager.h"
 #include "games/merge_shooter/views/board_view.h"
+#include "games/merge_shooter/views/combo_text.h"
 #include "games/merge_shooter/views/tile_view.h"
 #include "hosting/features/tutorial_overlay.h"
 #include "hosting/flow/platform_games.h"
@@ -62,6 +63,23 @@ TEST_F(MergeLevel, PastTheListTheLevelsRepeatWithoutTheLessonsOfGlassAndCameras)
   Open(count + 5);
   EXPECT_EQ(Level().levelNumber, 15) << "the level after the glass lesson";
   EXPECT_EQ(Host().CurrentGameGldLevel, count + 5);
+}
+
+TEST_F(MergeLevel, AComboTextShowsForHalfASecondAndTheOtherKindTakesItsPlace) {
+  Open(kPlainLevel);
+  const std::vector<ComboText*> combos = Level().FindAll<ComboText>();
+  ASSERT_EQ(combos.size(), 2u);
+  auto shown = [&] { return std::vector<bool>{combos[0]->IsShown(), combos[1]->IsShown()}; };
+  Level().playComboAnimation(4);
+  EXPECT_EQ(shown(), (std::vector<bool>{false, false})) << "four absorbed tiles show no text";
+  Level().playComboAnimation(2);
+  app.Wait(0.2f);
+  EXPECT_EQ(shown(), (std::vector<bool>{true, false}));
+  Level().playComboAnimation(3);
+  app.Wait(0.1f);
+  EXPECT_EQ(shown(), (std::vector<bool>{false, true}));
+  app.Wait(0.3f);
+  EXPECT_EQ(shown(), (std::vector<bool>{false, false})) << "gone with the first one's reset";
 }
 
 TEST_F(MergeLevel, ATapShootsUpTheColumnMergesAndSpendsAMove) {

@@ -78,9 +78,8 @@ void GlobalScript::OnBoosterOverlayHidden() {
 void GlobalScript::OnTestKey(Key key) {
   if (!levelManager) return;
   if (key == Key{'a'}) levelManager->ApplyDouble();
-  // The combo texts of a merge of two and of three.
-  if (key == Key{'s'}) levelManager->ShowCombo(2);
-  if (key == Key{'d'}) levelManager->ShowCombo(3);
+  if (key == Key{'s'}) levelManager->changeComboText(3);
+  if (key == Key{'d'}) levelManager->changeComboText(4);
 }
 
 }  // namespace mm::merge_shooter

@@ -41,6 +41,7 @@ VuzizUdezuzo_LevelManager::VuzizUdezuzo_LevelManager(GameRoot& gameRoot, LevelLi
 void VuzizUdezuzo_LevelManager::Build() {
   Stretch();
   view = Add<BoardView>(game.board());
+  BuildCombos();
   spotlight = Add<Spotlight>();
   tutorials = Add<Tutorials>(*this);
   touchManager = Add<VuzizUdezuzo_TouchManager>(*this);
@@ -94,6 +95,7 @@ void VuzizUdezuzo_LevelManager::TryShot(int column) {
   }
   _failWatch.Stop();
   view->CancelIdles();
+  activeCombo = -1;
   root.Hud().UpdateMoves(game.Moves(), true, true);
   if (outcome->steps.front().kind == StepKind::Land) tutorials->changeTutorialTap();
   Play(std::move(*outcome));
@@ -135,6 +137,7 @@ Task<> VuzizUdezuzo_LevelManager::SuccessLevel() {
 void VuzizUdezuzo_LevelManager::FinishLevel(bool success) {
   if (std::exchange(disableChecks, true)) return;
   _failWatch.Stop();
+  if (success) resetCombos();
   if (!success) Get<TopBar_SoundManager>().PlaySound("levelFail");
   tutorials->RemoveTutorial();
   EndLevel(success);

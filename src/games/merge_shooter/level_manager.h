@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/scene/node.h"
@@ -17,6 +18,7 @@ class Spotlight;
 namespace mm::merge_shooter {
 
 class BoardView;
+class ComboText;
 class Tutorials;
 class VuzizUdezuzo_TileScript;
 class VuzizUdezuzo_TouchManager;
@@ -40,8 +42,12 @@ class VuzizUdezuzo_LevelManager : public Node {
   void ApplyJoker();
   // The x2 of the test keys.
   void ApplyDouble();
-  // The combo text of a merge that absorbed that many tiles, with its sound.
-  void ShowCombo(int earned);
+  // The combo text of a merge that absorbed two or three tiles, with its sound; the same combo
+  // again while it shows is not shown twice.
+  void playComboAnimation(int comboAmount);
+  // The test keys' combo: the merge-chain sound of that index, then the combo text for it.
+  void changeComboText(int debugCombo);
+  void resetCombos();
   void RevivePlayer(FailMode failMode);
   void activateBoosterOverlay(bool visible);
 
@@ -63,6 +69,8 @@ class VuzizUdezuzo_LevelManager : public Node {
   void Build() override;
   void OnCreate() override;
   void createGoalBoard();
+  void BuildCombos();
+  Task<> waitResetCombo();
   void Align();
   // Shows what the rules did, then judges the board.
   Task<> Play(Outcome outcome);
@@ -95,6 +103,10 @@ class VuzizUdezuzo_LevelManager : public Node {
   void ShowIdleHints();
 
   LevelLifecycle& _lifecycle;
+  // The combo texts: entry 0 for a merge that absorbed two tiles, entry 1 for three.
+  std::array<Ref<ComboText>, 2> comboImages;
+  // The combo now shown: 3 for entry 0, 4 for entry 1, -1 for none.
+  int activeCombo = -1;
   InputHolds::Hold _playing;
   InputHolds _busy;
   Task<> _failWatch;

@@ -2,6 +2,7 @@
 #include "games/merge_shooter/level_manager.h"
 #include "games/merge_shooter/sound_manager.h"
 #include "games/merge_shooter/views/board_view.h"
+#include "games/merge_shooter/views/combo_text.h"
 #include "games/merge_shooter/views/tile_art.h"
 #include "games/merge_shooter/views/tile_view.h"
 #include "home/audio/haptics_manager.h"
@@ -16,7 +17,16 @@ using Misc = VuzizUdezuzo_SoundManager::Misc;
 
 constexpr float kCreditSeconds = 0.5f;
 constexpr float kFrameSeconds = 0.6f;
-constexpr float kComboSeconds = 1;
+// A combo text shows for half a second, a little above the middle of the board.
+constexpr float kComboSeconds = 0.5f;
+constexpr Vec2 kComboStartPos{0, kCellSize};
+constexpr float kComboScale = 1.3f;
+constexpr int kDoubleMerge = 2;
+constexpr int kTripleMerge = 3;
+// The combo that entry 0 shows.
+constexpr int kFirstCombo = 3;
+constexpr std::array<const char*, 2> kComboPictures{"merge_shooter/combo_double",
+                                                    "merge_shooter/combo_triple"};
 
 }  // namespace
 
@@ -77,18 +87,45 @@ Task<> VuzizUdezuzo_LevelManager::FlyCredit(GoalCredit credit, Vec2 from, std::s
   root.Hud().UpdateGoal(credit.goal, -1, false, true);
 }
 
-void VuzizUdezuzo_LevelManager::ShowCombo(int earned) {
-  if (earned < 2) return;
-  const bool big = earned > 2;
-  Get<VuzizUdezuzo_SoundManager>().PlayMiscSFX(big ? Misc::BigCombo : Misc::Combo);
-  Text& text =
-      kit::Label(view->Effects(), big ? "Amazing!" : "Great!", kit::GoldText(big ? 96 : 84));
-  text.SetSortOrder(game_order::kFlying);
-  kit::PopIn(text);
-  Animate(text).MoveBy({0, kCellSize}, kComboSeconds).SetEase(Ease::OutQuad);
-  Animate(text).FadeTo(0, kComboSeconds).SetEase(Ease::InQuint).OnComplete([text = Ref(&text)] {
-    if (text) text->Destroy();
-  });
+void VuzizUdezuzo_LevelManager::BuildCombos() {
+  for (size_t entry = 0; entry < comboImages.size(); ++entry) {
+    ComboText& combo = view->Effects().Add<ComboText>(kComboPictures[entry]);
+    combo.SetName(fmt::format("Combo{}", entry + kFirstCombo));
+    combo.SetPosition(kComboStartPos);
+    combo.SetScale(kComboScale);
+    combo.SetSortOrder(game_order::kFlying);
+    comboImages[entry] = combo;
+  }
+}
+
+void VuzizUdezuzo_LevelManager::playComboAnimation(int comboAmount) {
+  if (comboAmount != kDoubleMerge && comboAmount != kTripleMerge) return;
+  const int combo = comboAmount + 1;
+  if (activeCombo == combo) return;
+  resetCombos();
+  activeCombo = combo;
+  Get<VuzizUdezuzo_SoundManager>().PlayMiscSFX(static_cast<Misc>(combo - kFirstCombo));
+  if (ComboText* image = comboImages[combo - kFirstCombo].Get()) image->appendtextFadeOut();
+  waitResetCombo();
+}
+
+void VuzizUdezuzo_LevelManager::changeComboText(int debugCombo) {
+  if (disableChecks) return;
+  Get<VuzizUdezuzo_SoundManager>().PlayMatchChainSFX(debugCombo);
+  if (debugCombo > 1) playComboAnimation(debugCombo);
+}
+
+// Not stopped by a later combo, so a combo that replaces another goes when the first would have.
+Task<> VuzizUdezuzo_LevelManager::waitResetCombo() {
+  co_await WaitSeconds(kComboSeconds);
+  activeCombo = -1;
+  resetCombos();
+}
+
+void VuzizUdezuzo_LevelManager::resetCombos() {
+  for (const Ref<ComboText>& image : comboImages) {
+    if (image) image->Reset();
+  }
 }
 
 Node& VuzizUdezuzo_LevelManager::GoalOf(int goal) const {

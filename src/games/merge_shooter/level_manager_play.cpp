@@ -150,7 +150,7 @@ Task<> VuzizUdezuzo_LevelManager::PlayMerge(const Step& step) {
   }
   Get<VuzizUdezuzo_SoundManager>().PlayMatchChainSFX(0);
   Get<HapticsManager>().TriggerHapticFeedback(HAPTIC_TYPE::MEDIUM);
-  ShowCombo(step.merge.earned);
+  playComboAnimation(step.merge.earned);
   co_await WaitSeconds(kSlideSeconds * 0.8f);
   if (VuzizUdezuzo_TileScript* merged = view->TileOf(step.tileId)) {
     merged->cancelIdle();
