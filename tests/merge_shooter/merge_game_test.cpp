@@ -31,6 +31,18 @@ TEST_F(MergeShooterRules, ASingleMergeEndsInTheHigherTile) {
   EXPECT_EQ(Numbers(), (Strings{"2 16", "4 _", "_ _"}));
 }
 
+TEST_F(MergeShooterRules, OnlyTheLastMergeOfAChainIsFinal) {
+  Draw({"16 8", "_ _", "_ _"}, {8});
+  const std::optional<Outcome> outcome = game->Shoot(1);
+  ASSERT_TRUE(outcome);
+  std::vector<bool> finals;
+  for (const Step& step : outcome->steps) {
+    if (step.kind == StepKind::Merge) finals.push_back(step.merge.final);
+  }
+  EXPECT_EQ(finals, (std::vector<bool>{false, true}));
+  EXPECT_EQ(Numbers(), (Strings{"_ 32", "_ _", "_ _"}));
+}
+
 TEST_F(MergeShooterRules, AJokerTakesItsHighestNeighbourAndRisesIntoIt) {
   Draw({"16 8", "_ _", "_ _"}, {2});
   game->activateJoker();

@@ -79,8 +79,8 @@ class VuzizUdezuzo_LevelManager : public Node {
   Task<> PlayShooterMerge(const Step& step);
   Task<> PlayMerge(const Step& step);
   Task<> PlayRise(const Step& step, float seconds);
-  // The glow that an absorbed tile leaves on its way into the tile that takes it.
-  void ShowMergeStreak(Vec2 from, Vec2 to, Color color);
+  // Takes an absorbed tile away once its slide has shown.
+  Task<> waitDelete(Ref<VuzizUdezuzo_TileScript> tile, float seconds);
   Task<> PlayRocket(const Step& step);
   Task<> PlayRemove(const Step& step);
   Task<> PlayRocketTrails(Outcome outcome);

@@ -17,9 +17,9 @@ using Misc = VuzizUdezuzo_SoundManager::Misc;
 
 constexpr float kCreditSeconds = 0.5f;
 constexpr float kFrameSeconds = 0.6f;
-// A combo text shows for half a second, a little above the middle of the board.
+// A combo text shows for half a second, half way from the middle of the board to the shooter,
+// below the merges that hang from the top.
 constexpr float kComboSeconds = 0.5f;
-constexpr Vec2 kComboStartPos{0, kCellSize};
 constexpr float kComboScale = 1.3f;
 constexpr int kDoubleMerge = 2;
 constexpr int kTripleMerge = 3;
@@ -91,7 +91,7 @@ void VuzizUdezuzo_LevelManager::BuildCombos() {
   for (size_t entry = 0; entry < comboImages.size(); ++entry) {
     ComboText& combo = view->Effects().Add<ComboText>(kComboPictures[entry]);
     combo.SetName(fmt::format("Combo{}", entry + kFirstCombo));
-    combo.SetPosition(kComboStartPos);
+    combo.SetPosition({0, view->ShooterPosition().y / 2});
     combo.SetScale(kComboScale);
     combo.SetSortOrder(game_order::kFlying);
     comboImages[entry] = combo;

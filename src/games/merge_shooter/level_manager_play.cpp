@@ -23,6 +23,7 @@ constexpr float kShortestFlight = 0.08f;
 constexpr float kTrailFade = 0.45f;
 constexpr float kDegreesPerRadian = 57.2958f;
 constexpr float kSlideSeconds = 0.25f;
+constexpr float kShooterSlideWait = 0.1f;
 constexpr float kRiseSeconds = 0.2f;
 constexpr float kQueueSeconds = 0.25f;
 constexpr float kRocketSeconds = 1;
@@ -123,8 +124,9 @@ Task<> VuzizUdezuzo_LevelManager::PlayShooterMerge(const Step& step) {
     tile->SetParent(view->Tiles());
     co_await Animate(*tile).MoveTo({target.x, view->ShooterPosition().y}, 0.1f);
     Get<VuzizUdezuzo_SoundManager>().PlaySound("match");
-    co_await tile->adjustTilePosition(target, 0.15f);
-    if (tile) tile->Destroy();
+    tile->adjustTilePosition(target, true);
+    waitDelete(tile, VuzizUdezuzo_TileScript::SlideSeconds(true));
+    co_await WaitSeconds(kShooterSlideWait);
   }
   if (VuzizUdezuzo_TileScript* merged = view->TileOf(step.tileId)) {
     merged->setCurrentNum(step.number);
@@ -143,10 +145,10 @@ Task<> VuzizUdezuzo_LevelManager::PlayMerge(const Step& step) {
     VuzizUdezuzo_TileScript* tile = view->TileOf(id);
     if (!tile) continue;
     view->Forget(id);
-    ShowMergeStreak(tile->Position(), target, TrailColorOf(tile->getCurrentNum()));
-    tile->adjustTilePosition(target, kSlideSeconds).OnComplete([tile = Ref(tile)] {
-      if (tile) tile->Destroy();
-    });
+    // Over the tile that takes it.
+    tile->SetParent(view->Tiles());
+    tile->adjustTilePosition(target, step.merge.final);
+    waitDelete(Ref(tile), VuzizUdezuzo_TileScript::SlideSeconds(step.merge.final));
   }
   Get<VuzizUdezuzo_SoundManager>().PlayMatchChainSFX(0);
   Get<HapticsManager>().TriggerHapticFeedback(HAPTIC_TYPE::MEDIUM);
@@ -164,22 +166,9 @@ Task<> VuzizUdezuzo_LevelManager::PlayMerge(const Step& step) {
   co_await WaitSeconds(kSlideSeconds * 0.4f);
 }
 
-void VuzizUdezuzo_LevelManager::ShowMergeStreak(Vec2 from, Vec2 to, Color color) {
-  const Vec2 way = to - from;
-  const float length = glm::length(way) + kCellSize;
-  Image& streak = kit::Picture(view->Effects(), "kit/glow",
-                               {.at = (from + to) / 2.f,
-                                .width = 0.5f * kCellSize,
-                                .height = length,
-                                .rotation = std::atan2(-way.x, way.y) * kDegreesPerRadian});
-  streak.SetFit(ImageFit::Stretch);
-  streak.SetColor(color);
-  Animate(streak)
-      .FadeTo(0, kSlideSeconds * 1.6f)
-      .SetEase(Ease::InQuad)
-      .OnComplete([streak = Ref(&streak)] {
-        if (streak) streak->Destroy();
-      });
+Task<> VuzizUdezuzo_LevelManager::waitDelete(Ref<VuzizUdezuzo_TileScript> tile, float seconds) {
+  co_await WaitSeconds(seconds);
+  if (tile) tile->Destroy();
 }
 
 Task<> VuzizUdezuzo_LevelManager::PlayRise(const Step& step, float seconds) {

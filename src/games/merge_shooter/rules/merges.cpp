@@ -197,6 +197,7 @@ Merge Merges::mergeDeleteTiles(const std::vector<Square>& absorbed, Square targe
   tile.Grow(value);
   merge.targetId = tile.id;
   merge.number = value;
+  merge.final = getSameNums(target).empty();
   return merge;
 }
 

@@ -24,6 +24,8 @@ struct Merge {
   std::vector<GlassCrack> cracks;
   // Camera tiles that took a frame.
   std::vector<int> cameraHits;
+  // The merged tile has no equal neighbour left, so this is the last merge of its chain for now.
+  bool final = false;
 };
 
 // The merge step after a shot: touching equal numbers merge, one merge at a time.

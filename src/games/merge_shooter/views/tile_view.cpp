@@ -12,9 +12,9 @@ constexpr float kGrowAmount = 0.22f;
 constexpr float kIdleScale = 0.86f;
 constexpr float kIdleSeconds = 0.5f;
 constexpr float kRocketSize = 0.9f * kTileSize;
-// A sliding tile stretches along its way and thins across it, so that the way reads at a glance.
-constexpr float kSlideStretch = 1.15f;
-constexpr float kSlideThin = 0.7f;
+constexpr float kJoinWidth = 0.8f * kTileSize;
+constexpr float kJoinLength = 1.5f * kCellSize;
+constexpr float kFlashSize = 1.3f * kTileSize;
 
 }  // namespace
 
@@ -23,6 +23,12 @@ void VuzizUdezuzo_TileScript::Build() {
   _face = kit::Picture(*_body, "", {.width = kTileSize, .height = kTileSize});
   _rocket =
       kit::Picture(*_body, "", {.width = kRocketSize, .height = kRocketSize, .active = false});
+  _join = kit::Picture(*this, "merge_shooter/merge_join",
+                       {.width = kJoinWidth, .height = kJoinLength, .active = false});
+  _flash = kit::Picture(*this, "merge_shooter/merge_flash",
+                        {.width = kFlashSize, .height = kFlashSize, .active = false});
+  animator = Make<Animator>();
+  DefineSlideClips();
 }
 
 void VuzizUdezuzo_TileScript::setCurrentNum(int number, enum TileType type) {
@@ -40,20 +46,6 @@ void VuzizUdezuzo_TileScript::setCurrentNum(int number, enum TileType type) {
 void VuzizUdezuzo_TileScript::ShutCamera() {
   _face->SetSprite("merge_shooter/tile_camera_shut");
   kit::Bump(*_body);
-}
-
-Tween VuzizUdezuzo_TileScript::adjustTilePosition(Vec2 target, float seconds) {
-  const Vec2 way = target - Position();
-  Animate(*_body).FadeTo(0, seconds).SetEase(Ease::InQuad);
-  // A tile already within half a cell of its target is put there without a slide.
-  if (std::abs(way.x) < kCellSize / 2 && std::abs(way.y) < kCellSize / 2) {
-    SetPosition(target);
-  } else {
-    const bool sideways = std::abs(way.x) > std::abs(way.y);
-    Animate(*_body).ScaleTo(
-        sideways ? Vec2{kSlideStretch, kSlideThin} : Vec2{kSlideThin, kSlideStretch}, seconds);
-  }
-  return Animate(*this).MoveTo(target, seconds).SetEase(Ease::InBack);
 }
 
 void VuzizUdezuzo_TileScript::PlayGrow() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/image.h"
+#include "engine/motion/animator.h"
 #include "games/merge_shooter/rules/board.h"
 
 namespace mm::merge_shooter {
@@ -15,8 +16,11 @@ class VuzizUdezuzo_TileScript : public Node {
   // A camera that has its frames closes its shutter.
   void ShutCamera();
 
-  // Slides into the tile that absorbs it and fades, over `seconds`.
-  Tween adjustTilePosition(Vec2 target, float seconds);
+  // Slides into the tile that absorbs it, with the join and flash of its way, and fades. The
+  // tile stands at `target` at once; `final` when the merged tile merges no further.
+  void adjustTilePosition(Vec2 target, bool final);
+  // How long that slide shows.
+  static float SlideSeconds(bool final);
   // The bump of a tile that took a new number.
   void PlayGrow();
   // A shake for a shot that the column refuses.
@@ -29,8 +33,14 @@ class VuzizUdezuzo_TileScript : public Node {
 
  private:
   void Build() override;
+  void DefineSlideClips();
+  void playAnimation(const std::string& name, float speed);
 
+  Ref<Animator> animator;
   Ref<Node> _body;
+  Ref<Image> _join, _flash;
+  // Where the body starts its slide, from the tile's own place.
+  Vec2 _slideFrom{0};
   Ref<Image> _face;
   Ref<Image> _rocket;
   int _number = 0;
