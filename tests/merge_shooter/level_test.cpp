@@ -92,6 +92,18 @@ TEST_F(MergeLevel, ATapShootsUpTheColumnMergesAndSpendsAMove) {
   EXPECT_EQ(Level().shooterView->getCurrentNum(), 2);
 }
 
+TEST_F(MergeLevel, ATargetThatGoesMidMergeStillFreesTheInput) {
+  Open(DrawnLevel({"4 8", "_ _", "_ _"}, {8, 2}, {{.number = 64, .count = 1}}));
+  const int target = Level().game.board().TileAt({1, 0})->id;
+  app.Tap(Level().view->GlobalPositionOf({1, 2}));
+  app.Wait(0.15f);
+  ASSERT_FALSE(Level().IsSettled());
+  Level().view->TileOf(target)->Destroy();
+  app.WaitFor([this] { return Level().IsSettled(); }, 3);
+  EXPECT_TRUE(Level().IsSettled());
+  EXPECT_TRUE(Level().touchManager->AcceptsInput());
+}
+
 TEST_F(MergeLevel, TheLastMoveThatMakesTheGoalWins) {
   spawnLevel level = DrawnLevel({"8 _", "_ _"}, {8}, {{.number = 16, .count = 1}});
   level.moves = 1;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "games/merge_shooter/rules/random_tiles.h"
 #include "tests/merge_shooter/drawn_game.h"
@@ -166,6 +167,28 @@ TEST_F(MergeShooterRules, ReviveClearsFromTheBottomButKeepsTheHighest) {
   Draw({"4 2", "64 8", "2 16"}, {32});
   game->removeLastTiles(3);
   EXPECT_EQ(Numbers(), (Strings{"4 2", "64 _", "_ _"}));
+}
+
+TEST_F(MergeShooterRules, AnAbsorbedTileNeverTakesPartInALaterMerge) {
+  int merges = 0;
+  for (uint64_t seed = 1; seed <= 20; ++seed) {
+    rng = Random(seed);
+    Draw({"? ? ? ?", "? ? ? ?", "_ _ _ _", "_ _ _ _", "_ _ _ _"}, {2, 4, 2, 8, 4, 2});
+    for (int shot = 0; shot < 25 && game->Moves() > 0; ++shot) {
+      const std::optional<Outcome> outcome = game->Shoot(rng.Range(0, 4));
+      if (!outcome) continue;
+      std::set<int> absorbed;
+      for (const Step& step : outcome->steps) {
+        if (step.kind != StepKind::Merge) continue;
+        ++merges;
+        EXPECT_FALSE(absorbed.contains(step.merge.targetId)) << "seed " << seed;
+        for (const int id : step.merge.absorbedIds) {
+          EXPECT_TRUE(absorbed.insert(id).second) << "seed " << seed;
+        }
+      }
+    }
+  }
+  EXPECT_GT(merges, 100) << "the boards must merge for the test to mean anything";
 }
 
 TEST(MergeShooterRandomTiles, NeverLoopWhenEveryCandidateConflicts) {

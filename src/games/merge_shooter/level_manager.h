@@ -80,7 +80,7 @@ class VuzizUdezuzo_LevelManager : public Node {
   Task<> PlayMerge(const Step& step);
   Task<> PlayRise(const Step& step, float seconds);
   // Takes an absorbed tile away once its slide has shown.
-  Task<> waitDelete(Ref<VuzizUdezuzo_TileScript> tile, float seconds);
+  Task<> waitDelete(Ref<VuzizUdezuzo_TileScript> tile);
   Task<> PlayRocket(const Step& step);
   Task<> PlayRemove(const Step& step);
   Task<> PlayRocketTrails(Outcome outcome);

@@ -24,6 +24,8 @@ constexpr float kTrailFade = 0.45f;
 constexpr float kDegreesPerRadian = 57.2958f;
 constexpr float kSlideSeconds = 0.25f;
 constexpr float kShooterSlideWait = 0.1f;
+// An absorbed tile stays this long after its slide starts.
+constexpr float kDeleteSeconds = 0.25f;
 constexpr float kRiseSeconds = 0.2f;
 constexpr float kQueueSeconds = 0.25f;
 constexpr float kRocketSeconds = 1;
@@ -125,7 +127,7 @@ Task<> VuzizUdezuzo_LevelManager::PlayShooterMerge(const Step& step) {
     co_await Animate(*tile).MoveTo({target.x, view->ShooterPosition().y}, 0.1f);
     Get<VuzizUdezuzo_SoundManager>().PlaySound("match");
     tile->adjustTilePosition(target, true);
-    waitDelete(tile, VuzizUdezuzo_TileScript::SlideSeconds(true));
+    waitDelete(tile);
     co_await WaitSeconds(kShooterSlideWait);
   }
   if (VuzizUdezuzo_TileScript* merged = view->TileOf(step.tileId)) {
@@ -148,7 +150,7 @@ Task<> VuzizUdezuzo_LevelManager::PlayMerge(const Step& step) {
     // Over the tile that takes it.
     tile->SetParent(view->Tiles());
     tile->adjustTilePosition(target, step.merge.final);
-    waitDelete(Ref(tile), VuzizUdezuzo_TileScript::SlideSeconds(step.merge.final));
+    waitDelete(Ref(tile));
   }
   Get<VuzizUdezuzo_SoundManager>().PlayMatchChainSFX(0);
   Get<HapticsManager>().TriggerHapticFeedback(HAPTIC_TYPE::MEDIUM);
@@ -166,8 +168,8 @@ Task<> VuzizUdezuzo_LevelManager::PlayMerge(const Step& step) {
   co_await WaitSeconds(kSlideSeconds * 0.4f);
 }
 
-Task<> VuzizUdezuzo_LevelManager::waitDelete(Ref<VuzizUdezuzo_TileScript> tile, float seconds) {
-  co_await WaitSeconds(seconds);
+Task<> VuzizUdezuzo_LevelManager::waitDelete(Ref<VuzizUdezuzo_TileScript> tile) {
+  co_await WaitSeconds(kDeleteSeconds);
   if (tile) tile->Destroy();
 }
 

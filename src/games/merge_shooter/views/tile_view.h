@@ -19,8 +19,6 @@ class VuzizUdezuzo_TileScript : public Node {
   // Slides into the tile that absorbs it, with the join and flash of its way, and fades. The
   // tile stands at `target` at once; `final` when the merged tile merges no further.
   void adjustTilePosition(Vec2 target, bool final);
-  // How long that slide shows.
-  static float SlideSeconds(bool final);
   // The bump of a tile that took a new number.
   void PlayGrow();
   // A shake for a shot that the column refuses.

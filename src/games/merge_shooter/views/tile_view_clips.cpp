@@ -8,11 +8,12 @@
 namespace mm::merge_shooter {
 namespace {
 
-// The slides play a little faster than they are drawn.
+// The slides play a little faster than they are drawn, and end within the quarter second that an
+// absorbed tile stays.
 constexpr float kSlideSpeed = 1.2f;
-constexpr float kFastSeconds = 0.3f;
+constexpr float kFastSeconds = 0.26f;
 // The last merge of a chain lands harder and flashes longer.
-constexpr float kFinalSeconds = 0.42f;
+constexpr float kFinalSeconds = 0.3f;
 // A tile within this distance of its target on both axes is put there without a slide.
 constexpr float kNearby = kCellSize / 2;
 constexpr float kEffectLightening = 0.55f;
@@ -43,10 +44,6 @@ const SlideWay* WayOf(Vec2 from) {
 }
 
 }  // namespace
-
-float VuzizUdezuzo_TileScript::SlideSeconds(bool final) {
-  return (final ? kFinalSeconds : kFastSeconds) / kSlideSpeed;
-}
 
 void VuzizUdezuzo_TileScript::DefineSlideClips() {
   for (const SlideWay& way : kWays) {
