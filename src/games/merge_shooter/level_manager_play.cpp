@@ -42,6 +42,14 @@ constexpr float kPreviewEntry = 2 * kCellSize;
 constexpr float kPreviewScale = 0.7f;
 constexpr Color kBurstColor{1, 0.93f, 0.6f, 1};
 
+using HitSide = VuzizUdezuzo_TileScript::HitSide;
+
+// The side from which a rocket's half reaches a tile that lies `offset` from the rocket.
+HitSide SideOfHit(Vec2 offset) {
+  if (std::abs(offset.x) <= std::abs(offset.y)) return HitSide::Up;
+  return offset.x < 0 ? HitSide::Right : HitSide::Left;
+}
+
 }  // namespace
 
 Task<> VuzizUdezuzo_LevelManager::Play(Outcome outcome) {
@@ -220,14 +228,13 @@ Task<> VuzizUdezuzo_LevelManager::PlayRocket(const Step& step) {
     if (!tile) continue;
     const Vec2 offset = tile->Position() - origin;
     const float delay = kRocketSeconds * std::sqrt(glm::length(offset) / reach);
-    Animate(*tile).Value(0, 1, delay, [](float) {}).OnComplete([this, hit, tile = Ref(tile)] {
+    const HitSide side = SideOfHit(offset);
+    Animate(*tile).Value(0, 1, delay, [](float) {}).OnComplete([this, hit, side, tile = Ref(tile)] {
       if (!tile) return;
       Get<VuzizUdezuzo_SoundManager>().PlayMultiplierActivated();
       Get<VuzizUdezuzo_SoundManager>().PlayTileFlip();
       if (hit.doubled) {
-        kit::Flip(*tile, 2 * kFlipSeconds, [tile, hit] {
-          if (tile) tile->setCurrentNum(hit.number);
-        });
+        tile->PlayDoubling(side, hit.number);
       } else {
         tile->PlayRefused();
       }

@@ -15,6 +15,7 @@ constexpr float kRocketSize = 0.9f * kTileSize;
 constexpr float kJoinWidth = 0.8f * kTileSize;
 constexpr float kJoinLength = 1.5f * kCellSize;
 constexpr float kFlashSize = 1.3f * kTileSize;
+constexpr float kSideWidth = 0.27f * kTileSize;
 
 }  // namespace
 
@@ -27,8 +28,11 @@ void VuzizUdezuzo_TileScript::Build() {
                        {.width = kJoinWidth, .height = kJoinLength, .active = false});
   _flash = kit::Picture(*this, "merge_shooter/merge_flash",
                         {.width = kFlashSize, .height = kFlashSize, .active = false});
+  _side = kit::Picture(*this, "merge_shooter/tile_side",
+                       {.width = kSideWidth, .height = kTileSize, .active = false});
   animator = Make<Animator>();
   DefineSlideClips();
+  DefineDoublingClips();
 }
 
 void VuzizUdezuzo_TileScript::setCurrentNum(int number, enum TileType type) {

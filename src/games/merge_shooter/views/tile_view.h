@@ -19,6 +19,10 @@ class VuzizUdezuzo_TileScript : public Node {
   // Slides into the tile that absorbs it, with the join and flash of its way, and fades. The
   // tile stands at `target` at once; `final` when the merged tile merges no further.
   void adjustTilePosition(Vec2 target, bool final);
+  // A rocket's half passes the tile from that side: it turns over, shows its side, and comes back
+  // with the new number.
+  enum class HitSide { Up, Left, Right };
+  void PlayDoubling(HitSide side, int newNumber);
   // The bump of a tile that took a new number.
   void PlayGrow();
   // A shake for a shot that the column refuses.
@@ -32,11 +36,14 @@ class VuzizUdezuzo_TileScript : public Node {
  private:
   void Build() override;
   void DefineSlideClips();
+  void DefineDoublingClips();
   void playAnimation(const std::string& name, float speed);
 
   Ref<Animator> animator;
   Ref<Node> _body;
-  Ref<Image> _join, _flash;
+  Ref<Image> _join, _flash, _side;
+  // The number that the running doubling brings.
+  int _doubledNumber = 0;
   // Where the body starts its slide, from the tile's own place.
   Vec2 _slideFrom{0};
   Ref<Image> _face;

@@ -18,6 +18,12 @@ constexpr float kFinalSeconds = 0.3f;
 constexpr float kNearby = kCellSize / 2;
 constexpr float kEffectLightening = 0.55f;
 
+// The face's colour, lightened, so that effects stand out on tiles of the same colour.
+Color LighterFace(int number) {
+  const Color face = TrailColorOf(number);
+  return face + (kWhite - face) * kEffectLightening;
+}
+
 // A way of travel: the names of its two states, and how its join and flash turn.
 struct SlideWay {
   const char* name;
@@ -43,7 +49,49 @@ const SlideWay* WayOf(Vec2 from) {
   return nullptr;
 }
 
+// The rocket's doubling turns a tile over in two halves of 333 ms.
+constexpr float kSwapSeconds = 0.333f;
+
+struct DoublingLook {
+  const char* state;
+  // Turned about the horizontal axis, with the side view lying across.
+  bool upright;
+};
+
+constexpr std::array<DoublingLook, 3> kDoublings{{
+    {"tile_X2_switch_Up", true},
+    {"tile_X2_switch_Left", false},
+    {"tile_X2_switch_Right", false},
+}};
+
 }  // namespace
+
+void VuzizUdezuzo_TileScript::DefineDoublingClips() {
+  for (const DoublingLook& look : kDoublings) {
+    animator->Define(look.state, [this, look] {
+      const auto flat = [look](float open) { return look.upright ? Vec2{1, open} : Vec2{open, 1}; };
+      return Clip(2 * kSwapSeconds)
+          .ScaleXY(*_body, {{0, flat(1)},
+                            {kSwapSeconds, flat(0), Ease::InSine},
+                            {2 * kSwapSeconds, flat(1), Ease::OutSine}})
+          .Rotation(*_side, {{0, look.upright ? 90.f : 0.f}})
+          .Active(*_side, 0, true)
+          .Alpha(*_side, {{0, 0}, {kSwapSeconds, 1}, {2 * kSwapSeconds, 0}})
+          .At(kSwapSeconds,
+              [this] {
+                _side->SetColor(LighterFace(_doubledNumber));
+                setCurrentNum(_doubledNumber);
+              })
+          .Active(*_side, 2 * kSwapSeconds, false);
+    });
+  }
+}
+
+void VuzizUdezuzo_TileScript::PlayDoubling(HitSide side, int newNumber) {
+  _doubledNumber = newNumber;
+  _side->SetColor(LighterFace(_number));
+  playAnimation(kDoublings[static_cast<size_t>(side)].state, 1);
+}
 
 void VuzizUdezuzo_TileScript::DefineSlideClips() {
   for (const SlideWay& way : kWays) {
@@ -53,6 +101,8 @@ void VuzizUdezuzo_TileScript::DefineSlideClips() {
         const float arrives = 0.7f * length;
         const float flash = final ? 1.6f : 1.15f;
         return Clip(length)
+            .Active(*_join, 0, true)
+            .Active(*_flash, 0, true)
             .Value([this](float reached) { _body->SetPosition(_slideFrom * (1 - reached)); },
                    {{0, 0}, {arrives, 1, final ? Ease::InBack : Ease::InQuad}})
             .Scale(*_body, {{0, 1}, {arrives, 0.82f}})
@@ -78,8 +128,7 @@ void VuzizUdezuzo_TileScript::adjustTilePosition(Vec2 target, bool final) {
   }
   _slideFrom = from;
   // The face's colour, lightened, so that the effects stand out on tiles of the same colour.
-  const Color face = TrailColorOf(_number);
-  const Color color = face + (kWhite - face) * kEffectLightening;
+  const Color color = LighterFace(_number);
   _join->SetColor(color);
   _flash->SetColor(color);
   // The join streaks back along the way the tile comes from.
@@ -88,8 +137,6 @@ void VuzizUdezuzo_TileScript::adjustTilePosition(Vec2 target, bool final) {
 }
 
 void VuzizUdezuzo_TileScript::playAnimation(const std::string& name, float speed) {
-  _join->SetActive(true);
-  _flash->SetActive(true);
   animator->SetSpeed(speed);
   animator->Play(name);
 }
