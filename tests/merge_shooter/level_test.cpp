@@ -112,6 +112,15 @@ TEST_F(MergeLevel, TheLastMoveThatMakesTheGoalWins) {
   app.Until(level_scenes::kSuccess);
 }
 
+TEST_F(MergeLevel, AMergeIntoAFullBoardThatMakesTheGoalWins) {
+  // The goal counts when its token reaches the bar, after the full board has settled.
+  Open(DrawnLevel({"4 2", "2 8"}, {8, 32}, {{.number = 16, .count = 1}}));
+  Shoot(1);
+  ASSERT_FALSE(Level().checkFail()) << "the board leaves no shot";
+  app.Until(level_scenes::kSuccess);
+  EXPECT_FALSE(app.Sees(level_scenes::kFailBanner));
+}
+
 TEST_F(MergeLevel, AFullBoardIsLostForSpaceAndPlayOnClearsRoom) {
   Open(DrawnLevel({"2 4", "8 16"}, {32, 2}, {{.number = 64, .count = 1}}));
   app.Until(level_scenes::kFailBanner);
