@@ -165,7 +165,7 @@ Task<> VuzizUdezuzo_LevelManager::PlayMerge(const Step& step) {
   playComboAnimation(step.merge.earned);
   co_await WaitSeconds(kSlideSeconds * 0.8f);
   if (VuzizUdezuzo_TileScript* merged = view->TileOf(step.tileId)) {
-    merged->cancelIdle();
+    merged->cancelIdle(true);
     merged->setCurrentNum(step.number);
     merged->PlayGrow();
     kit::Burst(view->Effects(), merged->GlobalPosition(), kBurstColor, 0.7f * kCellSize);

@@ -9,8 +9,9 @@ namespace mm::merge_shooter {
 namespace {
 
 constexpr float kGrowAmount = 0.22f;
-constexpr float kIdleScale = 0.86f;
-constexpr float kIdleSeconds = 0.5f;
+// Below this share of its size, a tile grows back gently when its pulse stops.
+constexpr float kIdleRegrowBelow = 0.8f;
+constexpr float kIdleRegrowSeconds = 0.3f;
 constexpr float kRocketSize = 0.9f * kTileSize;
 constexpr float kJoinWidth = 0.8f * kTileSize;
 constexpr float kJoinLength = 1.5f * kCellSize;
@@ -33,6 +34,7 @@ void VuzizUdezuzo_TileScript::Build() {
   animator = Make<Animator>();
   DefineSlideClips();
   DefineDoublingClips();
+  DefineIdleClip();
 }
 
 void VuzizUdezuzo_TileScript::setCurrentNum(int number, enum TileType type) {
@@ -60,18 +62,28 @@ void VuzizUdezuzo_TileScript::PlayGrow() {
 
 void VuzizUdezuzo_TileScript::PlayRefused() { kit::Shake(*_body); }
 
-void VuzizUdezuzo_TileScript::animateIdle() {
+void VuzizUdezuzo_TileScript::animateIdle(float customTime) {
+  const bool shrunken = _body->Scale().x < kIdleRegrowBelow;
   cancelIdle();
-  Animate(*_body)
-      .ScaleTo(kIdleScale, kIdleSeconds)
-      .SetEase(Ease::InOutSine)
-      .SetLoops(kForever, Looping::BackAndForth);
+  // A tile still shrunken from an earlier pulse first grows back, and rests a step.
+  Sequence start = NewSequence();
+  if (shrunken) {
+    start.Append(Animate(*_body).ScaleTo(1, kIdleRegrowSeconds)).AppendInterval(customTime);
+  }
+  start.AppendCallback([this, customTime] { playAnimation(kIdleState, 1 / customTime); });
+  _idleStart = start;
 }
 
-void VuzizUdezuzo_TileScript::cancelIdle() {
+void VuzizUdezuzo_TileScript::cancelIdle(bool forceful) {
+  _idleStart.Kill();
+  if (animator->IsPlaying(kIdleState)) animator->Stop();
   _body->KillTweens();
-  _body->SetScale(1);
   _body->SetAlpha(1);
+  if (!forceful && _body->Scale().x < kIdleRegrowBelow) {
+    Animate(*_body).ScaleTo(1, kIdleRegrowSeconds);
+  } else {
+    _body->SetScale(1);
+  }
 }
 
 void VuzizUdezuzo_TileScript::destroyTile(Color burstColor) {

@@ -9,6 +9,9 @@ namespace mm::merge_shooter {
 // A number tile on the screen: on the board, in the shooter or in the preview.
 class VuzizUdezuzo_TileScript : public Node {
  public:
+  static constexpr float kIdleStepSeconds = 1;
+  static constexpr const char* kIdleState = "tile_idle_pulse";
+
   // Shows the number, or the joker, camera or rocket that the tile is.
   void setCurrentNum(int number, TileType type = TileType::Basic);
   int getCurrentNum() const { return _number; }
@@ -27,9 +30,10 @@ class VuzizUdezuzo_TileScript : public Node {
   void PlayGrow();
   // A shake for a shot that the column refuses.
   void PlayRefused();
-  // The pulse that hints at a possible merge with a full column.
-  void animateIdle();
-  void cancelIdle();
+  // The pulse that hints at a possible merge with a full column, in steps of `customTime`.
+  void animateIdle(float customTime = kIdleStepSeconds);
+  // Stops the pulse; a shrunken tile grows back gently, or at once when `forceful`.
+  void cancelIdle(bool forceful = false);
   // Bursts and goes.
   void destroyTile(Color burstColor);
 
@@ -37,11 +41,14 @@ class VuzizUdezuzo_TileScript : public Node {
   void Build() override;
   void DefineSlideClips();
   void DefineDoublingClips();
+  void DefineIdleClip();
   void playAnimation(const std::string& name, float speed);
 
   Ref<Animator> animator;
   Ref<Node> _body;
   Ref<Image> _join, _flash, _side;
+  // Brings a shrunken tile back before its pulse starts.
+  Tween _idleStart;
   // The number that the running doubling brings.
   int _doubledNumber = 0;
   // Where the body starts its slide, from the tile's own place.

@@ -49,6 +49,8 @@ const SlideWay* WayOf(Vec2 from) {
   return nullptr;
 }
 
+constexpr float kIdleSmallest = 0.7f;
+
 // The rocket's doubling turns a tile over in two halves of 333 ms.
 constexpr float kSwapSeconds = 0.333f;
 
@@ -65,6 +67,16 @@ constexpr std::array<DoublingLook, 3> kDoublings{{
 }};
 
 }  // namespace
+
+// In steps of one second, which the animator's speed stretches to the pulse's own step: shrink,
+// rest, grow, rest.
+void VuzizUdezuzo_TileScript::DefineIdleClip() {
+  animator->Define(kIdleState, [this] {
+    return Clip(4)
+        .Scale(*_body, {{0, 1}, {1, kIdleSmallest}, {2, kIdleSmallest}, {3, 1}, {4, 1}})
+        .Loop();
+  });
+}
 
 void VuzizUdezuzo_TileScript::DefineDoublingClips() {
   for (const DoublingLook& look : kDoublings) {
