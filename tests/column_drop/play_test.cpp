@@ -1,7 +1,12 @@
 #include "core/data/data_manager.h"
 #include "engine/input/input_router.h"
+#include "engine/scene/display.h"
+#include "home/screen/home_manager.h"
 #include "hosting/flow/platform_games.h"
+#include "hosting/hud/games_hud_manager.h"
+#include "hosting/port/game_interactions_manager.h"
 #include "running_level.h"
+#include "tools/drive/level_player.h"
 
 namespace mm::column_drop {
 namespace {
@@ -16,14 +21,19 @@ TEST_F(ColumnDropPlayTest, ADropThatClearsTheBoardWinsWithTheMovesLeft) {
 }
 
 // An undo gives back exactly the board before the drop: bombs, their start amounts and nails
-// included, and no bomb counter one too high.
-TEST_F(ColumnDropPlayTest, UndoRestoresTheBoardExactly) {
+// included, and no bomb counter one too high, also when firecrackers struck after the drop.
+class ColumnDropUndoTest : public RunningLevel, public testing::WithParamInterface<bool> {};
+
+TEST_P(ColumnDropUndoTest, RestoresTheBoardExactly) {
+  const bool firecrackersBetween = GetParam();
   OpenBoard(R"("moves": 9, "board": ["....", "....", "2.3.", "1.34"], "queue": [5, 5],
                "nails": ["....", "....", "n...", "...."],
                "bombs": [{"x": 3, "y": 3, "amount": 6}])");
   const Grid before = Level().Board();
   Drop(1);
   ASSERT_EQ(Level().Board().At({3, 3}).bombAmount, 5);
+  if (firecrackersBetween) UseBooster(PlatformGames::Remove);
+  ASSERT_TRUE(Host().IsGameRunning);
   ASSERT_TRUE(Level().canUseUndo());
   UseBooster(PlatformGames::Undo);
   app.Wait(1);
@@ -38,6 +48,8 @@ TEST_F(ColumnDropPlayTest, UndoRestoresTheBoardExactly) {
   EXPECT_EQ(Level().Previews().Selected().state, 5);
   EXPECT_EQ(Level().getMovesRemaining(), 8);
 }
+
+INSTANTIATE_TEST_SUITE_P(FirecrackersBetween, ColumnDropUndoTest, testing::Bool());
 
 TEST_F(ColumnDropPlayTest, TheFirecrackersClearWhatTheyHitAndTheWinIsTestedAfter) {
   OpenBoard(R"("moves": 9, "board": ["...", "...", "1.2"], "queue": [3])");
@@ -80,6 +92,34 @@ TEST_P(ColumnDropTestKeys, SendSpecialsOnlyWithTheDebugOption) {
 
 INSTANTIATE_TEST_SUITE_P(Debug, ColumnDropTestKeys, testing::Bool());
 
+// A board that cannot be played is refused on load, and the player is taken home, not left on a
+// dead scene.
+TEST(ColumnDropBrokenLevel, LeadsHome) {
+  Harness app;
+  app.System().assets.Mount("level",
+                            {{kRecord.levels.PathOf(1), R"({"moves": 5, "board": ["..", "1"]})"}});
+  StartAtLevel(app, game_id::kColumnDrop, 1);
+  const auto isHome = [&] {
+    const auto home = app.Find<HomeManager>();
+    return home && !app.Find<GlobalScript>() && home->IsHomeShownAndInteractable();
+  };
+  EXPECT_TRUE(app.WaitFor(isHome)) << app.Tree();
+}
+
+// The board and its previews stand between the bars, below a notch and above a home indicator.
+TEST(ColumnDropSafeArea, KeepsTheBoardBetweenTheBarsOfANotchedPhone) {
+  constexpr Insets kNotched{.top = 130, .bottom = 90};
+  Harness app({.safeInsets = kNotched});
+  constexpr int kLevel = 5;
+  StartAtLevel(app, game_id::kColumnDrop, kLevel);
+  ASSERT_TRUE(app.WaitFor([&] { return app.Find<LevelManager>() != nullptr; }));
+  app.Wait(1);
+  const Rect canvas = app.Application().Display().CanvasRect();
+  const Rect window = app.Find<LevelManager>()->View().Window();
+  EXPECT_LE(window.max.y, canvas.max.y - kNotched.top - GamesHUDManager::kBarHeight);
+  EXPECT_GE(window.min.y, canvas.min.y + kNotched.bottom + GameInteractionsManager::kBarHeight);
+}
+
 }  // namespace
 }  // namespace mm::column_drop
 
@@ -102,6 +142,21 @@ TEST_F(ColumnDropLossTest, OutOfMovesPlaysOnWithMoreMoves) {
   ASSERT_TRUE(app.WaitFor([this] { return !Host().IsGameRunning; }, 3));
   PlayOn();
   EXPECT_EQ(Level().getMovesRemaining(), Host().ExtraMoves);
+}
+
+// The rows that a play-on clears split the pieces that they cut, so that no half keeps a partner.
+TEST_F(ColumnDropLossTest, RowsClearedByAPlayOnLeaveNoHalfOfAPiece) {
+  OpenBoard(R"("moves": 5, "board": [".", "1", "X", "X", "2"], "queue": [4],
+               "links": [[{"x": 0, "y": 2}, {"x": 0, "y": 3}]])");
+  Drop(0);
+  ASSERT_TRUE(app.WaitFor([this] { return !Host().IsGameRunning; }, 3));
+  PayToPlayOn();
+  ASSERT_TRUE(app.WaitFor([this] { return Level().TakesTaps(); }, 5));
+  const Grid& board = Level().Board();
+  for (const Cell cell : board.Cells()) {
+    EXPECT_FALSE(board.At(cell).isLinked()) << cell.x << ", " << cell.y;
+  }
+  EXPECT_FALSE(board.boardIsEmpty());
 }
 
 // The rows that a play-on clears may empty the board, and that wins.

@@ -12,6 +12,7 @@
 #include "games/common/test_keys.h"
 #include "games/common/tutorial_hand.h"
 #include "home/audio/haptics_manager.h"
+#include "home/layout/safe_area.h"
 #include "hosting/features/bomb_feature.h"
 #include "hosting/features/firecracker_booster.h"
 #include "hosting/flow/platform_games.h"
@@ -24,6 +25,12 @@ namespace mm::column_drop {
 namespace {
 
 constexpr float kPreviewBand = 250;
+// The board's layout waits this long after the level starts, and the previews fill at the end of
+// the frame after it.
+constexpr float kLayoutDelay = 0.05f;
+// A level start settles in two steps, and takes no drop until both have passed.
+constexpr float kSettleFirstStep = 0.4f;
+constexpr float kSettleSecondStep = 0.6f;
 constexpr float kWinDelay = 1;
 constexpr float kFailDelay = 0.5f;
 // A play-on of this many moves adds them without the counter's sound.
@@ -43,6 +50,8 @@ LevelManager::LevelManager(GameRoot& root, LevelLifecycle& lifecycle, const Leve
 
 void LevelManager::Build() {
   Stretch();
+  topBarSafeArea = Add<SafeArea>();
+  bottomBarSafeArea = Add<SafeArea>();
   _view = Add<BoardView>(_grid);
   _previewView = Add<PreviewView>();
   _input = _view->Add<InputManager>(*this, *_view);
@@ -68,15 +77,29 @@ void LevelManager::OnCreate() {
     _view->CellView(cell).Bomb().BombActivation.Subscribe(*this, &LevelManager::bombExplode);
   }
 
-  // The previews fill once the board stands in its place.
-  After(0, [this] {
-    FillPreviews();
-    if (current_level == 1) _previews.slots[0] = Preview{STATE::PINKRED, MODE::SINGLE};
-    _previewView->Show(_previews);
-    topBarStarting = false;
-  });
+  settleLevelStart();
+  After(kLayoutDelay, [this] { animateTopBarStart(); });
   startLevelTutorial();
   ListenToTestKeys(*this, [this](Key key) { OnTestKey(key); });
+}
+
+// A start that came while another settles would only name the level; here each scene starts its
+// level once, so the lock only holds the drops until the start has settled.
+Task<> LevelManager::settleLevelStart() {
+  making_new_level = true;
+  co_await WaitSeconds(kSettleFirstStep);
+  co_await WaitSeconds(kSettleSecondStep);
+  making_new_level = false;
+}
+
+// The previews fill at the end of the frame in which the board took its place; no drop is taken
+// before.
+Task<> LevelManager::animateTopBarStart() {
+  co_await WaitEndOfFrame();
+  FillPreviews();
+  if (current_level == 1) _previews.slots[0] = Preview{STATE::PINKRED, MODE::SINGLE};
+  _previewView->Show(_previews);
+  topBarStarting = false;
 }
 
 // For testers: A, B and C send a special of four, five and six to the previews; the space bar
@@ -92,9 +115,18 @@ void LevelManager::OnTestKey(Key key) {
   }
 }
 
+void LevelManager::AdjustSafeAreas() {
+  topBarSafeArea->adjustSafeArea();
+  bottomBarSafeArea->adjustSafeArea();
+}
+
+// The board and the previews stand between the bars, which keep to their safe-area adapters.
 void LevelManager::Align() {
+  AdjustSafeAreas();
+  const Rect top = topBarSafeArea->GlobalBounds();
+  const Rect bottom = bottomBarSafeArea->GlobalBounds();
   const bool withStreak = current_level > kLastLevelWithoutStreak;
-  Rect area = _root.BoardArea(withStreak);
+  Rect area = _root.BoardArea({bottom.min, top.max}, withStreak);
   Rect board = area;
   board.max.y -= kPreviewBand;
   _view->Align(board);
@@ -220,7 +252,7 @@ void LevelManager::FillPreviews() {
 
 bool LevelManager::TakesTaps() const {
   return inputEnabled && !processing_press && !game_ended && !boosterOverlayLock &&
-         !isTutorialActive() && !topBarStarting && !_view->isBoardMoving() &&
+         !isTutorialActive() && !topBarStarting && !making_new_level && !_view->isBoardMoving() &&
          getMovesRemaining() > 0 && _input->IsTouchable() && _root.AcceptsInput();
 }
 

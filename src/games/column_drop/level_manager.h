@@ -14,6 +14,7 @@
 namespace mm {
 class GameRoot;
 class LevelLifecycle;
+class SafeArea;
 class TutorialHand;
 }  // namespace mm
 
@@ -64,7 +65,10 @@ class LevelManager : public Node {
   // level_manager.cpp: set-up, moves, streak and the end of the level.
   void Build() override;
   void OnCreate() override;
+  void AdjustSafeAreas();
   void Align();
+  Task<> settleLevelStart();
+  Task<> animateTopBarStart();
   void setupMovesLimit(int limit, bool reset);
   bool OnLevelMove();
   void reduceMoves();
@@ -126,6 +130,8 @@ class LevelManager : public Node {
   Ref<InputManager> _input;
   Ref<TutorialHand> _hand;
   Ref<Node> _boosterOverlay;
+  // What the top and the bottom bar keep clear of notches, system bars and an ad banner.
+  Ref<SafeArea> topBarSafeArea, bottomBarSafeArea;
 
   int max_moves = 0;
   int moves_made = 0;
@@ -146,6 +152,7 @@ class LevelManager : public Node {
   bool game_ended = false;
   bool boosterOverlayLock = false;
   bool topBarStarting = true;
+  bool making_new_level = false;
   bool sfxLock = false;
   int sfxCount = 0;
   Task<> _drop;

@@ -163,7 +163,7 @@ void LevelManager::SetNextTutorialStep() {
 
 bool LevelManager::AddBlock(int column) {
   if (!inputEnabled || processing_press || _view->isBoardMoving() || topBarStarting ||
-      _root.Host().IsGamePaused()) {
+      making_new_level || _root.Host().IsGamePaused()) {
     return false;
   }
   if (tutorial_stage != 0) {

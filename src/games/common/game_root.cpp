@@ -42,10 +42,16 @@ void GameRoot::StartLevel(int gldLevel) { Host().StartLevel(GetBoosters(), gldLe
 
 Rect GameRoot::BoardArea(bool withStreakBar) const {
   const Insets safe = Display().SafeInsets();
-  Rect area = Display().CanvasRect().Grown(-kBoardMargin);
-  area.max.y -=
-      safe.top + (withStreakBar ? GamesHUDManager::kHeightWithStreak : GamesHUDManager::kBarHeight);
-  area.min.y += safe.bottom + GameInteractionsManager::kBarHeight;
+  Rect safeArea = Display().CanvasRect();
+  safeArea.max.y -= safe.top;
+  safeArea.min.y += safe.bottom;
+  return BoardArea(safeArea, withStreakBar);
+}
+
+Rect GameRoot::BoardArea(const Rect& safeArea, bool withStreakBar) const {
+  Rect area = safeArea.Grown(-kBoardMargin);
+  area.max.y -= withStreakBar ? GamesHUDManager::kHeightWithStreak : GamesHUDManager::kBarHeight;
+  area.min.y += GameInteractionsManager::kBarHeight;
   return area;
 }
 

@@ -27,6 +27,8 @@ class GameRoot : public Scene, public IGlobalScript {
 
   // The part of the canvas between the bars, for `FitBoard`.
   Rect BoardArea(bool withStreakBar = false) const;
+  // The same within the part of the canvas that a game's own safe-area adapters leave free.
+  Rect BoardArea(const Rect& safeArea, bool withStreakBar) const;
   // Whether the player may touch the board: the level runs, and nothing holds it.
   bool AcceptsInput() const;
   // What keeps the player off the board meanwhile; the booster overlay takes one.

@@ -38,12 +38,13 @@ class SafeArea : public Node {
  public:
   explicit SafeArea(SafeAreaRule rule = SafeAreaRule::Plain) : _rule(rule) {}
 
+  // Fits the panel to the screen as it is now; it also does so whenever the screen resizes.
+  void adjustSafeArea();
+
  protected:
   void Build() override;
 
  private:
-  void adjustSafeArea();
-
   SafeAreaRule _rule;
 };
 
