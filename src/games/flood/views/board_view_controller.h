@@ -65,8 +65,9 @@ class BoardViewController : public ViewController<BoardViewController, BoardView
   void ShowLayers();
   bool Shows(const ShapeLayers::Layer& layer) const;
   PixelImage& ViewOf(const ShapeLayers::Layer& layer, bool settled);
-  void Paint(PixelImage& view, const ShapeLayers::Layer& layer,
-             int pixelsPerCell = PaintPool::kPixelsPerCell) const;
+  std::optional<PaintPool> PoolOf(const ShapeLayers::Layer& layer) const;
+  void Paint(PixelImage& view, const ShapeLayers::Layer& layer) const;
+  void Refine();
 
   const TileLibrary& _library;
   Level _level;
@@ -77,6 +78,13 @@ class BoardViewController : public ViewController<BoardViewController, BoardView
   // By the serial of the flood that each draws.
   std::map<int, Ref<PixelImage>> _views;
   int _shownSettled = 0;
+  // The settled shape's finer picture, painted a band each frame and shown once whole: a large
+  // board's would take longer than a frame has. Meanwhile the flood's own picture shows.
+  struct Refinement {
+    int serial;
+    PoolPainting painting;
+  };
+  std::optional<Refinement> _refinement;
 };
 
 }  // namespace mm::flood
