@@ -140,21 +140,39 @@ void BoardViewController::Paint(PixelImage& view, const ShapeLayers::Layer& laye
   const std::optional<PaintPool> pool = PoolOf(layer);
   if (!pool) return;
   const Cell size = layer.cells.Size();
-  view.SetPixels(Vec2i(size.x, size.y) * PaintPool::kPixelsPerCell, pool->Paint(layer.cells));
+  view.SetPixels(Vec2i(size.x, size.y) * PaintPool::kPixelsPerCell, pool->Paint(layer.cells),
+                 AlphaForm::Premultiplied);
 }
 
 void BoardViewController::Refine() {
   if (!_refinement) return;
-  const auto view = _views.find(_refinement->serial);
-  if (view == _views.end() || !view->second) {
+  const auto surface = _views.find(_refinement->serial);
+  if (surface == _views.end() || !surface->second) {
     _refinement.reset();
     return;
   }
   PoolPainting& painting = _refinement->painting;
+  const int first = painting.PaintedRows();
   const int rows = std::max(kRefinedPixelsPerFrame / std::max(painting.Size().x, 1), 1);
-  if (!painting.PaintRows(rows)) return;
-  view->second->SetPixels(painting.Size(), painting.TakePixels());
+  const bool isWhole = painting.PaintRows(rows);
+  ShowBand(*surface->second, painting, first);
+  if (!isWhole) return;
+  surface->second->SetColor(kTransparent);
   _refinement.reset();
+}
+
+// Over the surface, where its rows lie in the whole picture.
+void BoardViewController::ShowBand(PixelImage& surface, const PoolPainting& painting, int first) {
+  const int last = painting.PaintedRows();
+  if (last <= first) return;
+  const Vec2i pixels = painting.Size();
+  const Vec2 whole = surface.Size();
+  const float rowHeight = whole.y / static_cast<float>(pixels.y);
+  auto& band = surface.Add<PixelImage>();
+  band.SetName("ShapeSurfaceBand");
+  band.SetSize({whole.x, static_cast<float>(last - first) * rowHeight});
+  band.SetPosition({0, whole.y / 2 - static_cast<float>(first + last) / 2 * rowHeight});
+  band.SetPixels({pixels.x, last - first}, painting.Rows(first, last), AlphaForm::Premultiplied);
 }
 
 }  // namespace mm::flood

@@ -68,6 +68,7 @@ class BoardViewController : public ViewController<BoardViewController, BoardView
   std::optional<PaintPool> PoolOf(const ShapeLayers::Layer& layer) const;
   void Paint(PixelImage& view, const ShapeLayers::Layer& layer) const;
   void Refine();
+  void ShowBand(PixelImage& surface, const PoolPainting& painting, int first);
 
   const TileLibrary& _library;
   Level _level;
@@ -78,8 +79,9 @@ class BoardViewController : public ViewController<BoardViewController, BoardView
   // By the serial of the flood that each draws.
   std::map<int, Ref<PixelImage>> _views;
   int _shownSettled = 0;
-  // The settled shape's finer picture, painted a band each frame and shown once whole: a large
-  // board's would take longer than a frame has. Meanwhile the flood's own picture shows.
+  // The settled shape's finer picture, painted and shown a band of rows a frame over the flood's
+  // own picture, which goes once the last band shows: a large board's whole picture would take
+  // longer than a frame has to paint and to upload.
   struct Refinement {
     int serial;
     PoolPainting painting;

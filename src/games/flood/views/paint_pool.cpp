@@ -60,6 +60,8 @@ PoolPainting::PoolPainting(const PaintPool& pool, const ShapeCells& cells, int p
     }
   }
   FindQuads();
+  _rowHere.resize(_cells.x);
+  _rowAbove.resize(_cells.x);
   const float perCell = 1.f / static_cast<float>(pixelsPerCell);
   _columnTaps.resize(_width);
   _columnQuads.resize(_width);
@@ -76,11 +78,16 @@ PoolPainting::Tap PoolPainting::TapAt(float at, int count) {
   return {from, std::min(from + 1, count - 1), at - from};
 }
 
-// The value between cell centres, from the two taps of each axis.
-float PoolPainting::Sample(const Tap& x, const Tap& y) const {
-  return (ValueAt(x.from, y.from) * (1 - x.share) + ValueAt(x.to, y.from) * x.share) *
-             (1 - y.share) +
-         (ValueAt(x.from, y.to) * (1 - x.share) + ValueAt(x.to, y.to) * x.share) * y.share;
+// Each pixel's value lies between four cell centres. A row of pixels shares its two rows of
+// cells, which are blended once for it; each pixel then blends two neighbours of that blend.
+void PoolPainting::BlendRows(const Tap& y, std::vector<float>& row) const {
+  for (int x = 0; x < _cells.x; ++x) {
+    row[x] = ValueAt(x, y.from) * (1 - y.share) + ValueAt(x, y.to) * y.share;
+  }
+}
+
+float PoolPainting::Sample(const std::vector<float>& row, const Tap& x) {
+  return row[x.from] * (1 - x.share) + row[x.to] * x.share;
 }
 
 void PoolPainting::FindQuads() {
@@ -104,17 +111,24 @@ bool PoolPainting::PaintRows(int rows) {
   return IsDone();
 }
 
+std::vector<std::uint8_t> PoolPainting::Rows(int first, int last) const {
+  const auto at = [&](int row) {
+    return _rgba.begin() + static_cast<std::ptrdiff_t>(std::clamp(row, 0, _height)) * _width * 4;
+  };
+  return {at(first), at(last)};
+}
+
 void PoolPainting::PaintRow(int row) {
   const Color& color = _pool.color;
   const Color& rim = _pool.rim;
   const Color& gloss = _pool.gloss;
-  const std::array<std::uint8_t, 4> solid{Byte(color.r), Byte(color.g), Byte(color.b),
-                                          Byte(color.a)};
+  const std::array<std::uint8_t, 4> solid{Byte(color.r * color.a), Byte(color.g * color.a),
+                                          Byte(color.b * color.a), Byte(color.a)};
   // Rows run from the top; cells from the bottom. Pixel centres lie between cell centres.
   const float perCell = 1.f / static_cast<float>(_pixelsPerCell);
   const float cy = (_height - row - 0.5f) * perCell - 0.5f;
-  const Tap here = TapAt(cy, _cells.y);
-  const Tap above = TapAt(cy + kGlossReach, _cells.y);
+  BlendRows(TapAt(cy, _cells.y), _rowHere);
+  BlendRows(TapAt(cy + kGlossReach, _cells.y), _rowAbove);
   const int quadRow = QuadAt(cy, _cells.y);
   const int quadRowAbove = QuadAt(cy + kGlossReach, _cells.y);
   std::uint8_t* pixel = &_rgba[static_cast<size_t>(row) * _width * 4];
@@ -128,20 +142,21 @@ void PoolPainting::PaintRow(int row) {
       std::copy(solid.begin(), solid.end(), pixel);
       continue;
     }
-    const float value = Sample(x, here);
+    const float value = Sample(_rowHere, x);
     const float alpha = Smoothstep(kEdgeFrom, kEdgeTo, value);
     if (alpha <= 0) continue;
     const float inner = Smoothstep(kRimFrom, kRimTo, value);
     const float shine =
-        kGlossStrength * inner * Smoothstep(0, kGlossFall, value - Sample(x, above));
+        kGlossStrength * inner * Smoothstep(0, kGlossFall, value - Sample(_rowAbove, x));
+    const float opacity = alpha * color.a;
     const auto channel = [&](float c, float r, float g) {
       const float base = r + (c - r) * inner;
-      return Byte(base + (g - base) * shine);
+      return Byte((base + (g - base) * shine) * opacity);
     };
     pixel[0] = channel(color.r, rim.r, gloss.r);
     pixel[1] = channel(color.g, rim.g, gloss.g);
     pixel[2] = channel(color.b, rim.b, gloss.b);
-    pixel[3] = Byte(alpha * color.a);
+    pixel[3] = Byte(opacity);
   }
 }
 

@@ -11,9 +11,8 @@ namespace mm::flood {
 
 // Draws a shape's fine grid as a smooth pool of paint: the cells' values are sampled between their
 // centres, and where they pass one half the paint shows, with a darker rim along its edge and a
-// gloss along its upper edges. The
-// picture has `pixelsPerCell` pixels a cell each way, top row first, four bytes a pixel (red,
-// green, blue and straight alpha).
+// gloss along its upper edges. The picture has `pixelsPerCell` pixels a cell each way, top row
+// first, four bytes a pixel (red, green, blue and alpha, premultiplied, as the texture takes them).
 struct PaintPool {
   static constexpr int kPixelsPerCell = 3;
 
@@ -36,6 +35,9 @@ class PoolPainting {
   // Paints up to that many more rows, from the top; true once the picture is whole.
   bool PaintRows(int rows);
   bool IsDone() const { return _nextRow >= _height; }
+  int PaintedRows() const { return _nextRow; }
+  // The pixels of the rows from `first` up to `last`.
+  std::vector<std::uint8_t> Rows(int first, int last) const;
   std::vector<std::uint8_t> TakePixels() { return std::move(_rgba); }
 
  private:
@@ -52,7 +54,9 @@ class PoolPainting {
 
   static Tap TapAt(float at, int count);
   float ValueAt(int x, int y) const { return _values[x * _cells.y + y]; }
-  float Sample(const Tap& x, const Tap& y) const;
+  // The values of one row of samples between two rows of cells, column by column.
+  void BlendRows(const Tap& y, std::vector<float>& row) const;
+  static float Sample(const std::vector<float>& row, const Tap& x);
   void FindQuads();
   void PaintRow(int row);
 
@@ -66,6 +70,8 @@ class PoolPainting {
   // Every row of pixels samples the same columns of cells, so their taps are found once.
   std::vector<Tap> _columnTaps;
   std::vector<int> _columnQuads;
+  // The row being painted and the row that its gloss looks at.
+  std::vector<float> _rowHere, _rowAbove;
   std::vector<std::uint8_t> _rgba;
   int _nextRow = 0;
 };
