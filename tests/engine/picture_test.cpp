@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/pictures/bitmap.h"
 #include "engine/pictures/picture_source.h"
@@ -60,6 +61,30 @@ TEST(EncodedPictures, APngIsKnownWholeWithoutDecodingIt) {
     EXPECT_EQ(source != nullptr, decodes);
     if (source) EXPECT_EQ(source->Rasterize(1).At(1, 1).r, 200);
   }
+}
+
+TEST(Bitmaps, ACropRepeatsTheEdgeOnEverySideAndReachesPastIt) {
+  // A row of three pixels, told apart by red.
+  Bitmap row({3, 1});
+  for (int x = 0; x < 3; ++x) {
+    row.At(x, 0) = {static_cast<std::uint8_t>(10 * (x + 1)), 0, 0, 255};
+  }
+  const auto reds = [](const Bitmap& bitmap, int y) {
+    std::vector<int> values;
+    for (int x = 0; x < bitmap.size.x; ++x) {
+      values.push_back(bitmap.At(x, y).r);
+    }
+    return values;
+  };
+  // With a border of one all round, as a picture takes into the atlas.
+  const Bitmap bordered = row.Cropped({-1, -1}, {5, 3});
+  for (int y = 0; y < 3; ++y) {
+    EXPECT_EQ(reds(bordered, y), (std::vector{10, 10, 20, 30, 30}));
+  }
+  // Wholly to one side, only the nearest edge is left.
+  EXPECT_EQ(reds(row.Cropped({-5, 0}, {2, 1}), 0), (std::vector{10, 10}));
+  EXPECT_EQ(reds(row.Cropped({4, 0}, {2, 1}), 0), (std::vector{30, 30}));
+  EXPECT_EQ(reds(row.Cropped({1, 0}, {1, 1}), 0), (std::vector{20}));
 }
 
 }  // namespace

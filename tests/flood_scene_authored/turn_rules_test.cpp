@@ -170,5 +170,45 @@ TEST(SceneFloodBooster, TakesTheMostBorderingColourAndTheFirstMetOnATie) {
   EXPECT_EQ(done.NextBoosterColor(), std::nullopt);
 }
 
+// A board with a lock chain, as no level file sets one: the green lock at (1, 1) leads through the
+// yellow lock at (2, 0) to the blue tile at (2, 1), which sleeps until the chain is opened.
+TurnRules WithLockChain(bool looped) {
+  Board board = Board::FromTemplate(Drawn({"r b y",  //
+                                           "r g b"})
+                                        .currentLevel);
+  board.At({1, 1}).tileLock = true;
+  board.At({1, 1}).lockObject = Cell{2, 0};
+  board.At({2, 0}).tileLock = true;
+  board.At({2, 0}).lockObject = looped ? Cell{1, 1} : Cell{2, 1};
+  board.At({2, 1}).active = false;
+  TurnRules rules(std::move(board));
+  rules.SetInitialShape(std::vector<Cell>{{0, 0}});
+  return rules;
+}
+
+TEST(SceneFloodLocks, TakingALockInWakesTheFirstTileDownItsChainThatIsNoLock) {
+  TurnRules rules = WithLockChain(false);
+  // The sleeping blue tile does not join the blue shape.
+  EXPECT_EQ(rules.ChangeMarked(kBlue, true).absorbed, (Cells{{1, 0}}));
+  EXPECT_FALSE(rules.GetBoard().At({2, 1}).active);
+  // Green takes the first lock in; the chain passes over the second lock and wakes (2, 1).
+  EXPECT_EQ(rules.ChangeMarked(kGreen, true).absorbed, (Cells{{1, 1}}));
+  EXPECT_TRUE(rules.GetBoard().At({2, 1}).active);
+  rules.ChangeMarked(kYellow, true);
+  EXPECT_FALSE(rules.checkWin());
+  EXPECT_EQ(rules.ChangeMarked(kBlue, true).absorbed, (Cells{{2, 1}}));
+  EXPECT_TRUE(rules.checkWin());
+}
+
+TEST(SceneFloodLocks, AChainThatRunsInALoopWakesNothing) {
+  TurnRules rules = WithLockChain(true);
+  rules.ChangeMarked(kBlue, true);
+  rules.ChangeMarked(kGreen, true);
+  rules.ChangeMarked(kYellow, true);
+  EXPECT_FALSE(rules.GetBoard().At({2, 1}).active);
+  // The sleeping tile does not count: the board has one colour.
+  EXPECT_TRUE(rules.checkWin());
+}
+
 }  // namespace
 }  // namespace mm::flood::scene_authored

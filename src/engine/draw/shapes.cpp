@@ -73,9 +73,10 @@ void Trail::Draw(Painter& painter) {
     DrawStroke(painter, endAt(i - 1), endAt(i));
 }
 
-void PixelImage::SetPixels(Vec2i size, std::vector<std::uint8_t> rgba) {
+void PixelImage::SetPixels(Vec2i size, std::vector<std::uint8_t> rgba, AlphaForm form) {
   _pixelSize = size;
   _pendingPixels = std::move(rgba);
+  _pendingForm = form;
 }
 
 void PixelImage::Draw(Painter& painter) {
@@ -84,7 +85,7 @@ void PixelImage::Draw(Painter& painter) {
     _pendingPixels.resize(bitmap.pixels.size() * sizeof(Bitmap::Pixel));
     std::memcpy(bitmap.pixels.data(), _pendingPixels.data(), _pendingPixels.size());
     _pendingPixels.clear();
-    bitmap.Premultiply();
+    if (_pendingForm == AlphaForm::Straight) bitmap.Premultiply();
     if (_region && _region->Size() == _pixelSize) {
       _region->Write(bitmap);
     } else {

@@ -61,14 +61,16 @@ class Trail : public Node {
 // A streamed texture: pixels that the game computes, stretched over the node's rectangle.
 class PixelImage : public Node {
  public:
-  // Four bytes a pixel (red, green, blue, straight alpha), the top row first.
-  void SetPixels(Vec2i size, std::vector<std::uint8_t> rgba);
+  // Four bytes a pixel (red, green, blue, alpha), the top row first. Pixels that come
+  // premultiplied save the work of a pass over them.
+  void SetPixels(Vec2i size, std::vector<std::uint8_t> rgba, AlphaForm form = AlphaForm::Straight);
 
  private:
   void Draw(Painter& painter) override;
 
   Vec2i _pixelSize{0};
   std::vector<std::uint8_t> _pendingPixels;
+  AlphaForm _pendingForm = AlphaForm::Straight;
   std::shared_ptr<Region> _region;
 };
 

@@ -149,10 +149,18 @@ Bitmap Bitmap::Resized(Vec2i newSize) const {
 
 Bitmap Bitmap::Cropped(Vec2i corner, Vec2i newSize) const {
   Bitmap result(newSize);
-  for (int y = 0; y < newSize.y && !IsEmpty(); ++y) {
+  if (IsEmpty()) return result;
+  // The columns that lie inside are copied as one run; those to either side repeat the edge.
+  const int insideFrom = std::clamp(-corner.x, 0, newSize.x);
+  const int insideTo = std::clamp(size.x - corner.x, insideFrom, newSize.x);
+  for (int y = 0; y < newSize.y; ++y) {
     const Pixel* row = &At(0, std::clamp(corner.y + y, 0, size.y - 1));
-    for (int x = 0; x < newSize.x; ++x)
-      result.At(x, y) = row[std::clamp(corner.x + x, 0, size.x - 1)];
+    Pixel* out = &result.At(0, y);
+    std::fill(out, out + insideFrom, row[0]);
+    if (insideTo > insideFrom) {
+      std::copy(row + corner.x + insideFrom, row + corner.x + insideTo, out + insideFrom);
+    }
+    std::fill(out + insideTo, out + newSize.x, row[size.x - 1]);
   }
   return result;
 }

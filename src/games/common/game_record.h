@@ -12,6 +12,14 @@ class AssetStore;
 class Bot;
 class GameRoot;
 
+// Another version of a game that its shipped files may pick: its levels, and the data file (path
+// and text) that picks it. The fuzzer mutates those levels with that file shipped.
+struct OtherVersion {
+  LevelList levels{};
+  std::string_view pickerPath;
+  std::string_view pickerText;
+};
+
 // All that the app, the host and the tools need to know of one mini-game. The registry holds one
 // for every game id; a game that is not built yet has only its id and name.
 struct GameRecord {
@@ -30,6 +38,9 @@ struct GameRecord {
   // For a game whose shipped files pick one of its versions: makes the one that they pick, in
   // place of `makeGame`, each time its scene loads.
   std::unique_ptr<GameRoot> (*makeChosenVersion)(const AssetStore& assets) = nullptr;
+  // The version that `makeChosenVersion` makes when the game's data file picks it; none when the
+  // game has one version.
+  OtherVersion otherVersion{};
   // Plays its levels for `play`, `journey` and `monkey`; null for a game that has no bot.
   std::unique_ptr<Bot> (*makeBot)() = nullptr;
   // Plays them as a new player would, for the tuning of the early levels; null for none.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "games/common/game_record.h"
+#include "games/flood/scene_authored/game_record.h"
+#include "games/flood/version_key.h"
 #include "hosting/records/game_id.h"
 
 namespace mm::flood {
@@ -19,6 +21,9 @@ inline constexpr GameRecord kRecord{
     .levels = {.folder = "data/levels/flood", .first = 0},
     .makeGame = &MakeGame,
     .makeChosenVersion = &MakeChosenVersion,
+    .otherVersion = {.levels = scene_authored::kLevels,
+                     .pickerPath = kVersionFile,
+                     .pickerText = kSceneAuthoredVersionFile},
     .makeBot = &MakeBot,
     .makeNoviceBot = &MakeNoviceBot,
 };

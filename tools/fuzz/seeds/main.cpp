@@ -52,15 +52,23 @@ void RecordReplies(Trial::Player player, std::string_view name) {
   WriteSeed("server_replies", name, replies.Dump());
 }
 
+// Every few levels of the list, from its last; `prefix` names the seeds.
+void WriteListSeeds(const AssetStore& assets, const LevelList& levels, const std::string& prefix) {
+  // The host never asks for a level below 1, even of a list that begins at 000.json.
+  const int last = levels.first + levels.Count(assets) - 1;
+  for (int level = last; level > 0; level -= kLevelsPerSeed) {
+    const std::string path = levels.PathOf(level);
+    WriteSeed("level_files", fmt::format("{}_{}", prefix, level),
+              Json::Object().Set(path, *assets.Read(path)).Dump());
+  }
+}
+
 void WriteLevelSeeds(const AssetStore& assets) {
   for (const GameRecord& game : kGames) {
     if (game.levels.folder.empty()) continue;
-    // The host never asks for a level below 1, even of a list that begins at 000.json.
-    const int last = game.levels.first + game.levels.Count(assets) - 1;
-    for (int level = last; level > 0; level -= kLevelsPerSeed) {
-      const std::string path = game.levels.PathOf(level);
-      WriteSeed("level_files", fmt::format("{}_{}", game.id, level),
-                Json::Object().Set(path, *assets.Read(path)).Dump());
+    WriteListSeeds(assets, game.levels, std::to_string(game.id));
+    if (!game.otherVersion.levels.folder.empty()) {
+      WriteListSeeds(assets, game.otherVersion.levels, fmt::format("{}_other", game.id));
     }
     if (game.pool.folder.empty()) continue;
     for (int layout = 1; layout <= game.pool.Count(assets); ++layout) {

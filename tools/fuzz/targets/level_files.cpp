@@ -45,16 +45,28 @@ void PlayPoolLayout(const GameRecord& game, const std::string& text) {
   PlayAndLeave(trial.Game(), game.id, game.levels.first + shipped);
 }
 
+void PlayLevelFile(const GameRecord& game, FileMap files, int number) {
+  Trial trial;
+  trial.Game().System().assets.Mount("trial", std::move(files));
+  PlayAndLeave(trial.Game(), game.id, number);
+}
+
 void TryFile(const std::string& path, const std::string& text, int number) {
   for (const GameRecord& game : kGames) {
     if (!game.pool.folder.empty() && path == game.pool.PathOf(number)) {
       PlayPoolLayout(game, text);
       continue;
     }
+    // The other version's level plays with the data file that picks that version.
+    const OtherVersion& other = game.otherVersion;
+    if (!other.levels.folder.empty() && path == other.levels.PathOf(number)) {
+      PlayLevelFile(game,
+                    {{path, text}, {std::string(other.pickerPath), std::string(other.pickerText)}},
+                    number);
+      continue;
+    }
     if (game.levels.folder.empty() || path != game.levels.PathOf(number)) continue;
-    Trial trial;
-    trial.Game().System().assets.Mount("trial", {{path, text}});
-    PlayAndLeave(trial.Game(), game.id, number);
+    PlayLevelFile(game, {{path, text}}, number);
   }
 }
 

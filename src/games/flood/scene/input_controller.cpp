@@ -18,13 +18,13 @@ bool InputController::AcceptsInput() const {
          !_level.IsLevelEnded() && !_level.BoosterOverlayActiveInHierarchy();
 }
 
-void InputController::OnTileTapped(Cell cell) {
-  if (!AcceptsInput()) return;
+bool InputController::OnTileTapped(Cell cell) {
+  if (!AcceptsInput()) return false;
   LevelRules& rules = _level.Rules();
   const BoardTile* tile = rules.GetTile(cell);
-  if (!tile || !tile->clickable || rules.PlayerData().MoveCount < 1) return;
+  if (!tile || !tile->clickable || rules.PlayerData().MoveCount < 1) return false;
   Get<HapticsManager>().TriggerHapticFeedback(HAPTIC_TYPE::MEDIUM);
-  rules.Tap(cell);
+  return rules.Tap(cell) == LevelRules::TapResult::Played;
 }
 
 void InputController::OnTestKey(Key key) {

@@ -22,8 +22,8 @@ class InputController : public Object {
   // Whether a tap on the board would be played now.
   bool AcceptsInput() const;
   void DeactivateStripeLock() { _stripeLock = false; }
-  // A tile's view was pressed.
-  void OnTileTapped(Cell position);
+  // A tile's view was pressed. True when the tap was played.
+  bool OnTileTapped(Cell position);
 
  private:
   void OnCreate() override;

@@ -73,7 +73,7 @@ void LevelViewController::LoadColorBoardView() {
       TilePlayerData* model = _level.GetTile({x, y});
       if (!model) continue;
       auto& tile = parent.Add<TileView>(*model, _root.TileLibrary(), _geometry->GetTileSize(),
-                                        [this](Cell cell) { Input().OnTileTapped(cell); });
+                                        [this](Cell cell) { return Input().OnTileTapped(cell); });
       tile.SetName(fmt::format("TileView_{}_{}_{}", model->Name, x, y));
       tile.SetPosition(_geometry->GetTileLocalPosition(Cell{x, y}));
       tile.SetScale(_geometry->GetTileLocalScale());

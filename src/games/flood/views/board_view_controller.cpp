@@ -1,5 +1,7 @@
 #include "games/flood/views/board_view_controller.h"
 
+#include <algorithm>
+
 #include "engine/core/frame_time.h"
 #include "engine/draw/shapes.h"
 #include "games/flood/board/sorting_order.h"
@@ -13,6 +15,8 @@ constexpr int kLayerOrder = SortingOrder::PlayerShapeSortingOrderMin;
 // A flood is painted anew each frame while it spreads, and its motion hides a soft edge; the
 // settled shape is painted once, and finer.
 constexpr int kSettledPixelsPerCell = 8;
+// Of the settled shape's finer picture, painted in a frame: the largest board's takes five.
+constexpr int kRefinedPixelsPerFrame = 32000;
 
 }  // namespace
 
@@ -69,6 +73,7 @@ void BoardViewController::Update() {
   if (!_layers) return;
   _layers->Update(Time().delta, _level.levelStarted(), _level.effectsRunning());
   ShowLayers();
+  Refine();
 }
 
 void BoardViewController::ShowLayers() {
@@ -84,7 +89,12 @@ void BoardViewController::ShowLayers() {
     const bool isNew = !Shows(*settled);
     PixelImage& surface = keep(*settled, true);
     if (std::exchange(_shownSettled, settled->serial) != settled->serial || isNew) {
-      Paint(surface, *settled, kSettledPixelsPerCell);
+      // The flood's picture shows the settled shape until the finer one is whole.
+      Paint(surface, *settled);
+      if (const std::optional<PaintPool> pool = PoolOf(*settled)) {
+        _refinement.emplace(settled->serial,
+                            PoolPainting(*pool, settled->cells, kSettledPixelsPerCell));
+      }
     }
     SortingOrder::Apply(surface, _sortingLayer, _currentSortingOrder + kSurfaceOrder);
   }
@@ -120,13 +130,49 @@ PixelImage& BoardViewController::ViewOf(const ShapeLayers::Layer& layer, bool se
   return view;
 }
 
-void BoardViewController::Paint(PixelImage& view, const ShapeLayers::Layer& layer,
-                                int pixelsPerCell) const {
+std::optional<PaintPool> BoardViewController::PoolOf(const ShapeLayers::Layer& layer) const {
   const TileBundleData* entry = _library.GetByIndex(layer.colorIndex);
-  if (!entry) return;
-  const PaintPool pool{.color = entry->color, .rim = entry->darkColor, .gloss = entry->lightColor};
+  if (!entry) return std::nullopt;
+  return PaintPool{.color = entry->color, .rim = entry->darkColor, .gloss = entry->lightColor};
+}
+
+void BoardViewController::Paint(PixelImage& view, const ShapeLayers::Layer& layer) const {
+  const std::optional<PaintPool> pool = PoolOf(layer);
+  if (!pool) return;
   const Cell size = layer.cells.Size();
-  view.SetPixels(Vec2i(size.x, size.y) * pixelsPerCell, pool.Paint(layer.cells, pixelsPerCell));
+  view.SetPixels(Vec2i(size.x, size.y) * PaintPool::kPixelsPerCell, pool->Paint(layer.cells),
+                 AlphaForm::Premultiplied);
+}
+
+void BoardViewController::Refine() {
+  if (!_refinement) return;
+  const auto surface = _views.find(_refinement->serial);
+  if (surface == _views.end() || !surface->second) {
+    _refinement.reset();
+    return;
+  }
+  PoolPainting& painting = _refinement->painting;
+  const int first = painting.PaintedRows();
+  const int rows = std::max(kRefinedPixelsPerFrame / std::max(painting.Size().x, 1), 1);
+  const bool isWhole = painting.PaintRows(rows);
+  ShowBand(*surface->second, painting, first);
+  if (!isWhole) return;
+  surface->second->SetColor(kTransparent);
+  _refinement.reset();
+}
+
+// Over the surface, where its rows lie in the whole picture.
+void BoardViewController::ShowBand(PixelImage& surface, const PoolPainting& painting, int first) {
+  const int last = painting.PaintedRows();
+  if (last <= first) return;
+  const Vec2i pixels = painting.Size();
+  const Vec2 whole = surface.Size();
+  const float rowHeight = whole.y / static_cast<float>(pixels.y);
+  auto& band = surface.Add<PixelImage>();
+  band.SetName("ShapeSurfaceBand");
+  band.SetSize({whole.x, static_cast<float>(last - first) * rowHeight});
+  band.SetPosition({0, whole.y / 2 - static_cast<float>(first + last) / 2 * rowHeight});
+  band.SetPixels({pixels.x, last - first}, painting.Rows(first, last), AlphaForm::Premultiplied);
 }
 
 }  // namespace mm::flood

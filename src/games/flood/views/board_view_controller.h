@@ -65,8 +65,10 @@ class BoardViewController : public ViewController<BoardViewController, BoardView
   void ShowLayers();
   bool Shows(const ShapeLayers::Layer& layer) const;
   PixelImage& ViewOf(const ShapeLayers::Layer& layer, bool settled);
-  void Paint(PixelImage& view, const ShapeLayers::Layer& layer,
-             int pixelsPerCell = PaintPool::kPixelsPerCell) const;
+  std::optional<PaintPool> PoolOf(const ShapeLayers::Layer& layer) const;
+  void Paint(PixelImage& view, const ShapeLayers::Layer& layer) const;
+  void Refine();
+  void ShowBand(PixelImage& surface, const PoolPainting& painting, int first);
 
   const TileLibrary& _library;
   Level _level;
@@ -77,6 +79,14 @@ class BoardViewController : public ViewController<BoardViewController, BoardView
   // By the serial of the flood that each draws.
   std::map<int, Ref<PixelImage>> _views;
   int _shownSettled = 0;
+  // The settled shape's finer picture, painted and shown a band of rows a frame over the flood's
+  // own picture, which goes once the last band shows: a large board's whole picture would take
+  // longer than a frame has to paint and to upload.
+  struct Refinement {
+    int serial;
+    PoolPainting painting;
+  };
+  std::optional<Refinement> _refinement;
 };
 
 }  // namespace mm::flood

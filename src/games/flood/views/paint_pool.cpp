@@ -29,31 +29,6 @@ std::uint8_t Byte(float unit) { return static_cast<std::uint8_t>(unit * 255 + 0.
 // A painted cell is at 1; a little below still counts, for the sums of interpolation.
 constexpr float kFull = 0.999f;
 
-// The cells' values with the outside at 0, column by column as the grid keeps them.
-std::vector<float> Values(const ShapeCells& cells) {
-  const Cell size = cells.Size();
-  std::vector<float> values(static_cast<size_t>(size.x) * size.y);
-  for (int x = 0; x < size.x; ++x) {
-    for (int y = 0; y < size.y; ++y) {
-      values[x * size.y + y] = std::max(cells.At({x, y}).Value, 0.f);
-    }
-  }
-  return values;
-}
-
-// Where a sample falls between two neighbouring cells of one axis, and how far towards the second.
-struct Tap {
-  int from = 0;
-  int to = 0;
-  float share = 0;
-};
-
-Tap TapAt(float at, int count) {
-  at = std::clamp(at, 0.f, count - 1.f);
-  const int from = static_cast<int>(at);
-  return {from, std::min(from + 1, count - 1), at - from};
-}
-
 // The cell whose quad of four holds a sample.
 int QuadAt(float at, int count) {
   return std::clamp(static_cast<int>(std::floor(at)), 0, count - 1);
@@ -62,76 +37,127 @@ int QuadAt(float at, int count) {
 }  // namespace
 
 std::vector<std::uint8_t> PaintPool::Paint(const ShapeCells& cells, int pixelsPerCell) const {
-  const Cell size = cells.Size();
-  const int width = size.x * pixelsPerCell;
-  const int height = size.y * pixelsPerCell;
-  std::vector<std::uint8_t> rgba(static_cast<size_t>(width) * height * 4);
-  if (size.x < 1 || size.y < 1) return rgba;
-  const std::vector<float> values = Values(cells);
-  const auto at = [&](int x, int y) { return values[x * size.y + y]; };
-  // The value between cell centres, from the two taps of each axis.
-  const auto sample = [&](const Tap& x, const Tap& y) {
-    return (at(x.from, y.from) * (1 - x.share) + at(x.to, y.from) * x.share) * (1 - y.share) +
-           (at(x.from, y.to) * (1 - x.share) + at(x.to, y.to) * x.share) * y.share;
-  };
-  // What the four cells round each point between them show: most of a board shows no paint, and
-  // most of a shape is painted through, with no edge and no gloss near.
-  enum Quad : char { Clear, Mixed, Full };
-  std::vector<Quad> quads(values.size());
-  for (int x = 0; x < size.x; ++x) {
-    for (int y = 0; y < size.y; ++y) {
-      const int x1 = std::min(x + 1, size.x - 1);
-      const int y1 = std::min(y + 1, size.y - 1);
-      const auto [low, high] = std::minmax({at(x, y), at(x1, y), at(x, y1), at(x1, y1)});
-      quads[x * size.y + y] = high <= kEdgeFrom ? Clear : low >= kFull ? Full : Mixed;
+  PoolPainting painting(*this, cells, pixelsPerCell);
+  painting.PaintRows(painting.Size().y);
+  return painting.TakePixels();
+}
+
+PoolPainting::PoolPainting(const PaintPool& pool, const ShapeCells& cells, int pixelsPerCell)
+    : _pool(pool),
+      _cells(cells.Size()),
+      _pixelsPerCell(pixelsPerCell),
+      _width(_cells.x * pixelsPerCell),
+      _height(_cells.y * pixelsPerCell),
+      _rgba(static_cast<size_t>(std::max(_width, 0)) * std::max(_height, 0) * 4) {
+  if (_cells.x < 1 || _cells.y < 1) {
+    _height = 0;
+    return;
+  }
+  _values.resize(static_cast<size_t>(_cells.x) * _cells.y);
+  for (int x = 0; x < _cells.x; ++x) {
+    for (int y = 0; y < _cells.y; ++y) {
+      _values[x * _cells.y + y] = std::max(cells.At({x, y}).Value, 0.f);
     }
   }
+  FindQuads();
+  _rowHere.resize(_cells.x);
+  _rowAbove.resize(_cells.x);
   const float perCell = 1.f / static_cast<float>(pixelsPerCell);
-  // Every row of pixels samples the same columns of cells, so their taps are found once.
-  std::vector<Tap> columnTaps(width);
-  std::vector<int> columnQuads(width);
-  for (int column = 0; column < width; ++column) {
+  _columnTaps.resize(_width);
+  _columnQuads.resize(_width);
+  for (int column = 0; column < _width; ++column) {
     const float cx = (column + 0.5f) * perCell - 0.5f;
-    columnTaps[column] = TapAt(cx, size.x);
-    columnQuads[column] = QuadAt(cx, size.x) * size.y;
+    _columnTaps[column] = TapAt(cx, _cells.x);
+    _columnQuads[column] = QuadAt(cx, _cells.x) * _cells.y;
   }
-  const std::array<std::uint8_t, 4> solid{Byte(color.r), Byte(color.g), Byte(color.b),
-                                          Byte(color.a)};
-  for (int row = 0; row < height; ++row) {
-    // Rows run from the top; cells from the bottom. Pixel centres lie between cell centres.
-    const float cy = (height - row - 0.5f) * perCell - 0.5f;
-    const Tap here = TapAt(cy, size.y);
-    const Tap above = TapAt(cy + kGlossReach, size.y);
-    const int quadRow = QuadAt(cy, size.y);
-    const int quadRowAbove = QuadAt(cy + kGlossReach, size.y);
-    std::uint8_t* pixel = &rgba[static_cast<size_t>(row) * width * 4];
-    for (int column = 0; column < width; ++column, pixel += 4) {
-      const Tap& x = columnTaps[column];
-      const int quadColumn = columnQuads[column];
-      const Quad quad = quads[quadColumn + quadRow];
-      if (quad == Clear) continue;
-      // Painted through, here and as far above as the gloss looks.
-      if (quad == Full && quads[quadColumn + quadRowAbove] == Full) {
-        std::copy(solid.begin(), solid.end(), pixel);
-        continue;
-      }
-      const float value = sample(x, here);
-      const float alpha = Smoothstep(kEdgeFrom, kEdgeTo, value);
-      if (alpha <= 0) continue;
-      const float inner = Smoothstep(kRimFrom, kRimTo, value);
-      const float shine =
-          kGlossStrength * inner * Smoothstep(0, kGlossFall, value - sample(x, above));
-      const auto channel = [&](float c, float r, float g) {
-        const float base = r + (c - r) * inner;
-        return Byte(base + (g - base) * shine);
-      };
-      pixel[0] = channel(color.r, rim.r, gloss.r);
-      pixel[1] = channel(color.g, rim.g, gloss.g);
-      pixel[2] = channel(color.b, rim.b, gloss.b);
-      pixel[3] = Byte(alpha * color.a);
+}
+
+PoolPainting::Tap PoolPainting::TapAt(float at, int count) {
+  at = std::clamp(at, 0.f, count - 1.f);
+  const int from = static_cast<int>(at);
+  return {from, std::min(from + 1, count - 1), at - from};
+}
+
+// Each pixel's value lies between four cell centres. A row of pixels shares its two rows of
+// cells, which are blended once for it; each pixel then blends two neighbours of that blend.
+void PoolPainting::BlendRows(const Tap& y, std::vector<float>& row) const {
+  for (int x = 0; x < _cells.x; ++x) {
+    row[x] = ValueAt(x, y.from) * (1 - y.share) + ValueAt(x, y.to) * y.share;
+  }
+}
+
+float PoolPainting::Sample(const std::vector<float>& row, const Tap& x) {
+  return row[x.from] * (1 - x.share) + row[x.to] * x.share;
+}
+
+void PoolPainting::FindQuads() {
+  _quads.resize(_values.size());
+  for (int x = 0; x < _cells.x; ++x) {
+    for (int y = 0; y < _cells.y; ++y) {
+      const int x1 = std::min(x + 1, _cells.x - 1);
+      const int y1 = std::min(y + 1, _cells.y - 1);
+      const auto [low, high] =
+          std::minmax({ValueAt(x, y), ValueAt(x1, y), ValueAt(x, y1), ValueAt(x1, y1)});
+      _quads[x * _cells.y + y] = high <= kEdgeFrom ? Clear : low >= kFull ? Full : Mixed;
     }
   }
-  return rgba;
+}
+
+bool PoolPainting::PaintRows(int rows) {
+  const int end = std::min(_nextRow + rows, _height);
+  for (; _nextRow < end; ++_nextRow) {
+    PaintRow(_nextRow);
+  }
+  return IsDone();
+}
+
+std::vector<std::uint8_t> PoolPainting::Rows(int first, int last) const {
+  const auto at = [&](int row) {
+    return _rgba.begin() + static_cast<std::ptrdiff_t>(std::clamp(row, 0, _height)) * _width * 4;
+  };
+  return {at(first), at(last)};
+}
+
+void PoolPainting::PaintRow(int row) {
+  const Color& color = _pool.color;
+  const Color& rim = _pool.rim;
+  const Color& gloss = _pool.gloss;
+  const std::array<std::uint8_t, 4> solid{Byte(color.r * color.a), Byte(color.g * color.a),
+                                          Byte(color.b * color.a), Byte(color.a)};
+  // Rows run from the top; cells from the bottom. Pixel centres lie between cell centres.
+  const float perCell = 1.f / static_cast<float>(_pixelsPerCell);
+  const float cy = (_height - row - 0.5f) * perCell - 0.5f;
+  BlendRows(TapAt(cy, _cells.y), _rowHere);
+  BlendRows(TapAt(cy + kGlossReach, _cells.y), _rowAbove);
+  const int quadRow = QuadAt(cy, _cells.y);
+  const int quadRowAbove = QuadAt(cy + kGlossReach, _cells.y);
+  std::uint8_t* pixel = &_rgba[static_cast<size_t>(row) * _width * 4];
+  for (int column = 0; column < _width; ++column, pixel += 4) {
+    const Tap& x = _columnTaps[column];
+    const int quadColumn = _columnQuads[column];
+    const Quad quad = _quads[quadColumn + quadRow];
+    if (quad == Clear) continue;
+    // Painted through, here and as far above as the gloss looks.
+    if (quad == Full && _quads[quadColumn + quadRowAbove] == Full) {
+      std::copy(solid.begin(), solid.end(), pixel);
+      continue;
+    }
+    const float value = Sample(_rowHere, x);
+    const float alpha = Smoothstep(kEdgeFrom, kEdgeTo, value);
+    if (alpha <= 0) continue;
+    const float inner = Smoothstep(kRimFrom, kRimTo, value);
+    const float shine =
+        kGlossStrength * inner * Smoothstep(0, kGlossFall, value - Sample(_rowAbove, x));
+    const float opacity = alpha * color.a;
+    const auto channel = [&](float c, float r, float g) {
+      const float base = r + (c - r) * inner;
+      return Byte((base + (g - base) * shine) * opacity);
+    };
+    pixel[0] = channel(color.r, rim.r, gloss.r);
+    pixel[1] = channel(color.g, rim.g, gloss.g);
+    pixel[2] = channel(color.b, rim.b, gloss.b);
+    pixel[3] = Byte(opacity);
+  }
 }
 
 }  // namespace mm::flood

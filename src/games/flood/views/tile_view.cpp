@@ -12,6 +12,9 @@ namespace {
 // Of the tile's side.
 constexpr float kIconSize = 0.84f;
 constexpr float kBaseSize = 1.0f;
+// The icon's tint while a press holds it, and at rest.
+constexpr Color kClickedTint{0.5f, 0.5f, 0.5f, 1};
+constexpr Color kRestingTint{1, 1, 1, 1};
 
 }  // namespace
 
@@ -88,6 +91,8 @@ void TileView::ShowIcon(bool animate) {
     _icon->SetActive(true);
   }
 }
+
+void TileView::SetClick(bool clicked) { _icon->SetTint(clicked ? kClickedTint : kRestingTint); }
 
 void TileView::SetSorting(int order, SortingLayer layer, bool ignoreBorder) {
   const int row = Position().y;

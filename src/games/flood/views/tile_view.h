@@ -25,7 +25,7 @@ class TileView : public Node {
   static constexpr float TileDisappearDelay = 0.333f;
 
   TileView(TilePlayerData& model, const TileLibrary& library, Vec2 tileSize,
-           std::function<void(Cell)> onTap)
+           std::function<bool(Cell)> onTap)
       : _model(model), _library(library), _tileSize(tileSize), _onTap(std::move(onTap)) {}
 
   TilePlayerData& Model() const { return _model; }
@@ -46,18 +46,23 @@ class TileView : public Node {
   // is when `ignoreBorder` is set.
   void SetSorting(int order, SortingLayer layer, bool ignoreBorder);
   void RecalculateBorder(const TileNeighbours& neighbours);
+  // The icon is dimmed while the press that played it lasts.
+  void SetClick(bool clicked);
   // Where the icon sits, for what flies from it.
   Node& Icon() const { return *_icon; }
 
  private:
   void Build() override;
-  void OnPointerDown(const PointerEvent& /*event*/) override { _onTap(Position()); }
+  void OnPointerDown(const PointerEvent& /*event*/) override { SetClick(_onTap(Position())); }
+  void OnPointerUp(const PointerEvent& /*event*/) override { SetClick(false); }
+  void OnPointerCancel() override { SetClick(false); }
   void ShowIcon(bool animate);
 
   TilePlayerData& _model;
   const TileLibrary& _library;
   const Vec2 _tileSize;
-  std::function<void(Cell)> _onTap;
+  // Plays a tap on the tile; true when it was played.
+  std::function<bool(Cell)> _onTap;
   int _colorIndex = -1;
   Ref<Image> _base;
   Ref<Image> _icon;

@@ -21,8 +21,13 @@ struct Tile {
   // The colour: the place of its sprite in the list of colour sprites.
   int tileIndex = 0;
   bool marked = false;
-  // Every tile that a level builds can join the shape.
+  // An inactive tile neither joins the shape nor counts for the win. Every tile that a level file
+  // builds is active, and none is a lock.
   bool active = true;
+  // A lock tile, and the next tile of its chain: taking a lock in activates the first tile down
+  // the chain that is no lock.
+  bool tileLock = false;
+  std::optional<Cell> lockObject;
   BombCounter bomb;
   // The cell of the level's drawing that it was painted on, row 0 at the bottom.
   Cell spawnPosition;

@@ -22,6 +22,21 @@ constexpr int kBoosterChanges = 2;
 void TurnRules::addToMarked(Cell cell) {
   _board.At(cell).marked = true;
   _markedLocations.push_back(cell);
+  if (_board.At(cell).tileLock) unlockLock(cell);
+}
+
+// A chain that leaves the board, or that runs round in a loop, opens nothing.
+void TurnRules::unlockLock(Cell lock) {
+  const size_t longestChain = _board.ColumnOrder().size();
+  std::optional<Cell> next = _board.At(lock).lockObject;
+  for (size_t steps = 0; next && _board.HasTile(*next) && steps < longestChain; ++steps) {
+    Tile& tile = _board.At(*next);
+    if (!tile.tileLock) {
+      tile.active = true;
+      return;
+    }
+    next = tile.lockObject;
+  }
 }
 
 bool TurnRules::Joins(Cell cell, int color) const {

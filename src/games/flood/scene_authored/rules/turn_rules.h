@@ -72,6 +72,7 @@ class TurnRules {
 
  private:
   void addToMarked(Cell cell);
+  void unlockLock(Cell lock);
   bool Joins(Cell cell, int color) const;
   void FloodFrom(Cell cell, int color);
   void changeMarkedColor(int color, bool addToHistory);
