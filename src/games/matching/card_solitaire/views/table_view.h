@@ -62,6 +62,8 @@ class TableView : public Node {
 
   void Build() override;
   void AfterUpdate() override;
+  void PlaceTray(const Rect& area);
+  void FitBoardToScreen(const Rect& area);
   Rest RestOf(int id) const;
   Vec2 PotSlot(int index) const;
   Vec2 BonusPoint() const;
