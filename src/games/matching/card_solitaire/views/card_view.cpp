@@ -7,6 +7,7 @@
 #include "engine/text/text.h"
 #include "hosting/features/bomb_feature.h"
 #include "hosting/features/curtain_feature.h"
+#include "hosting/game_order.h"
 #include "kit/kit.h"
 
 namespace mm::card_solitaire {
@@ -31,6 +32,22 @@ constexpr float kBombScale = 0.55f;
 constexpr Vec2 kPotShadowOffset{-5, -5};
 constexpr Vec2 kShadowOffset{0, -4.4f};
 constexpr float kEdgeShade = 0.55f;
+// Each part's drawing order from the card's base order.
+constexpr int kShadowBelow = 1;
+constexpr int kEdgeBelow = 1;
+constexpr int kOverlaysAbove = 3;
+// Lifted by an offset, the curtain comes a place nearer the face.
+constexpr int kLiftedCurtainAbove = 2;
+constexpr int kIconsAbove = 10;
+constexpr int kIconsAboveInFront = 1;
+
+int KeyOf(int order, CardLayer layer) {
+  return layer == CardLayer::Front ? game_order::Front(order) : game_order::Board(order);
+}
+
+int IconsAbove(CardLayer layer) {
+  return layer == CardLayer::Default ? kIconsAbove : kIconsAboveInFront;
+}
 
 Color Shade(Color color, float factor) {
   return {color.r * factor, color.g * factor, color.b * factor, color.a};
@@ -154,6 +171,32 @@ void CardView::FollowBomb() {
 void CardView::ShowBadge(int badge) {
   _badge->SetSprite(kBadges[badge]);
   _badge->SetActive(true);
+}
+
+void CardView::setSortOrder(int order, CardLayer layer, bool temporary) {
+  if (!temporary) _startSortOrder = order;
+  SortParts(order, order - kEdgeBelow, order + IconsAbove(layer), order + kOverlaysAbove,
+            order + kOverlaysAbove, layer);
+}
+
+void CardView::restoreStartSortOrder() { setSortOrder(_startSortOrder, CardLayer::Default, true); }
+
+void CardView::setAdditiveSort(int offset, CardLayer layer) {
+  const int face = _startSortOrder + offset;
+  SortParts(face, _edgeOrder, face + IconsAbove(layer), face + kLiftedCurtainAbove,
+            face + kOverlaysAbove, layer);
+}
+
+void CardView::SortParts(int face, int edge, int icons, int curtain, int bomb, CardLayer layer) {
+  _edgeOrder = edge;
+  _front->SetSortOrder(KeyOf(face, layer));
+  _back->SetSortOrder(KeyOf(face, layer));
+  _shadow->SetSortOrder(KeyOf(face - kShadowBelow, layer));
+  _edge->SetSortOrder(KeyOf(edge, CardLayer::Default));
+  _special->SetSortOrder(KeyOf(icons, layer));
+  _badge->SetSortOrder(KeyOf(icons, layer));
+  _curtain->setOverlaySorting(KeyOf(curtain, layer));
+  _bomb->setOverlaySorting(KeyOf(bomb, layer));
 }
 
 void CardView::PlayAnimation(const std::string& state) { _animator->Play(state); }

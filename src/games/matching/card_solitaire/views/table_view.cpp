@@ -8,6 +8,7 @@
 #include "games/matching/common/topmost_pick.h"
 #include "games/matching/common/undo_burst.h"
 #include "hosting/features/bomb_feature.h"
+#include "hosting/game_order.h"
 #include "kit/kit.h"
 
 namespace mm::card_solitaire {
@@ -31,12 +32,21 @@ constexpr float kUndoSeconds = 0.5f;
 constexpr float kUndoBurstAt = 0.4f;
 constexpr float kHideUnderSeconds = 0.5f;
 constexpr float kGoneSeconds = 0.25f;
+// Drawing orders: a card on its way to the pile or lying on it, the one under it, and the lifts
+// of a card back from undo, of the joker, and of every card while a booster overlay is open.
+constexpr int kPileTopOrder = 50;
+constexpr int kUnderPileTopOrder = 45;
+constexpr int kUndoLift = 400;
+constexpr int kJokerLift = 290;
+constexpr int kOverlayLift = 262;
+// The effects of the table show above every card of the board.
+constexpr int kEffectsOrder = 900;
 // The bounce flight's bend: sideways and up the screen, in board units.
 constexpr float kBendSideways = -2;
 // The pile and the pot stand in a row under the board.
 constexpr float kTrayGap = 40;
-// The pile lies this far right of the pot's anchor, over the far end of the pot's fan.
-constexpr float kPileFromPot = 90;
+// The pile lies this far left of the pot's anchor, clear of the pot's fan up to 17 cards.
+constexpr float kPileFromPot = -150;
 constexpr Vec2 kClickerSize{560, 230};
 // The middle of the pot's fan, in board units from the pot's anchor.
 constexpr float kClickerMiddle = 2.4f;
@@ -44,6 +54,9 @@ constexpr float kClickerMiddle = 2.4f;
 constexpr float kBonusRise = 1.4f;
 // The bonus cards wait in view before they slide into the pot.
 constexpr float kBonusWait = 1.5f;
+
+// The first pot card is drawn over the second, and so on.
+int PotSlotOrder(int index) { return 2 - index + 10; }
 
 // Every point of the pot's fan in board units: it tightens as the pot grows from 5 to 13.
 Vec2 FanSlot(int index, int size) {
@@ -60,6 +73,7 @@ void TableView::Build() {
   _potGroup = kit::Group(*this, {.name = "ReserveParent"});
   _pileGroup = kit::Group(*this, {.name = "CardParent"});
   _flyGroup = kit::Group(*this);
+  _flyGroup->SetSortOrder(game_order::Board(kEffectsOrder));
   _clicker = kit::Group(
       *this, {.name = "ReserveClicker", .width = kClickerSize.x, .height = kClickerSize.y});
 }
@@ -74,9 +88,10 @@ void TableView::Align(const Rect& area) {
 void TableView::PlaceTray(const Rect& area) {
   const Vec2 bottomMiddle = ToLocal({area.Center().x, area.min.y});
   const float trayY = bottomMiddle.y + CardView::kSize.y / 2 + kTrayGap / 2;
-  const int potSize = std::max(static_cast<int>(_game.Pot().size()), 1);
-  const float rowLeft = std::min(kPileFromPot, FanSlot(potSize - 1, potSize).x * kUnit);
-  const float rowRight = FanSlot(0, potSize).x * kUnit;
+  const int potSize = static_cast<int>(_game.Pot().size());
+  // Without a pot the pile stands alone in the middle.
+  const float rowLeft = kPileFromPot;
+  const float rowRight = potSize > 0 ? FanSlot(0, potSize).x * kUnit : kPileFromPot;
   const float potX = bottomMiddle.x - (rowLeft + rowRight) / 2;
   _potAt = {potX, trayY};
   _pileAt = {potX + kPileFromPot, trayY};
@@ -159,6 +174,7 @@ float TableView::FlightSeconds(int id) const {
 
 void TableView::AfterUpdate() {
   _firstShiftedSlot = FirstShiftedSlot();
+  _undoneIntoPot = UndoneIntoPot();
   bool reorder = false;
   for (int id = 0; id < std::ssize(_game.Cards()); ++id) {
     const Rest rest = RestOf(id);
@@ -189,6 +205,7 @@ void TableView::Follow(int id, const Rest& rest) {
     if (rest.place == Place::Gone) return;
     CardView& view = GroupFor(rest).Add<CardView>(_game, id);
     view.OrientShadow(rest.place == Place::Pot);
+    SortOnArrival(view, {}, rest);
     view.SetPosition(rest.at);
     view.SetScale(rest.scale);
     // Cards made in play (the joker, bonus and play-on pot cards) pop in.
@@ -198,7 +215,58 @@ void TableView::Follow(int id, const Rest& rest) {
     return;
   }
   found->second->OrientShadow(rest.place == Place::Pot);
+  SortOnArrival(*found->second, _rests[id], rest);
   Move(*found->second, _rests[id], rest);
+}
+
+// A card takes its drawing order as soon as it heads for its new place.
+void TableView::SortOnArrival(CardView& view, const Rest& from, const Rest& to) {
+  switch (to.place) {
+    case Place::Board:
+      if (from.place == Place::Pile) {
+        view.restoreStartSortOrder();
+        view.setAdditiveSort(kUndoLift, CardLayer::Front);
+        return;
+      }
+      view.setSortOrder(to.order, CardLayer::Default);
+      if (_overlayLifted) view.setAdditiveSort(kOverlayLift, CardLayer::Front);
+      return;
+    case Place::Pot:
+      // Undo puts a card back at the head of the pot and leaves every order as it was.
+      if (from.place == Place::Pile || (from.place == Place::Pot && _undoneIntoPot)) return;
+      view.setSortOrder(PotSlotOrder(-to.order), CardLayer::Default);
+      return;
+    case Place::Pile:
+      if (!to.top) return view.setSortOrder(kUnderPileTopOrder, CardLayer::Default, true);
+      if (from.place == Place::Pile) return;
+      if (view.Model().joker) return view.setAdditiveSort(kJokerLift, CardLayer::Front);
+      view.setSortOrder(kPileTopOrder, CardLayer::Default, true);
+      return;
+    case Place::Gone:
+      return;
+  }
+}
+
+void TableView::LiftAboveOverlay(bool lifted) {
+  if (_overlayLifted == lifted) return;
+  _overlayLifted = lifted;
+  std::vector<int> cards = _game.Board();
+  cards.insert(cards.end(), _game.Pot().begin(), _game.Pot().end());
+  if (_game.PileTop()) cards.push_back(*_game.PileTop());
+  for (const int id : cards) {
+    if (CardView* view = FindView(id)) {
+      view->setAdditiveSort(lifted ? kOverlayLift : 0,
+                            lifted ? CardLayer::Front : CardLayer::Default);
+    }
+  }
+}
+
+bool TableView::UndoneIntoPot() const {
+  for (const int id : _game.Pot()) {
+    const auto known = _rests.find(id);
+    if (known != _rests.end() && known->second.place == Place::Pile) return true;
+  }
+  return false;
 }
 
 // The first pot slot whose card was moved back by cards put in front of it; -1 for none.
@@ -343,13 +411,17 @@ void TableView::AppearAtBonus(int id, Vec2 shift, float delay) {
   view->BringToFront();
   view->SetPosition(BonusPoint() + shift);
   view->SetScale(1);
+  // In view over the table until it takes its place in the pot.
+  view->setSortOrder(kPileTopOrder, CardLayer::Default, true);
   const Ref<CardView> card = *view;
   Animate(*view)
       .MoveTo(_rests[id].at, kPotSlideSeconds)
       .SetDelay(kBonusWait + delay)
       .SetEase(Ease::InOutQuint)
       .OnComplete([this, card] {
-        if (card && _rests[card->Id()].place == Place::Pot) card->SetParent(*_potGroup);
+        if (!card || _rests[card->Id()].place != Place::Pot) return;
+        card->SetParent(*_potGroup);
+        card->setSortOrder(PotSlotOrder(-_rests[card->Id()].order), CardLayer::Default);
       });
 }
 
