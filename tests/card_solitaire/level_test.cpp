@@ -139,6 +139,13 @@ TEST_F(SolitaireLevel, AJokerOnAJokerLeavesThePotWorking) {
   EXPECT_FALSE(Rules().At(*Rules().PileTop()).joker);
 }
 
+TEST_F(SolitaireLevel, EveryFaceSetHasItsFace) {
+  Open(kRecord.levels, 8, kPlainLevel);
+  for (int color = 0; color < kFaceSetCount; ++color) {
+    EXPECT_TRUE(app.Stage().Pictures().Exists(FaceSprite(color))) << FaceSprite(color);
+  }
+}
+
 TEST_F(SolitaireLevel, ThePotMovesUpAPlaceOnlyAfterTheDrawnCardLeaves) {
   Open(kRecord.levels, 8, kPlainLevel);
   const int next = Rules().Pot()[1];

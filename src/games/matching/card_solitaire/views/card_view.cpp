@@ -1,5 +1,7 @@
 #include "games/matching/card_solitaire/views/card_view.h"
 
+#include <fmt/format.h>
+
 #include <array>
 
 #include "engine/draw/image.h"
@@ -13,10 +15,14 @@
 namespace mm::card_solitaire {
 namespace {
 
+// Each face set's middle tone, which also tints its card's edge.
 constexpr std::array<Color, kFaceSetCount> kFaceColors{
     Color::Hex(0x2A86F0), Color::Hex(0xFF8A1F), Color::Hex(0xFF6FB8), Color::Hex(0x7B3FE0),
     Color::Hex(0xF5C400), Color::Hex(0x14B8A6), Color::Hex(0x8A5A34), Color::Hex(0x1E3A8A),
-    Color::Hex(0x1F7A3A), Color::Hex(0xD93A1E), Color::Hex(0xB8C4D6), Color::Hex(0x7ED63A)};
+    Color::Hex(0x1F7A3A), Color::Hex(0xD93A1E), Color::Hex(0xB8C4D6), Color::Hex(0x7ED63A),
+    Color::Hex(0x2FB36B), Color::Hex(0x8E9A2B), Color::Hex(0xB6F08A), Color::Hex(0xB89CFF),
+    Color::Hex(0x8CD8FF), Color::Hex(0xFF5A36), Color::Hex(0xFFB5DA), Color::Hex(0xD81E3C),
+    Color::Hex(0x3EE0D0), Color::Hex(0xC23CC8)};
 constexpr std::array<const char*, 3> kSpecialIcons{"card_solitaire/special_increase",
                                                    "card_solitaire/special_decrease",
                                                    "card_solitaire/special_random"};
@@ -59,6 +65,11 @@ Color FaceColor(int color) {
   return color >= 0 && color < kFaceSetCount ? kFaceColors[color] : kWhite;
 }
 
+Sprite FaceSprite(int color) {
+  const int set = color >= 0 && color < kFaceSetCount ? color : 0;
+  return fmt::format("card_solitaire/face_{}", kColorNames[set]);
+}
+
 void CardView::Build() {
   SetSize(kSize);
   _shadow = kit::Picture(*this, "card_solitaire/card_shadow",
@@ -67,7 +78,7 @@ void CardView::Build() {
   _edge = kit::Picture(*_body, "card_solitaire/card_edge",
                        {.at = {0, -kEdgeDrop}, .width = kSize.x, .height = kSize.y});
   _front = kit::Group(*_body, {.width = kSize.x, .height = kSize.y});
-  _face = kit::Picture(*_front, "card_solitaire/card_face", {.width = kSize.x, .height = kSize.y});
+  _face = kit::Picture(*_front, FaceSprite(0), {.width = kSize.x, .height = kSize.y});
   _number = kit::Label(*_front, "", kit::TitleText(kNumberSize));
   _joker = kit::Picture(*_front, "card_solitaire/joker",
                         {.width = kSize.x, .height = kSize.y, .active = false});
@@ -121,7 +132,7 @@ void CardView::ShowFace() {
   _joker->SetActive(Model().joker);
   _face->SetActive(!Model().joker);
   _number->SetActive(!Model().joker);
-  _face->SetColor(FaceColor(Model().face.color));
+  _face->SetSprite(FaceSprite(Model().face.color));
   _edge->SetColor(Shade(FaceColor(Model().face.color), kEdgeShade));
   _number->SetText(Model().joker ? "" : std::to_string(Model().face.number));
   const int special = static_cast<int>(Model().special);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/draw/picture_library.h"
 #include "engine/scene/node.h"
 #include "games/matching/card_solitaire/rules/solitaire.h"
 
@@ -86,7 +87,8 @@ class CardView : public Node {
   int _edgeOrder = -1;
 };
 
-// The colour of a face set.
+// The colour of a face set, and its face.
 Color FaceColor(int color);
+Sprite FaceSprite(int color);
 
 }  // namespace mm::card_solitaire
