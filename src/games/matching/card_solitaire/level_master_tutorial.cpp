@@ -60,7 +60,7 @@ void CardMatch_LevelMaster::activateTutorialOverlay(int platformLevel) {
     return;
   }
   overlay.ActivateTutorialOverlay(kBubbleForCards, TutorialText(type));
-  After(kLiftDelay + 2.2f, [this] { liftTutorialCards(true); });
+  After(kLiftDelay, [this] { liftTutorialCards(true); });
 }
 
 void CardMatch_LevelMaster::closeTutorialOverlay() {
