@@ -32,13 +32,6 @@ constexpr float kUndoSeconds = 0.5f;
 constexpr float kUndoBurstAt = 0.4f;
 constexpr float kHideUnderSeconds = 0.5f;
 constexpr float kGoneSeconds = 0.25f;
-// Drawing orders: a card on its way to the pile or lying on it, the one under it, and the lifts
-// of a card back from undo, of the joker, and of every card while a booster overlay is open.
-constexpr int kPileTopOrder = 50;
-constexpr int kUnderPileTopOrder = 45;
-constexpr int kUndoLift = 400;
-constexpr int kJokerLift = 290;
-constexpr int kOverlayLift = 262;
 // The effects of the table show above every card of the board.
 constexpr int kEffectsOrder = 900;
 // The bounce flight's bend: sideways and up the screen, in board units.
@@ -54,9 +47,6 @@ constexpr float kClickerMiddle = 2.4f;
 constexpr float kBonusRise = 1.4f;
 // The bonus cards wait in view before they slide into the pot.
 constexpr float kBonusWait = 1.5f;
-
-// The first pot card is drawn over the second, and so on.
-int PotSlotOrder(int index) { return 2 - index + 10; }
 
 // Every point of the pot's fan in board units: it tightens as the pot grows from 5 to 13.
 Vec2 FanSlot(int index, int size) {
@@ -217,56 +207,6 @@ void TableView::Follow(int id, const Rest& rest) {
   found->second->OrientShadow(rest.place == Place::Pot);
   SortOnArrival(*found->second, _rests[id], rest);
   Move(*found->second, _rests[id], rest);
-}
-
-// A card takes its drawing order as soon as it heads for its new place.
-void TableView::SortOnArrival(CardView& view, const Rest& from, const Rest& to) {
-  switch (to.place) {
-    case Place::Board:
-      if (from.place == Place::Pile) {
-        view.restoreStartSortOrder();
-        view.setAdditiveSort(kUndoLift, CardLayer::Front);
-        return;
-      }
-      view.setSortOrder(to.order, CardLayer::Default);
-      if (_overlayLifted) view.setAdditiveSort(kOverlayLift, CardLayer::Front);
-      return;
-    case Place::Pot:
-      // Undo puts a card back at the head of the pot and leaves every order as it was.
-      if (from.place == Place::Pile || (from.place == Place::Pot && _undoneIntoPot)) return;
-      view.setSortOrder(PotSlotOrder(-to.order), CardLayer::Default);
-      return;
-    case Place::Pile:
-      if (!to.top) return view.setSortOrder(kUnderPileTopOrder, CardLayer::Default, true);
-      if (from.place == Place::Pile) return;
-      if (view.Model().joker) return view.setAdditiveSort(kJokerLift, CardLayer::Front);
-      view.setSortOrder(kPileTopOrder, CardLayer::Default, true);
-      return;
-    case Place::Gone:
-      return;
-  }
-}
-
-void TableView::LiftAboveOverlay(bool lifted) {
-  if (_overlayLifted == lifted) return;
-  _overlayLifted = lifted;
-  std::vector<int> cards = _game.Board();
-  cards.insert(cards.end(), _game.Pot().begin(), _game.Pot().end());
-  if (_game.PileTop()) cards.push_back(*_game.PileTop());
-  for (const int id : cards) {
-    if (CardView* view = FindView(id)) {
-      view->setAdditiveSort(lifted ? kOverlayLift : 0,
-                            lifted ? CardLayer::Front : CardLayer::Default);
-    }
-  }
-}
-
-bool TableView::UndoneIntoPot() const {
-  for (const int id : _game.Pot()) {
-    const auto known = _rests.find(id);
-    if (known != _rests.end() && known->second.place == Place::Pile) return true;
-  }
-  return false;
 }
 
 // The first pot slot whose card was moved back by cards put in front of it; -1 for none.

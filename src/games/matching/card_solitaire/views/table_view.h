@@ -71,6 +71,10 @@ class TableView : public Node {
   Vec2 PotSlot(int index) const;
   Vec2 BonusPoint() const;
   void Follow(int id, const Rest& rest);
+  // The drawing orders of the cards, in table_view_orders.cpp: a card on its way to the pile or
+  // lying on it, and a pot card in its slot.
+  static constexpr int kPileTopOrder = 50;
+  static int PotSlotOrder(int index);
   void SortOnArrival(CardView& view, const Rest& from, const Rest& to);
   bool UndoneIntoPot() const;
   void Move(CardView& view, const Rest& from, const Rest& to);
