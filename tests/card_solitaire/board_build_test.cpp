@@ -149,7 +149,7 @@ TEST(LevelData, RefusesWhatCannotBePlayed) {
       {R"({"randomColors": [0], "tilesInThePot": 5})", "colours"},
       {R"({"randomColors": [0, 1], "tilesInThePot": 0})", "pot"},
       {R"({"randomColors": [0, 1], "tilesInThePot": 5, "playablePercentage": 101})", "share"},
-      {R"({"randomColors": [0, 14], "tilesInThePot": 5})", "random colour"},
+      {R"({"randomColors": [0, 22], "tilesInThePot": 5})", "random colour"},
       {R"({"config": {"colors": ["blue", "mauve"], "tilesInPot": 5}, "tilesInThePot": 5})",
        "mauve"},
       {R"({"randomColors": [0, 1], "tilesInThePot": 5,

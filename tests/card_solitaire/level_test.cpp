@@ -9,6 +9,7 @@
 #include "games/matching/card_solitaire/views/card_view.h"
 #include "games/matching/card_solitaire/views/table_view.h"
 #include "hosting/flow/platform_games.h"
+#include "hosting/game_order.h"
 #include "hosting/hud/games_hud_manager.h"
 #include "hosting/records/game_id.h"
 #include "hosting/scene_names.h"
@@ -138,6 +139,13 @@ TEST_F(SolitaireLevel, AJokerOnAJokerLeavesThePotWorking) {
   EXPECT_FALSE(Rules().At(*Rules().PileTop()).joker);
 }
 
+TEST_F(SolitaireLevel, EveryFaceSetHasItsFace) {
+  Open(kRecord.levels, 8, kPlainLevel);
+  for (int color = 0; color < kFaceSetCount; ++color) {
+    EXPECT_TRUE(app.Stage().Pictures().Exists(FaceSprite(color))) << FaceSprite(color);
+  }
+}
+
 TEST_F(SolitaireLevel, ThePotMovesUpAPlaceOnlyAfterTheDrawnCardLeaves) {
   Open(kRecord.levels, 8, kPlainLevel);
   const int next = Rules().Pot()[1];
@@ -169,6 +177,33 @@ TEST_F(SolitaireLevel, AFullStreakBarAddsTwoPotCards) {
     UntilSettled();
   }
   EXPECT_EQ(Rules().Pot().size(), 4u);
+}
+
+TEST_F(SolitaireLevel, TheBoardDrawsAboveTheShufflesOverlayAndInItsNewOrderAfterwards) {
+  Open(kRecord.levels, 8, kStreakLevel);
+  const auto faceOrders = [this] {
+    std::vector<int> orders;
+    for (const int id : Rules().Board()) {
+      orders.push_back(Level().table->ViewOf(id).FaceSortKey().order);
+    }
+    return orders;
+  };
+  const auto restingOrders = [this] {
+    std::vector<int> orders;
+    for (const int id : Rules().Board()) {
+      orders.push_back(game_order::Board(Rules().At(id).sortOrder));
+    }
+    return orders;
+  };
+  EXPECT_EQ(faceOrders(), restingOrders());
+  app.Tap("Booster1");
+  for (const int order : faceOrders()) {
+    EXPECT_GT(order, game_order::kDim);
+  }
+  app.Tap("UseBooster");
+  UntilSettled();
+  app.Wait(1);
+  EXPECT_EQ(faceOrders(), restingOrders());
 }
 
 TEST_F(SolitaireLevel, PastTheListLevelsAreMadeFromThePool) {

@@ -1,8 +1,14 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/scene/display.h"
+#include "games/common/game_root.h"
 #include "games/matching/card_solitaire/game_record.h"
+#include "games/matching/card_solitaire/global_script.h"
+#include "games/matching/card_solitaire/level_master.h"
 #include "games/matching/card_solitaire/levels/level_data.h"
+#include "games/matching/card_solitaire/views/card_view.h"
+#include "games/matching/card_solitaire/views/table_view.h"
 #include "hosting/records/game_id.h"
 #include "platform/asset_store.h"
 #include "platform/platform.h"
@@ -54,6 +60,33 @@ TEST_P(WinningSeedTest, TheBotWins) {
   EXPECT_TRUE(PlayLevel(app, seed))
       << "after a change to the rules or the level, see data/levels/card_solitaire/README.md";
 }
+
+using BoardFitTest = testing::TestWithParam<int>;
+
+// The board's fit shrinks a board only by part of how far it passes the screen's edge, so each
+// shipped board must leave room for it on the narrowest and the squarest screens.
+TEST_P(BoardFitTest, TheFirstBoardStaysOnTheScreenAboveThePot) {
+  for (const Vec2i size : {Vec2i{540, 960}, Vec2i{720, 960}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    Harness app({.windowSize = size});
+    StartAtLevel(app, game_id::kCardMatch, GetParam());
+    WaitUntilLevelRuns(app);
+    const CardMatch_LevelMaster& level = *app.Find<GlobalScript>()->levelMaster;
+    const Rect screen = app.Application().Display().CanvasRect();
+    const float potTop = level.table->PileGlobalPosition().y + CardView::kSize.y / 2;
+    const float hudBottom = level.root.BoardArea(level.game->streakActive).max.y;
+    for (const int id : level.game->Board()) {
+      const Rect card = level.table->ViewOf(id).GlobalBounds();
+      EXPECT_GE(card.min.x, screen.min.x) << "card " << id;
+      EXPECT_LE(card.max.x, screen.max.x) << "card " << id;
+      EXPECT_LE(card.max.y, hudBottom + 1) << "card " << id;
+      EXPECT_GE(card.min.y, potTop - 1) << "card " << id;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BoardFitTest, testing::Range(1, kShippedLevels + 1),
+                         testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(Levels, WinningSeedTest, testing::Range(1, kShippedLevels + 1),
                          testing::PrintToStringParamName());

@@ -6,7 +6,6 @@
 #include "engine/text/text.h"
 #include "games/common/game_root.h"
 #include "games/common/level_lifecycle.h"
-#include "games/common/spotlight.h"
 #include "games/common/tutorial_hand.h"
 #include "games/matching/card_solitaire/sound_manager.h"
 #include "games/matching/card_solitaire/touch_manager.h"
@@ -14,6 +13,7 @@
 #include "games/matching/card_solitaire/views/table_view.h"
 #include "home/audio/haptics_manager.h"
 #include "hosting/flow/platform_games.h"
+#include "hosting/game_order.h"
 #include "hosting/hud/games_hud_manager.h"
 #include "hosting/sound/top_bar_sound_manager.h"
 #include "kit/kit.h"
@@ -31,6 +31,8 @@ constexpr float kSpecialFaceDelay = 0.4f;
 constexpr float kPotSettleDelay = 0.5f;
 constexpr int kGeneratedGldLevel = 0;
 constexpr float kCaptionY = 260;
+// The captions and the streak bonus show over every card.
+constexpr int kAboveCardsOrder = 950;
 
 }  // namespace
 
@@ -48,10 +50,13 @@ class CardMatch_LevelMaster::HudStreak : public StreakBar {
 
 void CardMatch_LevelMaster::Build() {
   Stretch();
-  _spotlight = Add<Spotlight>();
   tutorialLabel = kit::Label(*this, "", kit::TitleText(60));
   tutorialLabel2 = kit::Label(*this, "", kit::GoldText(48));
   streakBonus = kit::Picture(*this, "card_solitaire/streak_fill", {.active = false});
+  for (Node* above :
+       std::initializer_list<Node*>{tutorialLabel.Get(), tutorialLabel2.Get(), streakBonus.Get()}) {
+    above->SetSortOrder(game_order::Board(kAboveCardsOrder));
+  }
   _hand = Add<TutorialHand>();
   touchManager = Make<CardMatch_TouchManager>(*this);
   _streak = std::make_unique<HudStreak>(root.Hud());

@@ -11,7 +11,6 @@
 namespace mm {
 class GameRoot;
 class LevelLifecycle;
-class Spotlight;
 class Text;
 class TutorialHand;
 }  // namespace mm
@@ -113,7 +112,7 @@ class CardMatch_LevelMaster : public Node {
   float _specialLockUntil = 0;
   int _boardSerial = 0;
   InputHolds::Hold _shuffleHold, _bonusHold, _bombHold;
-  Ref<Spotlight> _spotlight;
+  std::vector<int> _tutorialLifted;
   Ref<TutorialHand> _hand;
   Ref<Text> tutorialLabel, tutorialLabel2;
   Ref<Node> streakBonus;

@@ -1,5 +1,4 @@
 #include "games/common/game_root.h"
-#include "games/common/spotlight.h"
 #include "games/matching/card_solitaire/level_master.h"
 #include "games/matching/card_solitaire/sound_manager.h"
 #include "games/matching/card_solitaire/touch_manager.h"
@@ -131,11 +130,7 @@ Task<> CardMatch_LevelMaster::animateLastReserve() {
 
 void CardMatch_LevelMaster::activateBoosterOverlay(bool visible) {
   boosterOverlayLock = visible;
-  if (visible) {
-    _spotlight->Lift(*table);
-  } else {
-    _spotlight->Clear();
-  }
+  table->LiftAboveOverlay(visible);
 }
 
 }  // namespace mm::card_solitaire

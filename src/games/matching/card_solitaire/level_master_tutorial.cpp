@@ -1,6 +1,5 @@
 #include "engine/text/text.h"
 #include "games/common/game_root.h"
-#include "games/common/spotlight.h"
 #include "games/common/tutorial_hand.h"
 #include "games/matching/card_solitaire/level_master.h"
 #include "games/matching/card_solitaire/views/card_view.h"
@@ -16,6 +15,8 @@ constexpr int kStreakFromLevel = 10;
 constexpr float kBubbleForCards = 550;
 constexpr float kBubbleForStreak = -600;
 constexpr float kLiftDelay = 1;
+// Cards that a tutorial points at are drawn this far above their order, over its overlay.
+constexpr int kTutorialLift = 230;
 constexpr float kHandStepDelay = 0.2f;
 constexpr float kHelpPulseSeconds = 2;
 constexpr Vec2 kHandOffset{90, -10};
@@ -59,7 +60,7 @@ void CardMatch_LevelMaster::activateTutorialOverlay(int platformLevel) {
     return;
   }
   overlay.ActivateTutorialOverlay(kBubbleForCards, TutorialText(type));
-  After(kLiftDelay + 2.2f, [this] { liftTutorialCards(true); });
+  After(kLiftDelay, [this] { liftTutorialCards(true); });
 }
 
 void CardMatch_LevelMaster::closeTutorialOverlay() {
@@ -70,7 +71,12 @@ void CardMatch_LevelMaster::closeTutorialOverlay() {
 
 // Lifts above the overlay the face-up cards that the level's tutorial is about.
 void CardMatch_LevelMaster::liftTutorialCards(bool lift) {
-  if (!lift) return _spotlight->Clear();
+  if (!lift) {
+    for (const int id : std::exchange(_tutorialLifted, {})) {
+      if (CardView* view = table->FindView(id)) view->setAdditiveSort(0, CardLayer::Default);
+    }
+    return;
+  }
   if (!overlayLock || !_source.authored) return;
   const auto type = static_cast<TutorialType>(_source.authored->tutorial);
   for (const int id : game->Board()) {
@@ -80,7 +86,9 @@ void CardMatch_LevelMaster::liftTutorialCards(bool lift) {
                        (type == TutorialType::Decrease && card.special == SpecialTile::Decrease) ||
                        (type == TutorialType::Random && card.special == SpecialTile::Random) ||
                        (type == TutorialType::Curtain && card.CurtainClosed());
-    if (shown) _spotlight->Lift(table->ViewOf(id));
+    if (!shown) continue;
+    table->ViewOf(id).setAdditiveSort(kTutorialLift, CardLayer::Front);
+    _tutorialLifted.push_back(id);
   }
 }
 

@@ -17,13 +17,6 @@ constexpr float kLargestPyramid = 4;
 constexpr int kLargestPot = 40;
 constexpr int kFewestColors = 2;
 
-// The names of a layout's colour list, each at its colour id.
-constexpr std::array<std::string_view, 22> kColorNames{
-    "blue",   "orange",   "pink",       "purple",      "yellow",    "blue2",
-    "coffee", "darkblue", "darkgreen",  "darkorange",  "gold",      "green",
-    "green2", "green3",   "greenlight", "lightpurple", "bluelight", "orangered",
-    "pink3",  "red",      "turquoise",  "pinkpurple"};
-
 bool IsColorId(int color) { return color >= 0 && color < kFaceSetCount; }
 
 std::string CellProblem(const CardCell& cell) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "games/common/level_layout.h"
@@ -10,8 +12,14 @@ namespace mm::card_solitaire {
 // The numbers a face can show, 0 to 9; a joker shows none.
 inline constexpr int kNumberCount = 10;
 inline constexpr int kJokerNumber = -1;
-// The colours of the shipped face sets; a level's colour ids lie below this.
-inline constexpr int kFaceSetCount = 12;
+// The face sets, one for each colour name of a layout's colour list, at its colour id; a level's
+// colour ids lie below their count.
+inline constexpr std::array<std::string_view, 22> kColorNames{
+    "blue",   "orange",   "pink",       "purple",      "yellow",    "blue2",
+    "coffee", "darkblue", "darkgreen",  "darkorange",  "gold",      "green",
+    "green2", "green3",   "greenlight", "lightpurple", "bluelight", "orangered",
+    "pink3",  "red",      "turquoise",  "pinkpurple"};
+inline constexpr int kFaceSetCount = static_cast<int>(kColorNames.size());
 // A grid with this in its name is left out of the board, as a designer's scratch layer.
 inline constexpr std::string_view kIgnoredGrid = "[IGNORE]";
 

@@ -1,5 +1,7 @@
 #include "games/matching/card_solitaire/views/card_view.h"
 
+#include <fmt/format.h>
+
 #include <array>
 
 #include "engine/draw/image.h"
@@ -7,15 +9,20 @@
 #include "engine/text/text.h"
 #include "hosting/features/bomb_feature.h"
 #include "hosting/features/curtain_feature.h"
+#include "hosting/game_order.h"
 #include "kit/kit.h"
 
 namespace mm::card_solitaire {
 namespace {
 
+// Each face set's middle tone, which also tints its card's edge.
 constexpr std::array<Color, kFaceSetCount> kFaceColors{
     Color::Hex(0x2A86F0), Color::Hex(0xFF8A1F), Color::Hex(0xFF6FB8), Color::Hex(0x7B3FE0),
     Color::Hex(0xF5C400), Color::Hex(0x14B8A6), Color::Hex(0x8A5A34), Color::Hex(0x1E3A8A),
-    Color::Hex(0x1F7A3A), Color::Hex(0xD93A1E), Color::Hex(0xB8C4D6), Color::Hex(0x7ED63A)};
+    Color::Hex(0x1F7A3A), Color::Hex(0xD93A1E), Color::Hex(0xB8C4D6), Color::Hex(0x7ED63A),
+    Color::Hex(0x2FB36B), Color::Hex(0x8E9A2B), Color::Hex(0xB6F08A), Color::Hex(0xB89CFF),
+    Color::Hex(0x8CD8FF), Color::Hex(0xFF5A36), Color::Hex(0xFFB5DA), Color::Hex(0xD81E3C),
+    Color::Hex(0x3EE0D0), Color::Hex(0xC23CC8)};
 constexpr std::array<const char*, 3> kSpecialIcons{"card_solitaire/special_increase",
                                                    "card_solitaire/special_decrease",
                                                    "card_solitaire/special_random"};
@@ -31,6 +38,22 @@ constexpr float kBombScale = 0.55f;
 constexpr Vec2 kPotShadowOffset{-5, -5};
 constexpr Vec2 kShadowOffset{0, -4.4f};
 constexpr float kEdgeShade = 0.55f;
+// Each part's drawing order from the card's base order.
+constexpr int kShadowBelow = 1;
+constexpr int kEdgeBelow = 1;
+constexpr int kOverlaysAbove = 3;
+// Lifted by an offset, the curtain comes a place nearer the face.
+constexpr int kLiftedCurtainAbove = 2;
+constexpr int kIconsAbove = 10;
+constexpr int kIconsAboveInFront = 1;
+
+int KeyOf(int order, CardLayer layer) {
+  return layer == CardLayer::Front ? game_order::Front(order) : game_order::Board(order);
+}
+
+int IconsAbove(CardLayer layer) {
+  return layer == CardLayer::Default ? kIconsAbove : kIconsAboveInFront;
+}
 
 Color Shade(Color color, float factor) {
   return {color.r * factor, color.g * factor, color.b * factor, color.a};
@@ -42,6 +65,11 @@ Color FaceColor(int color) {
   return color >= 0 && color < kFaceSetCount ? kFaceColors[color] : kWhite;
 }
 
+Sprite FaceSprite(int color) {
+  const int set = color >= 0 && color < kFaceSetCount ? color : 0;
+  return fmt::format("card_solitaire/face_{}", kColorNames[set]);
+}
+
 void CardView::Build() {
   SetSize(kSize);
   _shadow = kit::Picture(*this, "card_solitaire/card_shadow",
@@ -50,7 +78,7 @@ void CardView::Build() {
   _edge = kit::Picture(*_body, "card_solitaire/card_edge",
                        {.at = {0, -kEdgeDrop}, .width = kSize.x, .height = kSize.y});
   _front = kit::Group(*_body, {.width = kSize.x, .height = kSize.y});
-  _face = kit::Picture(*_front, "card_solitaire/card_face", {.width = kSize.x, .height = kSize.y});
+  _face = kit::Picture(*_front, FaceSprite(0), {.width = kSize.x, .height = kSize.y});
   _number = kit::Label(*_front, "", kit::TitleText(kNumberSize));
   _joker = kit::Picture(*_front, "card_solitaire/joker",
                         {.width = kSize.x, .height = kSize.y, .active = false});
@@ -104,7 +132,7 @@ void CardView::ShowFace() {
   _joker->SetActive(Model().joker);
   _face->SetActive(!Model().joker);
   _number->SetActive(!Model().joker);
-  _face->SetColor(FaceColor(Model().face.color));
+  _face->SetSprite(FaceSprite(Model().face.color));
   _edge->SetColor(Shade(FaceColor(Model().face.color), kEdgeShade));
   _number->SetText(Model().joker ? "" : std::to_string(Model().face.number));
   const int special = static_cast<int>(Model().special);
@@ -154,6 +182,32 @@ void CardView::FollowBomb() {
 void CardView::ShowBadge(int badge) {
   _badge->SetSprite(kBadges[badge]);
   _badge->SetActive(true);
+}
+
+void CardView::setSortOrder(int order, CardLayer layer, bool temporary) {
+  if (!temporary) _startSortOrder = order;
+  SortParts(order, order - kEdgeBelow, order + IconsAbove(layer), order + kOverlaysAbove,
+            order + kOverlaysAbove, layer);
+}
+
+void CardView::restoreStartSortOrder() { setSortOrder(_startSortOrder, CardLayer::Default, true); }
+
+void CardView::setAdditiveSort(int offset, CardLayer layer) {
+  const int face = _startSortOrder + offset;
+  SortParts(face, _edgeOrder, face + IconsAbove(layer), face + kLiftedCurtainAbove,
+            face + kOverlaysAbove, layer);
+}
+
+void CardView::SortParts(int face, int edge, int icons, int curtain, int bomb, CardLayer layer) {
+  _edgeOrder = edge;
+  _front->SetSortOrder(KeyOf(face, layer));
+  _back->SetSortOrder(KeyOf(face, layer));
+  _shadow->SetSortOrder(KeyOf(face - kShadowBelow, layer));
+  _edge->SetSortOrder(KeyOf(edge, CardLayer::Default));
+  _special->SetSortOrder(KeyOf(icons, layer));
+  _badge->SetSortOrder(KeyOf(icons, layer));
+  _curtain->setOverlaySorting(KeyOf(curtain, layer));
+  _bomb->setOverlaySorting(KeyOf(bomb, layer));
 }
 
 void CardView::PlayAnimation(const std::string& state) { _animator->Play(state); }

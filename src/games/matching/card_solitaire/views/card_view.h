@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/draw/picture_library.h"
 #include "engine/scene/node.h"
 #include "games/matching/card_solitaire/rules/solitaire.h"
 
@@ -15,6 +16,9 @@ class Text;
 }  // namespace mm
 
 namespace mm::card_solitaire {
+
+// The two layers of the cards: play, and lifted above a tutorial or booster overlay.
+enum class CardLayer { Default, Front };
 
 // One card on the screen. It follows its card in the rules by itself: the side it shows, its
 // face, special tile, curtain and bomb; the table moves it and the level tells it how to play.
@@ -40,6 +44,16 @@ class CardView : public Node {
   void ShowFaceNow();
   void ShowBadge(int badge);
 
+  // The drawing order of the card's parts, from one base order on a layer: the face at the base,
+  // its shadow and edge one below, its curtain and bomb three above, its icons above those. The
+  // edge stays on the default layer. Unless `temporary`, the order becomes the card's resting one.
+  void setSortOrder(int order, CardLayer layer, bool temporary = false);
+  void restoreStartSortOrder();
+  // Draws the card at its resting order plus `offset` on a layer, as above an overlay.
+  void setAdditiveSort(int offset, CardLayer layer);
+  int getSortOrder() const { return _startSortOrder; }
+  SortKey FaceSortKey() const { return _front->EffectiveSortKey(); }
+
   // The part that flies, scales and pulses while the card itself stays put.
   Node& Body() const { return *_body; }
   BombFeature& Bomb() const { return *_bomb; }
@@ -53,6 +67,7 @@ class CardView : public Node {
   void ShowFace();
   void FollowCurtain();
   void FollowBomb();
+  void SortParts(int face, int edge, int icons, int curtain, int bomb, CardLayer layer);
 
   const Solitaire& _game;
   const int _id;
@@ -68,9 +83,12 @@ class CardView : public Node {
   // Until then the card keeps its old face: a special tile's change shows late.
   float _faceHeldUntil = 0;
   float _clock = 0;
+  int _startSortOrder = -1;
+  int _edgeOrder = -1;
 };
 
-// The colour of a face set.
+// The colour of a face set, and its face.
 Color FaceColor(int color);
+Sprite FaceSprite(int color);
 
 }  // namespace mm::card_solitaire

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engine/draw/image.h"
+#include "games/matching/card_solitaire/views/board_fit.h"
 #include "games/matching/card_solitaire/views/card_view.h"
 #include "games/matching/common/topmost_pick.h"
 #include "games/matching/common/undo_burst.h"
 #include "hosting/features/bomb_feature.h"
+#include "hosting/game_order.h"
 #include "kit/kit.h"
 
 namespace mm::card_solitaire {
@@ -30,13 +32,14 @@ constexpr float kUndoSeconds = 0.5f;
 constexpr float kUndoBurstAt = 0.4f;
 constexpr float kHideUnderSeconds = 0.5f;
 constexpr float kGoneSeconds = 0.25f;
-constexpr float kLargestBoardScale = 1.7f;
+// The effects of the table show above every card of the board.
+constexpr int kEffectsOrder = 900;
 // The bounce flight's bend: sideways and up the screen, in board units.
 constexpr float kBendSideways = -2;
 // The pile and the pot stand in a row under the board.
 constexpr float kTrayGap = 40;
-constexpr float kPileX = -330;
-constexpr float kPotX = -420;
+// The pile lies this far left of the pot's anchor, clear of the pot's fan up to 17 cards.
+constexpr float kPileFromPot = -150;
 constexpr Vec2 kClickerSize{560, 230};
 // The middle of the pot's fan, in board units from the pot's anchor.
 constexpr float kClickerMiddle = 2.4f;
@@ -60,33 +63,47 @@ void TableView::Build() {
   _potGroup = kit::Group(*this, {.name = "ReserveParent"});
   _pileGroup = kit::Group(*this, {.name = "CardParent"});
   _flyGroup = kit::Group(*this);
+  _flyGroup->SetSortOrder(game_order::Board(kEffectsOrder));
   _clicker = kit::Group(
       *this, {.name = "ReserveClicker", .width = kClickerSize.x, .height = kClickerSize.y});
 }
 
 void TableView::Align(const Rect& area) {
-  const float trayY = area.min.y + CardView::kSize.y / 2 + kTrayGap / 2;
-  _pileAt = {kPileX, trayY};
-  _potAt = {kPotX, trayY};
-  _clicker->SetPosition({_potAt.x + kClickerMiddle * kUnit, trayY});
-
-  Rect board{Vec2(1e9f), Vec2(-1e9f)};
-  for (const Card& card : _game.Cards()) {
-    if (card.place != Place::Board) continue;
-    const Vec2 at{card.position.x * kUnit, card.position.z * kUnit};
-    board.min = glm::min(board.min, at - CardView::kSize / 2.f);
-    board.max = glm::max(board.max, at + CardView::kSize / 2.f);
-  }
-  Rect space = area;
-  space.min.y = trayY + CardView::kSize.y / 2 + kTrayGap;
-  if (board.min.x > board.max.x) return;
-  const Vec2 size = board.max - board.min;
-  _boardScale = std::min({kLargestBoardScale, (space.max.x - space.min.x) / size.x,
-                          (space.max.y - space.min.y) / size.y});
-  const Vec2 spaceMiddle = (space.min + space.max) / 2.f;
-  const Vec2 boardMiddle = (board.min + board.max) / 2.f;
-  _boardOffset = ToLocal(spaceMiddle) - boardMiddle * _boardScale;
+  PlaceTray(area);
+  FitBoardToScreen(area);
   _rests.clear();
+}
+
+// The pile and the pot stand in a row under the board, centred across the screen as it is.
+void TableView::PlaceTray(const Rect& area) {
+  const Vec2 bottomMiddle = ToLocal({area.Center().x, area.min.y});
+  const float trayY = bottomMiddle.y + CardView::kSize.y / 2 + kTrayGap / 2;
+  const int potSize = static_cast<int>(_game.Pot().size());
+  // Without a pot the pile stands alone in the middle.
+  const float rowLeft = kPileFromPot;
+  const float rowRight = potSize > 0 ? FanSlot(0, potSize).x * kUnit : kPileFromPot;
+  const float potX = bottomMiddle.x - (rowLeft + rowRight) / 2;
+  _potAt = {potX, trayY};
+  _pileAt = {potX + kPileFromPot, trayY};
+  _clicker->SetPosition({_potAt.x + kClickerMiddle * kUnit, trayY});
+}
+
+void TableView::FitBoardToScreen(const Rect& area) {
+  std::vector<Vec2> cards;
+  for (const Card& card : _game.Cards()) {
+    if (card.place == Place::Board) cards.emplace_back(card.position.x, card.position.z);
+  }
+  const Vec2 top = ToLocal(area.max) / kUnit;
+  const float screenMiddle = ToLocal(area.Center()).x / kUnit;
+  const float potTop = (_potAt.y + CardView::kSize.y / 2) / kUnit;
+  const BoardFit fit = FitBoard(cards, CardView::kSize / kUnit,
+                                {.screenMiddleX = screenMiddle,
+                                 .top = top.y,
+                                 .left = ToLocal(area.min).x / kUnit,
+                                 .potTop = potTop,
+                                 .pivot = {screenMiddle, (top.y + potTop) / 2}});
+  _boardScale = fit.scale;
+  _boardOffset = fit.Place({0, 0}) * kUnit;
 }
 
 TableView::Rest TableView::RestOf(int id) const {
@@ -142,11 +159,12 @@ bool TableView::PotAt(Vec2 point) const {
 
 float TableView::FlightSeconds(int id) const {
   const Vec2 from = RestOf(id).at;
-  return glm::distance(from, _pileAt) / (kUnit * _boardScale) * kFlightSecondsPerUnit;
+  return glm::distance(from, _pileAt) / kUnit * kFlightSecondsPerUnit;
 }
 
 void TableView::AfterUpdate() {
   _firstShiftedSlot = FirstShiftedSlot();
+  _undoneIntoPot = UndoneIntoPot();
   bool reorder = false;
   for (int id = 0; id < std::ssize(_game.Cards()); ++id) {
     const Rest rest = RestOf(id);
@@ -177,6 +195,7 @@ void TableView::Follow(int id, const Rest& rest) {
     if (rest.place == Place::Gone) return;
     CardView& view = GroupFor(rest).Add<CardView>(_game, id);
     view.OrientShadow(rest.place == Place::Pot);
+    SortOnArrival(view, {}, rest);
     view.SetPosition(rest.at);
     view.SetScale(rest.scale);
     // Cards made in play (the joker, bonus and play-on pot cards) pop in.
@@ -186,6 +205,7 @@ void TableView::Follow(int id, const Rest& rest) {
     return;
   }
   found->second->OrientShadow(rest.place == Place::Pot);
+  SortOnArrival(*found->second, _rests[id], rest);
   Move(*found->second, _rests[id], rest);
 }
 
@@ -270,8 +290,7 @@ void TableView::Move(CardView& view, const Rest& from, const Rest& to) {
     if (to.place == Place::Pile) card->BringToFront();
   };
   if (to.place == Place::Pile && from.place == Place::Board) {
-    BounceToPile(view, from.at,
-                 glm::distance(from.at, to.at) / (kUnit * _boardScale) * kFlightSecondsPerUnit);
+    BounceToPile(view, from.at, glm::distance(from.at, to.at) / kUnit * kFlightSecondsPerUnit);
     Animate(view).ScaleTo(to.scale, FlightSeconds(view.Id())).OnComplete(land);
     return;
   }
@@ -332,13 +351,17 @@ void TableView::AppearAtBonus(int id, Vec2 shift, float delay) {
   view->BringToFront();
   view->SetPosition(BonusPoint() + shift);
   view->SetScale(1);
+  // In view over the table until it takes its place in the pot.
+  view->setSortOrder(kPileTopOrder, CardLayer::Default, true);
   const Ref<CardView> card = *view;
   Animate(*view)
       .MoveTo(_rests[id].at, kPotSlideSeconds)
       .SetDelay(kBonusWait + delay)
       .SetEase(Ease::InOutQuint)
       .OnComplete([this, card] {
-        if (card && _rests[card->Id()].place == Place::Pot) card->SetParent(*_potGroup);
+        if (!card || _rests[card->Id()].place != Place::Pot) return;
+        card->SetParent(*_potGroup);
+        card->setSortOrder(PotSlotOrder(-_rests[card->Id()].order), CardLayer::Default);
       });
 }
 

@@ -46,6 +46,9 @@ class TableView : public Node {
   Vec2 BonusGlobalPosition() const { return ToGlobal(BonusPoint()); }
   void AppearAtBonus(int id, Vec2 shift, float delay);
 
+  // Draws the board, the pot and the pile top above a booster overlay, or back in play.
+  void LiftAboveOverlay(bool lifted);
+
   // A card's bomb has gone off.
   Event<> BombExploded;
 
@@ -62,10 +65,18 @@ class TableView : public Node {
 
   void Build() override;
   void AfterUpdate() override;
+  void PlaceTray(const Rect& area);
+  void FitBoardToScreen(const Rect& area);
   Rest RestOf(int id) const;
   Vec2 PotSlot(int index) const;
   Vec2 BonusPoint() const;
   void Follow(int id, const Rest& rest);
+  // The drawing orders of the cards, in table_view_orders.cpp: a card on its way to the pile or
+  // lying on it, and a pot card in its slot.
+  static constexpr int kPileTopOrder = 50;
+  static int PotSlotOrder(int index);
+  void SortOnArrival(CardView& view, const Rest& from, const Rest& to);
+  bool UndoneIntoPot() const;
   void Move(CardView& view, const Rest& from, const Rest& to);
   // The pot moves up shortly after a draw and makes room with a staggered bump behind a card
   // put into it.
@@ -83,6 +94,8 @@ class TableView : public Node {
   Vec2 _boardOffset{0}, _pileAt{0}, _potAt{0};
   float _boardScale = 1;
   bool _boardHeld = false;
+  bool _overlayLifted = false;
+  bool _undoneIntoPot = false;
   bool _dealt = false;
 };
 
