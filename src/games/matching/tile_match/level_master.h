@@ -88,6 +88,9 @@ class ZedorOraru_LevelMaster : public Node {
   void alignGameElements();
   // Both, again, for a screen that has changed.
   void OnResized();
+  // Canvas units to a unit of the board's world, and the point halfway between markers 3 and 5.
+  static float WorldUnit();
+  Vec2 MarkersMiddle() const;
   void setTopBarParameters();
   void moveAroundPoint();
   Task<> waitTopStart();

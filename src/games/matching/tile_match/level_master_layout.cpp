@@ -77,6 +77,12 @@ void ZedorOraru_LevelMaster::alignGameElements() {
   }
 }
 
+float ZedorOraru_LevelMaster::WorldUnit() { return kUnit; }
+
+Vec2 ZedorOraru_LevelMaster::MarkersMiddle() const {
+  return Vec2(_markers.centreX, (_markers.top + _markers.bottom) / 2) * kUnit;
+}
+
 void ZedorOraru_LevelMaster::OnResized() {
   if (!board) return;
   alignmentAdjustment();
