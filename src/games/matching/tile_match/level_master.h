@@ -78,7 +78,7 @@ class ZedorOraru_LevelMaster : public Node {
 
   // Set-up of a part.
   void setupPart();
-  // The label of the testers' level-skip button, which does nothing in this game.
+  // The testers' label of the played layout, which skips nothing.
   void setLevelNumber();
   void buildViews();
   // Places the markers and the bar in the safe area.
