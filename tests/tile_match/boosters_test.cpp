@@ -104,6 +104,31 @@ TEST_F(BoostedBoard, AnUndoneTileCoversAgainAndTheBlockedTestSeesIt) {
   EXPECT_EQ(board->Blocked(), BlockedBy::Nothing);
 }
 
+TEST_F(BoostedBoard, TheBlockedTestSeesTheCoversThatAShuffleOrAReviveLeaves) {
+  // Glass over every plain tile: blocked. The shuffle trades tiles between the layers, and the
+  // glass and the covers stay with the places, so it stays blocked.
+  TileGridData glassOver = DrawnGrid(1, {"111"});
+  glassOver.offsetX = 0.55f;
+  Draw({DrawnGrid(0, {"bbb"}), glassOver});
+  ASSERT_EQ(board->Blocked(), BlockedBy::Glass);
+  matching::NoiseDraw draw(3, 0.05f, 41);
+  board->Shuffle(draw);
+  bool crossed = false;
+  for (const int id : {0, 1, 2})
+    crossed = crossed || board->Tile(id).position.y > 0;
+  ASSERT_TRUE(crossed) << "a plain tile went up to a glass place";
+  EXPECT_EQ(board->Blocked(), BlockedBy::Glass);
+
+  // The revive takes the b off the a, which the player can take then.
+  TileGridData bOver = DrawnGrid(1, {"b"});
+  bOver.offsetX = 2.2f;
+  Draw({DrawnGrid(0, {"1.a.b"}), bOver});
+  TakeAndLand(B);
+  board->Revive(FailMode::OutOfSpace);
+  EXPECT_TRUE(board->CanTake(1));
+  EXPECT_EQ(board->Blocked(), BlockedBy::Nothing);
+}
+
 TEST_F(BoostedBoard, ShuffleMovesTilesWhileGlassCurtainsAndBombsKeepTheirPlaces) {
   Draw({DrawnGrid(0, {"abcabcabc2bc"}, {{"#....!......"}},
                   {{.tilePosition = {5, 0}, .bombAmount = 6}})});

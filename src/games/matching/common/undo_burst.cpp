@@ -4,17 +4,17 @@
 
 namespace mm::matching {
 
-Node& ShowUndoBurst(Node& layer, Vec2 at) {
+Node& ShowUndoBurst(Node& layer, Vec2 at, float seconds) {
   Node& burst = kit::Picture(layer, "matching/undo_burst",
                              {.at = at, .width = UndoBurst::kSide, .height = UndoBurst::kSide});
-  BurstAway(burst);
+  BurstAway(burst, seconds);
   return burst;
 }
 
-void BurstAway(Node& burst) {
-  burst.Animate(burst).ScaleTo(UndoBurst::kGrowth, UndoBurst::kSeconds);
-  burst.Animate(burst).FadeTo(0, UndoBurst::kSeconds).SetEase(Ease::InQuad);
-  burst.DestroyAfter(UndoBurst::kSeconds);
+void BurstAway(Node& burst, float seconds) {
+  burst.Animate(burst).ScaleTo(UndoBurst::kGrowth, seconds);
+  burst.Animate(burst).FadeTo(0, seconds).SetEase(Ease::InQuad);
+  burst.DestroyAfter(seconds);
 }
 
 }  // namespace mm::matching

@@ -12,9 +12,9 @@ struct UndoBurst {
   static constexpr float kSide = 220;
 };
 
-// Shows the burst at a point of `layer`.
-Node& ShowUndoBurst(Node& layer, Vec2 at);
+// Shows the burst at a point of `layer`, for `seconds`.
+Node& ShowUndoBurst(Node& layer, Vec2 at, float seconds = UndoBurst::kSeconds);
 // The burst's motion on any node, which it destroys at the end.
-void BurstAway(Node& burst);
+void BurstAway(Node& burst, float seconds = UndoBurst::kSeconds);
 
 }  // namespace mm::matching

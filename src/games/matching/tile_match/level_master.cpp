@@ -15,6 +15,7 @@
 #include "games/matching/tile_match/touch_manager.h"
 #include "games/matching/tile_match/views/slot_bar_view.h"
 #include "games/matching/tile_match/views/tile_view.h"
+#include "home/layout/safe_area.h"
 #include "hosting/features/bomb_feature.h"
 #include "hosting/features/tutorial_overlay.h"
 #include "hosting/flow/platform_games.h"
@@ -27,19 +28,16 @@ namespace mm::tile_match {
 namespace {
 
 constexpr float kIntroWait = 1;
-// A small board still fills the width; its tiles grow no larger than this.
-constexpr float kMostBoardScale = 2.2f;
-constexpr float kBorderMargin = 28;
-// Room between the board and the bar.
-constexpr float kBarGap = 40;
 constexpr float kEntryDelayPerLayer = 0.08f;
 constexpr int kBorderOrder = -5;
 constexpr int kReviveSound = 2;
+constexpr float kSkipLabelSize = 34;
 
 }  // namespace
 
 void ZedorOraru_LevelMaster::Build() {
   Stretch();
+  mySafeArea.emplace_back(Add<SafeArea>(SafeAreaRule::Plain));
   auto& swipes = Add<SwipeHandler>();
   _border = kit::Picture(*this, "tile_match/border");
   _border->SetSortOrder(game_order::Board(kBorderOrder));
@@ -49,10 +47,12 @@ void ZedorOraru_LevelMaster::Build() {
   _tileLayer = kit::Group(*this);
   handPointer = Add<TutorialHand>();
   touchManager = Make<ZedorOraru_TouchManagerScript>(*this, swipes);
+  buttonText = kit::Label(*this, "", kit::TitleText(kSkipLabelSize),
+                          {.name = "SkipLevel", .active = IsDebug()});
 }
 
 void ZedorOraru_LevelMaster::OnCreate() {
-  Display().Resized.Subscribe(*this, [this] { alignGameElements(); });
+  Display().Resized.Subscribe(*this, &ZedorOraru_LevelMaster::OnResized);
   root.Tutorial().OnTutorialClose.Subscribe(*this, &ZedorOraru_LevelMaster::closeTutorialOverlay);
 }
 
@@ -64,6 +64,7 @@ void ZedorOraru_LevelMaster::setupLevel() {
 void ZedorOraru_LevelMaster::setupPart() {
   const bool hasSecondPart = _part == 0 && _level.parts.size() > 1;
   _flow.StartPart(hasSecondPart);
+  setLevelNumber();
   _lifecycle.Start(_flow.ReportedStart());
   touchManager->inputEnabled = false;
   shuffleActive = undoAfterShuffle = false;
@@ -71,9 +72,11 @@ void ZedorOraru_LevelMaster::setupPart() {
   _flying.clear();
   slotBar->activateAlertObjects(false);
   _noise = matching::NoiseDraw(_flow.levelNumber(), kNoiseLevelFactor, kNoiseSeed);
+  alignmentAdjustment();
 
   board = std::make_unique<TileBoard>(BuildBoard(_level.parts[_part]), kSlotCount);
   buildViews();
+  _fitBefore = _fit;
   alignGameElements();
   setTopBarParameters();
   repositionHand();
@@ -81,6 +84,10 @@ void ZedorOraru_LevelMaster::setupPart() {
   root.Host().SetTutorialLevel(_flow.IsTutorialLevel());
   moveAroundPoint();
   StartRoutine(waitTopStart());
+}
+
+void ZedorOraru_LevelMaster::setLevelNumber() {
+  buttonText->SetText(fmt::format("Skip Level {}", _flow.levelNumber() + 1));
 }
 
 void ZedorOraru_LevelMaster::buildViews() {
@@ -93,34 +100,6 @@ void ZedorOraru_LevelMaster::buildViews() {
     _views[id] = view;
   }
   ShowBoard();
-}
-
-void ZedorOraru_LevelMaster::alignGameElements() {
-  if (!board) return;
-  const Rect room = slotBar->Align(root.BoardArea());
-  Rect area = room;
-  area.min.y += kBarGap;
-  std::vector<matching::Vec3> positions;
-  for (int id = 0; id < board->TileCount(); ++id) {
-    positions.push_back(board->Tile(id).startPosition);
-  }
-  _onScreen = BoardOnScreen::Fit(positions, area.Grown(-kBorderMargin), kMostBoardScale);
-  const Rect frame = _onScreen.Frame(positions, kBorderMargin);
-  for (const Ref<Image>& border : {_border, _boosterBorder}) {
-    border->SetGlobalPosition(frame.Center());
-    border->SetSize(frame.Size());
-  }
-  for (const int id : board->OnBoard()) {
-    if (!HasView(id) || ViewOf(id).IsTweening()) continue;
-    ViewOf(id).SetGlobalPosition(GlobalPositionOf(id));
-    ViewOf(id).SetScale(_onScreen.scale);
-  }
-  for (int slot = 0; slot < board->Bar().size(); ++slot) {
-    const int id = board->Bar().tiles()[slot];
-    if (!HasView(id) || ViewOf(id).IsTweening()) continue;
-    ViewOf(id).SetGlobalPosition(slotBar->SlotPosition(slot));
-    ViewOf(id).SetScale(slotBar->TileScale());
-  }
 }
 
 Vec2 ZedorOraru_LevelMaster::GlobalPositionOf(int id) const {

@@ -11,12 +11,15 @@
 #include "games/matching/tile_match/levels/level_flow.h"
 #include "games/matching/tile_match/rules/tile_board.h"
 #include "games/matching/tile_match/rules/tutorial_tiles.h"
+#include "games/matching/tile_match/views/board_fit.h"
 #include "games/matching/tile_match/views/board_on_screen.h"
 
 namespace mm {
 class GameRoot;
 class Image;
 class LevelLifecycle;
+class SafeArea;
+class Text;
 class TutorialHand;
 }  // namespace mm
 
@@ -75,8 +78,19 @@ class ZedorOraru_LevelMaster : public Node {
 
   // Set-up of a part.
   void setupPart();
+  // The testers' label of the played layout, which skips nothing.
+  void setLevelNumber();
   void buildViews();
+  // Places the markers and the bar in the safe area.
+  void alignmentAdjustment();
+  // Centres the board between the markers, shrinks it where it reaches past them, and lays the
+  // tiles, the frame and the bar out as fitted.
   void alignGameElements();
+  // Both, again, for a screen that has changed.
+  void OnResized();
+  // Canvas units to a unit of the board's world, and the point halfway between markers 3 and 5.
+  static float WorldUnit();
+  Vec2 MarkersMiddle() const;
   void setTopBarParameters();
   void moveAroundPoint();
   Task<> waitTopStart();
@@ -121,7 +135,13 @@ class ZedorOraru_LevelMaster : public Node {
   LevelFlow _flow;
   int _part = 0;
   std::map<int, Ref<ZedorOraru_TileScript>> _views;
+  // The safe-area adapters, which the markers stand inside; they adjust when made and on resizes.
+  std::vector<Ref<SafeArea>> mySafeArea;
+  AlignMarkers _markers;
+  // The fit of the part in play, and the one before it, from which the part's fit was made.
+  BoardFit _fit{.barScale = kSceneBarScale}, _fitBefore;
   BoardOnScreen _onScreen;
+  Ref<Text> buttonText;
   Ref<Node> _tileLayer;
   Ref<Image> _border, _boosterBorder;
   Ref<SlotBarView> slotBar;
@@ -136,6 +156,8 @@ class ZedorOraru_LevelMaster : public Node {
   bool handHidden = false;
   Task<> _finish, _alert;
 
+  // The scale that the scene gives the bar, before a board has been fitted.
+  static constexpr float kSceneBarScale = 0.9f;
   static constexpr float kNoiseLevelFactor = 0.05f;
   static constexpr int kNoiseSeed = 41;
 };

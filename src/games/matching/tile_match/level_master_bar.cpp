@@ -56,7 +56,9 @@ void ZedorOraru_LevelMaster::takePressed(int id) {
   if (board->Bar().OneSlotLeft()) StartRoutine(waitFail(FailMode::OutOfSpace));
   const bool revealed = board->Tile(id).isMystery;
   if (!board->Take(id)) {
+    // Another tap took the last slot during the push: the tile settles back into its place.
     board->Refuse(id);
+    ViewOf(id).playAnimation("matchTile_idle");
     ShowBoard();
     return;
   }

@@ -16,8 +16,8 @@ namespace {
 // The first level teaches these icons, one after the other.
 constexpr std::array kHandIcons{10, 17, 8};
 constexpr float kHandWait = 1;
-// The glass bubble stands over the board; the mystery bubble over its tile.
-constexpr float kMysteryBubbleRise = 0.8f;
+// The glass bubble stands amid the board; the mystery bubble this many world units over its tile.
+constexpr float kMysteryBubbleRise = 3;
 
 }  // namespace
 
@@ -64,10 +64,9 @@ void ZedorOraru_LevelMaster::activateTutorialOverlay(bool visible) {
   if (!_tutorialShown) return;
   touch.tutorialOverlayLock = true;
   setTilesFront(_tutorialShown->lifted, true);
-  Vec2 at = _border->GlobalPosition();
+  Vec2 at = MarkersMiddle();
   if (_tutorialShown->anchor) {
-    at = GlobalPositionOf(*_tutorialShown->anchor) +
-         Vec2(0, kMysteryBubbleRise * kTileSide * _onScreen.scale);
+    at = {0, GlobalPositionOf(*_tutorialShown->anchor).y + kMysteryBubbleRise * WorldUnit()};
   }
   root.Tutorial().ActivateTutorialOverlay(TutorialOverlay::kAtPosition,
                                           std::string(_tutorialShown->text), at);

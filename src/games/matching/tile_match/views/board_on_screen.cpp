@@ -13,10 +13,9 @@ constexpr Vec2 kHalfTile{0.55f, 0.6f};
 
 // The tiles' outline on the table, with the lift of their layers, in board units.
 Rect Extent(const std::vector<matching::Vec3>& positions) {
-  const float layerHeight = matching::LayoutPitch{}.layer;
   Rect extent{Vec2(1e9f), Vec2(-1e9f)};
   for (const matching::Vec3& p : positions) {
-    const Vec2 at{p.x, p.z + p.y / layerHeight * BoardOnScreen::kLayerLift / kTileSide};
+    const Vec2 at = BoardOnScreen::Seen(p);
     extent.min = glm::min(extent.min, at - kHalfTile);
     extent.max = glm::max(extent.max, at + kHalfTile);
   }
@@ -26,21 +25,16 @@ Rect Extent(const std::vector<matching::Vec3>& positions) {
 
 }  // namespace
 
-Vec2 BoardOnScreen::ToCanvas(matching::Vec3 position) const {
+Vec2 BoardOnScreen::Seen(matching::Vec3 position) {
   const float layers = position.y / matching::LayoutPitch{}.layer;
-  return origin + (Vec2(position.x, position.z) * kTileSide + Vec2(0, layers * kLayerLift)) * scale;
+  return {position.x, position.z + layers * kLayerLift / kTileSide};
+}
+
+Vec2 BoardOnScreen::ToCanvas(matching::Vec3 position) const {
+  return origin + Seen(position) * kTileSide * scale;
 }
 
 Vec2 BoardOnScreen::ToTable(Vec2 point) const { return (point - origin) / (kTileSide * scale); }
-
-BoardOnScreen BoardOnScreen::Fit(const std::vector<matching::Vec3>& positions, const Rect& area,
-                                 float maxScale) {
-  const Rect extent = Extent(positions);
-  const Vec2 size = glm::max(extent.Size() * kTileSide, Vec2(1));
-  const Vec2 room = area.Size();
-  const float scale = std::min({maxScale, room.x / size.x, room.y / size.y});
-  return {.origin = area.Center() - extent.Center() * kTileSide * scale, .scale = scale};
-}
 
 Rect BoardOnScreen::Frame(const std::vector<matching::Vec3>& positions, float margin) const {
   const Rect extent = Extent(positions);

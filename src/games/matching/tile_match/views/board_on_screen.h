@@ -16,13 +16,13 @@ struct BoardOnScreen {
   Vec2 origin{0};
   float scale = 1;
 
+  // A tile's spot as the screen shows it, in board units: the table's x and z, with its layer's
+  // lift.
+  static Vec2 Seen(matching::Vec3 position);
   Vec2 ToCanvas(matching::Vec3 position) const;
   // The point of the table under a canvas point, as the layers below see it.
   Vec2 ToTable(Vec2 point) const;
 
-  // As large as fits in a global area, up to `maxScale`, for tiles at these positions.
-  static BoardOnScreen Fit(const std::vector<matching::Vec3>& positions, const Rect& area,
-                           float maxScale);
   // The rectangle around the tiles on the canvas, with a margin for the frame.
   Rect Frame(const std::vector<matching::Vec3>& positions, float margin) const;
 };

@@ -11,12 +11,13 @@ namespace mm::tile_match {
 namespace {
 
 // The room around the slots inside the bar, in tiles.
-constexpr float kSidePadding = 0.45f;
-constexpr float kMostScale = 1.05f;
+constexpr float kSidePadding = 0.3f;
 // Under the board's tiles, and above the dark layer while the booster overlay is up.
 constexpr int kBarOrder = -2;
 constexpr int kBarFrontOrder = 205;
 constexpr float kAlertPulse = 0.04f;
+constexpr float kAlertPulseSeconds = 0.6f;
+constexpr Vec2 kSignSize{110, 70};
 
 }  // namespace
 
@@ -24,13 +25,18 @@ void SlotBarView::Build() {
   SetSize({Width(), kHeight});
   kit::Picture(*this, "tile_match/slot_bar", {.width = Width(), .height = kHeight});
   for (int slot = 0; slot < _slotCount; ++slot) {
-    const float x = (slot - (_slotCount - 1) / 2.f) * kSlotPitch * kTileSide;
+    const float x = (FirstSlotX() + slot * kSlotPitch) * kTileSide;
     _slots.emplace_back(
         kit::Picture(*this, "tile_match/slot", {.at = {x, 4}, .width = kTileSide * 0.98f}));
   }
-  _alert = kit::Picture(*this, "tile_match/alert",
-                        {.width = Width() + 16, .height = kHeight + 16, .active = false});
-  kit::Pulse(*_alert, kAlertPulse, 0.6f);
+  alertObjects.emplace_back(
+      kit::Picture(*this, "tile_match/alert_sign",
+                   {.width = kSignSize.x, .height = kSignSize.y, .active = false}));
+  alertObjects.emplace_back(kit::Picture(
+      *this, "tile_match/alert", {.width = Width() + 16, .height = kHeight + 16, .active = false}));
+  for (const Ref<Node>& alert : alertObjects) {
+    kit::Pulse(*alert, kAlertPulse, kAlertPulseSeconds);
+  }
   slotAnims = Make<ZedorOraru_Animations>(*this);
   SetFront(false);
 }
@@ -39,14 +45,8 @@ float SlotBarView::Width() const {
   return ((_slotCount - 1) * kSlotPitch + 1 + 2 * kSidePadding) * kTileSide;
 }
 
-Rect SlotBarView::Align(const Rect& area) {
-  const float scale = std::min(kMostScale, area.Size().x / Width());
-  SetScale(scale);
-  const float height = kHeight * scale;
-  SetGlobalPosition({area.Center().x, area.min.y + height / 2});
-  Rect above = area;
-  above.min.y += height;
-  return above;
+void SlotBarView::PlaceAlertSign(float y) {
+  alertObjects.front()->SetGlobalPosition({GlobalPosition().x, y});
 }
 
 Vec2 SlotBarView::SlotPosition(int slot) const {
@@ -56,12 +56,14 @@ Vec2 SlotBarView::SlotPosition(int slot) const {
 float SlotBarView::TileScale() const { return GlobalScale().x * 0.9f; }
 
 void SlotBarView::activateAlertObjects(bool setTo) {
-  if (_alert->IsActiveSelf() == setTo) return;
-  _alert->SetActive(setTo);
-  if (setTo) kit::PopIn(*_alert);
+  if (IsAlertShown() == setTo) return;
+  for (const Ref<Node>& alert : alertObjects) {
+    alert->SetActive(setTo);
+    if (setTo) kit::PopIn(*alert);
+  }
 }
 
-bool SlotBarView::IsAlertShown() const { return _alert->IsActiveSelf(); }
+bool SlotBarView::IsAlertShown() const { return alertObjects.front()->IsActiveSelf(); }
 
 void SlotBarView::SetFront(bool front) {
   SetSortOrder(front ? game_order::Front(kBarFrontOrder) : game_order::Board(kBarOrder));

@@ -5,6 +5,7 @@
 #include "engine/motion/animator.h"
 #include "games/common/glass_overlay.h"
 #include "games/matching/common/curve_flight.h"
+#include "games/matching/common/undo_burst.h"
 #include "games/matching/tile_match/rules/tile_board.h"
 #include "games/matching/tile_match/sound_manager.h"
 #include "games/matching/tile_match/views/tile_art.h"
@@ -31,6 +32,8 @@ constexpr int kMostRank = 320;
 constexpr float kUndoRise = 1.3f;
 constexpr float kUndoSecondsPerUnit = 0.08f;
 constexpr float kShortestUndo = 0.3f;
+// The burst where an undone tile lands lasts this long.
+constexpr float kUndoBurstSeconds = 2;
 // Glass over a covered tile lets a little more of the board show through.
 constexpr float kCoveredGlassAlpha = 0.9f;
 
@@ -157,10 +160,7 @@ void ZedorOraru_TileScript::unselectTile(Vec2 place, float scale) {
   Animate(*this)
       .FollowGlobalPath({(from + place) / 2.f, place}, seconds, PathType::Linear)
       .SetEase(Ease::OutQuad)
-      .OnComplete([this] {
-        auto& sparkle = kit::Sparkles(*this, {.width = kTileSide, .height = kTileSide});
-        sparkle.DestroyAfter(2);
-      });
+      .OnComplete([this] { matching::ShowUndoBurst(*this, {0, 0}, kUndoBurstSeconds); });
   Animate(*this)
       .Value(0, 1, seconds,
              [this, scale](float t) { SetScale(scale * (1 + (kUndoRise - 1) * 4 * t * (1 - t))); })

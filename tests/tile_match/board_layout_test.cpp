@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "engine/scene/display.h"
+#include "games/matching/tile_match/global_script.h"
+#include "games/matching/tile_match/level_master.h"
+#include "games/matching/tile_match/touch_manager.h"
+#include "games/matching/tile_match/views/slot_bar_view.h"
+#include "games/matching/tile_match/views/tile_art.h"
+#include "games/matching/tile_match/views/tile_view.h"
+#include "hosting/hud/games_hud_manager.h"
+#include "hosting/records/game_id.h"
+#include "tests/support/running_level.h"
+
+namespace mm::tile_match {
+namespace {
+
+// One of the widest and tallest of the shipped boards.
+constexpr int kBusiestLevel = 60;
+
+struct Screen {
+  Vec2i window;
+  Insets safe;
+};
+
+class BoardLayout : public RunningLevel, public testing::WithParamInterface<Screen> {
+ protected:
+  BoardLayout()
+      : RunningLevel(game_id::kTileMatch,
+                     {.windowSize = GetParam().window, .safeInsets = GetParam().safe}) {}
+
+  ZedorOraru_LevelMaster& Level() const { return *Scene<GlobalScript>().levelMaster; }
+
+ private:
+  bool TakesInput() const override { return Level().touchManager->AcceptsInput(); }
+};
+
+TEST_P(BoardLayout, TheBusiestBoardLiesBetweenTheHudAndTheBarAndWithinTheWidth) {
+  Open(kBusiestLevel);
+  const Rect canvas = app.Application().Display().CanvasRect();
+  const SlotBarView& bar = *app.Find<SlotBarView>();
+  // A tile this close to the row of slots would count as on the bar already.
+  const float barRow = bar.SlotPosition(0).y + 0.3f * bar.GlobalScale().x * kTileSide;
+  const float hudFoot = canvas.max.y - GetParam().safe.top - GamesHUDManager::kBarHeight;
+  const TileBoard& board = *Level().board;
+  for (const int id : board.OnBoard()) {
+    const ZedorOraru_TileScript& tile = Level().ViewOf(id);
+    const Rect face = Rect::Around(tile.GlobalPosition(), Vec2(tile.GlobalScale().x * kTileSide));
+    EXPECT_GT(face.min.y, barRow) << "tile " << id;
+    EXPECT_LT(face.max.y, hudFoot) << "tile " << id;
+    EXPECT_GT(face.min.x, canvas.min.x) << "tile " << id;
+    EXPECT_LT(face.max.x, canvas.max.x) << "tile " << id;
+  }
+  EXPECT_GT(bar.SlotPosition(0).x, canvas.min.x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BoardLayout,
+                         testing::Values(Screen{{540, 960}}, Screen{{540, 1200}},
+                                         Screen{{720, 960}},
+                                         Screen{{540, 1200}, {.top = 130, .bottom = 90}}));
+
+}  // namespace
+}  // namespace mm::tile_match
