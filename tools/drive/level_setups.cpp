@@ -37,4 +37,29 @@ void OpenBattle(Harness& harness, int gameId) {
                                                        battle);
 }
 
+void EndBattle(Harness& harness, bool won) {
+  // One id for each outcome, so that a lost battle can follow a won one that was collected.
+  const int battleId = won ? 9001 : 9002;
+  constexpr int kLastRound = 3;
+  constexpr int kPrize = 12;
+  auto& hub = harness.Get<DataManager>();
+  if (hub.friendsManager->friendsList().empty()) throw DriveError("the player has no friend");
+  const auto& games = hub.GetAvailableUserGames();
+  if (games.empty()) throw DriveError("no game is open for battles");
+  const BATTLE_RESULT mine = won ? BATTLE_RESULT::WIN : BATTLE_RESULT::LOSE;
+  const BATTLE_RESULT theirs = won ? BATTLE_RESULT::LOSE : BATTLE_RESULT::WIN;
+  hub.battleManager->UpdateBattleListOnResponse(
+      {RunningBattleDto{.battleId = battleId,
+                        .opponentId = hub.friendsManager->friendsList().front().userId,
+                        .opponentResult = theirs,
+                        .userResult = mine,
+                        .gameId = games.front().game_id,
+                        .battleLevel = 1,
+                        .currentRound = kLastRound,
+                        .rewardAmount = kPrize,
+                        .isCompleted = true,
+                        .isInitiator = true}});
+  hub.InvokeFriendZoneUpdate({true, false, false});
+}
+
 }  // namespace mm

@@ -11,5 +11,8 @@ void SkipAheadTo(Harness& harness, int discoballs);
 void DealLevel(Harness& harness, int gameId, int level);
 // Befriends the first player who has asked, and opens a round of that game against them.
 void OpenBattle(Harness& harness, int gameId);
+// Has the backend report a battle against the first friend as just ended, won or lost, so that
+// its results wait in the feed.
+void EndBattle(Harness& harness, bool won);
 
 }  // namespace mm
