@@ -1,5 +1,7 @@
 #include "tools/drive/level_setups.h"
 
+#include <algorithm>
+
 #include "cards/progression/progression_manager.h"
 #include "core/data/data_manager.h"
 #include "hosting/flow/game_manager.h"
@@ -10,13 +12,15 @@
 
 namespace mm {
 
-void SkipAheadTo(Harness& harness, int discoballs) {
+void SkipAheadTo(Harness& harness, int discoballs, const std::vector<int>& toIntroduce) {
   auto& hub = harness.Get<DataManager>();
   ProgressionManager& progression = *hub.progressionManager;
   hub.setDiscoballs(discoballs);
   progression.LoadNewDataForFeature(&hub.UserData());
   for (const ProgressionLevel& row : std::vector(progression.ProgressionTable())) {
-    if (!row.HasFeature()) continue;
+    if (!row.HasFeature() ||
+        std::ranges::find(toIntroduce, row.unlockFeatureId) != toIntroduce.end())
+      continue;
     progression.SetOnBoardingComplete(static_cast<FEATURES>(row.unlockFeatureId));
   }
 }
