@@ -1,5 +1,6 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text_field.h"
+#include "engine/ui/trigger_zone.h"
 #include "tests/engine/bare_app.h"
 
 namespace mm {
@@ -159,6 +160,38 @@ TEST_F(Widgets, AStretchedLayoutFollowsItsParentsSize) {
   page.SetWidth(300);
   EXPECT_GT(words.Size().y, oneLine);
   EXPECT_EQ(column.Size().y, words.Size().y);
+}
+
+TEST_F(Widgets, ATriggerZoneReportsEachCrossingOfItsEdgeOnce) {
+  TriggerZone& zone =
+      Placed(stage.Add<TriggerZone>(), {.at = {0, 500}, .width = 600, .height = 400});
+  Node& body = Placed(stage.Add(), {.width = 200, .height = 200});
+  Journal reports;
+  zone.Entered.Subscribe(stage, [&reports](Node&) { reports.push_back("in"); });
+  zone.Left.Subscribe(stage, [&reports](Node&) { reports.push_back("out"); });
+  zone.Watch(body);
+  zone.Watch(body);
+  Run();
+  // Its top touches the zone's bottom edge, which is not yet inside.
+  body.SetY(200);
+  Run();
+  EXPECT_FALSE(zone.Holds(body));
+  body.SetY(210);
+  Run(0.5f);
+  EXPECT_TRUE(zone.Holds(body));
+  body.SetActive(false);
+  Run();
+  body.SetActive(true);
+  Run();
+  body.SetY(-100);
+  Run();
+  EXPECT_EQ(reports, (Journal{"in", "out", "in", "out"}));
+
+  body.SetY(500);
+  Run();
+  body.Destroy();
+  Run(0.5f);
+  EXPECT_EQ(reports.size(), 5u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "cards/progression/progression_manager.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/scroll_view.h"
 #include "hosting/flow/wexa_main.h"
 #include "meta/events/claim/claim_event_reward.h"
 #include "meta/events/home/home_promotions_manager.h"
@@ -7,6 +8,7 @@
 #include "meta/events/home/promotion_container_manager.h"
 #include "meta/events/home/tournament_container_manager.h"
 #include "meta/events/leaderboard_screen/events_leaderboard.h"
+#include "meta/events/leaderboard_screen/events_leaderboard_player.h"
 #include "meta/events/leaderboard_screen/rank_place.h"
 #include "meta/events/mania/milestone_event_manager.h"
 #include "meta/events/mania/roruzi_zeriz_grand_prize.h"
@@ -114,6 +116,47 @@ TEST_F(EventScreens, AnEndedEventShowsItsClaimOnlyWhileItsPrizeIsPaid) {
     game.Stage().Scenes().Unload("EventsSceneLeaderboard");
     game.Wait(0.5f);
   }
+}
+
+// The copies of the own row stand outside the list; which of them shows, by the list's edges.
+std::string ShownCopies(EventsLeaderboard& board, const Node& list) {
+  std::string shown;
+  for (EventsLeaderboardPlayer* row : board.Root().FindAll<EventsLeaderboardPlayer>()) {
+    if (row->IsInside(list) || !row->IsActiveInHierarchy()) continue;
+    shown += row->GlobalBounds().Center().y > list.GlobalBounds().Center().y ? "upper" : "bottom";
+  }
+  return shown.empty() ? "none" : shown;
+}
+
+TEST_F(EventScreens, TheOwnRowsCopyShowsAtTheEdgePastWhichTheRowHasScrolled) {
+  const TournamentPtr event =
+      Tournament::CopyOf(*ButtonOf(TOURNAMENT_TYPE::REGULAR).TournamentData());
+  constexpr int kOwnPlace = 12;
+  event->players.clear();
+  for (int place = 1; place <= 30; ++place)
+    event->players.emplace_back(SocialUser(), place, place == kOwnPlace);
+  game.Stage().Scenes().Load("EventsSceneLeaderboard");
+  game.Wait(0.5f);
+  EventsLeaderboard& board = *game.Find<EventsLeaderboard>();
+  board.SetEventData(event);
+  game.Wait(1.5f);
+  auto& list = static_cast<ScrollView&>(*board.Root().FindByName("EventRows"));
+  EXPECT_EQ(ShownCopies(board, list), "bottom");
+
+  const float ownRowTop = (kOwnPlace - 1) * EventsLeaderboardPlayer::LEADERBOARD_PLAYER_HEIGHT;
+  list.SetOffset(ownRowTop - list.Size().y / 2);
+  game.Wait(0.1f);
+  EXPECT_EQ(ShownCopies(board, list), "none");
+  list.SetOffset(list.MaxOffset());
+  game.Wait(0.1f);
+  EXPECT_EQ(ShownCopies(board, list), "upper");
+  // From one end to the other in a frame, either way: the copy of the zone just entered stays.
+  list.SetOffset(0);
+  game.Wait(0.1f);
+  EXPECT_EQ(ShownCopies(board, list), "bottom");
+  list.SetOffset(list.MaxOffset());
+  game.Wait(0.1f);
+  EXPECT_EQ(ShownCopies(board, list), "upper");
 }
 
 TEST_F(EventScreens, NoClaimIsDueWithoutAPrizeForThePlaceOrTheStep) {

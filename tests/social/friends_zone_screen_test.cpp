@@ -340,6 +340,8 @@ TEST_F(FriendsZoneScreenTest, ARoundsResultsPlayTheirEndingAndCloseOnTime) {
     battle->game = played;
     battle->userResult = each.mine;
     battle->opponentResult = each.theirs;
+    battle->currentRound = 3;
+    battle->rewardAmount = 12;
     auto& round = main.FrontCanvasTransform().Add<BattleStatusPrefab>();
     bool finished = false;
     round.SetScreenData(battle, SocialUser());
@@ -349,11 +351,18 @@ TEST_F(FriendsZoneScreenTest, ARoundsResultsPlayTheirEndingAndCloseOnTime) {
       game.Wait(3.9f);
       EXPECT_FALSE(game.Sees("BattleCollectButton"));
       game.Wait(0.3f);
+      // The winner's own texts: the round and the prize as it stands.
+      EXPECT_TRUE(game.Sees("\"Round 3\""));
+      EXPECT_TRUE(game.Sees("\"12\""));
+      EXPECT_FALSE(game.Sees("\"+12\""));
+      EXPECT_FALSE(game.Sees("\"Winner!\""));
       game.Wait(10);
       EXPECT_FALSE(finished);
       game.Tap("BattleCollectButton");
     } else {
-      game.Wait(5.1f);
+      game.Wait(1);
+      EXPECT_EQ(game.Sees("\"Winner!\""), std::string(each.ending) == "lose") << each.ending;
+      game.Wait(4.1f);
       EXPECT_FALSE(finished) << each.ending;
     }
     game.Wait(0.5f);

@@ -20,9 +20,18 @@ namespace {
 
 // What a level needs around it to show its rarer screens.
 void DefineSetupCommands(Script& script, Harness& harness) {
-  script.Define("skip-ahead",
-                [&](const Arguments& args) { SkipAheadTo(harness, args.Integer(0)); });
+  script.Define("skip-ahead", [&](const Arguments& args) {
+    std::vector<int> toIntroduce;
+    for (size_t index = 1; index < args.Count(); ++index)
+      toIntroduce.push_back(args.Integer(index));
+    SkipAheadTo(harness, args.Integer(0), toIntroduce);
+  });
   script.Define("battle", [&](const Arguments& args) { OpenBattle(harness, args.Integer(0)); });
+  script.Define("battle-end", [&](const Arguments& args) {
+    const std::string& outcome = args.Word(0);
+    if (outcome != "won" && outcome != "lost") throw DriveError("battle-end takes won or lost");
+    EndBattle(harness, outcome == "won");
+  });
   script.Define("daily-challenge", [&](const Arguments&) {
     harness.Get<DataManager>().dailyChallengeManager->StartNewDailyChallenge();
   });

@@ -16,6 +16,17 @@ namespace {
 
 constexpr float kMainContainerLife = 1.0f;
 constexpr float kComponentLife = 0.5f;
+constexpr float kSampleGiftTop = 660;
+
+// Who the sample gift comes from: a friend to be, not a player of the backend.
+SocialUser SampleSender() {
+  SocialUser sender;
+  sender.userId = 2;
+  sender.name = "Mia";
+  sender.badgeId = 3;
+  sender.countryIso = "US";
+  return sender;
+}
 
 }  // namespace
 
@@ -36,8 +47,8 @@ void FriendsZoneOnboardingManager::Build() {
   _mainContainer->SetActive(false);
   _blurContainer = kit::Fill(*_mainContainer);
   kit::Dimmer(*_blurContainer);
-  _giftsLists =
-      kit::Group(*_mainContainer, {.anchor = Anchor::Left, .at = {0, 300}, .pivot = Anchor::Left});
+  // Where the feed's first card stands, under the tab's title and the suggestions headline.
+  _giftsLists = kit::Group(*_mainContainer, {.anchor = Anchor::Top, .at = {0, -kSampleGiftTop}});
   _giftAnimParent = kit::Group(*_mainContainer, {.anchor = Anchor::BottomLeft, .at = {110, 120}});
   _blackBgImage = kit::Picture(*_mainContainer, "kit/panel_plain", {});
   _blackBgImage->Stretch({-100, -100, -100, -100});
@@ -63,7 +74,7 @@ void FriendsZoneOnboardingManager::OnCreate() {
   if (CompletedOnboarding() && Get<DataManager>().IsFeatureUnlocked(FEATURES::FRIENDZONE)) {
     return DestroyOnboarding();
   }
-  _blackBgImage->SetAlpha(0);
+  SetBackdropAlpha(0);
 }
 
 // The home exists only once the main scene has made all its pages.
@@ -122,6 +133,7 @@ Task<> FriendsZoneOnboardingManager::OnOnboardingStepOne() {
   ToggleLockedState(false);
   _mainContainer->SetActive(true);
   _listedPanel = _giftsLists->Add<FriendsZoneGiftPanelView>();
+  _listedPanel->SetFriendProfileData(SampleSender());
   _listedPanel->ShowPanel(false);
   _listedPanel->CollectButton().SetInteractable(false);
   _listedPanel->SetGiftAnimTarget(*_giftAnimParent);
@@ -149,11 +161,12 @@ Task<> FriendsZoneOnboardingManager::OnOnboardingStepTwo() {
   _firstStepContainer->SetActive(false);
   kit::PopIn(*_secondStepContainer);
   _topHighlightedPanel = _listedPanel->Add<FriendsZoneGiftPanelView>();
+  _topHighlightedPanel->SetFriendProfileData(SampleSender());
   _topHighlightedPanel->ShowPanel(false);
   _topHighlightedPanel->SetParent(*_blackBgImage, true);
   _topHighlightedPanel->SetPosition(_blackBgImage->ToLocal(_listedPanel->GlobalPosition()));
   _topHighlightedPanel->CollectButton().SetInteractable(false);
-  _blackBgImage->SetAlpha(kBackdropAlpha);
+  SetBackdropAlpha(kBackdropAlpha);
   co_await WaitFrames();
   Node& collect = _topHighlightedPanel->CollectButton();
   _collectHandAnim = Find<MainSceneManager>()->InstantiateHandAnim(collect);
@@ -192,6 +205,11 @@ void FriendsZoneOnboardingManager::DestroyOnboarding() {
   if (_lockStatePanel) _lockStatePanel->Destroy();
   if (_mainContainer) _mainContainer->DestroyAfter(kMainContainerLife);
   DestroyAfter(kComponentLife);
+}
+
+// The backdrop's own colour only: the highlighted copy on it stays fully opaque.
+void FriendsZoneOnboardingManager::SetBackdropAlpha(float alpha) {
+  _blackBgImage->SetColor(kit::kDimmer.WithAlpha(alpha));
 }
 
 }  // namespace mm

@@ -44,6 +44,7 @@ class FriendsZoneOnboardingManager : public HomeInteractorComponent {
   void OnDestroy() override;
   Task<> OnOnboardingStepOne();
   Task<> OnOnboardingStepTwo();
+  void SetBackdropAlpha(float alpha);
   void OnOnboardingGiftClaimed();
   void DestroyOnboarding();
 

@@ -10,6 +10,7 @@
 #include "kit/kit.h"
 #include "meta/events/leaderboard/leaderboard.h"
 #include "meta/events/leaderboard/leaderboard_player.h"
+#include "meta/events/leaderboard/leaderboard_tabs.h"
 #include "social/friends/friends_manager.h"
 
 namespace mm {
@@ -17,58 +18,13 @@ namespace {
 
 constexpr float kColumnWidth = 1080;
 constexpr float kTabsTop = TabHeaderView::kHeight + 20;
-constexpr float kTabHeight = 130;
-constexpr float kListTop = kTabsTop + kTabHeight + 20;
+constexpr float kListTop = kTabsTop + TabButton::kHeight + 20;
 constexpr float kInviteWidth = 650;
+// What the list keeps free below the rows and the invitation.
+constexpr float kInviteMargin = 150;
 constexpr float kFbLoginDelay = 0.5f;
-constexpr char kFriends[] = "Friends";
-constexpr char kCountry[] = "Country";
-constexpr char kWorld[] = "World";
-
-Sprite TabBackground(TabButton::TabType type, bool selected) {
-  return std::string(selected ? "leaderboard_tab_selected_" : "leaderboard_tab_") +
-         std::to_string(static_cast<int>(type));
-}
 
 }  // namespace
-
-void TabButton::Build() {
-  SetSize({330, kTabHeight});
-  const Userdata& me = Get<DataManager>().UserData();
-  switch (tabType) {
-    case TabType::COUNTRY:
-      type = kCountry;
-      break;
-    case TabType::FRIENDS:
-      type = kFriends;
-      break;
-    case TabType::WORLD:
-      type = kWorld;
-      break;
-  }
-  auto& button =
-      Placed(Add<kit::Pressable>(), {.name = type + "List", .width = 330, .height = kTabHeight});
-  backgroundImage = kit::Picture(button.Face(), TabBackground(tabType, false),
-                                 {.width = 330, .height = kTabHeight});
-  const std::string label =
-      tabType == TabType::COUNTRY && !me.country_name.empty() ? me.country_name : type;
-  kit::Label(button.Face(), label, kit::TitleText(46), {.width = 290});
-  button.OnClick([this] { OnClick(); });
-  SetSelected(tabType == TabType::COUNTRY);
-}
-
-void TabButton::OnClick() {
-  if (const Ref<LeaderboardManager> screen = Find<LeaderboardManager>())
-    screen->OnTabClicked(*this, type);
-}
-
-void TabButton::SetSelected(bool selected) {
-  backgroundImage->SetSprite(TabBackground(tabType, selected));
-}
-
-void TabButton::SetInteractable(bool interactable) {
-  static_cast<Button&>(*Children().front()).SetInteractable(interactable);
-}
 
 void LeaderboardManager::Build() {
   SetName("Leaderboard");
@@ -87,10 +43,15 @@ void LeaderboardManager::Build() {
     _leaderboardPlayers.push_back(mainPlayersVbox->Add<LeaderboardPlayer>());
     _leaderboardPlayers.back()->SetActive(false);
   }
-  inviteButton =
-      kit::Button(*content, "Invite friends", kit::Green,
-                  {.name = "InviteFriends", .width = kInviteWidth, .height = kMinInviteHeight});
-  static_cast<kit::PushButton&>(*inviteButton).OnClick([this] { InviteFriend(); });
+  // The invitation's spot fills what the rows leave of the list; the button stands at its top.
+  inviteButton = kit::Group(*content, {.width = kInviteWidth, .height = kMinInviteHeight});
+  kit::Button(*inviteButton, "Invite friends", kit::Green,
+              {.name = "InviteFriends",
+               .anchor = Anchor::Top,
+               .width = kInviteWidth,
+               .height = kMinInviteHeight,
+               .pivot = Anchor::Top})
+      .OnClick([this] { InviteFriend(); });
   inviteButton->SetActive(false);
   myPlayerUpper =
       Placed(column.Add<LeaderboardPlayer>(),
@@ -106,17 +67,14 @@ void LeaderboardManager::Build() {
 }
 
 void LeaderboardManager::BuildTabs(Node& column) {
-  tabs = kit::Panel(column, kit::Surface::Dark,
-                    {.anchor = Anchor::Top,
-                     .at = {0, -kTabsTop},
-                     .width = 1040,
-                     .height = kTabHeight + 20,
-                     .pivot = Anchor::Top});
-  Row& row = tabs->Add<Row>(LayoutOptions{.spacing = 10});
-  for (const TabButton::TabType type :
-       {TabButton::TabType::COUNTRY, TabButton::TabType::WORLD, TabButton::TabType::FRIENDS}) {
-    tabsBtns.push_back(row.Add<TabButton>(type));
-  }
+  tabsBar = kit::Panel(column, kit::Surface::Dark,
+                       {.anchor = Anchor::Top,
+                        .at = {0, -kTabsTop},
+                        .width = 1040,
+                        .height = TabButton::kHeight + 20,
+                        .pivot = Anchor::Top});
+  tabs = tabsBar->Add<TabsGroup>();
+  tabsBtns = tabs->TabButtons();
 }
 
 void LeaderboardManager::BuildNoFacebookPanel(Node& column) {
@@ -165,7 +123,7 @@ void LeaderboardManager::ToggleLockedState(bool toLock) {
   if (toLock)
     unlockText->SetNumber(Get<DataManager>().GetFeatureUnlockLevel(FEATURES::LEADERBOARD));
   scrollView->SetActive(!toLock);
-  tabs->SetActive(!toLock);
+  tabsBar->SetActive(!toLock);
   lockStatePanel->SetActive(toLock);
 }
 
@@ -189,21 +147,18 @@ void LeaderboardManager::ToggleNoFacebookScreen(bool show) {
 
 void LeaderboardManager::ResetData(const std::string& type) {
   for (const Ref<TabButton>& tab : tabsBtns) {
-    if (tab->Type() == type) tab->OnClick();
+    if (tab && tab->Type() == type) tab->OnClick();
   }
 }
 
-void LeaderboardManager::OnTabClicked(TabButton& button, const std::string& type) {
-  for (const Ref<TabButton>& tab : tabsBtns)
-    tab->SetSelected(tab.Get() == &button);
-  ToggleNoFacebookScreen(type == kFriends && HidesFriends());
-  SetPlayersData(type);
+void LeaderboardManager::ForgetTab(const TabButton& tab) {
+  std::erase_if(tabsBtns, [&tab](const Ref<TabButton>& each) { return each.Get() == &tab; });
 }
 
 void LeaderboardManager::SetPlayersData(const std::string& type) {
   DataManager& hub = Get<DataManager>();
   hub.leaderboardInstance->has_update = false;
-  LockAllTabs(true);
+  tabs->LockAllTabs(true);
   prevTab = std::exchange(currentTab, type);
   mainPlayersVbox->SetActive(true);
   scrollView->SetOffset(0);
@@ -222,23 +177,18 @@ void LeaderboardManager::SetPlayersData(const std::string& type) {
   }
   CheckForInviteButton();
   SetMyPlayerData();
-  LockAllTabs(false);
-}
-
-void LeaderboardManager::LockAllTabs(bool locked) {
-  for (const Ref<TabButton>& tab : tabsBtns)
-    tab->SetInteractable(!locked);
+  tabs->LockAllTabs(false);
 }
 
 // On the friends tab the invitation fills what the rows leave of the list, but never less than
-// its own height.
+// its button's height.
 void LeaderboardManager::CheckForInviteButton() {
   if (currentTab != kFriends) return inviteButton->SetActive(false);
   inviteButton->SetActive(true);
+  if (playersList.empty()) return;
   const float rows = static_cast<float>(std::min(playersList.size(), kRowPool)) * kRowHeight;
-  const float left = scrollView->Size().y - (rows + 150);
-  inviteButton->SetSize(
-      {kInviteWidth, std::max(kMinInviteHeight, std::min(left, kMinInviteHeight * 1.5f))});
+  const float left = scrollView->Size().y - (rows + kInviteMargin);
+  inviteButton->SetSize({kInviteWidth, std::max(kMinInviteHeight, left)});
 }
 
 void LeaderboardManager::SetMyPlayerData() {

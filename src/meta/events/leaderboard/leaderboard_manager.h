@@ -16,31 +16,9 @@ class Image;
 class LeaderboardManager;
 class LeaderboardPlayer;
 class ScrollView;
+class TabButton;
+class TabsGroup;
 class Text;
-namespace kit {
-class PushButton;
-}
-
-// One tab of the leaderboard: the player's country, the world or their friends.
-class TabButton : public Node {
- public:
-  enum class TabType { FRIENDS = 0, COUNTRY = 1, WORLD = 2 };
-
-  explicit TabButton(TabType tabType) : tabType(tabType) {}
-  void OnClick();
-  void SetSelected(bool selected);
-  void SetInteractable(bool interactable);
-  const std::string& Type() const { return type; }
-
- protected:
-  void Build() override;
-
- private:
-  TabType tabType;
-  std::string type;
-  Ref<kit::PushButton> _button;
-  Ref<Image> backgroundImage;
-};
 
 // The players ranked by disco balls, in three tabs, with the player's own row kept in sight.
 class LeaderboardManager : public Node, public IMainScreen {
@@ -48,6 +26,9 @@ class LeaderboardManager : public Node, public IMainScreen {
   static constexpr size_t kRowPool = 51;
   static constexpr float kRowHeight = 220;
   static constexpr float kMinInviteHeight = 166;
+  static constexpr char kFriends[] = "Friends";
+  static constexpr char kCountry[] = "Country";
+  static constexpr char kWorld[] = "World";
 
   void SetData();
   void SetPlayersData(const std::string& type);
@@ -58,7 +39,9 @@ class LeaderboardManager : public Node, public IMainScreen {
   void OpenChangeNameAndPicturePopup();
   void ToggleNoFacebookScreen(bool show);
   void ResetData(const std::string& type);
-  void OnTabClicked(TabButton& button, const std::string& type);
+  // Without a Facebook link and without friends there is no friends list to show.
+  bool HidesFriends() const;
+  void ForgetTab(const TabButton& tab);
   const std::string& CurrentTab() const { return currentTab; }
 
  protected:
@@ -72,9 +55,7 @@ class LeaderboardManager : public Node, public IMainScreen {
   void BuildNoFacebookPanel(Node& column);
   void ToggleLockedState(bool toLock);
   bool IsUnlocked() const;
-  bool HidesFriends() const;
   void SetFBPage();
-  void LockAllTabs(bool locked);
   void CheckForInviteButton();
   void SetMyPlayerData();
   void FollowOwnRow();
@@ -88,7 +69,8 @@ class LeaderboardManager : public Node, public IMainScreen {
   Ref<LeaderboardPlayer> myPlayerBottom, myPlayerUpper;
   Ref<ScrollView> scrollView;
   Ref<Column> mainPlayersVbox;
-  Ref<Node> tabs, noFB, inviteButton, lockStatePanel, content;
+  Ref<TabsGroup> tabs;
+  Ref<Node> tabsBar, noFB, inviteButton, lockStatePanel, content;
   Ref<Text> unlockText;
   Ref<ChangeNameAndPicturePopup> changeNameAndPicturePopupInstance;
 };

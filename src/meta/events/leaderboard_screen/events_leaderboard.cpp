@@ -4,6 +4,7 @@
 #include "cards/rewards/claim_flows.h"
 #include "core/content/asset_downloader.h"
 #include "core/data/data_manager.h"
+#include "engine/ui/trigger_zone.h"
 #include "home/audio/sfx_manager.h"
 #include "home/interactors/home_interactors_manager.h"
 #include "home/layout/safe_area.h"
@@ -27,6 +28,11 @@ constexpr float kPackHeight = 170;
 constexpr float kFooterHeight = 250;
 // How far the countdown reaches below the poster.
 constexpr float kTimerOverhang = 45;
+constexpr float kListTop = kPosterHeight + kTimerOverhang + kPackHeight + 10;
+constexpr float kListTopWithoutPack = kPosterHeight + kTimerOverhang;
+// The zones past the list's ends reach beyond the longest list, so that the own row leaves one
+// only back into sight.
+constexpr float kColliderReach = 100000;
 
 }  // namespace
 
@@ -91,20 +97,42 @@ void EventsLeaderboard::BuildPackOffer(Node& column) {
 
 void EventsLeaderboard::BuildList(Node& column) {
   scroller = Placed(column.Add<ScrollView>(), {.name = "EventRows"});
-  scroller->Stretch(
-      {.top = kPosterHeight + kTimerOverhang + kPackHeight + 10, .bottom = kFooterHeight});
   scroller->ClipChildren();
   playresVbox = scroller->SetContent<Column>(LayoutOptions{.padding = {.top = 10, .bottom = 10}});
   playresVbox->SetWidth(kColumnWidth);
   myPlayerUpper = Placed(column.Add<EventsLeaderboardPlayer>(),
-                         {.anchor = Anchor::Top,
-                          .at = {0, -(kPosterHeight + kTimerOverhang + kPackHeight + 10)},
-                          .pivot = Anchor::Top,
-                          .active = false});
+                         {.anchor = Anchor::Top, .pivot = Anchor::Top, .active = false});
   myPlayerBottom = Placed(column.Add<EventsLeaderboardPlayer>(), {.anchor = Anchor::Bottom,
                                                                   .at = {0, kFooterHeight},
                                                                   .pivot = Anchor::Bottom,
                                                                   .active = false});
+  BuildPlayerColliders(column, kListTop);
+}
+
+void EventsLeaderboard::BuildPlayerColliders(Node& column, float listTop) {
+  upperCollider = Placed(column.Add<TriggerZone>(), {.name = "UpperCollider",
+                                                     .anchor = Anchor::Top,
+                                                     .width = kColumnWidth,
+                                                     .height = kColliderReach,
+                                                     .pivot = Anchor::Bottom});
+  downCollider = Placed(column.Add<TriggerZone>(), {.name = "DownCollider",
+                                                    .anchor = Anchor::Bottom,
+                                                    .at = {0, kFooterHeight},
+                                                    .width = kColumnWidth,
+                                                    .height = kColliderReach,
+                                                    .pivot = Anchor::Top});
+  upperCollider->Entered.Subscribe(*this, [this](Node&) { SetUpperPlayer(); });
+  downCollider->Entered.Subscribe(*this, [this](Node&) { SetDownerPlayer(); });
+  upperCollider->Left.Subscribe(*this, &EventsLeaderboard::OnOwnRowLeftZone);
+  downCollider->Left.Subscribe(*this, &EventsLeaderboard::OnOwnRowLeftZone);
+  PlaceUpperEdge(listTop);
+}
+
+// The upper copy and the upper zone both start where the list does.
+void EventsLeaderboard::PlaceUpperEdge(float listTop) {
+  scroller->Stretch({.top = listTop, .bottom = kFooterHeight});
+  myPlayerUpper->SetY(-listTop);
+  upperCollider->SetY(-listTop);
 }
 
 void EventsLeaderboard::BuildFooter(Node& column) {
@@ -172,6 +200,10 @@ void EventsLeaderboard::BuildRows() {
     auto& row = playresVbox->Add<EventsLeaderboardPlayer>();
     row.SetPlayerData(
         player, *currentTournament, goalIconSprite, [this] { OpenChangeNamePopup(); }, delay, -1);
+    if (player.highlight) {
+      upperCollider->Watch(row);
+      downCollider->Watch(row);
+    }
   }
   playersAppearDelayFactor = 0;
 }
@@ -199,8 +231,7 @@ void EventsLeaderboard::CollapsePackOffer() {
   specialPackOffer->SetSize({0, 0});
   specialPackOffer->SetScale(0);
   spanObject->SetActive(false);
-  scroller->Stretch({.top = kPosterHeight + kTimerOverhang, .bottom = kFooterHeight});
-  myPlayerUpper->SetY(-(kPosterHeight + kTimerOverhang));
+  PlaceUpperEdge(kListTopWithoutPack);
 }
 
 void EventsLeaderboard::GetPack() {
@@ -251,23 +282,25 @@ void EventsLeaderboard::HideMainObject() {
   _objectsToHide->SetActive(false);
 }
 
-void EventsLeaderboard::AfterUpdate() { FollowOwnRow(); }
+void EventsLeaderboard::SetUpperPlayer() {
+  myPlayerUpper->SetActive(true);
+  myPlayerBottom->SetActive(false);
+}
 
-// The own row's copy stands at the edge of the list past which the row has scrolled.
-void EventsLeaderboard::FollowOwnRow() {
-  const Node* own = nullptr;
-  for (Node* row : playresVbox->Children()) {
-    if (static_cast<EventsLeaderboardPlayer*>(row)->IsMyPlayer()) own = row;
-  }
-  if (!own || !_objectsToHide->IsActiveSelf()) {
-    myPlayerUpper->SetActive(false);
-    myPlayerBottom->SetActive(false);
-    return;
-  }
-  const Rect window = scroller->GlobalBounds();
-  const Rect row = own->GlobalBounds();
-  myPlayerUpper->SetActive(row.max.y > window.max.y);
-  myPlayerBottom->SetActive(row.min.y < window.min.y);
+void EventsLeaderboard::SetDownerPlayer() {
+  myPlayerBottom->SetActive(true);
+  myPlayerUpper->SetActive(false);
+}
+
+void EventsLeaderboard::TurnOffFloatingPlayers() {
+  myPlayerUpper->SetActive(false);
+  myPlayerBottom->SetActive(false);
+}
+
+// A fling may carry the row from one zone into the other within a frame; the copy it has just
+// entered stays.
+void EventsLeaderboard::OnOwnRowLeftZone(Node& row) {
+  if (!upperCollider->Holds(row) && !downCollider->Holds(row)) TurnOffFloatingPlayers();
 }
 
 }  // namespace mm

@@ -20,9 +20,11 @@ class PushButton;
 class ScrollView;
 class Text;
 class TimerRemainningTime;
+class TriggerZone;
 
 // "EventsSceneLeaderboard": a regular or VIP event's ranking, with its poster, countdown, card
-// pack offer and info poster. The player's own row stays in sight at the list's edge. Once the
+// pack offer and info poster. The player's own row stays in sight at the list's edge: a copy of it
+// shows while the row is in one of the two zones past the list's ends. Once the
 // event is over, the claim panel pays the player's prize.
 class EventsLeaderboard : public Scene {
  public:
@@ -37,6 +39,9 @@ class EventsLeaderboard : public Scene {
   void OpenEventInfoPopup(bool toOpen);
   void CloseAllPopboxes();
   void GetPack();
+  void SetUpperPlayer();
+  void SetDownerPlayer();
+  void TurnOffFloatingPlayers();
   void HideMainObject();
 
  private:
@@ -46,12 +51,13 @@ class EventsLeaderboard : public Scene {
   void BuildList(Node& column);
   void BuildFooter(Node& column);
   void BuildInfoPopup();
-  void AfterUpdate() override;
+  void BuildPlayerColliders(Node& column, float listTop);
+  void PlaceUpperEdge(float listTop);
   void BuildRows();
   void SetSpecialPackOffer();
   void CollapsePackOffer();
   void ShowFinished();
-  void FollowOwnRow();
+  void OnOwnRowLeftZone(Node& row);
 
   TournamentPtr currentTournament;
   std::vector<PlayerRank> playersList;
@@ -68,6 +74,8 @@ class EventsLeaderboard : public Scene {
   Ref<kit::PushButton> packButton, _infoButton;
   Ref<Text> packPrice, finishedText;
   Ref<EventsLeaderboardPlayer> myPlayerBottom, myPlayerUpper;
+  // The zones above and below the visible list; only the own row is watched by them.
+  Ref<TriggerZone> upperCollider, downCollider;
   Ref<TimerRemainningTime> timer;
   Ref<ClaimEventReward> _claimEventReward;
   Ref<EventContinueButtonView> _continueButtonView;

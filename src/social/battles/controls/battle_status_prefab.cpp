@@ -14,8 +14,11 @@
 namespace mm {
 namespace {
 
+constexpr Vec2 kCenter{0, 60};
 constexpr float kSideX = 260;
+constexpr float kSideY = 40;
 constexpr float kBadgeScale = 1.5f;
+constexpr float kBadgeMoveSeconds = 0.5f;
 constexpr Color kWinGlow{0, 1, 0, 1};
 constexpr Color kLoseGlow{1, 0, 0, 1};
 
@@ -29,21 +32,35 @@ void BattleStatusPrefab::Build() {
   Stretch();
   kit::NightBackdrop(*this);
   kit::Rays(*this, kit::Pink.top.WithAlpha(0.35f), {.at = {0, 120}, .width = 1700});
-  _center = kit::Group(*this, {.at = {0, 60}});
-  _roundText = kit::TitlePlate(*_center, "Round 1", kit::Pink, {.at = {0, 640}});
+  _center = kit::Group(*this, {.at = kCenter});
+  _faceOff = kit::Group(*_center);
+  _roundText = kit::TitlePlate(*_faceOff, "Round 1", kit::Pink, {.at = {0, 640}});
   _gameTitleMask =
-      kit::Picture(*_center, "battle_game_title_8_mask", {.at = {0, 430}, .width = 640});
-  _gameTitle = kit::Picture(*_center, "battle_game_title_8", {.at = {0, 430}, .width = 600});
-  kit::Label(*_center, "VS", kit::GoldText(120), {.at = {0, 20}});
+      kit::Picture(*_faceOff, "battle_game_title_8_mask", {.at = {0, 430}, .width = 640});
+  _gameTitle = kit::Picture(*_faceOff, "battle_game_title_8", {.at = {0, 430}, .width = 600});
+  kit::Label(*_faceOff, "VS", kit::GoldText(120), {.at = {0, 20}});
+  BuildPlayerSide();
+  BuildOpponentSide();
+  Node& prize =
+      kit::Panel(*_faceOff, kit::Surface::Dark, {.at = {0, -420}, .width = 520, .height = 150});
+  Row& prizeRow = kit::RowOf(prize, 16);
+  kit::Picture(prizeRow, "icons/disco_ball", {.width = 100});
+  _prizeText = kit::Label(prizeRow, "0", kit::GoldText(84));
+  BuildWinner();
+  DefineClips();
+}
 
-  _playerSide = kit::Group(*_center, {.at = {-kSideX, 40}});
+void BattleStatusPrefab::BuildPlayerSide() {
+  _playerSide = kit::Group(*_center, {.at = {-kSideX, kSideY}});
   _playerGlow = kit::Glow(*_playerSide, kWinGlow, {.width = 420});
   _playerBadge = Placed(_playerSide->Add<BadgeWithFlag>(), {.scale = kBadgeScale});
   _playerBadge->SetIgnoresInput(true);
   _playerName = kit::Label(*_playerSide, "", kit::TitleText(60), {.at = {0, -210}, .width = 440});
   _playerMark = kit::Picture(*_playerSide, "V", {.at = {110, 110}, .width = 150});
+}
 
-  _opponentSide = kit::Group(*_center, {.at = {kSideX, 40}});
+void BattleStatusPrefab::BuildOpponentSide() {
+  _opponentSide = kit::Group(*_faceOff, {.at = {kSideX, kSideY}});
   _opponentGlow = kit::Glow(*_opponentSide, kWinGlow, {.width = 420});
   _opponentBadge = Placed(_opponentSide->Add<BadgeWithFlag>(), {.scale = kBadgeScale});
   _opponentBadge->SetIgnoresInput(true);
@@ -52,24 +69,25 @@ void BattleStatusPrefab::Build() {
   _opponentName =
       kit::Label(*_opponentSide, "", kit::TitleText(60), {.at = {0, -210}, .width = 440});
   _opponentMark = kit::Picture(*_opponentSide, "X", {.at = {110, 110}, .width = 150});
+  // Over the opponent when they have won the battle.
+  _winnerBanner = kit::TitlePlate(*_opponentSide, "Winner!", kit::Gold,
+                                  {.at = {0, 240}, .width = 320, .active = false})
+                      .Parent();
+}
 
-  Node& prize =
-      kit::Panel(*_center, kit::Surface::Dark, {.at = {0, -420}, .width = 520, .height = 150});
-  Row& prizeRow = kit::RowOf(prize, 16);
-  kit::Picture(prizeRow, "icons/disco_ball", {.width = 100});
-  _prizeText = kit::Label(prizeRow, "0", kit::GoldText(84));
-
-  _winnerObject = kit::Group(*this, {.at = {0, -120}, .active = false});
-  _winnerBanner = kit::Ribbon(*_winnerObject, "Winner!", kit::Gold, {.at = {0, 330}}).Parent();
-  _winnerName = kit::Label(*_winnerObject, "", kit::TitleText(64), {.at = {0, 190}, .width = 700});
-  Node& winnerPrize = kit::RowOf(*_winnerObject, 16, {.at = {0, -300}});
-  kit::Picture(winnerPrize, "icons/disco_ball", {.width = 110});
-  _winnerPrizeText = kit::Label(winnerPrize, "+0", kit::GoldText(96));
+// The won battle: its round and prize, to which the player's badge moves.
+void BattleStatusPrefab::BuildWinner() {
+  _winnerObject = kit::Group(*this, {.at = kCenter, .active = false});
+  kit::Rays(*_winnerObject, kit::Gold.top.WithAlpha(0.5f), {.at = {0, kSideY}, .width = 1100});
+  kit::Ribbon(*_winnerObject, "You won the battle!", kit::Gold, {.at = {0, 600}, .width = 800});
+  _winnerRoundText = kit::Label(*_winnerObject, "", kit::TitleText(72), {.at = {0, 420}});
+  _winnerPrizeRow = kit::RowOf(*_winnerObject, 16, {.at = {0, -420}});
+  kit::Picture(*_winnerPrizeRow, "icons/disco_ball", {.width = 120});
+  _winnerPrizeText = kit::Label(*_winnerPrizeRow, "0", kit::GoldText(110));
   _closeButton = kit::Button(
       *this, "Collect", kit::Green,
       {.name = "BattleCollectButton", .anchor = Anchor::Bottom, .at = {0, 330}, .active = false});
   _closeButton->OnClick([this] { OnClick(); });
-  DefineClips();
 }
 
 void BattleStatusPrefab::DefineClips() {
@@ -89,15 +107,17 @@ void BattleStatusPrefab::DefineClips() {
                            .Alpha(opponent, {{0, 1}, {0.8f, 0.55f}})
                            .Scale(player, kit::PulseKeys(0, 0.8f)))
       .Define("win", Clip(0.8f)
-                         .Active(*_winnerObject, 0, true)
-                         .Scale(*_winnerObject, kit::PopKeys(0, 0.5f))
-                         .Alpha(opponent, {{0, 1}, {0.6f, 0.3f}})
-                         .At(0.1f, [this] { kit::ConfettiBurst(*this, {0, 300}); }))
+                         .Alpha(*_faceOff, kit::FadeOutKeys(0, 0.4f))
+                         .Active(*_winnerObject, 0.2f, true)
+                         .Scale(*_winnerObject, kit::PopKeys(0.2f, 0.5f))
+                         .At(0.3f, [this] { kit::ConfettiBurst(*this, {0, 300}); }))
       .Define("lose", Clip(0.8f)
                           .Scale(*_winnerBanner, kit::PopKeys(0, 0.5f))
                           .Scale(opponent, kit::PulseKeys(0.2f, 0.6f))
                           .Alpha(player, {{0, 1}, {0.6f, 0.45f}}))
-      .Define("close", Clip(0.3f).Alpha(center, kit::FadeOutKeys(0, 0.3f)));
+      .Define("close", Clip(0.3f)
+                           .Alpha(center, kit::FadeOutKeys(0, 0.3f))
+                           .Alpha(*_winnerObject, kit::FadeOutKeys(0, 0.3f)));
 }
 
 void BattleStatusPrefab::SetTrigger(const std::string& trigger) {
@@ -181,23 +201,23 @@ Task<> BattleStatusPrefab::StartResultsSequence(std::shared_ptr<RunningBattle> b
 Task<> BattleStatusPrefab::EndBattle(bool won) {
   if (!won) {
     Sounds().PlayLoseRoundScreen();
-    _winnerName->SetText(_opponentName->ShownText());
-    _winnerObject->SetActive(true);
     _winnerBanner->SetActive(true);
     SetTrigger("lose");
     co_await PlayAnimateOutAnimation(kEndingWaitMs);
     ResultsAnimationFinished.Raise();
     co_return;
   }
-  _winnerPrizeText->SetText("+" + std::to_string(_runningBattle->rewardAmount));
-  _roundText->SetText(RoundText(*_runningBattle));
-  _winnerName->SetText(_playerName->ShownText());
+  _winnerPrizeText->SetNumber(_runningBattle->rewardAmount);
+  _winnerRoundText->SetText(RoundText(*_runningBattle));
   Sounds().PlayWinRoundScreen();
   SetTrigger("win");
   co_await WaitMs(kWinStepMs);
-  _playerSide->SetParent(*_winnerObject, true);
-  Animate(*_playerSide).MoveTo({0, 0}, 0.5f).SetEase(Ease::OutBack);
+  _winnerPrizeRow->Rebuild();
+  // The winner stands where the badges started; the player's badge moves into it.
+  _winnerObject->SetGlobalPosition(_center->GlobalPosition());
   _playerName->SetTint(kit::Gold.top);
+  _playerSide->SetParent(*_winnerObject, true);
+  Animate(*_playerSide).MoveTo({0, kSideY}, kBadgeMoveSeconds).SetEase(Ease::OutBack);
   co_await WaitMs(kWinStepMs);
   _closeButton->SetActive(true);
   kit::PopIn(*_closeButton);

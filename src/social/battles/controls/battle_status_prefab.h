@@ -13,6 +13,7 @@ class BadgeWithFlag;
 class CountDownTimer;
 class FriendsZoneSoundManager;
 class Image;
+class Row;
 class Text;
 struct RunningBattle;
 namespace kit {
@@ -42,6 +43,9 @@ class BattleStatusPrefab : public Node {
 
  private:
   void Build() override;
+  void BuildPlayerSide();
+  void BuildOpponentSide();
+  void BuildWinner();
   void OnDestroy() override;
   void DefineClips();
   void SetTrigger(const std::string& trigger);
@@ -50,10 +54,11 @@ class BattleStatusPrefab : public Node {
   Task<> CloseAfterClick();
   FriendsZoneSoundManager& Sounds() const;
 
-  Ref<Text> _roundText, _prizeText, _playerName, _opponentName, _winnerName, _winnerPrizeText;
+  Ref<Text> _roundText, _prizeText, _playerName, _opponentName, _winnerRoundText, _winnerPrizeText;
   Ref<Image> _gameTitle, _gameTitleMask, _playerMark, _playerGlow, _opponentMark, _opponentGlow;
   Ref<BadgeWithFlag> _playerBadge, _opponentBadge;
-  Ref<Node> _playerSide, _opponentSide, _onlineDot, _winnerBanner, _winnerObject, _center;
+  Ref<Node> _center, _faceOff, _playerSide, _opponentSide, _onlineDot, _winnerBanner, _winnerObject;
+  Ref<Row> _winnerPrizeRow;
   Ref<kit::PushButton> _closeButton;
   Ref<Animator> _animator;
   Ref<CountDownTimer> _countDownTimer;
