@@ -1,3 +1,4 @@
+#include "games/connect_dots/play/board_boosters.h"
 #include "games/connect_dots/specials/cameras.h"
 #include "games/connect_dots/specials/charges.h"
 #include "games/connect_dots/specials/multicolor_dots.h"
@@ -6,6 +7,8 @@
 #include "games/connect_dots/views/dot_view.h"
 #include "games/connect_dots/views/gift_box_view.h"
 #include "games/connect_dots/views/tile_art.h"
+#include "hosting/flow/platform_games.h"
+#include "hosting/game_order.h"
 #include "tests/connect_dots/running_level.h"
 
 namespace mm::connect_dots {
@@ -57,6 +60,46 @@ TEST_F(SpecialTilesTest, AChargeTakesTheGlowsOfItsDotsColourOnlyWhenItChanges) {
   app.Wait(0.1f);
   EXPECT_EQ(colorOf("Effect_coreglow"), glow) << "no tile type of its lists";
   EXPECT_EQ(charge.currentColor, kBlack);
+}
+
+TEST_F(SpecialTilesTest, AChargeIsLiftedAboveTheDarkAndPutBackExactly) {
+  Open({.board = {"R R"}});
+  Node& board = Level().Add();
+  board.SetSortOrder(game_order::Board(5));
+  auto& charge = board.Add<DuvireDizo_Charge>(Cell{0, 0});
+  Node& outer = *charge.FindByName("Effect_outer");
+  const auto orderOf = [](const Node& node) { return node.EffectiveSortKey().order; };
+
+  charge.PutOnTop();
+  EXPECT_EQ(orderOf(outer), game_order::Front(305));
+  EXPECT_GT(orderOf(outer), game_order::kDim);
+  charge.PutOnTop();
+  EXPECT_EQ(orderOf(outer), game_order::Front(605));
+  charge.ResetToOriginalSettings();
+  EXPECT_EQ(outer.EffectiveSortKey(), charge.EffectiveSortKey());
+  board.SetSortOrder(game_order::kLifted);
+  EXPECT_EQ(orderOf(outer), game_order::kLifted) << "back in its parent's place, not pinned";
+
+  board.SetSortOrder(game_order::Board(5));
+  charge.IncreaseSortingOrder(5, DuvireDizo_Charge::kFrontLayer);
+  charge.DecreaseSortingOrder(5, DuvireDizo_Charge::kFrontLayer);
+  EXPECT_EQ(orderOf(outer), game_order::Front(5)) << "the same order, in the layer given last";
+
+  charge.FindByName("Effect_inner")->Destroy();
+  app.Step();
+  charge.PutOnTop();
+  charge.RestoreDefaultSortingData();
+  EXPECT_EQ(outer.EffectiveSortKey(), charge.EffectiveSortKey());
+}
+
+TEST_F(SpecialTilesTest, ABoosterLiftsTheChargesWithTheBoardAndPutsThemBack) {
+  Open({.board = {"R R R", "B B B"}, .charges = R"([{"x": 1, "y": 0}])"});
+  const Node& ring = *Level().charges->All().front()->FindByName("Effect_outer");
+  Level().boosters->activateBoosterOverlay(PlatformGames::Shuffle);
+  EXPECT_GT(ring.EffectiveSortKey().order, ViewOf(At({1, 0})).EffectiveSortKey().order);
+  EXPECT_GT(ring.EffectiveSortKey().order, game_order::kDim);
+  Level().boosters->deactivateBoosterOverlay();
+  EXPECT_LT(ring.EffectiveSortKey().order, game_order::kDim);
 }
 
 TEST_F(SpecialTilesTest, PhotosOfTheLastMoveStillWin) {

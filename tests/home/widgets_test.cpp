@@ -185,5 +185,43 @@ TEST_F(Widgets, ATabletShowsAStripOfAPhonesShape) {
   EXPECT_FLOAT_EQ(strip.min.x, -strip.max.x);
 }
 
+TEST_F(Widgets, OnlyATabletDrawsThePreLevelGroupSmaller) {
+  game.StartEmpty();
+  const struct {
+    Vec2i window;
+    float scale;
+  } cases[] = {{{540, 960}, 1}, {{540, 1200}, 1}, {{720, 960}, 0.85f}};
+  for (const auto& each : cases) {
+    game.Application().Display().SetWindowSize(each.window);
+    EXPECT_FLOAT_EQ(game.Stage().Add<TabletCanvasAdapterPreLevel>().Scale().x, each.scale);
+  }
+}
+
+TEST_F(Widgets, AGameBarRisesByHalfTheTopInsetOnlyWhenItIsSetTo) {
+  game.StartEmpty();
+  game.Application().Display().SetSafeInsets({.top = 130, .bottom = 90});
+  auto& rising = game.Stage().Add<BottomAlignSafeArea>(/*adjusted=*/true);
+  auto& staying = game.Stage().Add<BottomAlignSafeArea>(/*adjusted=*/false);
+  game.Step();
+  EXPECT_EQ(rising.Position(), Vec2(0, 65));
+  EXPECT_EQ(staying.Position(), Vec2(0));
+  staying.adjustSafeArea();
+  EXPECT_TRUE(staying.adjusted);
+  EXPECT_EQ(staying.Position(), Vec2(0, 65));
+}
+
+TEST_F(Widgets, AFrameGoesBackWhereItFirstStoodEachTimeItShows) {
+  game.StartEmpty();
+  Node& parent = Placed(game.Stage().Add(), {.at = {50, 50}});
+  auto& frame = Placed(parent.Add<FrameResetPos>(), {.at = {10, 20}});
+  game.Step();
+  for (int time = 0; time < 2; ++time) {
+    frame.SetGlobalPosition({400, -300});
+    parent.SetActive(false);
+    parent.SetActive(true);
+    EXPECT_EQ(frame.GlobalPosition(), Vec2(60, 70));
+  }
+}
+
 }  // namespace
 }  // namespace mm

@@ -7,6 +7,7 @@
 #include "cards/play_deck/card_art.h"
 #include "core/data/data_manager.h"
 #include "home/layout/safe_area.h"
+#include "home/layout/tablet_adapters.h"
 #include "home/main_scene/bottom_bar_manager.h"
 #include "home/main_scene/tab_header_view.h"
 #include "kit/kit.h"
@@ -24,10 +25,12 @@ constexpr int kAdBannerHeight = 50;
 void DecksScreenManager::Build() {
   Stretch();
   kit::NightBackdrop(*this);
+  // On a tablet the decks keep a phone's proportions, in the middle of the screen.
+  auto& phoneStrip = Add<TabletAdapter>();
   _previewDeckCard =
-      Placed(Add<PreviewDeckCard>(),
+      Placed(phoneStrip.Add<PreviewDeckCard>(),
              {.anchor = Anchor::Top, .at = {0, -TabHeaderView::kHeight}, .pivot = Anchor::Top});
-  auto& shelf = kit::Panel(*this, kit::Surface::Dark, {.width = 1020});
+  auto& shelf = kit::Panel(phoneStrip, kit::Surface::Dark, {.width = 1020});
   shelf.StretchHeight(TabHeaderView::kHeight + PreviewDeckCard::kHeight,
                       BottomBarManager::kHeight - kShelfTuck);
   _scrollView = shelf.Add<ScrollView>();

@@ -2,6 +2,7 @@
 
 #include "cards/play_deck/card_art.h"
 #include "cards/play_deck/game_card_face.h"
+#include "home/widgets/moving_groups.h"
 #include "hosting/records/game_card.h"
 #include "kit/kit.h"
 
@@ -31,7 +32,8 @@ void FlippingGamesCard::Build() {
   kit::Rays(*_effects, kit::Gold.top.WithAlpha(0.3f), {.width = 2200});
   kit::Glow(*_effects, kit::Pink.top.WithAlpha(0.8f), {.width = 1500});
   kit::Sparkles(*_effects, {.width = 980, .height = 1300});
-  _card = kit::Group(*this, {.name = "FlippingCard"});
+  // Back on the deck whenever it shows again, wherever its last flight left it.
+  _card = Placed(Add<FrameResetPos>(), {.name = "FlippingCard"});
   _turner = kit::Group(*_card);
   _back = kit::Picture(*_turner, kDefaultCardBack, {.width = kCardSize.x});
   _face = _turner->Add<GameCardFace>();
@@ -96,7 +98,6 @@ void FlippingGamesCard::finish_animate_cards() {
 
 void FlippingGamesCard::animate_card_idle() {
   _card->KillTweens();
-  _card->SetPosition({0, 0});
   _animator->SetBool(kFlipParameter, false);
   _animator->Play(kIdle);
   finish_animate_cards();

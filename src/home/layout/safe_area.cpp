@@ -55,4 +55,13 @@ void SafeArea::adjustSafeArea() {
 
 float BottomAlignSafeArea::GetBottomSafeArea() const { return Display().SafeInsets().top; }
 
+void BottomAlignSafeArea::adjustSafeArea() {
+  adjusted = true;
+  SetPosition({0, Lift(Display().SafeInsets())});
+}
+
+void BottomAlignSafeArea::OnStart() {
+  if (adjusted) adjustSafeArea();
+}
+
 }  // namespace mm

@@ -51,11 +51,19 @@ class SafeArea : public Node {
 // A group for a game's bottom bar, which rises by half the strip that the screen loses at its top.
 class BottomAlignSafeArea : public Node {
  public:
+  explicit BottomAlignSafeArea(bool adjusted) : adjusted(adjusted) {}
+
+  // How far it rises on a screen with these insets.
+  static float Lift(const Insets& unsafe) { return unsafe.top / 2; }
+
   float GetBottomSafeArea() const;
-  void adjustSafeArea() { SetPosition({0, GetBottomSafeArea() / 2}); }
+  void adjustSafeArea();
+
+  // Whether it rises when it starts.
+  bool adjusted;
 
  private:
-  void OnStart() override { adjustSafeArea(); }
+  void OnStart() override;
 };
 
 }  // namespace mm

@@ -30,9 +30,12 @@ void DynamicPathManager::OnStart() {
   waypoints.back() = DestinationTransform->GlobalPosition();
 }
 
-void FrameResetPos::OnEnable() {
+void FrameResetPos::OnStart() {
   if (!_startPosition) _startPosition = GlobalPosition();
-  SetGlobalPosition(*_startPosition);
+}
+
+void FrameResetPos::OnEnable() {
+  if (_startPosition) SetGlobalPosition(*_startPosition);
 }
 
 void TweenUI::SetTweenActive(bool active) {

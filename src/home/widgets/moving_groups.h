@@ -39,9 +39,11 @@ class DynamicPathManager : public Node {
   void OnStart() override;
 };
 
-// Goes back to where it first stood each time it is switched on.
+// Goes back to where it first stood each time it is switched on. It notes that place when it first
+// runs, since a node is placed only after it is made.
 class FrameResetPos : public Node {
  private:
+  void OnStart() override;
   void OnEnable() override;
 
   std::optional<Vec2> _startPosition;

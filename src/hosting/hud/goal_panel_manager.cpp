@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "home/layout/tablet_adapters.h"
 #include "home/widgets/badge_with_flag.h"
 #include "hosting/decor/character.h"
 #include "hosting/flow/daily_challenge_queries.h"
@@ -36,7 +37,8 @@ void GoalPanelManager::Build() {
   bgImage = Placed(Add<ColorFill>(kit::kDimmer.WithAlpha(1)), {.alpha = 0});
   bgImage->Stretch();
 
-  initLevelContainer = kit::Group(*this, {.at = {Display().CanvasSize().x, -80}});
+  initLevelContainer =
+      kit::Group(Add<TabletCanvasAdapterPreLevel>(), {.at = {Display().CanvasSize().x, -80}});
   kit::Rays(*initLevelContainer, kit::kRim.WithAlpha(0.4f), {.at = {0, kPortraitY}, .width = 860});
   _board = kit::Panel(*initLevelContainer, kit::Surface::Frame,
                       {.at = {0, kBoardSize.y / 2},

@@ -3,6 +3,7 @@
 #include "core/data/data_manager.h"
 #include "core/data/reward_timers.h"
 #include "core/logging/wexa_logger.h"
+#include "home/layout/safe_area.h"
 #include "hosting/boosters/booster.h"
 #include "hosting/boosters/buy_booster_popup_manager.h"
 #include "hosting/flow/platform_games.h"
@@ -35,11 +36,13 @@ void GameInteractionsManager::Build() {
   bar.SetTouchable(true);
   Animate(bar).MoveYTo(0, kRiseSeconds).SetEase(Ease::OutSine);
 
-  boostersContainer =
-      kit::RowOf(bar, 44, {.anchor = Anchor::Bottom, .at = {0, kGearSpot.y + inset}});
-  auto& gear = kit::IconButton(
-      bar, "icons/gear", kit::Blue,
-      {.name = "LevelSettings", .anchor = Anchor::Bottom, .at = kGearSpot + Vec2(0, inset)});
+  // The buttons keep clear of a phone's rounded bottom corners.
+  auto& buttons = bar.Add<BottomAlignSafeArea>(/*adjusted=*/true);
+  buttons.Stretch();
+  boostersContainer = kit::RowOf(buttons, 44, {.anchor = Anchor::Bottom, .at = {0, kGearSpot.y}});
+  auto& gear =
+      kit::IconButton(buttons, "icons/gear", kit::Blue,
+                      {.name = "LevelSettings", .anchor = Anchor::Bottom, .at = kGearSpot});
   gear.SetClickSound({});
   settingsBtn = gear.OnClick([this] { _port.ToggleSettingsPanel(true); });
 }

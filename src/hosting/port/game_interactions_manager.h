@@ -17,7 +17,7 @@ class GamesPortManager;
 class GameInteractionsManager : public Node {
  public:
   static constexpr float kBarHeight = 228;
-  // From the middle of the safe area's bottom edge.
+  // From the middle of the screen's bottom edge, before the buttons rise clear of its corners.
   static constexpr Vec2 kGearSpot{410, 118};
   static constexpr int kAllSlots = -1;
 

@@ -1,5 +1,6 @@
 #include "hosting/port/settings_panel.h"
 
+#include "home/layout/safe_area.h"
 #include "hosting/fail/platform_level_end.h"
 #include "hosting/game_order.h"
 #include "hosting/port/game_interactions_manager.h"
@@ -32,7 +33,8 @@ void SettingsPanel::Build() {
   dark.Stretch();
   dark.Add<ColorFill>(kit::kDimmer).Stretch();
 
-  const Vec2 gear = GameInteractionsManager::kGearSpot + Vec2(0, Display().SafeInsets().bottom);
+  const Vec2 gear = GameInteractionsManager::kGearSpot +
+                    Vec2(0, BottomAlignSafeArea::Lift(Display().SafeInsets()));
   auto& closeButton =
       kit::CloseButton(*this, {.name = "CloseSettings", .anchor = Anchor::Bottom, .at = gear});
   closeButton.SetClickSound({});

@@ -37,10 +37,12 @@ void BoardBoosters::activateBoosterOverlay(int boosterIndex) {
   if (boosterIndex == PlatformGames::Remove) getRandomTiles();
   _level.coach->Hide();
   _lifted->Lift(*_level.view);
+  if (!isBoosterInputLocked()) _level.charges->PutOnTop();
 }
 
 void BoardBoosters::deactivateBoosterOverlay() {
   _lifted->Clear();
+  _level.charges->ResetToOriginalSettings();
   _level.coach->check_square_tutorial();
 }
 

@@ -75,6 +75,18 @@ void Charges::TriggerTransitions(const std::string& trigger) {
   }
 }
 
+void Charges::PutOnTop() {
+  for (const Ref<DuvireDizo_Charge>& charge : ChargeList) {
+    if (charge) charge->PutOnTop();
+  }
+}
+
+void Charges::ResetToOriginalSettings() {
+  for (const Ref<DuvireDizo_Charge>& charge : ChargeList) {
+    if (charge) charge->ResetToOriginalSettings();
+  }
+}
+
 void Charges::SetChargeColor() {
   for (const Ref<DuvireDizo_Charge>& charge : ChargeList) {
     Set_Charge_Color(*charge);

@@ -34,6 +34,9 @@ class Charges : public Mechanic {
   bool isChargeInprocess() const { return ExplodeList > 0; }
   // For testers: one more hit sets each of them off.
   void AlmostFillAll();
+  // Above, or back below, the dark layer of a booster or a lesson.
+  void PutOnTop();
+  void ResetToOriginalSettings();
 
  private:
   void Place(Cell cell);

@@ -127,7 +127,7 @@ void Tutorials::RaiseSubject(Subject subject) {
       if (_level.charges->All().empty()) return;
       DuvireDizo_Charge& charge = *_level.charges->All().front();
       if (charge.TileScale) _raised->Lift(*charge.TileScale);
-      _raised->Lift(charge);
+      charge.PutOnTop();
       _level.locks.boosterInputLock = true;
       return;
   }
@@ -156,6 +156,7 @@ void Tutorials::DeactiveTutorial() {
   _level.locks.boosterInputLock = false;
   _level.root.Hud().SetGoalTutorialOverlay(false);
   _raised->Clear();
+  _level.charges->ResetToOriginalSettings();
 }
 
 }  // namespace mm::connect_dots

@@ -62,6 +62,7 @@ void DuvireDizo_Charge::Build() {
   MaterialListForColors = {_segments.begin(), _segments.end()};
   MaterialListForColors.push_back(_shockwave);
   DefineClips();
+  BackupSortingData(*this);
 }
 
 void DuvireDizo_Charge::BuildEffects() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,25 @@ class DuvireDizo_Charge : public Node {
   // Runs through the stages and leaves nothing to be seen.
   void Explode();
 
+  // Where a piece of the tile is drawn: a place within a band of the level's drawing order.
+  struct SortingData {
+    int Order = 0;
+    std::string LayerName;
+  };
+  static constexpr const char* kBoardLayer = "Default";
+  static constexpr const char* kFrontLayer = "Front";
+
+  // Notes where each piece under `parent` is drawn now, to be given back later.
+  void BackupSortingData(Node& parent);
+  // Moves every noted piece by `amount` within `layer`.
+  void UpdateSortingOrder(int amount, const std::string& layer);
+  void IncreaseSortingOrder(int amount, const std::string& layer);
+  void DecreaseSortingOrder(int amount, const std::string& layer);
+  void RestoreDefaultSortingData();
+  // Above the dark layer of a booster or a lesson.
+  void PutOnTop();
+  void ResetToOriginalSettings();
+
   const Cell Pos;
   int State = 0;
   // The level last shown.
@@ -71,6 +91,13 @@ class DuvireDizo_Charge : public Node {
   std::vector<Ref<Image>> _segments;
   Ref<Text> _hitsLeft;
   Ref<Animator> ChargeAnimator;
+
+  struct SortedPiece {
+    Ref<Node> renderer;
+    // None when the piece was drawn in its parent's place.
+    std::optional<SortingData> original;
+  };
+  std::vector<SortedPiece> originalSortingData;
 };
 
 }  // namespace mm::connect_dots
