@@ -7,7 +7,9 @@
 #include "home/interactors/home_interactors_manager.h"
 #include "home/modes/platform_mode_manager.h"
 #include "home/screen/home_manager.h"
+#include "meta/parties/badges/fans_rank_panel.h"
 #include "meta/parties/chat/ui_text_type_writer.h"
+#include "meta/parties/fans_screen/fans_header.h"
 #include "meta/parties/fans_screen/home_fans_manager.h"
 #include "meta/parties/tasks/home_tasks_manager.h"
 #include "meta/parties/view/party.h"
@@ -285,6 +287,24 @@ TEST_P(FansScreenShape, ScrollsToTheLoungeOnceTheTourLetsGo) {
     game.Wait(0.5f);
   }
   EXPECT_TRUE(game.Sees("PartyRow0"));
+}
+
+TEST_P(FansScreenShape, ScrolledToItsEndTheColumnShowsTheLastRankWholeBelowTheHeader) {
+  if (GetParam().x > GetParam().y) GTEST_SKIP() << "a landscape window has no room for both";
+  PartyGame game({.windowSize = GetParam()});
+  game.StartInParty(2);
+  game.Prefs().SetInt("fans_onboarding", FANS_ONBOARDING::WAIT_FOR_PARTY_TO_START);
+  game.Tap("FansButton");
+  game.Until("PartyRow1/InviteGuests");
+  auto& scroller = *game.Find<ScrollView>();
+  scroller.SetOffset(scroller.MaxOffset());
+  game.Wait(0.5f);
+  scroller.SetOffset(scroller.MaxOffset());
+  game.Wait(0.5f);
+  const std::vector<FansRankPanel*> ranks = game.Stage().FindAll<FansRankPanel>();
+  ASSERT_GE(ranks.size(), 2u);
+  const Rect lastRank = ranks[ranks.size() - 2]->GlobalBounds();
+  EXPECT_LE(lastRank.max.y, game.Until("FansScene").Find<FansHeader>()->GlobalBounds().min.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FansScreenShape,
