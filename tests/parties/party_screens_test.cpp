@@ -3,11 +3,14 @@
 #include "core/content/asset_downloader.h"
 #include "engine/draw/image.h"
 #include "engine/input/input_router.h"
+#include "engine/scene/display.h"
 #include "engine/ui/scroll_view.h"
 #include "home/interactors/home_interactors_manager.h"
 #include "home/modes/platform_mode_manager.h"
 #include "home/screen/home_manager.h"
+#include "meta/parties/badges/fans_rank_panel.h"
 #include "meta/parties/chat/ui_text_type_writer.h"
+#include "meta/parties/fans_screen/fans_header.h"
 #include "meta/parties/fans_screen/home_fans_manager.h"
 #include "meta/parties/tasks/home_tasks_manager.h"
 #include "meta/parties/view/party.h"
@@ -19,6 +22,8 @@ namespace mm {
 namespace {
 
 constexpr int kLoungersTask = 2;
+// Beyond this share of the half width, a prop stands at the screen's side.
+constexpr float kSideOfScreen = 0.95f;
 
 class PartyScreensTest : public testing::Test {
  protected:
@@ -42,6 +47,34 @@ TEST_P(PartySceneryTest, TheFirstPartysDecorationsStandClearOfTheHomeButtons) {
       const Rect bounds = picture->GlobalBounds();
       EXPECT_FALSE(bounds.Overlaps(tasks) || bounds.Overlaps(fans))
           << fmt::format("at {} {}", bounds.Center().x, bounds.Center().y);
+    }
+  }
+}
+
+// The backdrop is wider than a phone: every prop of a built party keeps inside the screen, but for
+// those that frame it from beyond its sides.
+TEST_P(PartySceneryTest, ABuiltPartyKeepsItsPropsInsideTheScreen) {
+  game.Start();
+  game.Wait(6);
+  const Rect screen = game.Stage().Display().CanvasRect();
+  for (int id = 1; id <= 14; ++id) {
+    for (int look : {0, 2}) {
+      auto& party = game.Stage().Add<Party>(id);
+      if (party.PartyGamesPortBg().empty()) break;
+      party.ActivateAllTasks(look);
+      game.Wait(1);
+      // At rest: a prop that sways or spins may reach a little further for a moment.
+      for (PartyPropView* prop : party.FindAll<PartyPropView>()) {
+        const Image& picture = *prop->FindAll<Image>().back();
+        const float half = picture.Size().x * std::abs(prop->GlobalScale().x) / 2;
+        const float middle = prop->GlobalPosition().x;
+        const bool framesIt = std::abs(middle) > kSideOfScreen * screen.max.x;
+        if (2 * half >= screen.Size().x || framesIt) continue;
+        EXPECT_TRUE(middle - half >= screen.min.x && middle + half <= screen.max.x)
+            << fmt::format("party {} look {}: {} from {} to {}", id, look, picture.GetSprite(),
+                           middle - half, middle + half);
+      }
+      party.Destroy();
     }
   }
 }
@@ -285,6 +318,24 @@ TEST_P(FansScreenShape, ScrollsToTheLoungeOnceTheTourLetsGo) {
     game.Wait(0.5f);
   }
   EXPECT_TRUE(game.Sees("PartyRow0"));
+}
+
+TEST_P(FansScreenShape, ScrolledToItsEndTheColumnShowsTheLastRankWholeBelowTheHeader) {
+  if (GetParam().x > GetParam().y) GTEST_SKIP() << "a landscape window has no room for both";
+  PartyGame game({.windowSize = GetParam()});
+  game.StartInParty(2);
+  game.Prefs().SetInt("fans_onboarding", FANS_ONBOARDING::WAIT_FOR_PARTY_TO_START);
+  game.Tap("FansButton");
+  game.Until("PartyRow1/InviteGuests");
+  auto& scroller = *game.Find<ScrollView>();
+  scroller.SetOffset(scroller.MaxOffset());
+  game.Wait(0.5f);
+  scroller.SetOffset(scroller.MaxOffset());
+  game.Wait(0.5f);
+  const std::vector<FansRankPanel*> ranks = game.Stage().FindAll<FansRankPanel>();
+  ASSERT_GE(ranks.size(), 2u);
+  const Rect lastRank = ranks[ranks.size() - 2]->GlobalBounds();
+  EXPECT_LE(lastRank.max.y, game.Until("FansScene").Find<FansHeader>()->GlobalBounds().min.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FansScreenShape,

@@ -1,8 +1,11 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/data/data_manager.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/draw/image.h"
 #include "engine/input/input_router.h"
+#include "games/common/board_frame.h"
 #include "games/pipe_connect/global_script.h"
 #include "games/pipe_connect/level_manager.h"
 #include "games/pipe_connect/touch_manager.h"
@@ -253,6 +256,40 @@ TEST_F(DebugPipeLevel, TheSpaceBarHelpsOnlyWhileTheBoardIsFree) {
   app.PressKey(Key::Space);
   EXPECT_FALSE(Level().pipes.IsComplete(kBlue)) << "after the end";
 }
+
+// The parameters are the window's size and a level: a small board and a large one.
+class PipeBoardShape : public PipeLevel,
+                       public testing::WithParamInterface<std::tuple<Vec2i, int>> {
+ protected:
+  PipeBoardShape() : PipeLevel({.windowSize = std::get<0>(GetParam())}) {}
+};
+
+// The board fills the width or the height between the HUD and the booster bar.
+TEST_P(PipeBoardShape, TheBoardFillsTheWidthOrTheFreeHeight) {
+  constexpr float kFilled = 0.95f;
+  // The frame's rim and shadow reach a little past the cells' outline.
+  constexpr float kOverhang = 1.05f;
+  Open(std::get<1>(GetParam()));
+  const Rect area = Game().BoardArea();
+  Rect frame{Vec2(area.max), Vec2(area.min)};
+  for (const Image* piece : Level().view->FindAll<BoardFrame>().front()->FindAll<Image>()) {
+    frame.min = glm::min(frame.min, piece->GlobalBounds().min);
+    frame.max = glm::max(frame.max, piece->GlobalBounds().max);
+  }
+  const Vec2 filled = frame.Size() / area.Size();
+  EXPECT_GE(std::max(filled.x, filled.y), kFilled);
+  EXPECT_LE(std::max(filled.x, filled.y), kOverhang);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PipeBoardShape,
+                         testing::Combine(testing::Values(Vec2i{540, 960}, Vec2i{540, 1200},
+                                                          Vec2i{720, 960}),
+                                          testing::Values(4, 46)),
+                         [](const auto& shape) {
+                           const Vec2i window = std::get<0>(shape.param);
+                           return fmt::format("{}x{}_level{}", window.x, window.y,
+                                              std::get<1>(shape.param));
+                         });
 
 TEST_F(PipeLevel, TheTutorialTeachesThreePairsInTurn) {
   Open(1);

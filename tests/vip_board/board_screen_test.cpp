@@ -4,10 +4,13 @@
 
 #include "core/data/data_manager.h"
 #include "core/settings/settings_manager.h"
+#include "engine/scene/display.h"
+#include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "meta/events/tournaments/tournament_manager.h"
 #include "meta/vip_board/board/board_flow.h"
 #include "meta/vip_board/board/board_layouts.h"
+#include "meta/vip_board/board/board_tile_view.h"
 #include "meta/vip_board/board/board_tile_warehouse.h"
 #include "meta/vip_board/board/dice_controller.h"
 #include "meta/vip_board/board/vip_dice_button.h"
@@ -214,6 +217,32 @@ TEST_F(BoardScreenTest, ADoubledRewardShowsItsAmountTwice) {
   EXPECT_TRUE(game.Sees("GiftBagReward/\"10\""));
   game.Wait(2);
   EXPECT_FALSE(game.Sees("GiftBagReward"));
+}
+
+// The ball moves on before a milestone's amount has risen away: it still goes, and stays on screen.
+TEST_F(BoardScreenTest, APassedMilestoneFloatsItsAmountAwayInsideTheScreen) {
+  OpenTheBoard();
+  const std::vector<BoardTileView*> tiles = game.Stage().FindAll<BoardTileView>();
+  const Rect screen = game.Stage().Display().CanvasRect();
+  int amountsSeen = 0;
+  const size_t count = tiles.size();
+  for (size_t at = 0; at < count; ++at) {
+    BoardTileView& tile = *tiles[at];
+    if (tile.TileWarehouse().RewardType != RewardKind::VipMilestone) continue;
+    tile.TileHit(false, *tiles[(at + count - 1) % count]);
+    game.Wait(0.3f);
+    tiles[(at + 1) % count]->TileHit(false, tile);
+    for (Text* amount : tile.FindAll<Text>()) {
+      if (!amount->IsVisible()) continue;
+      ++amountsSeen;
+      const Rect bounds = amount->GlobalBounds();
+      EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << at;
+    }
+    game.Wait(1.5f);
+    for (Text* amount : tile.FindAll<Text>())
+      EXPECT_FALSE(amount->IsVisible()) << at;
+  }
+  EXPECT_GT(amountsSeen, 0);
 }
 
 // Places, lounges and gift boxes come from the server; those without a picture are left out.

@@ -9,6 +9,7 @@
 #include "engine/draw/renderer.h"
 #include "engine/pictures/picture_finder.h"
 #include "engine/pictures/picture_source.h"
+#include "engine/text/fonts.h"
 #include "platform/platform.h"
 
 namespace mm {
@@ -29,6 +30,9 @@ constexpr float kCoarseSide = 256;
 
 // What a frame spends on the main thread's part of rasterising, before it puts the rest off.
 constexpr std::chrono::milliseconds kPreparingPerFrame{5};
+// What a frame spends handing ready rasters to the renderer, before it leaves the rest to the
+// next. A screen's worth took 38 ms in one frame.
+constexpr std::chrono::milliseconds kUploadingPerFrame{4};
 
 // Phones have four to eight cores, and the main thread and the mixer need theirs.
 constexpr int kMostWorkers = 4;
@@ -61,7 +65,9 @@ bool IsReady(const std::future<Bitmap>& bitmap) {
 
 PictureLibrary::PictureLibrary(App& app)
     : _app(app),
-      _finder(std::make_unique<PictureFinder>(app.System().assets, app.Typefaces())),
+      _fonts(app.Typefaces().ForAnotherThread()),
+      _finder(std::make_unique<PictureFinder>(app.System().assets, app.Typefaces(), *_fonts)),
+      _fontWorker(1),
       _workers(WorkerCount()) {}
 
 PictureLibrary::~PictureLibrary() = default;
@@ -115,8 +121,18 @@ void PictureLibrary::Ask(const std::shared_ptr<PictureAsset>& asset, int level) 
 }
 
 void PictureLibrary::Start(Request request) {
-  const auto start = std::chrono::steady_clock::now();
   PictureAsset& asset = *request.asset;
+  if (asset.source->needsFonts) {
+    _pending.push_back(PendingRaster{
+        .asset = request.asset,
+        .level = request.level,
+        .bitmap = _fontWorker.Run([source = asset.source, scale = ScaleOf(request.level)] {
+          return source->Rasterize(scale);
+        }),
+        .isAwaited = request.isAwaited});
+    return;
+  }
+  const auto start = std::chrono::steady_clock::now();
   try {
     RasterJob job = asset.source->Prepare(ScaleOf(request.level));
     _pending.push_back(PendingRaster{.asset = std::move(request.asset),
@@ -140,6 +156,7 @@ void PictureLibrary::StartPutOff(bool withinBudget) {
 
 void PictureLibrary::BeginFrame() {
   _preparedThisFrame = {};
+  _uploadedThisFrame = {};
   TakeFinished();
   StartPutOff(true);
 }
@@ -149,16 +166,22 @@ void PictureLibrary::Show(PendingRaster& raster) {
   raster.asset->rasters[raster.level] = {_app.Drawing().Upload(raster.bitmap.get())};
 }
 
-bool PictureLibrary::TakeFinished() {
-  const auto ready = std::stable_partition(
-      _pending.begin(), _pending.end(), [](const auto& raster) { return !IsReady(raster.bitmap); });
-  std::vector<PendingRaster> finished(std::make_move_iterator(ready),
-                                      std::make_move_iterator(_pending.end()));
-  _pending.erase(ready, _pending.end());
-  for (PendingRaster& raster : finished) {
-    _app.Guarded([&] { Show(raster); });
+bool PictureLibrary::TakeFinished(bool withinBudget) {
+  bool tookAny = false;
+  for (auto raster = _pending.begin(); raster != _pending.end();) {
+    if (withinBudget && _uploadedThisFrame >= kUploadingPerFrame) break;
+    if (!IsReady(raster->bitmap)) {
+      ++raster;
+      continue;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    PendingRaster finished = std::move(*raster);
+    raster = _pending.erase(raster);
+    _app.Guarded([&] { Show(finished); });
+    _uploadedThisFrame += std::chrono::steady_clock::now() - start;
+    tookAny = true;
   }
-  return !finished.empty();
+  return tookAny;
 }
 
 bool PictureLibrary::AwaitNew(std::chrono::milliseconds patience) {
@@ -183,7 +206,7 @@ void PictureLibrary::WaitForAll() {
     for (const PendingRaster& raster : _pending) {
       raster.bitmap.wait();
     }
-    TakeFinished();
+    TakeFinished(false);
   }
 }
 

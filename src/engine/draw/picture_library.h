@@ -17,6 +17,7 @@
 namespace mm {
 
 class App;
+class Fonts;
 class PictureFinder;
 class PictureSource;
 class Region;
@@ -48,10 +49,11 @@ struct PictureAsset {
 //
 // Rasterising is the one slow step of opening a screen: a screen full of new pictures took a
 // tenth of a second. So every raster is made on worker threads, several at once, and a frame
-// shows a picture only once its raster is ready. What needs the fonts, which only the main thread
-// may use, gets a few milliseconds of each frame, and the rest waits for the next. The frame that
-// first asks for pictures waits a little for them, so that a screen of a few pictures still shows
-// them all in its first frame.
+// shows a picture only once its raster is ready. A picture with words or an emoji is made whole on
+// a thread of its own with fonts of its own, since drawing an emoji took up to 20 ms of the main
+// thread. Handing ready rasters to the renderer gets a few milliseconds of each frame, and the
+// rest waits for the next. The frame that first asks for pictures waits a little for them, so that
+// a screen of a few pictures still shows them all in its first frame.
 class PictureLibrary {
  public:
   explicit PictureLibrary(App& app);
@@ -103,10 +105,12 @@ class PictureLibrary {
   void Ask(const std::shared_ptr<PictureAsset>& asset, int level);
   void Start(Request request);
   void StartPutOff(bool withinBudget);
-  bool TakeFinished();
+  bool TakeFinished(bool withinBudget = true);
   void Show(PendingRaster& raster);
 
   App& _app;
+  // Used only on `_fontWorker`.
+  std::unique_ptr<Fonts> _fonts;
   std::unique_ptr<PictureFinder> _finder;
   std::map<Sprite, std::shared_ptr<PictureAsset>> _assets;
   // Each is reported once.
@@ -114,8 +118,9 @@ class PictureLibrary {
   // Asked for when this frame had spent its share of the main thread.
   std::deque<Request> _putOff;
   std::vector<PendingRaster> _pending;
-  std::chrono::steady_clock::duration _preparedThisFrame{};
-  // Last, so that it finishes its jobs before anything else goes.
+  std::chrono::steady_clock::duration _preparedThisFrame{}, _uploadedThisFrame{};
+  // Last, so that they finish their jobs before anything else goes.
+  WorkerPool _fontWorker;
   WorkerPool _workers;
 };
 

@@ -35,7 +35,7 @@ std::shared_ptr<PictureSource> PictureFinder::Find(const std::string& path,
   std::string description = Describe(path, root);
   if (description.find("<svg") != std::string::npos)
     return SvgPicture(std::move(description), _fonts);
-  return EmojiPicture(std::move(description), _fonts);
+  return EmojiPicture(std::move(description), _lookup, _fonts);
 }
 
 std::string PictureFinder::Describe(const std::string& path, const std::string& root, int depth) {

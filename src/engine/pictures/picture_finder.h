@@ -17,7 +17,11 @@ class PictureFinder {
  public:
   static constexpr std::string_view kIndexName = "pictures.json";
 
-  PictureFinder(const AssetStore& assets, Fonts& fonts) : _assets(assets), _fonts(fonts) {}
+  // `lookup` tells on this thread which emoji exist; the pictures found draw with `fonts`.
+  PictureFinder(const AssetStore& assets, Fonts& lookup, Fonts& fonts)
+      : _assets(assets), _lookup(lookup), _fonts(fonts) {}
+  // For pictures drawn on the thread that finds them.
+  PictureFinder(const AssetStore& assets, Fonts& fonts) : PictureFinder(assets, fonts, fonts) {}
 
   // Null when there is no such picture.
   std::shared_ptr<PictureSource> Find(const std::string& path,
@@ -29,7 +33,7 @@ class PictureFinder {
   const Json& IndexOf(const std::string& folder);
 
   const AssetStore& _assets;
-  Fonts& _fonts;
+  Fonts &_lookup, &_fonts;
   std::map<std::string, Json> _indexes;
   int _assetRevision = 0;
 };

@@ -19,7 +19,7 @@ class PictureSource : public std::enable_shared_from_this<PictureSource> {
  public:
   virtual ~PictureSource() = default;
 
-  // Does on this thread what needs the fonts, which only the main thread may use, and leaves the
+  // Does on this thread what needs the fonts, which only their own thread may use, and leaves the
   // rest to the job.
   virtual RasterJob Prepare(float pixelsPerUnit) const = 0;
   Bitmap Rasterize(float pixelsPerUnit) const { return Prepare(pixelsPerUnit)(); }
@@ -28,11 +28,14 @@ class PictureSource : public std::enable_shared_from_this<PictureSource> {
   std::optional<Insets> slices;
   // Whether more pixels than its natural size would add nothing, as for a glow or a photo.
   bool isSoft = false;
+  // Whether `Prepare` uses the fonts that it was given, and so must run on their thread.
+  bool needsFonts = false;
 };
 
-// Each returns null when what it is given is no picture.
+// Each returns null when what it is given is no picture. `fonts` draw the picture's words or emoji;
+// the emoji is looked up in `lookup`, on the calling thread.
 std::shared_ptr<PictureSource> SvgPicture(std::string document, Fonts& fonts);
-std::shared_ptr<PictureSource> EmojiPicture(std::string emoji, Fonts& fonts);
+std::shared_ptr<PictureSource> EmojiPicture(std::string emoji, Fonts& lookup, Fonts& fonts);
 std::shared_ptr<PictureSource> EncodedPicture(std::string pngOrJpeg);
 
 }  // namespace mm

@@ -29,6 +29,7 @@ class EmojiSource : public PictureSource {
   EmojiSource(std::string emoji, Fonts& fonts) : _emoji(std::move(emoji)), _fonts(fonts) {
     naturalSize = Fonts::kEmojiSize;
     isSoft = true;
+    needsFonts = true;
   }
 
   RasterJob Prepare(float pixelsPerUnit) const override {
@@ -44,8 +45,8 @@ class EmojiSource : public PictureSource {
 
 }  // namespace
 
-std::shared_ptr<PictureSource> EmojiPicture(std::string emoji, Fonts& fonts) {
-  if (!fonts.HasEmoji(emoji)) return nullptr;
+std::shared_ptr<PictureSource> EmojiPicture(std::string emoji, Fonts& lookup, Fonts& fonts) {
+  if (!lookup.HasEmoji(emoji)) return nullptr;
   return std::make_shared<EmojiSource>(std::move(emoji), fonts);
 }
 

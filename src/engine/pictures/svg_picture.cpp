@@ -148,7 +148,9 @@ std::shared_ptr<PictureSource> SvgPicture(std::string document, Fonts& fonts) {
   const Vec2 size(Number(root, "width"), Number(root, "height"));
   if (!Rect{Vec2(1), Vec2(kLargestNaturalSide)}.Contains(size) || HasHugeNumber(document))
     return nullptr;
+  const bool hasWords = document.find("<text") != std::string::npos;
   auto source = std::make_shared<SvgSource>(kFallbackRoot + std::move(document), fonts);
+  source->needsFonts = hasWords;
   source->naturalSize = size;
   source->slices = ReadSlices(root);
   source->isSoft = Attribute(root, "data-soft") == "true";

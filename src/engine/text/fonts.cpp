@@ -20,12 +20,6 @@ constexpr int kEmojiPoints = 109;
 constexpr int kMeasuringPixels = 500;
 constexpr SDL_Color kWhiteInk{255, 255, 255, 255};
 
-TTF_Font* Open(const char* file, int size) {
-  TTF_Font* font = TTF_OpenFont(file, size);
-  if (!font) throw std::runtime_error(std::string("the font ") + file + " is not installed");
-  return font;
-}
-
 // Small characters get more pixels than they cover, as they do not lie on the pixel grid.
 int RasterPixels(float pixels) {
   constexpr int kSizes[] = {14, 20, 28, 40, 56, 80, 112, 160, 224};
@@ -42,13 +36,32 @@ std::uint64_t KeyOf(Typeface typeface, char32_t character, std::uint64_t pixels 
 
 }  // namespace
 
-Fonts::Fonts() { TTF_Init(); }
+Fonts::Fonts() : Fonts(std::make_shared<std::mutex>()) {}
+
+Fonts::Fonts(std::shared_ptr<std::mutex> faceLock) : _faceLock(std::move(faceLock)) { TTF_Init(); }
 
 Fonts::~Fonts() {
-  for (const OpenFace& face : _faces)
-    TTF_CloseFont(face.font);
-  TTF_CloseFont(_emojiFace);
+  {
+    const std::lock_guard lock(*_faceLock);
+    for (const OpenFace& face : _faces)
+      TTF_CloseFont(face.font);
+    TTF_CloseFont(_emojiFace);
+  }
   TTF_Quit();
+}
+
+std::unique_ptr<Fonts> Fonts::ForAnotherThread() const {
+  return std::unique_ptr<Fonts>(new Fonts(_faceLock));
+}
+
+TTF_Font* Fonts::Open(const char* file, int size) {
+  TTF_Font* font = nullptr;
+  {
+    const std::lock_guard lock(*_faceLock);
+    font = TTF_OpenFont(file, size);
+  }
+  if (!font) throw std::runtime_error(std::string("the font ") + file + " is not installed");
+  return font;
 }
 
 TTF_Font* Fonts::Face(Typeface typeface, int pixels, int outlinePixels) {

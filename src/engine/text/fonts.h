@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -24,7 +25,8 @@ struct Glyph {
 };
 
 // The installed typefaces. Measures are in multiples of the font's size, so that a layout is the
-// same in every window and needs none.
+// same in every window and needs none. One thread uses a set; another thread makes its own with
+// `ForAnotherThread`.
 class Fonts {
  public:
   static constexpr Vec2 kEmojiSize{136, 128};
@@ -33,6 +35,9 @@ class Fonts {
   Fonts();
   Fonts(const Fonts&) = delete;
   ~Fonts();
+
+  // The same typefaces, opened again for use on one other thread. Made and destroyed on this one.
+  std::unique_ptr<Fonts> ForAnotherThread() const;
 
   float Advance(Typeface typeface, char32_t character);
   // `outline` is a fraction of the size; 0 gives the character itself.
@@ -48,6 +53,9 @@ class Fonts {
   Bitmap Words(const std::string& words, float pixels, int outlinePixels);
 
  private:
+  explicit Fonts(std::shared_ptr<std::mutex> faceLock);
+  _TTF_Font* Open(const char* file, int size);
+
   // The typeface set to a size; throws when it is not installed.
   _TTF_Font* Face(Typeface typeface, int pixels, int outlinePixels = 0);
   _TTF_Font* EmojiFace();
@@ -58,6 +66,8 @@ class Fonts {
     _TTF_Font* font = nullptr;
     int pixels = 0, outlinePixels = 0;
   };
+  // FreeType lets threads use their own faces at once, but opens and closes one at a time.
+  std::shared_ptr<std::mutex> _faceLock;
   std::array<OpenFace, 2> _faces;
   _TTF_Font* _emojiFace = nullptr;
   std::unordered_map<std::uint64_t, float> _advances;

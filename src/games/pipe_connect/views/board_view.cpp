@@ -8,7 +8,9 @@
 namespace mm::pipe_connect {
 namespace {
 
-constexpr float kMaxScale = 1.3f;
+// The board fills the width and the free height at every shape; this only keeps the few cells of
+// a first level from growing past a comfortable size on a tablet.
+constexpr float kMaxScale = 1.75f;
 constexpr float kEntryDelayPerCell = 0.03f;
 
 }  // namespace

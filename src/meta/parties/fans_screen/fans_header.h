@@ -12,6 +12,8 @@ class UIBadge;
 class FansHeader : public Node {
  public:
   static constexpr float kHeight = 400;
+  // How far the column scrolls on under the header's lip.
+  static constexpr float kScrollOverlap = 30;
 
   void UpdateHeaderData();
   CashBalanceManager& CashBalance() const { return *_cash; }

@@ -47,6 +47,7 @@ class FansScreenManager : public Scene {
   void Build() override;
   void BuildControls();
   void OnStart() override;
+  void Update() override;
   Task<> BuildColumn();
   Task<> AddGroup(BadgeGroup group);
   void HideScreen() { _mainObject->SetActive(false); }
@@ -56,6 +57,8 @@ class FansScreenManager : public Scene {
   void OpenBadgePopup();
 
   Ref<Node> _canvas, _mainObject, _partiesVbox;
+  // The panel of the last locked rank, and the space after the VIP lounge that keeps it in view.
+  Ref<Node> _lastRankPanel, _columnEnd;
   Ref<EventsIntroMessageView> _introMessage;
   Ref<ScrollView> _scrollView;
   Ref<FansHeader> _header;

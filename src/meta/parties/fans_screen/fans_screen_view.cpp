@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "account/profile/change_name_and_picture_popup.h"
 #include "home/layout/safe_area.h"
 #include "kit/kit.h"
@@ -13,6 +15,10 @@ namespace {
 constexpr float kColumnWidth = 1080;
 constexpr float SPAN = 100;
 constexpr float kColumnDelay = 0.05f;
+constexpr float kColumnTop = 50;
+// The space after the VIP lounge, which gives way to show the last rank's panel whole.
+constexpr float kColumnEnd = 200;
+constexpr float kShortestColumnEnd = 40;
 
 }  // namespace
 
@@ -24,9 +30,9 @@ void FansScreenManager::Build() {
   _mainObject->StretchHeight();
 
   _scrollView = Placed(_mainObject->Add<ScrollView>(), {.name = "PartiesScroll"});
-  _scrollView->Stretch({.left = -400, .top = FansHeader::kHeight - 30, .right = -400});
-  _partiesVbox =
-      _scrollView->SetContent<Column>(LayoutOptions{.padding = {.top = 50, .bottom = 200}});
+  _scrollView->Stretch(
+      {.left = -400, .top = FansHeader::kHeight - FansHeader::kScrollOverlap, .right = -400});
+  _partiesVbox = _scrollView->SetContent<Column>(LayoutOptions{.padding = {.top = kColumnTop}});
   _partiesVbox->SetWidth(kColumnWidth);
   _header = Placed(_mainObject->Add<FansHeader>(), {.anchor = Anchor::Top, .pivot = Anchor::Top});
   BuildControls();
@@ -63,13 +69,30 @@ Task<> FansScreenManager::BuildColumn() {
   }
   _partiesVbox->Add<FansRankPanel>().SetVip("Vip Lounge");
   _partiesVbox->Add<FansPartyRow>(true).SetVipLounge();
+  _columnEnd = kit::Group(*_partiesVbox, {.width = kColumnWidth, .height = kColumnEnd});
+}
+
+// Scrolled to its end, the column shows the last rank's panel whole above the VIP lounge, rather
+// than half of it under the header.
+void FansScreenManager::Update() {
+  if (!_lastRankPanel || !_columnEnd) return;
+  float below = 0;
+  bool isBelow = false;
+  for (Node* item : _partiesVbox->Children()) {
+    isBelow = isBelow || item == _lastRankPanel.Get();
+    if (isBelow && item != _columnEnd.Get() && item->IsActiveSelf()) below += item->Size().y;
+  }
+  const float room = _scrollView->Size().y - FansHeader::kScrollOverlap;
+  _columnEnd->SetHeight(std::clamp(room - below, kShortestColumnEnd, kColumnEnd));
 }
 
 // A row a frame, so that opening the screen does not stutter.
 Task<> FansScreenManager::AddGroup(BadgeGroup group) {
   const bool isLocked = group.status == BADGE_GROUP_STATUS::LOCKED;
   if (isLocked) {
-    _partiesVbox->Add<FansRankPanel>().SetNormalRank(group.id, group.name, !group.parties.empty());
+    auto& panel = _partiesVbox->Add<FansRankPanel>();
+    panel.SetNormalRank(group.id, group.name, !group.parties.empty());
+    _lastRankPanel = panel;
   }
   for (const UserScene& scene : group.parties) {
     auto& row = _partiesVbox->Add<FansPartyRow>(isLocked);

@@ -23,6 +23,8 @@ constexpr float kReplayEndPause = 1;
 constexpr float kMusicVolumeUnderBuild = 0.65f;
 constexpr float kMusicFadeSeconds = 1;
 constexpr float kMusicReturnSeconds = 3;
+// How far a prop keeps from the side of the screen.
+constexpr float kPropMargin = 12;
 
 }  // namespace
 
@@ -66,8 +68,12 @@ void Party::AddProps() {
     }
   }
   std::ranges::stable_sort(entries, {}, [](const Entry& entry) { return entry.prop->Depth(); });
-  for (const Entry& entry : entries)
+  // The backdrop is wider than a phone shows, and its sides are scenery: the props keep inside.
+  const float shown = std::min(kBackdropWidth, Display().CanvasSize().x / Scale().x);
+  for (const Entry& entry : entries) {
     entry.view->BringToFront();
+    entry.view->KeepWithin(shown / 2 - kPropMargin);
+  }
 }
 
 void Party::OnDestroy() {

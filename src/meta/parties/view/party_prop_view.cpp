@@ -1,5 +1,6 @@
 #include "meta/parties/view/party_prop_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kit/kit.h"
@@ -37,6 +38,7 @@ void PartyPropView::Build() {
   _moving = kit::Group(mount);
   auto& picture = kit::Picture(*_moving, _prop.picture,
                                {.at = {0, -axle}, .height = _prop.height, .pivot = Anchor::Bottom});
+  _picture = picture;
   if (_prop.flip) picture.SetScale({-1, 1});
   if (_prop.shadow) {
     const float width = std::min(picture.Size().x * kShadowWidthShare, kWidestShadow);
@@ -61,6 +63,12 @@ void PartyPropView::PlayAppear(float delay) {
 }
 
 void PartyPropView::SetFrozen(bool frozen) { _animator->SetSpeed(frozen ? 0 : 1); }
+
+void PartyPropView::KeepWithin(float halfWidth) {
+  const float x = _prop.x - kBackdropWidth / 2;
+  const float room = halfWidth - _picture->Size().x / 2;
+  if (room > 0 && std::abs(x) < halfWidth) SetX(std::clamp(x, -room, room));
+}
 
 Clip PartyPropView::IdleClip() const {
   Node& node = *_moving;

@@ -15,6 +15,10 @@ class PartyPropView : public Node {
   // Stays unseen for `delay` seconds, makes its entrance and goes on to idle.
   void PlayAppear(float delay);
   void SetFrozen(bool frozen);
+  // Moves sideways as little as keeps the picture within `halfWidth` of the party's middle, where
+  // a narrower screen would cut it. A prop wider than that stays where it is, and so does one whose
+  // middle lies beyond: it frames the scene from the side, as a palm does.
+  void KeepWithin(float halfWidth);
 
  private:
   void Build() override;
@@ -24,7 +28,7 @@ class PartyPropView : public Node {
   PartyProp _prop;
   // The entrance moves the outer node and the idle motion the inner one.
   Ref<Node> _arriving, _moving;
-  Ref<Node> _shadow;
+  Ref<Node> _shadow, _picture;
   Ref<Animator> _animator;
 };
 

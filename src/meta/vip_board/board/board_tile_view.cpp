@@ -1,5 +1,7 @@
 #include "meta/vip_board/board/board_tile_view.h"
 
+#include <algorithm>
+
 #include "core/data/data_manager.h"
 #include "kit/kit.h"
 #include "meta/vip_board/board/board_layouts.h"
@@ -17,6 +19,8 @@ constexpr float kTileWidth = 250;
 // The middle of the tile's top face lies above the middle of its picture.
 constexpr float kTopFaceLift = 16;
 constexpr float kIconHeight = 96;
+// How far a floating amount keeps from the screen's side, in canvas units.
+constexpr float kAmountMargin = 24;
 
 }  // namespace
 
@@ -37,6 +41,7 @@ void BoardTileView::Build() {
   _cashAmount = kit::Label(*_face, "", kit::GoldText(64), {.at = {0, 150}, .active = false});
   _cardAmount = kit::Label(*_face, "", kit::TitleText(64), {.at = {0, 150}, .active = false});
   _tileAnimator = Make<Animator>();
+  _amountAnimator = Make<Animator>();
   DefineClips();
 }
 
@@ -147,6 +152,20 @@ void BoardTileView::SetRewardAmount() {
 
 void BoardTileView::SetCorrectAmount(Text& text, bool isDoubled, int amount) {
   text.SetText("+" + std::to_string(isDoubled ? amount * 2 : amount));
+  KeepOnScreen(text);
+}
+
+// A tile at the screen's edge floats its amount up beside it, inside the screen.
+void BoardTileView::KeepOnScreen(Text& amount) {
+  amount.SetX(0);
+  const Rect bounds = amount.GlobalBounds();
+  const Rect screen = Display().CanvasRect().Grown(-kAmountMargin);
+  const float shift =
+      std::max(screen.min.x - bounds.min.x, 0.f) - std::max(bounds.max.x - screen.max.x, 0.f);
+  if (shift == 0) return;
+  const Node& parent = *amount.Parent();
+  const Vec2 center = bounds.Center();
+  amount.SetX(parent.ToLocal(center + Vec2(shift, 0)).x - parent.ToLocal(center).x);
 }
 
 Task<> BoardTileView::SetRewardInstance(int delayMs) {

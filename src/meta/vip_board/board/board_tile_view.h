@@ -53,7 +53,9 @@ class BoardTileView : public Node {
  private:
   void Build() override;
   void DefineClips();
+  void DefineAmountClips();
   void SetTileVisuals();
+  void KeepOnScreen(Text& amount);
   std::string GetAnimationByTile(bool isLastStep);
   Sprite IconOf() const;
 
@@ -62,7 +64,7 @@ class BoardTileView : public Node {
   Ref<Image> _spriteRenderer, _icon;
   Ref<ParticleEmitter> _ps;
   Ref<Text> _cashAmount, _cardAmount;
-  Ref<Animator> _tileAnimator;
+  Ref<Animator> _tileAnimator, _amountAnimator;
   Ref<Node> _uiCanvas;
   Ref<SFXBridge> _sfxBridge;
   int _order = 0;

@@ -30,22 +30,15 @@ void BoardTileView::DefineClips() {
                                         .Scale(icon, {{0, 1}, {0.15f, 1.5f}, {0.5f, 1}})
                                         .Tint(tile, {{0, kit::Gold.top}, {0.5f, kWhite}})
                                         .Then("Tile_glowless"));
-  const Clip::Keys<float> floatUp{{0, 100}, {0.9f, 100 + kAmountRise, Ease::OutQuad}};
   _tileAnimator->Define("hit_money", Clip(1)
                                          .Y(*_face, PressKeys())
-                                         .Active(*_cashAmount, 0, true)
-                                         .Y(*_cashAmount, floatUp)
-                                         .Alpha(*_cashAmount, {{0.6f, 1}, {1, 0}})
-                                         .Active(*_cashAmount, 0.98f, false)
+                                         .At(0, [this] { _amountAnimator->Play("rise_cash"); })
                                          .Scale(icon, kit::ShrinkKeys(0, 0.2f))
                                          .Then("cash_idle"));
   _tileAnimator->Define("hit_cardSpecial",
                         Clip(1)
                             .Y(*_face, PressKeys())
-                            .Active(*_cardAmount, 0, true)
-                            .Y(*_cardAmount, floatUp)
-                            .Alpha(*_cardAmount, {{0.6f, 1}, {1, 0}})
-                            .Active(*_cardAmount, 0.98f, false)
+                            .At(0, [this] { _amountAnimator->Play("rise_cards"); })
                             .Scale(icon, {{0, 1}, {0.2f, 1.4f}, {0.4f, 0}})
                             .At(0.4f, [this] { InvokeLeaderboardPlayerHitAnimation(); })
                             .Then("card_special_idle"));
@@ -55,6 +48,21 @@ void BoardTileView::DefineClips() {
                                      .Then("cash_idle"));
   _tileAnimator->Define("spawn_cardSpecial",
                         Clip(0.5f).Scale(icon, kit::PopKeys(0.1f, 0.4f)).Then("card_special_idle"));
+  DefineAmountClips();
+}
+
+// The amount rises on an animator of its own, so that the ball moving on, which sets the tile's
+// next state, does not leave it hanging over the tile.
+void BoardTileView::DefineAmountClips() {
+  const Clip::Keys<float> floatUp{{0, 100}, {0.9f, 100 + kAmountRise, Ease::OutQuad}};
+  const auto rise = [&](Text& amount) {
+    return Clip(1)
+        .Active(amount, 0, true)
+        .Y(amount, floatUp)
+        .Alpha(amount, {{0.6f, 1}, {1, 0}})
+        .Active(amount, 0.98f, false);
+  };
+  _amountAnimator->Define("rise_cash", rise(*_cashAmount)).Define("rise_cards", rise(*_cardAmount));
 }
 
 }  // namespace mm
