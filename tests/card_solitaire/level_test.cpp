@@ -117,12 +117,20 @@ TEST_F(SolitaireLevel, OffersUndoShuffleAndJokerOnly) {
   EXPECT_TRUE(Game().CanUseBooster(PlatformGames::Joker));
 }
 
-TEST_F(SolitaireLevel, TheJokerLandsOnThePileAndTheNextCardGoesOnIt) {
+TEST_F(SolitaireLevel, TheJokerLandsOverThePileTopAndTheNextCardGoesOnIt) {
   Open(kRecord.levels, 8, kPlainLevel);
+  const CardView& under = Level().table->ViewOf(*Rules().PileTop());
   app.Tap("Booster4");
   app.Tap("UseBooster");
   ASSERT_TRUE(app.WaitFor([this] { return Rules().At(*Rules().PileTop()).joker; }));
   EXPECT_FALSE(Game().CanUseBooster(PlatformGames::Undo));
+  const int joker = *Rules().PileTop();
+  // Until the card under it hides, the joker is drawn over it.
+  for (int frame = 0; frame < 90; ++frame) {
+    app.Wait(1 / 60.f);
+    if (!under.IsActiveSelf()) break;
+    EXPECT_GT(Level().table->ViewOf(joker).FaceSortKey(), under.FaceSortKey()) << frame;
+  }
   UntilSettled();
   app.Tap(Level().table->GlobalPositionOf(1));
   ASSERT_TRUE(app.WaitFor([this] { return Rules().PileTop() == 1; }));
@@ -204,6 +212,22 @@ TEST_F(SolitaireLevel, TheBoardDrawsAboveTheShufflesOverlayAndInItsNewOrderAfter
   UntilSettled();
   app.Wait(1);
   EXPECT_EQ(faceOrders(), restingOrders());
+}
+
+TEST_F(SolitaireLevel, AnUndoneCardFliesBackAboveTheOverlayAndRestsInItsOwnOrder) {
+  Open(kRecord.levels, 8, kStreakLevel);
+  const int played = Rules().ActiveMatching().front();
+  app.Tap(Level().table->GlobalPositionOf(played));
+  UntilSettled();
+  const CardView& view = Level().table->ViewOf(played);
+  EXPECT_EQ(view.FaceSortKey().order, game_order::Board(50));
+  app.Tap("Booster0");
+  app.Tap("UseBooster");
+  ASSERT_TRUE(app.WaitFor([&] { return Rules().At(played).place == Place::Board; }));
+  EXPECT_GT(view.FaceSortKey().order, game_order::kDim);
+  UntilSettled();
+  app.Wait(1);
+  EXPECT_EQ(view.FaceSortKey().order, game_order::Board(Rules().At(played).sortOrder));
 }
 
 TEST_F(SolitaireLevel, PastTheListLevelsAreMadeFromThePool) {

@@ -37,7 +37,12 @@ void TableView::SortOnArrival(CardView& view, const Rest& from, const Rest& to) 
     case Place::Pile:
       if (!to.top) return view.setSortOrder(kUnderPileTopOrder, CardLayer::Default, true);
       if (from.place == Place::Pile) return;
-      if (view.Model().joker) return view.setAdditiveSort(kJokerLift, CardLayer::Front);
+      if (view.Model().joker) {
+        // It rests at the pile top's order, so that it stays over the card under it when the
+        // booster's overlay closes before that card hides.
+        view.setSortOrder(kPileTopOrder, CardLayer::Default);
+        return view.setAdditiveSort(kJokerLift, CardLayer::Front);
+      }
       view.setSortOrder(kPileTopOrder, CardLayer::Default, true);
       return;
     case Place::Gone:
