@@ -41,7 +41,9 @@ void TableView::SortOnArrival(CardView& view, const Rest& from, const Rest& to) 
         // It rests at the pile top's order, so that it stays over the card under it when the
         // booster's overlay closes before that card hides.
         view.setSortOrder(kPileTopOrder, CardLayer::Default);
-        return view.setAdditiveSort(kJokerLift, CardLayer::Front);
+        // The booster lays it down in view of its overlay; a new layout finds it at rest.
+        if (_overlayLifted) view.setAdditiveSort(kJokerLift, CardLayer::Front);
+        return;
       }
       view.setSortOrder(kPileTopOrder, CardLayer::Default, true);
       return;
