@@ -1,12 +1,11 @@
 #include "engine/draw/image.h"
 #include "engine/text/text.h"
+#include "games/common/game_root.h"
 #include "games/matching/tile_match/level_master.h"
 #include "games/matching/tile_match/views/slot_bar_view.h"
 #include "games/matching/tile_match/views/tile_art.h"
 #include "games/matching/tile_match/views/tile_view.h"
 #include "home/layout/safe_area.h"
-#include "hosting/hud/games_hud_manager.h"
-#include "hosting/port/game_interactions_manager.h"
 
 namespace mm::tile_match {
 namespace {
@@ -14,8 +13,6 @@ namespace {
 // The board's camera: canvas units to a world unit, which is a tile's width at scale 1.
 constexpr float kCameraZoom = 1.2f;
 constexpr float kUnit = kTileSide * kCameraZoom;
-// The markers keep this far inside the room that the HUD and the booster bar leave.
-constexpr float kMarkerMargin = 36;
 // The bar stands this far above where the scene puts it, in world units, until it is aligned.
 constexpr float kBarDrop = 0.36f;
 // From the bar's top edge up to marker 3, and from marker 3 down to the alert's sign, in world
@@ -23,24 +20,24 @@ constexpr float kBarDrop = 0.36f;
 constexpr float kBarToBoard = 0.5f;
 constexpr float kSignBelowMarker = 0.3f;
 constexpr float kBorderMargin = 28;
-constexpr float kSkipLabelDrop = 24;
+constexpr float kSkipLabelRise = 12;
 
 }  // namespace
 
 void ZedorOraru_LevelMaster::alignmentAdjustment() {
-  const Rect safe = mySafeArea.front()->GlobalBounds();
+  for (const Ref<SafeArea>& adapter : mySafeArea) {
+    adapter->adjustSafeArea();
+  }
+  const Rect room = root.BoardArea(mySafeArea.front()->GlobalBounds(), false);
   const float barHalf = SlotBarView::kHeight * kCameraZoom * kSceneBarScale / 2;
-  const float barMiddle =
-      safe.min.y + GameInteractionsManager::kBarHeight + kMarkerMargin + barHalf;
-  const Vec2 slotDefaultPosition{safe.Center().x, barMiddle + kBarDrop * kUnit};
+  const float barMiddle = room.min.y + barHalf;
+  const Vec2 slotDefaultPosition{room.Center().x, barMiddle + kBarDrop * kUnit};
   slotBar->SetGlobalPosition(slotDefaultPosition - Vec2(0, kBarDrop * kUnit));
   _markers = {.bottom = (barMiddle + barHalf) / kUnit + kBarToBoard,
-              .top = (safe.max.y - GamesHUDManager::kBarHeight - kMarkerMargin) / kUnit,
-              .left = (safe.min.x + kMarkerMargin) / kUnit,
-              .centreX = safe.Center().x / kUnit};
-  buttonText->Place({.at = {safe.max.x - kMarkerMargin,
-                            safe.max.y - GamesHUDManager::kBarHeight - kSkipLabelDrop},
-                     .pivot = Anchor::Right});
+              .top = room.max.y / kUnit,
+              .left = room.min.x / kUnit,
+              .centreX = room.Center().x / kUnit};
+  buttonText->Place({.at = room.max + Vec2(0, kSkipLabelRise), .pivot = Anchor::Right});
 }
 
 void ZedorOraru_LevelMaster::alignGameElements() {
