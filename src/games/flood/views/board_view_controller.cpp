@@ -17,6 +17,10 @@ constexpr int kLayerOrder = SortingOrder::PlayerShapeSortingOrderMin;
 constexpr int kSettledPixelsPerCell = 8;
 // Of the settled shape's finer picture, painted in a frame: the largest board's takes five.
 constexpr int kRefinedPixelsPerFrame = 32000;
+// A quick player stacks many floods. The newest are painted each frame; an older one that still
+// spreads, mostly under them, is painted every few frames, each in its turn.
+constexpr int kFloodsPaintedEachFrame = 2;
+constexpr int kOlderFloodTurns = 3;
 
 }  // namespace
 
@@ -72,6 +76,7 @@ void BoardViewController::UndoBoardData(const std::vector<Cell>& shape, int colo
 void BoardViewController::Update() {
   if (!_layers) return;
   _layers->Update(Time().delta, _level.levelStarted(), _level.effectsRunning());
+  ++_frame;
   ShowLayers();
   Refine();
 }
@@ -100,15 +105,23 @@ void BoardViewController::ShowLayers() {
   }
   const auto& layers = _layers->Layers();
   for (size_t k = 0; k < layers.size(); ++k) {
-    const bool isNew = !Shows(*layers[k]);
-    PixelImage& view = keep(*layers[k], false);
+    const ShapeLayers::Layer& layer = *layers[k];
+    const bool isNew = !Shows(layer);
+    PixelImage& view = keep(layer, false);
     // Only a flood that still spreads changes; one that waits for an effect stays as it is.
-    if (isNew || !layers[k]->ended) Paint(view, *layers[k]);
+    const bool isNewest = k + kFloodsPaintedEachFrame >= layers.size();
+    const bool hasTurn = isNewest || (layer.serial + _frame) % kOlderFloodTurns == 0;
+    if (isNew || (!layer.ended && hasTurn)) Paint(view, layer);
     SortingOrder::Apply(view, _sortingLayer,
                         _currentSortingOrder + kLayerOrder + static_cast<int>(k) + 1);
   }
   for (auto& [serial, view] : _views) {
-    if (!kept.contains(serial) && view) view->Destroy();
+    if (kept.contains(serial) || !view) continue;
+    // A picture keeps its texture for the next flood; a settled shape's bands go.
+    view->DestroyChildren();
+    view->SetColor(kWhite);
+    view->SetActive(false);
+    _spareViews.push_back(view);
   }
   _views = std::move(kept);
 }
@@ -123,11 +136,22 @@ PixelImage& BoardViewController::ViewOf(const ShapeLayers::Layer& layer, bool se
   if (const auto found = _views.find(layer.serial); found != _views.end() && found->second) {
     return *found->second;
   }
-  auto& view = GetView()->Add<PixelImage>();
+  PixelImage& view = TakeView();
   view.SetName(settled ? "ShapeSurface" : "PlayerShapeLayerView");
   const Cell size = layer.cells.Size();
   view.SetSize(Vec2(size.x, size.y) * _cellSize);
   return view;
+}
+
+PixelImage& BoardViewController::TakeView() {
+  while (!_spareViews.empty()) {
+    const Ref<PixelImage> spare = _spareViews.back();
+    _spareViews.pop_back();
+    if (!spare) continue;
+    spare->SetActive(true);
+    return *spare;
+  }
+  return GetView()->Add<PixelImage>();
 }
 
 std::optional<PaintPool> BoardViewController::PoolOf(const ShapeLayers::Layer& layer) const {

@@ -65,6 +65,7 @@ class BoardViewController : public ViewController<BoardViewController, BoardView
   void ShowLayers();
   bool Shows(const ShapeLayers::Layer& layer) const;
   PixelImage& ViewOf(const ShapeLayers::Layer& layer, bool settled);
+  PixelImage& TakeView();
   std::optional<PaintPool> PoolOf(const ShapeLayers::Layer& layer) const;
   void Paint(PixelImage& view, const ShapeLayers::Layer& layer) const;
   void Refine();
@@ -78,7 +79,10 @@ class BoardViewController : public ViewController<BoardViewController, BoardView
   int _currentSortingOrder = 0;
   // By the serial of the flood that each draws.
   std::map<int, Ref<PixelImage>> _views;
+  // Pictures that no flood shows now, kept for the next floods with their textures.
+  std::vector<Ref<PixelImage>> _spareViews;
   int _shownSettled = 0;
+  int _frame = 0;
   // The settled shape's finer picture, painted and shown a band of rows a frame over the flood's
   // own picture, which goes once the last band shows: a large board's whole picture would take
   // longer than a frame has to paint and to upload.
