@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "social/friends/social_user.h"
+#include "core/settings/social_user.h"
 
 namespace mm::server {
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "cards/tiers/card.h"
+#include "core/settings/card.h"
 #include "meta/daily_challenge/user_daily_challenge_dto.h"
 #include "platform/sqlite.h"
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "hosting/flow/running_battle_dto.h"
 #include "platform/random.h"
 #include "platform/sqlite.h"
-#include "social/battles/running_battle_dto.h"
 #include "social/social_settings.h"
 
 namespace mm::server {

@@ -7,6 +7,7 @@
 #include "cards/tiers/card_manager.h"
 #include "core/data/data_manager.h"
 #include "core/data/data_mode_manager.h"
+#include "core/data/i_ads_manager.h"
 #include "core/data/reward_timers.h"
 #include "debug/debug_options.h"
 #include "engine/core/waits.h"
@@ -19,7 +20,6 @@
 #include "meta/vip_board/i_board_service.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
-#include "shop/ads/i_ads_manager.h"
 #include "shop/ads/iron_source_manager.h"
 
 namespace mm {

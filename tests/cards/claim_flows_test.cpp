@@ -2,8 +2,8 @@
 
 #include "cards/rewards/home_rewards_animation_view.h"
 #include "cards/tiers/card_manager.h"
-#include "cards/tiers/card_tier.h"
 #include "core/data/reward_timers.h"
+#include "core/settings/card_tier.h"
 #include "hosting/records/game_booster.h"
 #include "tests/cards/home_fixture.h"
 

@@ -1,7 +1,7 @@
-#include "cards/tiers/card.h"
 #include "core/content/asset_downloader.h"
 #include "core/data/data_mode_manager.h"
 #include "core/data/reward_timers.h"
+#include "core/settings/card.h"
 #include "core/settings/platform_settings.h"
 #include "core/settings/settings_manager.h"
 #include "hosting/records/game_card.h"

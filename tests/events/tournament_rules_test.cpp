@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "cards/tiers/card.h"
 #include "core/data/reward_timers.h"
+#include "core/settings/card.h"
 #include "hosting/records/game_id.h"
 #include "meta/events/tournaments/vip_tournament_manager.h"
 #include "platform/time_units.h"

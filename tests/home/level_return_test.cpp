@@ -1,5 +1,5 @@
+#include "core/data/i_ads_manager.h"
 #include "hosting/flow/platform_games.h"
-#include "shop/ads/i_ads_manager.h"
 #include "tests/home/home_fixture.h"
 #include "tools/drive/level_player.h"
 

@@ -4,6 +4,7 @@
 
 #include "core/content/asset_downloader.h"
 #include "core/data/data_manager.h"
+#include "core/settings/social_user.h"
 #include "engine/draw/image.h"
 #include "engine/scene/display.h"
 #include "engine/text/text.h"
@@ -16,7 +17,6 @@
 #include "platform/files.h"
 #include "platform/sdk/url_opener.h"
 #include "platform/strings.h"
-#include "social/friends/social_user.h"
 #include "tests/home/home_fixture.h"
 
 namespace mm {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "hosting/flow/running_battle.h"
 #include "social/battles/controls/friend_challenge_button_manager.h"
-#include "social/battles/running_battle.h"
 #include "social/screen/nested_scroll_view.h"
 
 namespace mm {

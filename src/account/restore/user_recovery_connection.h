@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "account/restore/progress_records.h"
-#include "cards/tiers/card.h"
 #include "core/data/userdata.h"
+#include "core/settings/card.h"
 #include "meta/daily_challenge/user_daily_challenge_dto.h"
 #include "meta/events/promotions/promotion.h"
 #include "meta/events/tournaments/tournament_dto.h"

@@ -3,7 +3,7 @@
 #include "cards/play_deck/deck_orders.h"
 #include "cards/play_deck/game_card_face.h"
 #include "cards/play_deck/home_play_manager.h"
-#include "cards/tiers/card_tier.h"
+#include "core/settings/card_tier.h"
 #include "kit/kit.h"
 
 namespace mm {

@@ -1,7 +1,7 @@
 #include "cards/play_deck/home_cards_timer.h"
 
 #include "cards/rewards/claim_flows.h"
-#include "cards/tiers/card_tier.h"
+#include "core/settings/card_tier.h"
 #include "home/screen/home_manager.h"
 #include "home/timers/count_down_timer.h"
 #include "home/timers/timer_remainning_time.h"

@@ -1,8 +1,8 @@
 #include "cards/play_deck/flipping_games_card.h"
 #include "cards/play_deck/home_play_manager.h"
 #include "cards/play_deck/play_deck_view.h"
-#include "cards/tiers/card_tier.h"
 #include "core/data/data_manager.h"
+#include "core/settings/card_tier.h"
 #include "engine/engine.h"
 #include "home/audio/haptics_manager.h"
 #include "home/audio/music_manager.h"
@@ -79,7 +79,12 @@ void HomePlayManager::AbandonLaunch() {
   Home().OnGameQuit();
 }
 
-void HomePlayManager::GameLoaded() { _view->packAnimator->SetTrigger("dim_done"); }
+void HomePlayManager::OnGameSceneLoaded() {
+  // A friend's challenge starts from the friends zone, and leaves the deck as it is.
+  if (Get<PlatformGames>().IsFriendChallenge) return;
+  _view->packAnimator->SetTrigger("dim_done");
+  _startGameAnimController->finish_animate_cards();
+}
 
 void HomePlayManager::ForceStartGame(int gameId, int requiredLevel) {
   if (const auto game = Get<GameManager>().ForceStartGame(gameId, requiredLevel)) {

@@ -14,10 +14,11 @@
 #include "cards/tier_picker/multiplier_home_manager.h"
 #include "cards/tiers/card_manager.h"
 #include "core/data/data_manager.h"
+#include "core/data/i_ads_manager.h"
 #include "core/data/reward_timers.h"
 #include "engine/engine.h"
+#include "hosting/flow/platform_games.h"
 #include "hosting/flow/wexa_main.h"
-#include "shop/ads/i_ads_manager.h"
 
 namespace mm {
 
@@ -38,6 +39,7 @@ void HomePlayManager::Build() {
 void HomePlayManager::OnCreate() {
   _priority = PACKS_MANAGER_PRIORITY;
   HomeInteractorComponent::OnCreate();
+  Get<PlatformGames>().GameSceneLoaded.Subscribe(*this, &HomePlayManager::OnGameSceneLoaded);
 }
 
 void HomePlayManager::InitComponent() {

@@ -50,7 +50,8 @@ class HomePlayManager : public HomeInteractorComponent {
   // The press, and the level that it starts.
   void OnPlayButtonDown();
   void OnPlayButtonUp();
-  void GameLoaded();
+  // The level's scene is up: the deck settles behind it.
+  void OnGameSceneLoaded();
   // Starts a level without a card. -1 keeps the game's own level.
   void ForceStartGame(int gameId, int requiredLevel);
   void SetPlayOnBoarding(float delay);

@@ -4,8 +4,9 @@
 #include "cards/play_deck/play_deck_view.h"
 #include "cards/rewards/claim_flows.h"
 #include "cards/rewards/home_rewards_animation_view.h"
-#include "cards/tiers/card_tier.h"
 #include "core/data/data_manager.h"
+#include "core/data/i_ads_manager.h"
+#include "core/settings/card_tier.h"
 #include "engine/engine.h"
 #include "home/audio/sfx_manager.h"
 #include "home/main_scene/main_scene_manager.h"
@@ -14,7 +15,6 @@
 #include "hosting/flow/wexa_main.h"
 #include "meta/events/home/home_promotions_manager.h"
 #include "platform/http.h"
-#include "shop/ads/i_ads_manager.h"
 
 namespace mm {
 namespace {

@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "cards/decks/custom_deck.h"
-#include "cards/tiers/card_tier.h"
 #include "core/analytics/wexa_analytics.h"
 #include "core/data/data_manager.h"
 #include "core/data/reward_timers.h"
 #include "core/logging/wexa_logger.h"
 #include "core/settings/app_version_manager.h"
+#include "core/settings/card_tier.h"
 #include "core/settings/settings_manager.h"
 #include "meta/events/tournaments/tournament_manager.h"
 #include "platform/preferences.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cards/tiers/card_tier.h"
 #include "core/analytics/wexa_analytics.h"
 #include "core/data/data_manager.h"
 #include "core/logging/wexa_logger.h"
+#include "core/settings/card_tier.h"
 #include "home/timers/count_down_timer.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cards/refill/pack.h"
-#include "cards/tiers/card_tier.h"
+#include "core/settings/card_tier.h"
 #include "platform/random.h"
 
 namespace mm {

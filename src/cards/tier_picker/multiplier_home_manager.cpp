@@ -4,8 +4,8 @@
 
 #include "cards/progression/progression_manager.h"
 #include "cards/tier_picker/wins_multiplier_popup_manager.h"
-#include "cards/tiers/card_tier.h"
 #include "core/data/data_manager.h"
+#include "core/settings/card_tier.h"
 #include "home/interactors/home_interactors_onboarding_manager.h"
 #include "home/main_scene/main_scene_manager.h"
 #include "home/screen/home_manager.h"

@@ -1,9 +1,9 @@
 #include "cards/tier_picker/wins_multiplier_card_button.h"
 
 #include "cards/progression/progression_manager.h"
-#include "cards/tiers/card.h"
-#include "cards/tiers/card_tier.h"
 #include "core/data/data_manager.h"
+#include "core/settings/card.h"
+#include "core/settings/card_tier.h"
 #include "kit/kit.h"
 
 namespace mm {

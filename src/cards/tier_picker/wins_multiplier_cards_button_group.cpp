@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cards/tier_picker/wins_multiplier_card_button.h"
-#include "cards/tiers/card_tier.h"
+#include "core/settings/card_tier.h"
 #include "home/audio/sfx_manager.h"
 
 namespace mm {

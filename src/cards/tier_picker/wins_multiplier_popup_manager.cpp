@@ -1,8 +1,8 @@
 #include "cards/tier_picker/wins_multiplier_popup_manager.h"
 
 #include "cards/tier_picker/wins_multiplier_cards_button_group.h"
-#include "cards/tiers/card.h"
 #include "core/data/data_manager.h"
+#include "core/settings/card.h"
 #include "home/interactors/home_interactors_manager.h"
 #include "home/main_scene/main_scene_manager.h"
 #include "home/screen/home_manager.h"

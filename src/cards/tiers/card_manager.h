@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "cards/tiers/card.h"
-#include "cards/tiers/card_progression.h"
 #include "core/data/data_storage.h"
 #include "core/data/data_switchable.h"
+#include "core/settings/card.h"
+#include "core/settings/card_progression.h"
 #include "core/settings/consts.h"
 #include "engine/core/object.h"
 #include "platform/date_time.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/tiers/card.h"
+#include "core/settings/card.h"
 #include "core/settings/consts.h"
 #include "hosting/records/game_booster.h"
 #include "platform/json.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@ class AppleModule;
 class Appsflyer;
 class BattleManager;
 class CardManager;
+class DailyChallenge;
 class DailyChallengeManager;
 class DataModeManager;
 class DeckManager;
@@ -39,6 +42,7 @@ struct AdInfo;
 struct AvailableTaskList;
 struct Card;
 struct CardDto;
+struct CardProgression;
 struct Game;
 struct GameBooster;
 struct GameCard;
@@ -49,6 +53,8 @@ struct PartyTask;
 struct PlayerRank;
 struct Promotion;
 struct Reward;
+struct RunningBattle;
+struct SocialUser;
 struct StoreItem;
 struct TasksProgress;
 struct UserScene;
@@ -223,8 +229,22 @@ class DataManager : public Object {
   Reward GetMajorUpdateGift() const;
   GiftBox getGiftBySceneId(int scene_id) const;
 
+  // The daily challenge. Today's, while it is unlocked and under way; else null.
+  const DailyChallenge* OngoingDailyChallenge() const;
+  // Whether a won level has counted toward a challenge: one under way, or won and not yet claimed.
+  bool HasDailyChallengeReward() const;
+  // The game of the challenge's next level; 0 when it has none.
+  int GetDailyChallengeNextGame() const;
+
   // Progression, tournaments and the leaderboard.
   int GetFeatureUnlockLevel(FEATURES feature) const;
+  // The player level whose completion unlocks a feature, and the name that it shows for it.
+  struct FeatureUnlock {
+    std::string featureName;
+    int level = 0;
+  };
+  // None when no level unlocks it.
+  std::optional<FeatureUnlock> GetFeatureUnlock(FEATURES feature) const;
   bool IsFeatureUnlocked(FEATURES feature) const;
   void OnFeatureUnlocked(FEATURES feature);
   std::optional<Reward> GetCurrentReward(int tournamentId) const;
@@ -232,6 +252,10 @@ class DataManager : public Object {
   int GetRewardMaxProgress(int tournamentId, int milestoneId = -1) const;
   int GetRewardCurrentProgress(int tournamentId) const;
   void TournamentManagerLoadComplete();
+  // What the level just won added to each event, by the event's icon, for the win screen.
+  const std::map<std::string, int>& GetTournamentLevelEndIcons() const;
+  // What the level just won put into the piggy bank, by its icon; empty while it is full.
+  std::map<std::string, int> GetBankedPromotionLevelEndIcons();
   void getLeaderboardData();
   std::vector<PlayerRank> getLeaderboardByGlobal() const;
   std::vector<PlayerRank> getLeaderboardByCountry() const;
@@ -253,6 +277,8 @@ class DataManager : public Object {
   void unlockNextScene();
   int ForceBuildAll(int sceneID);
   int GetFinishPartyCashReward(int sceneID) const;
+  // What a won level pays in cash in that party, before the difficulty; 0 for no party.
+  int GetSceneRewardBase(int sceneID) const;
   int GetLastAvailableSceneIdByUserData() const;
   void changeCurrentScene(int scene_id);
   GiftBox getGiftBoxById(int gift_id) const;
@@ -291,6 +317,16 @@ class DataManager : public Object {
   void StartSocialBattle();
   void FailSocialBattle();
 
+  // A friend challenge's round, told to the battle service. Each gives the battle as it stands
+  // after the round, or null when none runs against that friend.
+  std::shared_ptr<RunningBattle> EndGameBattle(int opponentId, bool isSuccessful, int gldLevel,
+                                               int movesLeft);
+  void QuitGameBattle(int opponentId);
+  void UseBattlePlayOn(int opponentId, bool reviveOnSecondScreen);
+  void UseBattlePlayOnFromAd(int opponentId);
+  // The friend's latest record; none when that player is no friend.
+  std::optional<SocialUser> GetFriendByUserId(int userId) const;
+
   // Cards.
   std::optional<CardDto> getCardByType(int type) const;  // The tier's settings.
   std::optional<Card> GetCardByType(int type) const;     // The player's stock of it.
@@ -299,6 +335,10 @@ class DataManager : public Object {
   float getNextPackTimeEpoch() const;
   int BuyDefaultPack();
   void ClaimUnlimitedCardsForOnboarding();
+  // Whether the level under way was started in an unlimited-cards period.
+  bool IsPlayedUnlimitedCard() const;
+  // The rung of the game ladder that the player has reached and not yet been given.
+  std::optional<CardProgression> GetAvailableGameProgression(const Userdata& userData) const;
 
  protected:
   void OnCreate() override;

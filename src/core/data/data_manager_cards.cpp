@@ -7,6 +7,7 @@
 #include "cards/tiers/card_manager.h"
 #include "core/data/data_manager.h"
 #include "core/data/reward_timers.h"
+#include "core/settings/card_progression.h"
 #include "core/settings/settings_manager.h"
 #include "platform/preferences.h"
 
@@ -63,12 +64,27 @@ int DataManager::GetFeatureUnlockLevel(FEATURES feature) const {
   return progressionManager->GetFeatureUnlockLevel(feature);
 }
 
+std::optional<DataManager::FeatureUnlock> DataManager::GetFeatureUnlock(FEATURES feature) const {
+  const auto row = progressionManager->GetLevelByFeatureId(feature);
+  if (!row) return std::nullopt;
+  return FeatureUnlock{.featureName = row->featureName, .level = row->level};
+}
+
 bool DataManager::IsFeatureUnlocked(FEATURES feature) const {
   return progressionManager->IsFeatureUnlocked(feature);
 }
 
 void DataManager::OnFeatureUnlocked(FEATURES feature) {
   progressionManager->OnFeatureUnlocked(feature);
+}
+
+bool DataManager::IsPlayedUnlimitedCard() const {
+  return Get<CardManager>().IsPlayedUnlimitedCard();
+}
+
+std::optional<CardProgression> DataManager::GetAvailableGameProgression(
+    const Userdata& userData) const {
+  return Get<CardManager>().getAvailableGameProgression(userData);
 }
 
 }  // namespace mm

@@ -26,6 +26,11 @@ std::optional<UserScene> DataManager::getSceneById(int scene_id) const {
   return Get<SceneDataManager>().getSceneById(scene_id);
 }
 
+int DataManager::GetSceneRewardBase(int sceneID) const {
+  const std::optional<UserScene> scene = getSceneById(sceneID);
+  return scene ? scene->rewardBase : 0;
+}
+
 std::vector<PartyTask> DataManager::getTasksBySceneId(int scene_id) const {
   return Get<SceneDataManager>().getTasksBySceneId(scene_id);
 }

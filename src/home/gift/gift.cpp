@@ -6,6 +6,7 @@
 #include "cards/rewards/claim_flows.h"
 #include "cards/rewards/home_rewards_animation_view.h"
 #include "core/data/data_manager.h"
+#include "core/data/i_ads_manager.h"
 #include "home/audio/generic_sfx_manager.h"
 #include "home/balances/cash_balance_manager.h"
 #include "home/gift/gift_box_reward.h"
@@ -13,7 +14,6 @@
 #include "kit/kit.h"
 #include "meta/daily_challenge/daily_challenge_manager.h"
 #include "platform/time_units.h"
-#include "shop/ads/i_ads_manager.h"
 
 namespace mm {
 namespace {

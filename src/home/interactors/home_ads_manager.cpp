@@ -1,8 +1,8 @@
 #include "home/interactors/home_ads_manager.h"
 
 #include "core/data/data_manager.h"
+#include "core/data/i_ads_manager.h"
 #include "platform/sdk/ad_info.h"
-#include "shop/ads/i_ads_manager.h"
 #include "shop/ads/iron_source_manager.h"
 
 namespace mm {

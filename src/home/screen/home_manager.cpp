@@ -221,4 +221,10 @@ void HomeManager::CustomOnApplicationPause(bool pauseStatus) {
   onboarding.UpdateInteractionComponent();
 }
 
+std::string HomeManager::GetPartyBackground() const { return partyManager->GetPartyBackground(); }
+
+void HomeManager::CheckAndAdvancePlayOnboarding() {
+  homePlayManager->CheckAndAdvancePlayOnboarding();
+}
+
 }  // namespace mm

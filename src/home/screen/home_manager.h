@@ -78,6 +78,10 @@ class HomeManager : public Node, public IMainScreen {
   void DisableView() { SetScale(0); }
   // Where flying rewards start.
   Node& CenterTransform() const { return *_centerTransform; }
+  // What a level is played in front of: the party's own backdrop, or the VIP lounge's.
+  std::string GetPartyBackground() const;
+  // A won level takes the first-run lesson of the deck a step on.
+  void CheckAndAdvancePlayOnboarding();
 
   // Tabs and deck ignore presses while this is set.
   bool IsHomePopupsOpen = false;

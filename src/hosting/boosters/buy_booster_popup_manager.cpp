@@ -3,13 +3,13 @@
 #include "core/data/data_manager.h"
 #include "home/audio/sfx_manager.h"
 #include "home/balances/cash_balance_manager.h"
-#include "home/screen/home_manager.h"
+#include "home/main_scene/main_scene_manager.h"
+#include "hosting/flow/popups_manager.h"
 #include "hosting/flow/wexa_main.h"
 #include "hosting/port/game_interactions_manager.h"
 #include "hosting/port/games_port_manager.h"
 #include "hosting/scene_names.h"
 #include "kit/kit.h"
-#include "meta/events/home/home_promotions_manager.h"
 #include "platform/strings.h"
 
 namespace mm {
@@ -54,7 +54,7 @@ void BuyBoosterPopupManager::OnPurchaseBoosterClicked() {
 
 void BuyBoosterPopupManager::OpenShop() {
   Get<DataManager>().sendScreenEvent(SCREEN_TYPE::SHOP_POPUP, SCREEN_TYPE::BUY_BOOSTER);
-  Find<HomeManager>()->homePromotionsManager->ShowShopOnCashNotEnough();
+  Find<MainSceneManager>()->popupsManager->ShowInnerPopup("ShopPopupScene");
 }
 
 void BuyBoosterPopupManager::UpdateOnPurchase(int newNumOfBoosterUses) {

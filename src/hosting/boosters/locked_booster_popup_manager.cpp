@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "cards/progression/progression_manager.h"
 #include "core/data/data_manager.h"
 #include "home/audio/sfx_manager.h"
 #include "hosting/flow/wexa_main.h"
@@ -18,8 +17,7 @@ void LockedBoosterPopupManager::SetAndDisplayBoosterData(int boosterId) {
   AddShowcase(popup, boosterId);
 
   // A booster's id is also its id as a feature.
-  const auto row =
-      Get<DataManager>().progressionManager->GetLevelByFeatureId(static_cast<FEATURES>(boosterId));
+  const auto row = Get<DataManager>().GetFeatureUnlock(static_cast<FEATURES>(boosterId));
   if (!row) return;
   kit::Label(popup, row->featureName, kit::InkText(64), {.width = popup.InnerWidth()});
   kit::Paragraph(

@@ -1,7 +1,7 @@
 #include "hosting/fail/forfeit_panels.h"
 
-#include "cards/tiers/card_tier.h"
 #include "core/data/data_manager.h"
+#include "core/settings/card_tier.h"
 #include "home/widgets/badge_with_flag.h"
 #include "hosting/fail/fail_level_reward.h"
 #include "hosting/flow/game_manager.h"
@@ -9,7 +9,6 @@
 #include "hosting/flow/platform_games.h"
 #include "kit/kit.h"
 #include "platform/strings.h"
-#include "social/friends/friends_manager.h"
 
 namespace mm {
 namespace {
@@ -48,7 +47,7 @@ void AddForfeitPanel(Node& popup) {
       // The friendship may have ended since the round began.
       const SocialUser& opponent = host.FriendsChallengeUsers.second;
       popup.Add<BattleFailPanel>().SetScreenData(
-          hub.friendsManager->GetFriendByUserId(opponent.userId).value_or(opponent));
+          hub.GetFriendByUserId(opponent.userId).value_or(opponent));
       break;
     }
   }

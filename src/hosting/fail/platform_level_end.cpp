@@ -1,7 +1,7 @@
 #include "hosting/fail/platform_level_end.h"
 
-#include "cards/play_deck/home_play_manager.h"
 #include "core/data/data_manager.h"
+#include "core/data/i_ads_manager.h"
 #include "home/balances/cash_balance_manager.h"
 #include "home/interactors/home_interactors_manager.h"
 #include "home/interactors/home_interactors_onboarding_manager.h"
@@ -17,7 +17,6 @@
 #include "hosting/port/games_port_manager.h"
 #include "hosting/scene_names.h"
 #include "kit/kit.h"
-#include "shop/ads/i_ads_manager.h"
 #include "shop/popups/shop_popup_scene.h"
 
 namespace mm {
@@ -66,7 +65,7 @@ void PlatformLevelEnd::ShowLevelEndOverlay(bool isSuccess, FailMode failMode) {
 
 void PlatformLevelEnd::OnLevelWin() {
   Get<DataManager>().sendScreenEvent(SCREEN_TYPE::HOME, SCREEN_TYPE::LEVEL_WON);
-  Find<HomeManager>()->homePlayManager->CheckAndAdvancePlayOnboarding();
+  Find<HomeManager>()->CheckAndAdvancePlayOnboarding();
   Get<WexaMain>().LoadScene(level_scenes::kSuccess);
 }
 

@@ -25,7 +25,6 @@ class GameManager : public Object {
   void CreateNextGameData();
   // Puts `amount` deals of these games ahead of everything else.
   void AddToGameStack(const std::vector<int>& games, int amount);
-  void AddTournamentListeners();
   void OnTournamentIntroClicked(const std::vector<int>& games);
   // From 0 on, a lost game is dealt again; -1 turns that rule off. Setting it also stores it.
   int FailLevelDoOver() const { return _failLevelDoOver; }

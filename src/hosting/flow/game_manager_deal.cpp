@@ -6,8 +6,6 @@
 #include "hosting/flow/game_manager.h"
 #include "hosting/flow/levels_services.h"
 #include "hosting/flow/storage_keys.h"
-#include "meta/daily_challenge/daily_challenge_manager.h"
-#include "meta/events/tournaments/tournament_manager.h"
 #include "platform/random.h"
 #include "platform/saturation.h"
 
@@ -76,12 +74,8 @@ int GameManager::TakeForcedGame() {
 }
 
 int GameManager::CheckForDailyChallengeGame(int gameID) const {
-  const Ref<DailyChallengeManager> manager = Get<DataManager>().dailyChallengeManager;
-  if (gameID != 0 || !_isInDailyChallenge || !manager) return gameID;
-  const DailyChallenge& challenge = manager->GetCurrentDailyChallenge();
-  const std::vector<int>& games = challenge.GetSelectedGames();
-  const int next = challenge.GetLevelsPlayedCount();
-  return next >= 0 && next < std::ssize(games) ? games[next] : 0;
+  if (gameID != 0 || !_isInDailyChallenge) return gameID;
+  return Get<DataManager>().GetDailyChallengeNextGame();
 }
 
 int GameManager::onNewBoosterUnlocked(int game_id) {
@@ -142,12 +136,6 @@ int GameManager::GetNextGameFromStack() {
 
 void GameManager::SaveNextGameStack() const {
   SaveJson(*this, flow_keys::kNextGameStack, _nextGameStack);
-}
-
-void GameManager::AddTournamentListeners() {
-  auto& introClicked = Get<TournamentManager>().HandleTournamentIntroClicked;
-  introClicked.Unsubscribe(*this);
-  introClicked.Subscribe(*this, &GameManager::OnTournamentIntroClicked);
 }
 
 void GameManager::OnTournamentIntroClicked(const std::vector<int>& games) {

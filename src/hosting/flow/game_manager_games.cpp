@@ -1,10 +1,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cards/tiers/card_manager.h"
-#include "cards/tiers/card_progression.h"
 #include "core/data/data_manager.h"
 #include "core/data/data_storage.h"
+#include "core/settings/card_progression.h"
 #include "core/settings/settings_manager.h"
 #include "hosting/flow/game_manager.h"
 #include "hosting/flow/storage_keys.h"
@@ -78,11 +77,11 @@ int GameManager::GetDiscoPrizeByLevel(int level) const {
 }
 
 bool GameManager::isNewGameAvailable(const Userdata& userData) const {
-  return Get<CardManager>().getAvailableGameProgression(userData).has_value();
+  return Get<DataManager>().GetAvailableGameProgression(userData).has_value();
 }
 
 std::optional<Game> GameManager::claimNewGame(const Userdata& userData) {
-  const auto rung = Get<CardManager>().getAvailableGameProgression(userData);
+  const auto rung = Get<DataManager>().GetAvailableGameProgression(userData);
   if (!rung || rung->games.empty()) return std::nullopt;
   const int gameId = rung->games.front();
   _forceNextGameID = gameId;

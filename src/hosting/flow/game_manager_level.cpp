@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "cards/tiers/card_manager.h"
 #include "core/analytics/event_bodies.h"
 #include "core/analytics/wexa_analytics.h"
 #include "core/data/data_manager.h"
@@ -11,7 +10,6 @@
 #include "hosting/flow/game_manager.h"
 #include "hosting/flow/level_end_listener.h"
 #include "hosting/flow/levels_services.h"
-#include "meta/parties/scenes/user_scene.h"
 #include "platform/clock.h"
 #include "platform/saturation.h"
 
@@ -115,7 +113,7 @@ GameManager::Credited GameManager::CreditWin(int gameID, int cardType, int gldLe
   const bool isVip = Get<DataModeManager>().GetCurrentMode() == PlatformMode::VIP;
   const Credited credited{.stars = isVip ? 0 : reward.Amount(),
                           .discoballs = reward.Amount(),
-                          .cards = Get<CardManager>().IsPlayedUnlimitedCard() ? 0 : 1};
+                          .cards = hub.IsPlayedUnlimitedCard() ? 0 : 1};
   if (!isVip) hub.addStars(credited.stars);
   hub.addDiscoballs(credited.discoballs);
   if (credited.cards > 0) hub.addCard(CARD_TYPE::REGULAR, credited.cards);
@@ -182,8 +180,8 @@ void GameManager::PlayOnLevelFromAd(int /*gameId*/) {
 }
 
 int GameManager::GetCashRewardAmountForLevel(int scene_id, int gameId, int gldLevel) {
-  const std::optional<UserScene> scene = Get<DataManager>().getSceneById(scene_id);
-  return scene ? scene->rewardBase * GetMultiplierValueByLevelDifficulty(gameId, gldLevel) : 0;
+  return Get<DataManager>().GetSceneRewardBase(scene_id) *
+         GetMultiplierValueByLevelDifficulty(gameId, gldLevel);
 }
 
 LEVEL_DIFFICULTY GameManager::GetCurrentLevelDifficulty(int gameId, int gldLevel, bool backdoor) {

@@ -1,7 +1,5 @@
 #include <algorithm>
 
-#include "cards/play_deck/flipping_games_card.h"
-#include "cards/play_deck/home_play_manager.h"
 #include "engine/core/waits.h"
 #include "engine/scene/scene_manager.h"
 #include "home/audio/music_manager.h"
@@ -11,13 +9,13 @@
 #include "hosting/fail/platform_level_end.h"
 #include "hosting/flow/game_scenes.h"
 #include "hosting/flow/platform_games.h"
+#include "hosting/flow/running_battle.h"
 #include "hosting/flow/wexa_main.h"
 #include "hosting/port/game_interactions_manager.h"
 #include "hosting/port/games_port_manager.h"
 #include "hosting/scene_names.h"
 #include "platform/asset_store.h"
 #include "platform/random.h"
-#include "social/battles/running_battle.h"
 
 namespace mm {
 namespace {
@@ -72,10 +70,7 @@ void PlatformGames::LoadGame(const Game& game, Callback<> loaded) {
 }
 
 void PlatformGames::OnGameLoaded() {
-  const auto home = Find<HomeManager>();
-  home->homeVisualManager->HideHome();
-  home->homePlayManager->GameLoaded();
-  if (const auto card = Find<FlippingGamesCard>()) card->finish_animate_cards();
+  Find<HomeManager>()->homeVisualManager->HideHome();
   LoadGamesPort();
 }
 

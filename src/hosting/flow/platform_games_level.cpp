@@ -5,9 +5,6 @@
 #include "hosting/flow/platform_games.h"
 #include "hosting/port/game_interactions_manager.h"
 #include "hosting/port/games_port_manager.h"
-#include "meta/parties/view/party_manager.h"
-#include "social/battles/battle_manager.h"
-#include "social/battles/running_battle.h"
 
 namespace mm {
 namespace {
@@ -29,7 +26,7 @@ float PlatformGames::GetOffsetY() const {
 Sprite PlatformGames::GetPlatformBackground() const {
   const auto home = Find<HomeManager>();
   if (!home) return {};
-  return IsFriendChallenge ? "friends_challenge_bg" : home->partyManager->GetPartyBackground();
+  return IsFriendChallenge ? "friends_challenge_bg" : home->GetPartyBackground();
 }
 
 bool PlatformGames::IsGamePaused() const {
@@ -78,8 +75,7 @@ void PlatformGames::EndLevel(bool isSuccess, int movesLeft, int gldLevel, FailMo
 
 Task<> PlatformGames::EndFriendsChallengeRound(bool isSuccess, FailMode failMode, int movesLeft,
                                                int gldLevel) {
-  RunningBattle =
-      Get<DataManager>().battleManager->EndGameBattle(OpponentId(), isSuccess, gldLevel, movesLeft);
+  RunningBattle = Get<DataManager>().EndGameBattle(OpponentId(), isSuccess, gldLevel, movesLeft);
   gamesPortManager->HideBottomBar();
   gamesPortManager->OnGameEnded(isSuccess, failMode, isSuccess);
   if (!isSuccess) co_return;
@@ -89,7 +85,7 @@ Task<> PlatformGames::EndFriendsChallengeRound(bool isSuccess, FailMode failMode
 }
 
 Task<> PlatformGames::QuitChallenge() {
-  Get<DataManager>().battleManager->QuitGame(OpponentId());
+  Get<DataManager>().QuitGameBattle(OpponentId());
   gamesPortManager->OnGameQuit();
   ChallengeRoundEnded.Raise(RunningBattle, true);
   RunningBattle = nullptr;
@@ -104,7 +100,7 @@ void PlatformGames::PlayOnGameSessionFromSecondScreen() { PayForPlayOn(true); }
 void PlatformGames::PayForPlayOn(bool reviveOnSecondScreen) {
   auto& hub = Get<DataManager>();
   if (IsFriendChallenge) {
-    hub.battleManager->UsePlayOn(OpponentId(), reviveOnSecondScreen);
+    hub.UseBattlePlayOn(OpponentId(), reviveOnSecondScreen);
   } else {
     hub.playOnLevel(GameId(), reviveOnSecondScreen);
   }
@@ -114,7 +110,7 @@ void PlatformGames::PayForPlayOn(bool reviveOnSecondScreen) {
 void PlatformGames::PlayOnAfterAd(int moves) {
   auto& hub = Get<DataManager>();
   if (IsFriendChallenge) {
-    hub.battleManager->UsePlayOnFromAd(OpponentId());
+    hub.UseBattlePlayOnFromAd(OpponentId());
   } else {
     hub.PlayOnLevelFromAd(GameId());
   }

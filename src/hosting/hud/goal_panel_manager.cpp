@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "core/data/data_manager.h"
 #include "home/layout/tablet_adapters.h"
 #include "home/widgets/badge_with_flag.h"
 #include "hosting/decor/character.h"
-#include "hosting/flow/daily_challenge_queries.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/game_order.h"
 #include "hosting/hud/moves_container.h"
@@ -76,7 +76,7 @@ void GoalPanelManager::ShowCharacter() {
   const int character = Get<PlatformGames>().CharacterAnimationObjectIndex;
   FramedPortrait(*initLevelContainer, CharacterSprite(character),
                  {.at = {0, kPortraitY}, .width = 340});
-  if (OngoingDailyChallenge(*this)) {
+  if (Get<DataManager>().OngoingDailyChallenge()) {
     kit::Picture(*initLevelContainer, "hud/daily_challenge",
                  {.at = {160, kPortraitY - 40}, .width = 130, .rotation = -12});
   }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cards/tiers/card.h"
+#include "core/settings/card.h"
 #include "core/settings/consts.h"
 #include "hosting/records/game.h"
 

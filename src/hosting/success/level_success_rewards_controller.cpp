@@ -3,14 +3,12 @@
 #include "core/data/data_manager.h"
 #include "home/screen/home_manager.h"
 #include "hosting/decor/flashing_text.h"
-#include "hosting/flow/daily_challenge_queries.h"
 #include "hosting/flow/game_manager.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/flow/wexa_main.h"
 #include "hosting/scene_names.h"
 #include "hosting/sound/sound_bank.h"
 #include "kit/kit.h"
-#include "meta/events/tournaments/tournament_manager.h"
 
 namespace mm {
 namespace {
@@ -75,8 +73,8 @@ Task<> LevelSuccessRewardsController::ShowLevelEndMultipliers() {
 }
 
 Task<> LevelSuccessRewardsController::PlayTournamentsSounds() {
-  const auto sounds = std::ssize(Get<TournamentManager>().LevelEndIcons()) +
-                      (HasDailyChallengeReward(*this) ? 1 : 0);
+  const auto sounds = std::ssize(Get<DataManager>().GetTournamentLevelEndIcons()) +
+                      (Get<DataManager>().HasDailyChallengeReward() ? 1 : 0);
   for (int i = 0; i < sounds; ++i) {
     Audio().PlayOneShot("level_end/event_reward");
     co_await WaitMs(kEventSoundGapMs, _cancellationTokenSource);

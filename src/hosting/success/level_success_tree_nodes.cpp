@@ -1,14 +1,12 @@
-#include "cards/tiers/card_tier.h"
+#include "core/data/data_manager.h"
 #include "core/logging/wexa_logger.h"
+#include "core/settings/card_tier.h"
 #include "home/modes/vip_home_manager.h"
 #include "home/screen/home_manager.h"
-#include "hosting/flow/daily_challenge_queries.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/success/level_success_rewards_controller.h"
 #include "hosting/success/sequence_tree.h"
 #include "kit/kit.h"
-#include "meta/events/promotions/promotion_manager.h"
-#include "meta/events/tournaments/tournament_manager.h"
 
 namespace mm {
 namespace {
@@ -90,11 +88,12 @@ void LevelSuccessRewardsController::AddActions(SequenceTreeHandler& handler) {
 void LevelSuccessRewardsController::AddQuestions(SequenceTreeHandler& handler) {
   handler.questions = {
       {"IsVipMode", [this] { return Find<HomeManager>()->vIPHomeManager->IsVipModeState(); }},
-      {"IsDcReward", [this] { return HasDailyChallengeReward(*this); }},
+      {"IsDcReward", [this] { return Get<DataManager>().HasDailyChallengeReward(); }},
       {"IsWinMultiplierCard", [this] { return _cardType != kRegularTier; }},
       {"IsHardLevelMultiplier", [this] { return _difficulty != LEVEL_DIFFICULTY::REGULAR; }},
       {"IsDoubleRewardMultiplier", [this] { return _credited.timerMultiplier > 1; }},
-      {"IsTournamentsReward", [this] { return !Get<TournamentManager>().LevelEndIcons().empty(); }},
+      {"IsTournamentsReward",
+       [this] { return !Get<DataManager>().GetTournamentLevelEndIcons().empty(); }},
   };
 }
 
@@ -117,7 +116,7 @@ void LevelSuccessRewardsController::PlayBonusStep(int multiplier,
 void LevelSuccessRewardsController::PlayTournamentsAnimation() {
   _rewardsAnimator->SetBool("events", true);
   auto slot = _tournamentsRewardsController.begin();
-  for (const auto& [icon, amount] : Get<TournamentManager>().LevelEndIcons()) {
+  for (const auto& [icon, amount] : Get<DataManager>().GetTournamentLevelEndIcons()) {
     if (slot == _tournamentsRewardsController.end()) return;
     (*slot)->SetRewardData(amount, icon);
     (*slot++)->SetActive(true);
@@ -126,14 +125,8 @@ void LevelSuccessRewardsController::PlayTournamentsAnimation() {
 
 void LevelSuccessRewardsController::PlayPromotionAnimation() {
   _rewardsAnimator->SetBool("events", true);
-  auto& promotions = Get<PromotionManager>();
-  const PromotionList current = promotions.GetPromotions();
-  const auto banked = std::ranges::find_if(
-      current, [](const PromotionPtr& offer) { return offer->type == PROMOTION_TYPE::BANKED; });
-  if (banked == current.end() || (*banked)->isBankedFull) return;
-
   auto slot = _tournamentsRewardsController.rbegin();
-  for (const auto& [icon, cash] : promotions.UpdatedBankedPromotionsIcons()) {
+  for (const auto& [icon, cash] : Get<DataManager>().GetBankedPromotionLevelEndIcons()) {
     if (slot == _tournamentsRewardsController.rend() || (*slot)->IsActiveSelf()) return;
     (*slot)->SetRewardData(cash, icon);
     (*slot++)->SetActive(true);

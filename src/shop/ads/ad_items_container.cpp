@@ -1,6 +1,7 @@
 #include "shop/ads/ad_items_container.h"
 
 #include "core/data/data_manager.h"
+#include "core/data/i_ads_manager.h"
 #include "engine/core/waits.h"
 #include "home/main_scene/bottom_bar_manager.h"
 #include "home/main_scene/main_scene_manager.h"
@@ -8,7 +9,6 @@
 #include "platform/clock.h"
 #include "shop/ads/ad_button_press.h"
 #include "shop/ads/ad_services.h"
-#include "shop/ads/i_ads_manager.h"
 #include "shop/ads/shop_ad_item.h"
 
 namespace mm {

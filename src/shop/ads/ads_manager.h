@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/data/data_storage.h"
+#include "core/data/i_ads_manager.h"
 #include "shop/ads/ad_services.h"
-#include "shop/ads/i_ads_manager.h"
 
 namespace mm {
 

@@ -5,6 +5,7 @@
 
 #include "cards/rewards/claim_flows.h"
 #include "core/data/data_manager.h"
+#include "core/data/i_ads_manager.h"
 #include "engine/scene/scene_manager.h"
 #include "home/main_scene/bottom_bar_manager.h"
 #include "home/main_scene/main_scene_manager.h"
@@ -17,7 +18,6 @@
 #include "shop/ads/ad_button_press.h"
 #include "shop/ads/ad_services.h"
 #include "shop/ads/gift_scene_for_shop_ad.h"
-#include "shop/ads/i_ads_manager.h"
 #include "shop/popups/shop_popup_scene.h"
 
 namespace mm {

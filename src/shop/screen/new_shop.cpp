@@ -1,9 +1,9 @@
 #include "shop/screen/new_shop.h"
 
 #include "core/data/data_manager.h"
+#include "core/data/i_ads_manager.h"
 #include "core/settings/consts.h"
 #include "shop/ads/ad_items_container.h"
-#include "shop/ads/i_ads_manager.h"
 #include "shop/promotions/promotion_shop_banner.h"
 #include "shop/screen/shop_cards.h"
 #include "shop/store/i_store_service.h"

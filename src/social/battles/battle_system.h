@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "social/battles/running_battle.h"
+#include "hosting/flow/running_battle.h"
 
 namespace mm {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "social/battles/running_battle.h"
+#include "hosting/flow/running_battle.h"
 
 namespace mm {
 

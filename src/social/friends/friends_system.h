@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/settings/social_user.h"
 #include "social/feed_flags.h"
-#include "social/friends/social_user.h"
 
 namespace mm {
 

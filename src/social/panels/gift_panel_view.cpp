@@ -1,8 +1,8 @@
 #include "social/panels/gift_panel_view.h"
 
 #include "cards/play_deck/home_play_manager.h"
-#include "cards/tiers/card_tier.h"
 #include "core/data/data_manager.h"
+#include "core/settings/card_tier.h"
 #include "home/main_scene/main_scene_manager.h"
 #include "home/screen/home_manager.h"
 #include "kit/kit.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "social/battles/running_battle_dto.h"
+#include "hosting/flow/running_battle_dto.h"
 #include "social/friends/friends_system.h"
 #include "social/gifts/gift_system.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/settings/social_user.h"
 #include "engine/core/event.h"
 #include "engine/scene/node.h"
-#include "social/friends/social_user.h"
 #include "social/screen/friends_zone_panel_types.h"
 
 namespace mm {

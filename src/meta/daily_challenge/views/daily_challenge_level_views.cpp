@@ -1,7 +1,6 @@
 #include "meta/daily_challenge/views/daily_challenge_level_views.h"
 
 #include "core/data/data_manager.h"
-#include "hosting/flow/daily_challenge_queries.h"
 #include "meta/daily_challenge/daily_challenge_manager.h"
 #include "meta/daily_challenge/views/daily_challenge_fail_object.h"
 #include "meta/daily_challenge/views/daily_challenge_games_hud_view.h"
@@ -9,7 +8,7 @@
 namespace mm {
 
 Ref<HudAddition> DailyChallengeLevelViews::AddToHud(Node& bar) {
-  const DailyChallenge* challenge = OngoingDailyChallenge(bar);
+  const DailyChallenge* challenge = bar.Get<DataManager>().OngoingDailyChallenge();
   if (!challenge) return nullptr;
   auto& view = bar.Add<DailyChallengeGamesHudView>();
   view.SetDcData(bar.Get<DataManager>().dailyChallengeManager->GetDailyChallengeTimer(),

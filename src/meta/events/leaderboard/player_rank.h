@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/settings/social_user.h"
 #include "platform/json.h"
-#include "social/friends/social_user.h"
 
 namespace mm {
 

@@ -1,6 +1,7 @@
 #include "meta/parties/tasks/customization_manager.h"
 
 #include "core/data/data_manager.h"
+#include "core/data/i_ads_manager.h"
 #include "home/audio/sfx_manager.h"
 #include "home/balances/cash_balance_manager.h"
 #include "home/main_scene/main_scene_manager.h"
@@ -14,7 +15,6 @@
 #include "meta/parties/view/party_manager.h"
 #include "meta/parties/view/party_task_view.h"
 #include "platform/http.h"
-#include "shop/ads/i_ads_manager.h"
 
 namespace mm {
 namespace {

@@ -1,6 +1,7 @@
 #include "meta/vip_board/board/dice_controller.h"
 
 #include "core/data/data_manager.h"
+#include "core/data/i_ads_manager.h"
 #include "home/screen/home_manager.h"
 #include "kit/kit.h"
 #include "meta/events/promotions/promotion_manager.h"
@@ -12,7 +13,6 @@
 #include "meta/vip_board/i_board_service.h"
 #include "meta/vip_board/popups/popups_service.h"
 #include "platform/preferences.h"
-#include "shop/ads/i_ads_manager.h"
 #include "shop/promotions/promotion_scene_popup.h"
 
 namespace mm {

@@ -1,9 +1,9 @@
 #include "meta/vip_board/popups/vip_no_more_dice.h"
 
 #include "core/data/data_manager.h"
+#include "core/data/i_ads_manager.h"
 #include "kit/kit.h"
 #include "shop/ads/ad_button_press.h"
-#include "shop/ads/i_ads_manager.h"
 
 namespace mm {
 namespace {

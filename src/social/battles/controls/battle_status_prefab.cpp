@@ -5,9 +5,9 @@
 #include "home/main_scene/main_scene_manager.h"
 #include "home/timers/count_down_timer.h"
 #include "home/widgets/badge_with_flag.h"
+#include "hosting/flow/running_battle.h"
 #include "hosting/flow/wexa_main.h"
 #include "kit/kit.h"
-#include "social/battles/running_battle.h"
 #include "social/screen/friends_zone_screen_manager.h"
 #include "social/screen/friends_zone_sound_manager.h"
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "core/settings/social_user.h"
 #include "engine/core/event.h"
 #include "engine/scene/node.h"
-#include "social/friends/social_user.h"
 
 namespace mm {
 

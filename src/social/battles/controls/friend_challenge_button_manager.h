@@ -3,9 +3,9 @@
 #include <functional>
 #include <memory>
 
+#include "core/settings/social_user.h"
 #include "engine/core/event.h"
 #include "engine/scene/node.h"
-#include "social/friends/social_user.h"
 
 namespace mm {
 

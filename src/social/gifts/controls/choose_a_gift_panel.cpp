@@ -1,7 +1,7 @@
 #include "social/gifts/controls/choose_a_gift_panel.h"
 
-#include "cards/tiers/card_tier.h"
 #include "core/data/data_manager.h"
+#include "core/settings/card_tier.h"
 #include "kit/kit.h"
 #include "social/gifts/gift_manager.h"
 #include "social/screen/friends_zone_screen_manager.h"

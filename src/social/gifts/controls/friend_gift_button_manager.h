@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/settings/consts.h"
+#include "core/settings/social_user.h"
 #include "engine/core/event.h"
 #include "engine/scene/node.h"
-#include "social/friends/social_user.h"
 
 namespace mm {
 

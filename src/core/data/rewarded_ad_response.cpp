@@ -1,4 +1,4 @@
-#include "shop/ads/rewarded_ad_response.h"
+#include "core/data/rewarded_ad_response.h"
 
 #include <fmt/format.h>
 

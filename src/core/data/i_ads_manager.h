@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/data/rewarded_ad_response.h"
 #include "core/settings/consts.h"
 #include "engine/core/object.h"
-#include "shop/ads/rewarded_ad_response.h"
 
 namespace mm {
 

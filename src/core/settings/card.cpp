@@ -1,4 +1,4 @@
-#include "cards/tiers/card.h"
+#include "core/settings/card.h"
 
 namespace mm {
 

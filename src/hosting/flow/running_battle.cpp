@@ -1,4 +1,4 @@
-#include "social/battles/running_battle.h"
+#include "hosting/flow/running_battle.h"
 
 #include "core/data/data_manager.h"
 #include "hosting/flow/game_scenes.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "hosting/flow/running_battle_dto.h"
 #include "hosting/records/game.h"
-#include "social/battles/running_battle_dto.h"
 
 namespace mm {
 
