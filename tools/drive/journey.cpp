@@ -152,8 +152,12 @@ class Journey {
   // home's own scene stays loaded under the level, and a tap falls through to it.
   bool IsLevelCovered() const {
     const PlatformGames& host = _harness.Get<PlatformGames>();
-    const Scene* scene = SceneOf(_harness.Application().Input().NodeAt({0, 0}));
-    return scene && scene->Name() != "MainScene" && scene != SceneOf(host.globalScript.Get()) &&
+    const Node* hit = _harness.Application().Input().NodeAt({0, 0});
+    if (!hit) return false;
+    // A stand-in's test sheet lies above every scene.
+    const Scene* scene = SceneOf(hit);
+    if (!scene) return true;
+    return scene->Name() != "MainScene" && scene != SceneOf(host.globalScript.Get()) &&
            scene != SceneOf(host.gamesPortManager.Get());
   }
 
