@@ -24,6 +24,7 @@
 #include "tests/support/battle_choice.h"
 #include "tests/support/home_player.h"
 #include "tools/drive/harness.h"
+#include "tools/drive/level_player.h"
 #include "tools/drive/level_setups.h"
 
 namespace mm {
@@ -255,6 +256,20 @@ TEST_F(FriendsZoneScreenTest, ARedrawWhileARoundOpensKeepsTheChosenBattle) {
   game.Until("GamesPort");
   ASSERT_TRUE(game.Get<PlatformGames>().RunningBattle);
   EXPECT_EQ(game.Get<PlatformGames>().RunningBattle->opponentId, panel.SocialData().userId);
+}
+
+// A challenge tapped while the deck's level opens would load a second level over the first.
+TEST_F(FriendsZoneScreenTest, AChallengeTappedWhileALevelOpensStartsNothing) {
+  BecomeFriends();
+  auto& host = game.Get<PlatformGames>();
+  host.PlayGame(*Hub().StartGameCard());
+  Sections().CurrentFriendsList().at(0)->ChallengeButton().OnChallengeButtonClicked();
+  WaitUntilLevelRuns(game);
+  for (BattleGameCard* card : game.Stage().FindAll<BattleGameCard>())
+    EXPECT_FALSE(card->IsActiveInHierarchy());
+  EXPECT_FALSE(host.IsFriendChallenge);
+  host.EndLevel(true, 0, host.CurrentGameGldLevel, FailMode::OutOfMoves);
+  ASSERT_TRUE(game.WaitFor([&] { return !host.IsLevelOpen(); }, 30));
 }
 
 TEST_F(FriendsZoneScreenTest, ANewChallengeLeavesTheChallengesList) {

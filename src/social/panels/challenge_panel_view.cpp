@@ -76,7 +76,8 @@ void FriendsZoneChallengePanelView::SetMyProfileData(const Userdata& player) {
 }
 
 void FriendsZoneChallengePanelView::OnPlayChallengeClicked() {
-  if (IsNotInteractable || !_runningBattle) return;
+  // A level that the deck has just started goes first.
+  if (IsNotInteractable || !_runningBattle || Get<PlatformGames>().IsLevelOpen()) return;
   InteractionToggle.Raise(true);
   Sounds().PlayGenericTap();
   _currentChallengeState == FriendsZoneChallengeState::Results ? ShowResults() : PlayRound();

@@ -107,7 +107,8 @@ void FriendChallengeButtonManager::ToggleInteraction(bool interactable) {
 }
 
 void FriendChallengeButtonManager::OnChallengeButtonClicked() {
-  if (IsNotInteractable()) return;
+  // A level that the deck has just started goes first.
+  if (IsNotInteractable() || Get<PlatformGames>().IsLevelOpen()) return;
   switch (_currentState) {
     case ChallengeButtonState::FreeChallenge:
     case ChallengeButtonState::PaidChallenge:
