@@ -8,6 +8,7 @@
 #include "engine/draw/image.h"
 #include "engine/scene/display.h"
 #include "engine/text/text.h"
+#include "home/effects/floating_text.h"
 #include "home/layout/safe_area.h"
 #include "home/layout/tablet_adapters.h"
 #include "home/popups/screenshooter.h"
@@ -118,6 +119,21 @@ TEST_F(Widgets, OtherPlayersWithoutAPictureEachShowOneOfTheGamesPortraits) {
   badge.SetBadgeData(user);
   game.Step();
   EXPECT_EQ(badge.FindAll<Image>()[0]->GetSprite(), FriendAvatar(Hub(), 3));
+}
+
+TEST_F(Widgets, AFloatingMessageSitsOnAPlateThatHoldsItButANumberFloatsBare) {
+  game.StartEmpty();
+  auto& floating = game.Stage().Add<FloatingText>();
+  floating.TextToFloat().SetFontSize(60);
+  floating.FloatText("You already sent\nthem a gift today.", 2, false);
+  game.Step();
+  const Image& plate = *floating.FindAll<Image>().front();
+  ASSERT_TRUE(plate.IsActiveSelf());
+  const Vec2 text = floating.TextToFloat().PreferredSize();
+  EXPECT_GT(plate.Size().x, text.x);
+  EXPECT_GT(plate.Size().y, text.y);
+  floating.SetText("+400", true);
+  EXPECT_FALSE(plate.IsActiveSelf());
 }
 
 TEST_F(Widgets, AProgressSliderFillsAQuarterSecondAUnit) {

@@ -91,6 +91,8 @@ TEST(ShopTexts, NumbersArtAndTimesFollowTheirRules) {
            {3600, "60m"}, {7200, "2h"}, {86400, "24h"}, {90, "1m"}}) {
     EXPECT_EQ(PurchaseSuccessItem::GetHoursOrMinutesBySeconds(seconds), shown) << seconds;
   }
+  EXPECT_EQ(PurchaseSuccessItem::AmountText(RewardRowKind::NewDeck, 1, 5), "New Deck");
+  EXPECT_EQ(PurchaseSuccessItem::AmountText(RewardRowKind::BoardMultiplier, 1, 5), "");
   EXPECT_EQ(PromotionScenePopup::AmountLeftText(-1), "");
   EXPECT_EQ(PromotionScenePopup::AmountLeftText(1), "Only 1 Left!");
   const BundleItem::Art bundleC = BundleItem::ArtForKey("com.quarble.bundle.c");

@@ -11,12 +11,17 @@ constexpr float kRiseDelay = 0.15f;
 constexpr float kRise = 150;
 constexpr float kRiseSeconds = 1.4f;
 constexpr float kFadeSeconds = 0.2f;
+// The plate's margin around a message, in units of its font size.
+constexpr float kPlatePadX = 0.6f;
+constexpr float kPlatePadY = 0.35f;
 
 }  // namespace
 
 void FloatingText::Build() {
   SetScale(0);
   SetSortOrder(kit::Order::Effects + 1);
+  _plate = kit::Panel(*this, kit::Surface::Dark, {});
+  _plate->SetActive(false);
   _textToFloat = kit::Label(*this, "", kit::TitleText(85));
 }
 
@@ -30,6 +35,15 @@ void FloatingText::SetText(const std::string& text, bool isNumeric) {
   const bool hasPlus = text.starts_with('+');
   const auto number = isNumeric ? ParseInt(text.substr(hasPlus ? 1 : 0)) : std::nullopt;
   _textToFloat->SetText(number ? (hasPlus ? "+" : "") + WithThousands(*number) : text);
+  FitPlate(isNumeric);
+}
+
+void FloatingText::FitPlate(bool isNumeric) {
+  _plate->SetActive(!isNumeric);
+  if (isNumeric) return;
+  const float fontSize = _textToFloat->Style().size;
+  _plate->SetSize(_textToFloat->PreferredSize() +
+                  Vec2{2 * kPlatePadX * fontSize, 2 * kPlatePadY * fontSize});
 }
 
 void FloatingText::Dismiss() {

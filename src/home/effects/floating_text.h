@@ -7,9 +7,11 @@
 
 namespace mm {
 
+class Image;
 class Text;
 
-// A short text that pops up, rises, fades and removes itself.
+// A short text that pops up, rises, fades and removes itself. A message (not a number) sits on a
+// dark plate, so that it stays readable over the rows and buttons under it.
 class FloatingText : public Node {
  public:
   void FloatText(const std::string& textToSet, float floatingTime, bool isNumeric);
@@ -24,6 +26,9 @@ class FloatingText : public Node {
   void Build() override;
   Task<> Float(float floatingTime);
 
+  void FitPlate(bool isNumeric);
+
+  Ref<Image> _plate;
   Ref<Text> _textToFloat;
   bool _isFloating = false;
 };

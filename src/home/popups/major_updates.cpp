@@ -12,10 +12,10 @@ void MajorUpdates::Build() {
   _mainObject = kit::Fill(Root());
   kit::NightBackdrop(*_mainObject);
   kit::ConfettiRain(*_mainObject);
-  kit::PopIn(*kit::Ribbon(*_mainObject, "New Update!", kit::Pink, {.at = {0, 600}}).Parent());
-  kit::Label(*_mainObject, "Thanks for updating Merrymaze.\nHere is a gift for you!",
-             kit::TitleText(50), {.at = {0, 390}, .width = 860});
+  // The prize's own panel carries the greeting, so that its title does not cover another.
   _claimEventReward = Add<ClaimEventReward>();
+  _claimEventReward->SetTitle("New Update!",
+                              "Thanks for updating Merrymaze.\nHere is a gift for you!");
 }
 
 void MajorUpdates::SetMajorUpdatesData(Callback<> onClosed) {

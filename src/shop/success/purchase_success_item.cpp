@@ -77,6 +77,8 @@ std::string PurchaseSuccessItem::AmountText(RewardRowKind kind, int amount, int 
     case RewardRowKind::UnlimitedCards:
       return GetHoursOrMinutesBySeconds(amount);
     case RewardRowKind::NewDeck:
+      // Its picture is a pack of cards; the caption tells it from the cards bought beside it.
+      return "New Deck";
     case RewardRowKind::BoardMultiplier:
       return {};
     default:

@@ -20,6 +20,7 @@ constexpr float kInfinityDelay = 1;
 constexpr float kGiftFade = 1;
 constexpr int kSecondsPerMinute = 60;
 constexpr float kPictureSize = 420;
+constexpr float kSubtitleSize = 46;
 
 std::string Numbered(const std::string& prefix, int number) {
   return prefix + std::to_string(number);
@@ -39,7 +40,9 @@ void ClaimEventReward::Build() {
   _mainPanel = kit::Fill(*this, "ClaimPanel");
   kit::Dimmer(*_mainPanel);
   _ps = kit::Sparkles(*_mainPanel, {.at = {0, 60}, .width = 800, .height = 600});
-  kit::Ribbon(*_mainPanel, "You Won!", kit::Pink, {.at = {0, 480}});
+  _title = kit::Ribbon(*_mainPanel, "You Won!", kit::Pink, {.at = {0, 480}});
+  _subtitle = kit::Label(*_mainPanel, "", kit::TitleText(kSubtitleSize).Wrapped(),
+                         {.at = {0, 330}, .width = 860});
   _rewardImageGlow =
       kit::Rays(*_mainPanel, kit::Gold.top.WithAlpha(0.55f), {.at = {0, 60}, .width = 1000});
   _rewardImage = kit::Picture(*_mainPanel, "icons/gift",
@@ -51,6 +54,11 @@ void ClaimEventReward::Build() {
       kit::Button(*_mainPanel, "Claim", kit::Green, {.name = "ClaimButton", .at = {0, -480}});
   claim.OnClick([this] { OnClaimClicked(); });
   _mainPanel->SetSortOrder(kit::Order::Popup + 100);
+}
+
+void ClaimEventReward::SetTitle(std::string title, std::string subtitle) {
+  _title->SetText(std::move(title));
+  _subtitle->SetText(std::move(subtitle));
 }
 
 bool ClaimEventReward::IsPaying(const Tournament& tournament) {

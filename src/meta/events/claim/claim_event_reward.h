@@ -32,6 +32,8 @@ class ClaimEventReward : public HomeInteractorPopupComponent {
   void SetData(const Reward& reward);
   Task<> OnClaimClicked();
   void SetAmountSize(bool small);
+  // Retitles the prize for a host that is not an event, with a line under the title.
+  void SetTitle(std::string title, std::string subtitle);
   void InvokeRewardStarted() { RewardAnimationStarted.Raise(); }
   void InvokeRewardFinished() { RewardAnimationFinished.Raise(); }
   void ClosePopup();
@@ -58,7 +60,7 @@ class ClaimEventReward : public HomeInteractorPopupComponent {
   Reward _reward;
   Ref<Node> _mainPanel, _ps;
   Ref<Image> _rewardImage, _rewardImageGlow;
-  Ref<Text> _amount;
+  Ref<Text> _title, _subtitle, _amount;
   Ref<Gift> _gift;
 };
 

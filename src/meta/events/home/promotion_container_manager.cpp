@@ -100,7 +100,8 @@ Task<> PromotionContainerManager::ShowMessageBubble() {
                  TournamentContainerMessageView::kBigWidth, kit::SpeechBubble::Tail::Right,
                  "Your piggy bank is about to break!\nGrab it before it's gone."),
              {.pivot = Anchor::Right});
-  bubble.SetSortOrder(kit::Order::Effects);
+  // Above the home and its bars, under any popup that opens while it shows.
+  bubble.SetSortOrder(kit::Order::Popup - 1);
   Get<HapticsManager>().TriggerHapticFeedback(HAPTIC_TYPE::MEDIUM);
   co_await WaitMs(kBubbleMs);
   bubble.Destroy();

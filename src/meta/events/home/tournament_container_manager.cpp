@@ -202,7 +202,8 @@ void TournamentContainerManager::ShowMessageBubble(TOURNAMENT_MESSAGE messageTyp
       Add<TournamentContainerMessageView>(isSmall ? TournamentContainerMessageView::kSmallWidth
                                                   : TournamentContainerMessageView::kBigWidth),
       {.anchor = Anchor::Right, .at = {10, 20}, .pivot = Anchor::Left});
-  bubble.SetSortOrder(kit::Order::Effects);
+  // Above the home and its bars, under any popup that opens while it shows.
+  bubble.SetSortOrder(kit::Order::Popup - 1);
   bubble.ShowMessage(TournamentData().get(), messageType);
   bubble.DestroyAfter(kBubbleMs / 1000.0f);
 }

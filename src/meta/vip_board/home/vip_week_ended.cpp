@@ -16,20 +16,24 @@ constexpr int kSuffixLetters = 2;
 constexpr Color kVipTop = Color::Hex(0x2A2036);
 constexpr Color kVipBottom = Color::Hex(0x07050C);
 
+const char* Headline(bool isTopThree) { return isTopThree ? "You Moved Up!" : "Week Over"; }
+
+const char* Subline(bool isTopThree) {
+  return isTopThree ? "Top three! A new lounge awaits." : "Reach the top three to move up!";
+}
+
 }  // namespace
 
 void WeekEndedPopup::Build() {
   Stretch();
   Node& stage = kit::Group(*this, {.name = "WeekEndedPopup", .at = {0, 420}});
   kit::Rays(stage, kit::Gold.top.WithAlpha(_isTopThree ? 0.55f : 0.25f), {.width = 1200});
-  kit::Ribbon(stage, _isTopThree ? "You Moved Up!" : "Week Over", kit::Gold, {.at = {0, 330}});
+  kit::Ribbon(stage, Headline(_isTopThree), kit::Gold, {.at = {0, 330}});
   _loungeImage = kit::Picture(stage, "vip_board/lounge_1", {.at = {-190, 40}, .width = 240});
   _placeImage = kit::Picture(stage, "vip_board/place_1", {.at = {150, 40}, .width = 260});
   _firstSuffix = kit::Picture(stage, {}, {.at = {300, 110}, .width = 60, .active = _isTopThree});
   _secondSuffix = kit::Picture(stage, {}, {.at = {350, 110}, .width = 60, .active = _isTopThree});
-  kit::Label(stage,
-             _isTopThree ? "Top three! A new lounge awaits." : "Reach the top three to move up!",
-             kit::TitleText(52), {.at = {0, -150}, .width = 900});
+  kit::Label(stage, Subline(_isTopThree), kit::TitleText(52), {.at = {0, -150}, .width = 900});
   _animator = Make<Animator>();
   _animator->Define("appear", Clip(0.8f)
                                   .Scale(*_loungeImage, kit::PopKeys(0.1f, 0.4f))
@@ -79,6 +83,9 @@ void VipWeekEnded::SetVipWeekData(const Tournament& week) {
   const bool isTopThree = place && *place < WeekEndedPopup::kTopPlaces + 1;
   _popupContainer->Add<WeekEndedPopup>(isTopThree).SetData(place, week.boardId);
   if (const std::optional<Reward> reward = week.RewardForPlace(place)) {
+    // The prize's panel carries the week's news, so that two titles do not stack.
+    _popupContainer->SetActive(false);
+    _claimEventReward->SetTitle(Headline(isTopThree), Subline(isTopThree));
     _claimEventReward->SetData(*reward);
   } else {
     kit::Button(Root(), "Continue", kit::Gold, {.name = "WeekEndedContinue", .at = {0, -520}})

@@ -39,9 +39,11 @@ void VipMonetization::Build() {
   _loader = Placed(popup.Frame().Add<LoaderObjectManager>(), {.active = false});
   _purchaseFailed = kit::Group(popup.Frame(), {.name = "PurchaseFailed", .active = false});
   kit::Dimmer(*_purchaseFailed);
-  kit::Label(*_purchaseFailed, "The purchase did not go through.", kit::TitleText(52),
-             {.at = {0, 80}, .width = 800});
-  kit::Button(*_purchaseFailed, "OK", kit::Gold, {.at = {0, -80}}).OnClick([this] {
+  // Its own card, so that the message does not sit on the offer's picture and price.
+  kit::Panel(*_purchaseFailed, kit::Surface::White, {.width = 780, .height = 440});
+  kit::Label(*_purchaseFailed, "The purchase did not go through.", kit::BodyText(50).Wrapped(),
+             {.at = {0, 80}, .width = 680});
+  kit::Button(*_purchaseFailed, "OK", kit::Gold, {.at = {0, -90}}).OnClick([this] {
     OnFailClick();
   });
   BuildSuccess();

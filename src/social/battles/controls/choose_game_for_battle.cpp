@@ -10,6 +10,10 @@ namespace {
 
 constexpr float kCardPitch = 330;
 constexpr Vec2 kCardSize{300, 430};
+// The window around the cards, as any popup's: a violet frame with a cream inside.
+constexpr Vec2 kFrameSize{1040, 820};
+constexpr float kFrameY = -20;
+constexpr Vec2 kCreamInset{50, 70};
 constexpr int kChooseMs = 2000;
 constexpr float kSelectSeconds = 0.5f;
 
@@ -65,11 +69,17 @@ void ChooseGameForBattle::Build() {
   Stretch();
   kit::Dimmer(*this);
   _panel = kit::Group(*this, {.at = {0, 40}});
+  kit::Panel(*_panel, kit::Surface::Frame,
+             {.at = {0, kFrameY}, .width = kFrameSize.x, .height = kFrameSize.y});
+  kit::Panel(*_panel, kit::Surface::Cream,
+             {.at = {0, kFrameY - kCreamInset.y / 2 + 20},
+              .width = kFrameSize.x - kCreamInset.x,
+              .height = kFrameSize.y - kCreamInset.y});
   kit::TitlePlate(*_panel, "Pick a game!", kit::Pink, {.at = {0, 400}});
   Row& row = kit::RowOf(*_panel, kCardPitch - kCardSize.x, {.at = {0, 0}});
   for (auto& card : _cards)
     card = row.Add<BattleGameCard>();
-  kit::Label(*_panel, "Win the round to beat your friend!", kit::LightText(44), {.at = {0, -320}});
+  kit::Label(*_panel, "Win the round to beat your friend!", kit::InkText(44), {.at = {0, -320}});
   kit::CloseButton(*_panel, {.at = {470, 400}}).OnClick([this] { ClosePrefab(true); });
   _animator = Make<Animator>();
   _animator->Define("stop", Clip(0.3f).Scale(*_panel, {{0, 1}, {0.3f, 1}}));
