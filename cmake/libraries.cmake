@@ -4,12 +4,13 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(platform_libraries REQUIRED IMPORTED_TARGET sqlite3 libcurl libzip libmd)
-pkg_check_modules(engine_libraries REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer zlib)
+pkg_check_modules(engine_libraries REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf zlib)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(bare_sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(fluidsynth REQUIRED IMPORTED_TARGET fluidsynth)
 
 # Their -pthread and feature macros would clash with the precompiled header, and are not needed.
-foreach(library platform_libraries engine_libraries httplib fluidsynth)
+foreach(library platform_libraries engine_libraries httplib fluidsynth bare_sdl)
   get_target_property(options PkgConfig::${library} INTERFACE_COMPILE_OPTIONS)
   if(options)
     list(REMOVE_ITEM options -pthread -D_XOPEN_SOURCE=600)

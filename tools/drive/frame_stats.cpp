@@ -14,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "engine/window/window.h"
 #include "tools/drive/harness.h"
+#include "tools/drive/since_exec.h"
 #include "tools/drive/targets.h"
 
 namespace mm {
@@ -95,7 +96,9 @@ class FrameMeter {
 
   std::string LaunchField() const {
     const auto launch = _harness.LaunchMilliseconds();
-    return launch ? fmt::format(" launch_ms={:.0f}", *launch) : "";
+    const auto sinceExec = _harness.LaunchSinceExecMilliseconds();
+    return (launch ? fmt::format(" launch_ms={:.0f}", *launch) : "") +
+           (sinceExec ? fmt::format(" exec_ms={:.0f}", *sinceExec) : "");
   }
 
   Harness& _harness;
@@ -114,6 +117,8 @@ void MeasureFrames(Harness& harness, std::ostream& out, const std::function<void
 }
 
 void MeasureLaunch(Harness& harness, std::ostream& out) {
+  // Only the process's first boot also pays for loading the program and its libraries.
+  const bool isFirstBoot = !harness.HasStarted();
   if (harness.IsRunning()) harness.Stop();
   const double start = WallMilliseconds();
   FrameMeter meter(harness, out);
@@ -123,7 +128,8 @@ void MeasureLaunch(Harness& harness, std::ostream& out) {
     return std::ranges::any_of(found, [](Node* node) { return TapPointOf(*node).has_value(); });
   };
   if (!harness.WaitFor(isPlayable)) throw DriveError("the home's PLAY did not become tappable");
-  harness.NoteLaunch(WallMilliseconds() - start);
+  harness.NoteLaunch(WallMilliseconds() - start,
+                     isFirstBoot ? MillisecondsSinceExec() : std::nullopt);
   meter.Report();
 }
 

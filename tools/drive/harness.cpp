@@ -69,6 +69,7 @@ App& Harness::Application() const {
 
 void Harness::StartEmpty() {
   if (_app) throw DriveError("the app is running already");
+  _hasStarted = true;
   Platform& platform = System();
   platform.transport = MakeTransport(platform);
   if (_options.prepare) _options.prepare(platform);

@@ -76,8 +76,15 @@ class Harness {
   bool IsRunning() const { return _app != nullptr; }
   GameRecords Games() const { return _options.games; }
   // The clock's time from the last measured boot to a home that takes a tap, if one was measured.
-  void NoteLaunch(double milliseconds) { _launchMilliseconds = milliseconds; }
+  // How long the last `launch` took from the boot, and from exec when it was the first boot.
+  void NoteLaunch(double milliseconds, std::optional<double> sinceExec) {
+    _launchMilliseconds = milliseconds;
+    _launchSinceExec = sinceExec;
+  }
   std::optional<double> LaunchMilliseconds() const { return _launchMilliseconds; }
+  std::optional<double> LaunchSinceExecMilliseconds() const { return _launchSinceExec; }
+  // Whether the app has been booted in this process.
+  bool HasStarted() const { return _hasStarted; }
 
   void Step();
   // Wraps every frame from now on, to measure it; the wrapper calls what it is given. Null ends
@@ -119,7 +126,8 @@ class Harness {
   std::unique_ptr<Platform> _platform;
   std::unique_ptr<App> _app;
   FrameWrapper _frameWrapper;
-  std::optional<double> _launchMilliseconds;
+  std::optional<double> _launchMilliseconds, _launchSinceExec;
+  bool _hasStarted = false;
 };
 
 }  // namespace mm

@@ -1,10 +1,11 @@
 #include "engine/audio/audio_device.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 #include "engine/core/geometry.h"
 
@@ -26,26 +27,61 @@ float Limited(float sample) {
   return std::copysign(kKnee + (1 - kKnee) * std::tanh(excess / (1 - kKnee)), sample);
 }
 
+// SDL tries each of its sound backends in turn, and each that fails costs tens of milliseconds of
+// the launch: the one that the machine has is named first. Null when it has none, as a server
+// without a sound card; empty when the player chose one.
+const char* PresentBackend() {
+  namespace fs = std::filesystem;
+  if (SDL_getenv("SDL_AUDIODRIVER")) return "";
+  const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+  const fs::path sockets = runtime ? runtime : "";
+  std::error_code error;
+  if (runtime && fs::exists(sockets / "pipewire-0", error)) return "pipewire";
+  if (SDL_getenv("PULSE_SERVER") || (runtime && fs::exists(sockets / "pulse/native", error)))
+    return "pulseaudio";
+  if (fs::exists("/dev/snd", error)) return "alsa";
+  return nullptr;
+}
+
+bool InitAudio(const char* backend) {
+  if (*backend) SDL_SetHint(SDL_HINT_AUDIODRIVER, backend);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
+  // Whatever else SDL finds, should the one named fail.
+  SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  return *backend && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) != 0) {
+  const char* backend = PresentBackend();
+  if (!backend || !InitAudio(backend)) return nullptr;
+  std::unique_ptr<AudioDevice> device(new AudioDevice);
+  const SDL_AudioSpec wanted{
+      .freq = kSampleRate,
+      .format = AUDIO_S16SYS,
+      .channels = kChannels,
+      .samples = kBufferFrames,
+      .callback =
+          [](void* self, Uint8* bytes, int length) {
+            static_cast<AudioDevice*>(self)->Mix(
+                {reinterpret_cast<std::int16_t*>(bytes), length / sizeof(std::int16_t)});
+          },
+      .userdata = device.get(),
+  };
+  // SDL converts to whatever the card takes.
+  device->_id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (device->_id == 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  std::unique_ptr<AudioDevice> device(new AudioDevice);
-  const auto mix = [](void* self, Uint8* bytes, int length) {
-    static_cast<AudioDevice*>(self)->Mix(
-        {reinterpret_cast<std::int16_t*>(bytes), length / sizeof(std::int16_t)});
-  };
-  Mix_HookMusic(mix, device.get());
+  SDL_PauseAudioDevice(device->_id, 0);
   return device;
 }
 
 AudioDevice::~AudioDevice() {
-  Mix_HookMusic(nullptr, nullptr);
-  Mix_CloseAudio();
+  if (_id == 0) return;
+  SDL_CloseAudioDevice(_id);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

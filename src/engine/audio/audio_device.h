@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -9,8 +10,7 @@
 
 namespace mm {
 
-// The sound card. It mixes on the audio thread from copies of the voices, as SDL_mixer's own
-// channels cannot change pitch.
+// The sound card. It mixes on the audio thread from copies of the voices, each at its own pitch.
 class AudioDevice {
  public:
   // Null when there is none.
@@ -33,6 +33,8 @@ class AudioDevice {
   void Mix(std::span<std::int16_t> output);
   void MixChannel(Channel& channel);
 
+  // SDL's device; 0 for none.
+  std::uint32_t _id = 0;
   std::mutex _mutex;
   std::vector<Channel> _channels;
   std::vector<float> _sum;

@@ -1,0 +1,39 @@
+// An empty SDL window drawn once: the least that any launch costs on this machine, to measure the
+// game's launch beside it in the same run. Prints `exec_ms=`, the time from exec to that frame.
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "tools/drive/since_exec.h"
+
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+}  // namespace
+
+int main() {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    fmt::print(stderr, "no window: {}\n", SDL_GetError());
+    return 1;
+  }
+  SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                        kWidth, kHeight, 0);
+  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+  if (!renderer) {
+    fmt::print(stderr, "no renderer: {}\n", SDL_GetError());
+    return 1;
+  }
+  SDL_SetRenderDrawColor(renderer, 0x14, 0x05, 0x2E, 0xFF);
+  SDL_RenderClear(renderer);
+  // Reading a pixel back makes the renderer finish the frame, as the game's measure does.
+  Uint32 pixel = 0;
+  const SDL_Rect corner{0, 0, 1, 1};
+  SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
+  SDL_RenderPresent(renderer);
+  fmt::print("exec_ms={:.0f}\n", mm::MillisecondsSinceExec().value_or(0));
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+}
