@@ -1,5 +1,7 @@
 #include "server/linking/player_progress.h"
 
+#include <limits>
+
 #include "core/settings/consts.h"
 
 namespace mm::server {
@@ -64,8 +66,10 @@ void PlayerProgress::LearnTask(const Json& task) {
 void PlayerProgress::LearnLevelEnd(const Json& levelEnd) {
   // A battle sets its own level and leaves the player's where it was.
   if (levelEnd["game_mode"].AsInt() != static_cast<int>(GAME_MODE::BATTLE)) {
-    gameLevels[levelEnd["game_id"].AsInt()] =
-        levelEnd["level"].AsInt() + (levelEnd["is_success"].AsBool() ? 1 : 0);
+    const int level = levelEnd["level"].AsInt();
+    // A stored level may be anything, and the highest has no next.
+    const bool movesOn = levelEnd["is_success"].AsBool() && level < std::numeric_limits<int>::max();
+    gameLevels[levelEnd["game_id"].AsInt()] = movesOn ? level + 1 : level;
   }
   LearnBoosters(levelEnd["boosters"]);
   cards = levelEnd["user_cards"].As<std::vector<UserCardsAmountDto>>().value_or(cards);

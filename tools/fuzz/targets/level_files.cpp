@@ -18,6 +18,8 @@ constexpr float kBotPatience = 3;
 // The level need not be winnable, but the player must get back to a home that works.
 void PlayAndLeave(Harness& game, int gameId, int level) {
   game.Start();
+  // The home's greetings go first, as a player's would; one left open lies over the level.
+  PlayJourney(game, 0);
   OpenLevel(game, gameId, level);
   const PlatformGames& host = game.Get<PlatformGames>();
   if (game.WaitFor([&] { return host.IsGameRunning; }, kIntroSeconds)) {
