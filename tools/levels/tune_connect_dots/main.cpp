@@ -5,13 +5,12 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include <CLI/CLI.hpp>
 #include <regex>
 
 #include "games/connect_dots/levels/level_builder.h"
 #include "games/connect_dots/levels/level_table.h"
-#include "platform/files.h"
 #include "tools/bots/connect_dots_trial.h"
+#include "tools/bots/tuner.h"
 #include "tools/levels/tune_connect_dots/difficulty.h"
 
 namespace mm::connect_dots {
@@ -27,26 +26,13 @@ constexpr double kNoviceTuningWinRate = 0.8;
 constexpr int kLastNoviceLevel = 15;
 constexpr char kSeedFolder[] = "tests/connect_dots/winning_seeds";
 
-struct Options {
-  int first = 1;
-  int last = 80;
-  int games = 20;
-  bool write = false;
+struct Options : TunerOptions {
   bool randomBoards = false;
   bool novice = false;
 };
 
-std::string Read(const std::string& path) {
-  if (std::optional<std::string> text = ReadFile(path)) return *text;
-  throw std::runtime_error("cannot read " + path);
-}
-
-void Write(const std::string& path, const std::string& text) {
-  if (!WriteFileAtomically(path, text)) throw std::runtime_error("cannot write " + path);
-}
-
 bool IsRandomBoard(int level) {
-  return FromJson<gldLevelData>(Read(DuvireDizo_GLD::PathOf(level))).value().useBoardPool;
+  return FromJson<gldLevelData>(ReadLevelFile(DuvireDizo_GLD::PathOf(level))).value().useBoardPool;
 }
 
 std::vector<TrialResult> Play(int level, int games, uint64_t firstSeed, std::optional<int> moves,
@@ -70,7 +56,7 @@ int MovesNeeded(int level, int games, BotSkill skill, double winRate) {
 // moves to what the expert's tuning gave.
 void SetMoves(int level, const Options& options) {
   const std::string path = DuvireDizo_GLD::PathOf(level);
-  const std::string text = Read(path);
+  const std::string text = ReadLevelFile(path);
   const std::regex member(R"re("(levelMoves|movesCount)": (\d+))re");
   int moves = 0;
   if (std::smatch current; options.novice && std::regex_search(text, current, member)) {
@@ -79,7 +65,7 @@ void SetMoves(int level, const Options& options) {
   } else {
     moves = MovesNeeded(level, options.games, BotSkill::Expert, WantedWinRate(level));
   }
-  Write(path, std::regex_replace(text, member, fmt::format(R"("$1": {})", moves)));
+  WriteLevelFile(path, std::regex_replace(text, member, fmt::format(R"("$1": {})", moves)));
 }
 
 // With --novice, a row also gets what the novice needs on the first levels.
@@ -111,37 +97,25 @@ void SetMoveTable(const Options& options) {
     rows.push_back(fmt::format(R"(    {{"moveAddition": [{}, {}, {}]}})", rowMoves, rowMoves + 1,
                                rowMoves + 2));
   }
-  const std::string text = Read(DuvireDizo_GLD::kRandomBoardsPath);
-  Write(DuvireDizo_GLD::kRandomBoardsPath,
-        fmt::format("{}\"movesList\": [\n{}\n  ]\n}}\n", text.substr(0, text.find("\"movesList\"")),
-                    fmt::join(rows, ",\n")));
+  const std::string text = ReadLevelFile(DuvireDizo_GLD::kRandomBoardsPath);
+  WriteLevelFile(DuvireDizo_GLD::kRandomBoardsPath,
+                 fmt::format("{}\"movesList\": [\n{}\n  ]\n}}\n",
+                             text.substr(0, text.find("\"movesList\"")), fmt::join(rows, ",\n")));
 }
 
 void Report(int level, const Options& options) {
-  int wins = 0;
-  int movesUsed = 0;
-  uint64_t seed = 1;
   const BotSkill skill = options.novice ? BotSkill::Novice : BotSkill::Expert;
   // The tests replay the expert's seeds.
   const bool recordsSeeds = options.write && !options.novice;
-  for (const TrialResult& result : Play(level, options.games, seed, std::nullopt, skill)) {
-    if (result.won && ++wins == 1 && recordsSeeds) {
-      Write(fmt::format("{}/{:03}", kSeedFolder, level), fmt::format("{}\n", seed));
-    }
-    movesUsed += result.movesUsed;
-    ++seed;
-  }
-  fmt::print("level {:2}: won {:2} of {}, in {:.1f} moves on average\n", level, wins, options.games,
-             static_cast<double>(movesUsed) / options.games);
-  std::fflush(stdout);
+  ReportMoves(
+      level, options.games,
+      [&](uint64_t seed) { return PlayTrial({level, seed, std::nullopt, "data", skill}); },
+      recordsSeeds ? kSeedFolder : "");
 }
 
-void Run(const Options& options) {
-  if (options.randomBoards) return SetMoveTable(options);
-  for (int level = options.first; level <= options.last; ++level) {
-    if (options.write && !IsRandomBoard(level)) SetMoves(level, options);
-    Report(level, options);
-  }
+void Tune(int level, const Options& options) {
+  if (options.write && !IsRandomBoard(level)) SetMoves(level, options);
+  Report(level, options);
 }
 
 }  // namespace
@@ -149,20 +123,18 @@ void Run(const Options& options) {
 
 int main(int argc, char** argv) {
   mm::connect_dots::Options options;
+  options.last = 80;
+  options.games = 20;
   CLI::App parser("Measures and sets the moves of the connect-the-dots levels.");
-  parser.add_option("--first", options.first, "The first level");
-  parser.add_option("--last", options.last, "The last level");
-  parser.add_option("--games", options.games, "Games per level")->check(CLI::PositiveNumber);
-  parser.add_flag("--write", options.write, "Set the moves, and record a winning seed");
+  mm::AddTunerOptions(parser, options, "Set the moves, and record a winning seed");
   parser.add_flag("--random-boards", options.randomBoards, "Set the random boards' move table");
   parser.add_flag("--novice", options.novice,
                   "Let the novice play; with --write, add the moves that it needs");
   CLI11_PARSE(parser, argc, argv);
 
-  try {
-    mm::connect_dots::Run(options);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "tune_connect_dots: {}\n", error.what());
-    return 1;
+  constexpr char kName[] = "tune_connect_dots";
+  if (options.randomBoards) {
+    return mm::RunTuner(kName, [&] { mm::connect_dots::SetMoveTable(options); });
   }
+  return mm::TuneLevels(kName, options, [&](int level) { mm::connect_dots::Tune(level, options); });
 }

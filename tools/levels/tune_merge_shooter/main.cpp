@@ -5,16 +5,15 @@
 
 #include <fmt/format.h>
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cmath>
 #include <regex>
 
 #include "games/merge_shooter/game_record.h"
 #include "games/merge_shooter/levels/level_data.h"
-#include "platform/files.h"
 #include "platform/json.h"
 #include "tools/bots/merge_shooter_trial.h"
+#include "tools/bots/tuner.h"
 
 namespace mm::merge_shooter {
 namespace {
@@ -39,27 +38,14 @@ constexpr int kNoviceSpareMoves = 5;
 // The early levels also give the novice what it needs to win this often.
 constexpr double kNoviceRate = 0.8;
 
-struct Options {
-  int first = 1;
-  int last = kLastLevel;
-  int games = 10;
-  bool write = false;
+struct Options : TunerOptions {
   bool novice = false;
 };
-
-std::string Read(const std::string& path) {
-  if (std::optional<std::string> text = ReadFile(path)) return *text;
-  throw std::runtime_error("cannot read " + path);
-}
-
-void Write(const std::string& path, const std::string& text) {
-  if (!WriteFileAtomically(path, text)) throw std::runtime_error("cannot write " + path);
-}
 
 std::string PathOf(int level) { return std::string(kRecord.levels.PathOf(level)); }
 
 void Check(int level) {
-  const std::optional<spawnLevel> record = FromJson<spawnLevel>(Read(PathOf(level)));
+  const std::optional<spawnLevel> record = FromJson<spawnLevel>(ReadLevelFile(PathOf(level)));
   if (!record) throw std::runtime_error(fmt::format("level {} is not a level file", level));
   if (const std::string problem = record->Problem(); !problem.empty()) {
     throw std::runtime_error(fmt::format("level {}: {}", level, problem));
@@ -107,33 +93,24 @@ void SetMoves(int level, int games) {
     moves = std::max(moves, MovesNeeded(level, games, BotSkill::Novice, kNoviceRate) + spare);
   }
   const std::regex member(R"re("moves": \d+)re");
-  Write(PathOf(level),
-        std::regex_replace(Read(PathOf(level)), member, fmt::format(R"("moves": {})", moves)));
+  WriteLevelFile(PathOf(level), std::regex_replace(ReadLevelFile(PathOf(level)), member,
+                                                   fmt::format(R"("moves": {})", moves)));
 }
 
 void Report(int level, const Options& options) {
-  int wins = 0;
-  int movesUsed = 0;
-  uint64_t seed = 1;
   const BotSkill skill = options.novice ? BotSkill::Novice : BotSkill::Expert;
-  for (const TrialResult& result : Play(level, options.games, seed, std::nullopt, skill)) {
-    if (result.won && ++wins == 1 && options.write && !options.novice) {
-      Write(fmt::format("{}/{:03}", kSeedFolder, level), fmt::format("{}\n", seed));
-    }
-    movesUsed += result.movesUsed;
-    ++seed;
-  }
-  fmt::print("level {:2}: won {:2} of {}, in {:.1f} moves on average\n", level, wins, options.games,
-             static_cast<double>(movesUsed) / options.games);
-  std::fflush(stdout);
+  // The tests replay the expert's seeds.
+  const bool recordsSeeds = options.write && !options.novice;
+  ReportMoves(
+      level, options.games,
+      [&](uint64_t seed) { return PlayTrial({level, seed, std::nullopt, "data", skill}); },
+      recordsSeeds ? kSeedFolder : "");
 }
 
-void Run(const Options& options) {
-  for (int level = options.first; level <= options.last; ++level) {
-    Check(level);
-    if (options.write) SetMoves(level, options.games);
-    Report(level, options);
-  }
+void Tune(int level, const Options& options) {
+  Check(level);
+  if (options.write) SetMoves(level, options.games);
+  Report(level, options);
 }
 
 }  // namespace
@@ -142,17 +119,9 @@ void Run(const Options& options) {
 int main(int argc, char** argv) {
   mm::merge_shooter::Options options;
   CLI::App parser("Checks, measures and sets the moves of the number-merge shooter's levels.");
-  parser.add_option("--first", options.first, "The first level");
-  parser.add_option("--last", options.last, "The last level");
-  parser.add_option("--games", options.games, "Games per level")->check(CLI::PositiveNumber);
-  parser.add_flag("--write", options.write, "Set the moves, and record a winning seed");
+  mm::AddTunerOptions(parser, options, "Set the moves, and record a winning seed");
   parser.add_flag("--novice", options.novice, "Let the novice play the report");
   CLI11_PARSE(parser, argc, argv);
-
-  try {
-    mm::merge_shooter::Run(options);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "tune_merge_shooter: {}\n", error.what());
-    return 1;
-  }
+  return mm::TuneLevels("tune_merge_shooter", options,
+                        [&](int level) { mm::merge_shooter::Tune(level, options); });
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "tools/bots/trial.h"
+
+namespace mm {
+
+// What every level tuner takes on its command line; each sets its own defaults.
+struct TunerOptions {
+  int first = 1;
+  int last = 60;
+  int games = 10;
+  bool write = false;
+};
+
+// Adds --first, --last, --games and --write; `writes` says what --write records in this tuner.
+void AddTunerOptions(CLI::App& parser, TunerOptions& options, const std::string& writes);
+
+// Runs `tune` and prints what stopped it as "NAME: why"; the tuner's exit code.
+int RunTuner(std::string_view name, const std::function<void()>& tune);
+
+// Runs `tune` for each level from --first to --last.
+int TuneLevels(std::string_view name, const TunerOptions& options,
+               const std::function<void(int level)>& tune);
+
+// A level file's text; throws when it cannot be read or written, which ends the tuner.
+std::string ReadLevelFile(const std::string& path);
+void WriteLevelFile(const std::string& path, const std::string& text);
+
+// Plays seeds 1 to `games` of one level and prints how often they were won, in how many moves on
+// average. With a `seedFolder`, the first winning seed is recorded there for the tests.
+void ReportMoves(int level, int games, const std::function<TrialResult(uint64_t seed)>& play,
+                 const std::string& seedFolder = {});
+
+}  // namespace mm
