@@ -15,7 +15,6 @@ namespace {
 constexpr float kPanelWidth = 1000;
 constexpr float kPanelHeight = 196;
 const std::array<Sprite, 2> kPanels = {"kit/panel_white", "my_events_lb_player"};
-const std::array<Sprite, 4> kNeons = {"my_player_bg_neon", "neon1", "neon2", "neon3"};
 
 }  // namespace
 
@@ -27,13 +26,7 @@ void LeaderboardPlayer::Build() {
   button.SetClickSound({});
   Node& face = button.Face();
   panel = kit::Picture(face, kPanels[0], {.width = kPanelWidth, .height = kPanelHeight});
-  top3neon = kit::Picture(face, kNeons[1],
-                          {.anchor = Anchor::Left, .at = {80, 0}, .height = 170, .active = false});
-  topThreeTrophy = kit::Picture(
-      face, "place1", {.anchor = Anchor::Left, .at = {80, 0}, .width = 120, .active = false});
-  place =
-      kit::Label(face, "", kit::InkText(60), {.anchor = Anchor::Left, .at = {80, 0}, .width = 130});
-  _placeAuthoredSize = place->Style().size;
+  place.Build(face);
   badge =
       Placed(face.Add<BadgeWithFlag>(), {.anchor = Anchor::Left, .at = {235, 0}, .scale = 0.78f});
   playerName = kit::Label(face, "", kit::InkText(46),
@@ -48,23 +41,13 @@ void LeaderboardPlayer::SetPlayerData(const PlayerRank& row) {
   currentPlayer = row;
   discoBallAmount->SetText(WithThousands(row.user.discoballs));
   SetName(row.user.name);
-  const bool hasTrophy = RankPlace::HasTrophy(row.rank);
-  topThreeTrophy->SetActive(hasTrophy);
-  top3neon->SetActive(hasTrophy);
-  place->SetActive(!hasTrophy);
-  if (hasTrophy) {
-    topThreeTrophy->SetSprite("place" + std::to_string(row.rank));
-    top3neon->SetSprite(kNeons[row.rank]);
-  } else {
-    SetPlace(row.rank);
-  }
+  place.Show(row.rank);
   isMyPlayer = row.highlight;
   if (isMyPlayer) {
     const Userdata& me = Get<DataManager>().UserData();
     SetName(me.name);
     discoBallAmount->SetText(WithThousands(me.discoballs));
-    top3neon->SetActive(true);
-    top3neon->SetSprite(kNeons[0]);
+    place.MarkAsMine();
     panel->SetSprite(kPanels[1]);
     badge->SetBadgeData(me);
   } else {
@@ -74,12 +57,6 @@ void LeaderboardPlayer::SetPlayerData(const PlayerRank& row) {
 }
 
 void LeaderboardPlayer::SetName(const std::string& name) { playerName->SetText(RowName(name)); }
-
-void LeaderboardPlayer::SetPlace(int rank) {
-  place->SetActive(true);
-  place->SetNumber(rank);
-  place->SetFontSize(RankPlace::FontSize(rank, _placeAuthoredSize));
-}
 
 void LeaderboardPlayer::OnClick() {
   Get<SFXManager>().PlayGenericTap();

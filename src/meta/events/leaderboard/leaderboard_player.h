@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "meta/events/leaderboard/player_rank.h"
+#include "meta/events/leaderboard_screen/row_place.h"
 
 namespace mm {
 
@@ -17,7 +18,6 @@ class LeaderboardPlayer : public Node {
 
   void SetPlayerData(const PlayerRank& row);
   void SetName(const std::string& name);
-  void SetPlace(int rank);
   void OnClick();
   bool IsMyPlayer() const { return isMyPlayer; }
 
@@ -26,9 +26,9 @@ class LeaderboardPlayer : public Node {
 
  private:
   Ref<BadgeWithFlag> badge;
-  Ref<Image> top3neon, topThreeTrophy, panel;
-  Ref<Text> playerName, place, discoBallAmount;
-  float _placeAuthoredSize = 0;
+  Ref<Image> panel;
+  Ref<Text> playerName, discoBallAmount;
+  RowPlace place;
   bool isMyPlayer = false;
   PlayerRank currentPlayer;
 };

@@ -51,13 +51,7 @@ void EventsLeaderboardPlayer::Build() {
   button.SetClickSound({});
   Node& face = button.Face();
   panel = kit::Panel(face, kit::Surface::White, {.width = kPanelWidth, .height = kPanelHeight});
-  top3neon = kit::Picture(face, "neon1",
-                          {.anchor = Anchor::Left, .at = {80, 0}, .height = 170, .active = false});
-  topThreeTrophy = kit::Picture(
-      face, "place1", {.anchor = Anchor::Left, .at = {80, 0}, .width = 120, .active = false});
-  place =
-      kit::Label(face, "", kit::InkText(60), {.anchor = Anchor::Left, .at = {80, 0}, .width = 130});
-  _placeAuthoredSize = place->Style().size;
+  place.Build(face);
   badge =
       Placed(face.Add<BadgeWithFlag>(), {.anchor = Anchor::Left, .at = {235, 0}, .scale = 0.78f});
   playerName = kit::Label(face, "", kit::InkText(44),
@@ -118,31 +112,16 @@ void EventsLeaderboardPlayer::SetPlayerData(const PlayerRank& player, const Tour
   playerName->SetText(RowName(player.user.name));
   badge->SetBadgeData(player.user);
   SetRewardCell(tournament);
-  SetPlace(player.rank);
+  place.Show(player.rank);
   isMyPlayer = player.highlight;
   if (isMyPlayer) {
     const Userdata& me = Get<DataManager>().UserData();
     playerName->SetText(RowName(me.name));
     badge->SetBadgeData(me);
-    top3neon->SetSprite("my_player_bg_neon");
-    top3neon->SetActive(true);
+    place.MarkAsMine();
     panel->SetSprite("my_events_lb_player");
   }
   SlideIn(timeToVisibility);
-}
-
-void EventsLeaderboardPlayer::SetPlace(int rank) {
-  const bool hasTrophy = RankPlace::HasTrophy(rank);
-  topThreeTrophy->SetActive(hasTrophy);
-  top3neon->SetActive(hasTrophy);
-  place->SetActive(!hasTrophy);
-  if (hasTrophy) {
-    topThreeTrophy->SetSprite("place" + std::to_string(rank));
-    top3neon->SetSprite("neon" + std::to_string(rank));
-    return;
-  }
-  place->SetNumber(rank);
-  place->SetFontSize(RankPlace::FontSize(rank, _placeAuthoredSize));
 }
 
 void EventsLeaderboardPlayer::SetRewardCell(const Tournament& tournament) {

@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "hosting/records/gift_box.h"
 #include "meta/events/leaderboard/player_rank.h"
+#include "meta/events/leaderboard_screen/row_place.h"
 #include "meta/events/tournaments/tournament.h"
 
 namespace mm {
@@ -49,17 +50,16 @@ class EventsLeaderboardPlayer : public Node {
  private:
   void BuildRewardCell(Node& panel);
   void BuildGiftInfo(Node& panel);
-  void SetPlace(int rank);
   void SetRewardCell(const Tournament& tournament);
   void SetGiftDetails(int giftId);
   void SlideIn(float seconds);
 
   Ref<Node> playerContent, giftInfo6, giftInfo7, closeGiftInfoButton, _infinityCards;
-  Ref<Image> panel, top3neon, topThreeTrophy, flag, itemToCollectImage, cashImage, giftImage,
-      packImage, cardImage, doubleRewards;
+  Ref<Image> panel, flag, itemToCollectImage, cashImage, giftImage, packImage, cardImage,
+      doubleRewards;
   Ref<BadgeWithFlag> badge;
-  Ref<Text> playerName, place, cellectableAmount, cashAmount, _infinityAmount;
-  float _placeAuthoredSize = 0;
+  Ref<Text> playerName, cellectableAmount, cashAmount, _infinityAmount;
+  RowPlace place;
   PlayerRank currentPlayer;
   int _teamId = -1;
   int rewardIndex = -1;
