@@ -67,6 +67,10 @@ class ShopScreens : public testing::Test {
     }
     return false;
   }
+  bool IsPopupLoaderUp() const {
+    const std::vector<LoaderObjectManager*> loaders = app.Stage().FindAll<LoaderObjectManager>();
+    return std::ranges::any_of(loaders, [](auto* loader) { return loader->IsActiveSelf(); });
+  }
   PromotionPtr LivePromotion(bool banked) const {
     for (const PromotionPtr& promotion : app.Get<PromotionManager>().GetPromotions()) {
       if (promotion->IsBanked() == banked) return promotion;
@@ -233,6 +237,29 @@ TEST_F(ShopScreens, AFullPiggyBankIsSoldForItsWholeSumAndTheHomeIsFreedAfter) {
   ClaimAndSettle();
   EXPECT_EQ(CashGained(), bank->maxCashAmount);
   EXPECT_FALSE(app.Stage().Scenes().IsLoaded("PiggyPromotionScene"));
+}
+
+// Both popups show a loader while the store answers, and are live again once it has declined.
+TEST_F(ShopScreens, APromotionPopupWaitsForTheStoreAndIsLiveAgainAfterACancel) {
+  StartWithOffers();
+  for (const bool banked : {true, false}) {
+    const PromotionPtr promotion = LivePromotion(banked);
+    ASSERT_TRUE(promotion) << banked;
+    if (banked) promotion->currentCashSum = promotion->maxCashAmount;
+    PromotionPopups::Open(Hub(), promotion->promotionId, PromotionPopups::Opening::Immediate);
+    const char* buy = banked ? "BuyPiggyBank" : "BuyPromotion";
+    app.Until(buy);
+    app.Tap(buy);
+    app.Until("TestCancel");
+    EXPECT_TRUE(IsPopupLoaderUp()) << banked;
+    app.Tap("TestCancel");
+    app.Wait(0.5f);
+    EXPECT_FALSE(IsPopupLoaderUp()) << banked;
+    EXPECT_FALSE(app.Sees("PurchaseSuccess")) << banked;
+    app.Tap("CloseButton");
+    EXPECT_TRUE(UntilHomeIsFree(app)) << banked;
+  }
+  EXPECT_EQ(CashGained(), 0);
 }
 
 TEST_F(ShopScreens, AShopAdOfferPaysOnceAndThenCountsDown) {

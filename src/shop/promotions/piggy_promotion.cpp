@@ -32,6 +32,7 @@ void PiggyPromotion::Build() {
   BuildInfo();
   _loaderObject = Add<LoaderObjectManager>();
   _loaderObject->SetActive(false);
+  _purchase.ShowWaitWith(closeButton, _loaderObject);
   _purchaseCompletePrefab = Add<PurchaseSuccess>();
 }
 
@@ -108,15 +109,11 @@ void PiggyPromotion::CloseInfo() { _infoScreen->SetActive(false); }
 // The store sells the bank's current sum as the item's cash.
 void PiggyPromotion::OnClick() {
   if (!_promotion) return;
-  closeButton->SetInteractable(false);
-  _loaderObject->SetActive(true);
   _purchase.Start(Get<DataManager>(), _promotion);
 }
 
 void PiggyPromotion::OnPurchaseComplete(bool success, const StoreItem* item) {
   if (!_purchase.TakeResult(item)) return;
-  _loaderObject->SetActive(false);
-  closeButton->SetInteractable(true);
   if (!success || !item) return;
   _boughtCoins = item->coins;
   _purchaseCompletePrefab->SetActive(true);

@@ -45,6 +45,7 @@ void PromotionScenePopup::Build() {
   BuildPoster(*_mainPanel);
   loaderObject = Add<LoaderObjectManager>();
   loaderObject->SetActive(false);
+  _purchase.ShowWaitWith(closeButton, loaderObject);
   _purchaseCompletePrefab = Add<PurchaseSuccess>();
   SetBackAction([this] { ClosePromotionPopup(); });
 }
@@ -107,15 +108,11 @@ void PromotionScenePopup::SetPromotionPopupData(int promotionId, std::function<v
 
 void PromotionScenePopup::BuyPromotion() {
   if (!_promotion) return;
-  closeButton->SetInteractable(false);
-  loaderObject->SetActive(true);
   _purchase.Start(Get<DataManager>(), _promotion);
 }
 
 void PromotionScenePopup::OnPurchaseComplete(bool success, const StoreItem* item) {
   if (!_purchase.TakeResult(item)) return;
-  loaderObject->SetActive(false);
-  closeButton->SetInteractable(true);
   if (!success || !item) return;
   _purchaseSuccess = true;
   _purchaseCompletePrefab->SetActive(true);
