@@ -19,8 +19,7 @@ namespace mm {
 
 using GameRecords = std::span<const GameRecord>;
 
-// Every mini-game, in the order of their ids: the host finds a game's scene by its place here. A
-// game that is built replaces the line that keeps its id.
+// Every mini-game, in the order of their ids: the host finds a game's scene by its place here.
 inline constexpr std::array kGames{
     tile_match::kRecord,
     merge_shooter::kRecord,

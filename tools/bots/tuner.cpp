@@ -35,12 +35,12 @@ int TuneLevels(std::string_view name, const TunerOptions& options,
   });
 }
 
-std::string ReadLevelFile(const std::string& path) {
+std::string ReadFileOrThrow(const std::string& path) {
   if (std::optional<std::string> text = ReadFile(path)) return *text;
   throw std::runtime_error("cannot read " + path);
 }
 
-void WriteLevelFile(const std::string& path, const std::string& text) {
+void WriteFileOrThrow(const std::string& path, const std::string& text) {
   if (!WriteFileAtomically(path, text)) throw std::runtime_error("cannot write " + path);
 }
 

@@ -28,9 +28,9 @@ int RunTuner(std::string_view name, const std::function<void()>& tune);
 int TuneLevels(std::string_view name, const TunerOptions& options,
                const std::function<void(int level)>& tune);
 
-// A level file's text; throws when it cannot be read or written, which ends the tuner.
-std::string ReadLevelFile(const std::string& path);
-void WriteLevelFile(const std::string& path, const std::string& text);
+// A file's text; these throw when it cannot be read or written, which ends the tuner.
+std::string ReadFileOrThrow(const std::string& path);
+void WriteFileOrThrow(const std::string& path, const std::string& text);
 
 // Plays seeds 1 to `games` of one level and prints how often they were won, in how many moves on
 // average. With a `seedFolder`, the first winning seed is recorded there for the tests.

@@ -32,7 +32,9 @@ struct Options : TunerOptions {
 };
 
 bool IsRandomBoard(int level) {
-  return FromJson<gldLevelData>(ReadLevelFile(DuvireDizo_GLD::PathOf(level))).value().useBoardPool;
+  return FromJson<gldLevelData>(ReadFileOrThrow(DuvireDizo_GLD::PathOf(level)))
+      .value()
+      .useBoardPool;
 }
 
 std::vector<TrialResult> Play(int level, int games, uint64_t firstSeed, std::optional<int> moves,
@@ -56,7 +58,7 @@ int MovesNeeded(int level, int games, BotSkill skill, double winRate) {
 // moves to what the expert's tuning gave.
 void SetMoves(int level, const Options& options) {
   const std::string path = DuvireDizo_GLD::PathOf(level);
-  const std::string text = ReadLevelFile(path);
+  const std::string text = ReadFileOrThrow(path);
   const std::regex member(R"re("(levelMoves|movesCount)": (\d+))re");
   int moves = 0;
   if (std::smatch current; options.novice && std::regex_search(text, current, member)) {
@@ -65,7 +67,7 @@ void SetMoves(int level, const Options& options) {
   } else {
     moves = MovesNeeded(level, options.games, BotSkill::Expert, WantedWinRate(level));
   }
-  WriteLevelFile(path, std::regex_replace(text, member, fmt::format(R"("$1": {})", moves)));
+  WriteFileOrThrow(path, std::regex_replace(text, member, fmt::format(R"("$1": {})", moves)));
 }
 
 // With --novice, a row also gets what the novice needs on the first levels.
@@ -97,10 +99,10 @@ void SetMoveTable(const Options& options) {
     rows.push_back(fmt::format(R"(    {{"moveAddition": [{}, {}, {}]}})", rowMoves, rowMoves + 1,
                                rowMoves + 2));
   }
-  const std::string text = ReadLevelFile(DuvireDizo_GLD::kRandomBoardsPath);
-  WriteLevelFile(DuvireDizo_GLD::kRandomBoardsPath,
-                 fmt::format("{}\"movesList\": [\n{}\n  ]\n}}\n",
-                             text.substr(0, text.find("\"movesList\"")), fmt::join(rows, ",\n")));
+  const std::string text = ReadFileOrThrow(DuvireDizo_GLD::kRandomBoardsPath);
+  WriteFileOrThrow(DuvireDizo_GLD::kRandomBoardsPath,
+                   fmt::format("{}\"movesList\": [\n{}\n  ]\n}}\n",
+                               text.substr(0, text.find("\"movesList\"")), fmt::join(rows, ",\n")));
 }
 
 void Report(int level, const Options& options) {

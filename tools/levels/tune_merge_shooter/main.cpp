@@ -45,7 +45,7 @@ struct Options : TunerOptions {
 std::string PathOf(int level) { return std::string(kRecord.levels.PathOf(level)); }
 
 void Check(int level) {
-  const std::optional<spawnLevel> record = FromJson<spawnLevel>(ReadLevelFile(PathOf(level)));
+  const std::optional<spawnLevel> record = FromJson<spawnLevel>(ReadFileOrThrow(PathOf(level)));
   if (!record) throw std::runtime_error(fmt::format("level {} is not a level file", level));
   if (const std::string problem = record->Problem(); !problem.empty()) {
     throw std::runtime_error(fmt::format("level {}: {}", level, problem));
@@ -93,8 +93,8 @@ void SetMoves(int level, int games) {
     moves = std::max(moves, MovesNeeded(level, games, BotSkill::Novice, kNoviceRate) + spare);
   }
   const std::regex member(R"re("moves": \d+)re");
-  WriteLevelFile(PathOf(level), std::regex_replace(ReadLevelFile(PathOf(level)), member,
-                                                   fmt::format(R"("moves": {})", moves)));
+  WriteFileOrThrow(PathOf(level), std::regex_replace(ReadFileOrThrow(PathOf(level)), member,
+                                                     fmt::format(R"("moves": {})", moves)));
 }
 
 void Report(int level, const Options& options) {
