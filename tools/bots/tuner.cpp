@@ -60,4 +60,15 @@ void ReportMoves(int level, int games, const std::function<TrialResult(uint64_t 
   std::fflush(stdout);
 }
 
+void ReportTrials(int level, const TunerOptions& options, bool novice,
+                  const std::function<TrialResult(const Trial&)>& play,
+                  const std::string& seedFolder) {
+  const BotSkill skill = novice ? BotSkill::Novice : BotSkill::Expert;
+  const bool recordsSeeds = options.write && !novice;
+  ReportMoves(
+      level, options.games,
+      [&](uint64_t seed) { return play({level, seed, std::nullopt, "data", skill}); },
+      recordsSeeds ? seedFolder : "");
+}
+
 }  // namespace mm

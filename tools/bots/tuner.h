@@ -37,4 +37,11 @@ void WriteFileOrThrow(const std::string& path, const std::string& text);
 void ReportMoves(int level, int games, const std::function<TrialResult(uint64_t seed)>& play,
                  const std::string& seedFolder = {});
 
+// The move report of a game whose bot plays a `Trial`, with the level's own moves and the shipped
+// files: the novice plays it when `novice`. With --write the expert's first winning seed is
+// recorded in `seedFolder`, since the tests replay the expert.
+void ReportTrials(int level, const TunerOptions& options, bool novice,
+                  const std::function<TrialResult(const Trial&)>& play,
+                  const std::string& seedFolder);
+
 }  // namespace mm

@@ -105,19 +105,9 @@ void SetMoveTable(const Options& options) {
                                text.substr(0, text.find("\"movesList\"")), fmt::join(rows, ",\n")));
 }
 
-void Report(int level, const Options& options) {
-  const BotSkill skill = options.novice ? BotSkill::Novice : BotSkill::Expert;
-  // The tests replay the expert's seeds.
-  const bool recordsSeeds = options.write && !options.novice;
-  ReportMoves(
-      level, options.games,
-      [&](uint64_t seed) { return PlayTrial({level, seed, std::nullopt, "data", skill}); },
-      recordsSeeds ? kSeedFolder : "");
-}
-
 void Tune(int level, const Options& options) {
   if (options.write && !IsRandomBoard(level)) SetMoves(level, options);
-  Report(level, options);
+  ReportTrials(level, options, options.novice, PlayTrial, kSeedFolder);
 }
 
 }  // namespace

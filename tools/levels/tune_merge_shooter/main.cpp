@@ -97,20 +97,10 @@ void SetMoves(int level, int games) {
                                                      fmt::format(R"("moves": {})", moves)));
 }
 
-void Report(int level, const Options& options) {
-  const BotSkill skill = options.novice ? BotSkill::Novice : BotSkill::Expert;
-  // The tests replay the expert's seeds.
-  const bool recordsSeeds = options.write && !options.novice;
-  ReportMoves(
-      level, options.games,
-      [&](uint64_t seed) { return PlayTrial({level, seed, std::nullopt, "data", skill}); },
-      recordsSeeds ? kSeedFolder : "");
-}
-
 void Tune(int level, const Options& options) {
   Check(level);
   if (options.write) SetMoves(level, options.games);
-  Report(level, options);
+  ReportTrials(level, options, options.novice, PlayTrial, kSeedFolder);
 }
 
 }  // namespace
