@@ -261,15 +261,19 @@ TEST_F(FriendsZoneScreenTest, ARedrawWhileARoundOpensKeepsTheChosenBattle) {
 // A challenge tapped while the deck's level opens would load a second level over the first.
 TEST_F(FriendsZoneScreenTest, AChallengeTappedWhileALevelOpensStartsNothing) {
   BecomeFriends();
-  auto& host = game.Get<PlatformGames>();
-  host.PlayGame(*Hub().StartGameCard());
-  Sections().CurrentFriendsList().at(0)->ChallengeButton().OnChallengeButtonClicked();
+  FriendChallengeButtonManager& challenge =
+      Sections().CurrentFriendsList().at(0)->ChallengeButton();
+  game.Tap("HomeTab");
+  game.Wait(1);
+  game.Tap("PlayDeck");
+  challenge.OnChallengeButtonClicked();
   WaitUntilLevelRuns(game);
+  auto& host = game.Get<PlatformGames>();
   for (BattleGameCard* card : game.Stage().FindAll<BattleGameCard>())
     EXPECT_FALSE(card->IsActiveInHierarchy());
   EXPECT_FALSE(host.IsFriendChallenge);
   host.EndLevel(true, 0, host.CurrentGameGldLevel, FailMode::OutOfMoves);
-  ASSERT_TRUE(game.WaitFor([&] { return !host.IsLevelOpen(); }, 30));
+  ASSERT_TRUE(game.WaitFor([&] { return !host.gamesPortManager; }, 30));
 }
 
 TEST_F(FriendsZoneScreenTest, ANewChallengeLeavesTheChallengesList) {

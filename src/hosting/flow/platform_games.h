@@ -36,9 +36,6 @@ class PlatformGames : public Object {
   // For the main scene and the screens that launch games.
   void Init();
   void PlayGame(const GameCard& newGameToPlay, bool isFromBackdoor = false);
-  // From the start of a level's loading until it has been unloaded. A second level started in that
-  // time would load over the first and strand both.
-  bool IsLevelOpen() const { return _isLevelOpen; }
   void PlayFriendChallengeGame(const Game& newGameToPlay, const Userdata& myPlayer,
                                const SocialUser& friendPlayer,
                                std::shared_ptr<mm::RunningBattle> runningBattle);
@@ -121,8 +118,6 @@ class PlatformGames : public Object {
 
  private:
   enum class OnboardingPopup { None, Due, Queued };
-
-  bool _isLevelOpen = false;
 
   int OpponentId() const { return FriendsChallengeUsers.second.userId; }
   void SetGamesStartingBuildIndex();

@@ -63,7 +63,6 @@ void PlatformGames::PlayFriendChallengeGame(const Game& newGameToPlay, const Use
 }
 
 void PlatformGames::LoadGame(const Game& game, Callback<> loaded) {
-  _isLevelOpen = true;
   CurrentGameId = game.game_id - 1;
   ExtraMoves = _paidPlayOnMoves = game.extraMoves;
   ExtraSpace = game.extraSpace;
@@ -127,7 +126,6 @@ void PlatformGames::UnloadGame() {
 }
 
 void PlatformGames::OnGameUnloaded() {
-  _isLevelOpen = false;
   globalScript = nullptr;
   CurrentGlobalScript = nullptr;
   Find<MainSceneManager>()->ToggleGameMode(false);

@@ -77,7 +77,7 @@ void FriendsZoneChallengePanelView::SetMyProfileData(const Userdata& player) {
 
 void FriendsZoneChallengePanelView::OnPlayChallengeClicked() {
   // A level that the deck has just started goes first.
-  if (IsNotInteractable || !_runningBattle || Get<PlatformGames>().IsLevelOpen()) return;
+  if (IsNotInteractable || !_runningBattle || Find<MainSceneManager>()->IsPlayingMode()) return;
   InteractionToggle.Raise(true);
   Sounds().PlayGenericTap();
   _currentChallengeState == FriendsZoneChallengeState::Results ? ShowResults() : PlayRound();

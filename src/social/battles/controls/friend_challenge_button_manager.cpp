@@ -108,7 +108,7 @@ void FriendChallengeButtonManager::ToggleInteraction(bool interactable) {
 
 void FriendChallengeButtonManager::OnChallengeButtonClicked() {
   // A level that the deck has just started goes first.
-  if (IsNotInteractable() || Get<PlatformGames>().IsLevelOpen()) return;
+  if (IsNotInteractable() || Find<MainSceneManager>()->IsPlayingMode()) return;
   switch (_currentState) {
     case ChallengeButtonState::FreeChallenge:
     case ChallengeButtonState::PaidChallenge:
