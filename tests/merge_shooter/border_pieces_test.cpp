@@ -80,7 +80,7 @@ TEST(BorderPieces, APieceThatANeighbourUndrawsStaysHidden) {
   // The cell under the step undraws the bottom right end of the cell beside its top.
   const std::map<Square, CellBorder> borders = setBorderSprites(DrawnCells({"##", ".#"}));
   const CellBorder& topLeft = borders.at({0, 0});
-  EXPECT_TRUE(topLeft.shown[static_cast<size_t>(border_bot_r)]);
+  EXPECT_TRUE(topLeft.outline.shown[static_cast<size_t>(border_bot_r)]);
   EXPECT_FALSE(topLeft.IsVisible(border_bot_r));
 }
 

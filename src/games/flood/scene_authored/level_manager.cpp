@@ -150,7 +150,7 @@ void DuzuvOzaz_LevelManager::drawBoardOutline() {
   std::map<Cell, OutlinePieces> outlines;
   const Board& board = _rules->GetBoard();
   for (const Cell cell : board.ColumnOrder()) {
-    setBorderSprites(
+    JoinOutline(
         cell, false, [&](Cell c) { return board.HasTile(c); },
         [&](Cell c) -> OutlinePieces& { return outlines[c]; });
   }
@@ -163,7 +163,7 @@ void DuzuvOzaz_LevelManager::updateMarkedBorder(const std::vector<Cell>& defused
   const Board& board = _rules->GetBoard();
   std::map<Cell, OutlinePieces> outlines;
   for (const Cell cell : _rules->Shape()) {
-    setBorderSprites(
+    JoinOutline(
         cell, true, [&](Cell c) { return board.HasTile(c) && board.At(c).marked; },
         [&](Cell c) -> OutlinePieces& { return outlines[c]; });
     tileList.at(cell)->setBorderSprites(DuzuvOzaz_TileScript::kShapeOutline, outlines[cell]);

@@ -3,12 +3,14 @@
 #include <bitset>
 #include <map>
 
+#include "games/common/cell_outline.h"
 #include "games/merge_shooter/rules/board.h"
 
 namespace mm::merge_shooter {
 
-// The pieces that outline the board around one cell. The board is open under the lowest cell of
-// each column, where the shots come in, so those cells end their side walls there instead.
+// The pieces that outline the board around one cell: the shared outline's pieces, in its order,
+// then the ends of the side walls. The board is open under the lowest cell of each column, where
+// the shots come in, so those cells end their side walls there instead.
 enum class BorderPiece {
   border_top,
   border_top_l,
@@ -37,16 +39,16 @@ enum class BorderPiece {
 };
 
 inline constexpr int kBorderPieceCount = 24;
+static_assert(static_cast<int>(BorderPiece::border_lEndBot) == kOutlinePieceCount);
 
 // A piece shows only when its own cell shows it and no neighbour has undrawn it: a neighbour
 // undraws the pieces that its inverse corner covers.
 struct CellBorder {
-  std::bitset<kBorderPieceCount> shown;
-  std::bitset<kBorderPieceCount> undrawn;
+  OutlinePieces outline;
+  // The ends of the side walls, from `border_lEndBot` on.
+  std::bitset<kBorderPieceCount - kOutlinePieceCount> ends;
 
   bool IsVisible(BorderPiece piece) const;
-  void Show(BorderPiece piece, bool show = true);
-  void Undraw(BorderPiece piece);
 };
 
 // The outline of every cell of the board, as each cell works it out from its neighbours.

@@ -6,7 +6,7 @@
 namespace mm::flood::scene_authored {
 namespace {
 
-using enum Piece;
+using enum OutlinePiece;
 
 constexpr std::array<const char*, kSpriteCount> kColorNames{"red",   "orange", "yellow",
                                                             "green", "blue",   "purple"};
@@ -43,7 +43,7 @@ Color TintOf(int tileIndex) { return kTints[Clamped(tileIndex)]; }
 
 std::string_view ColorName(int tileIndex) { return kColorNames[Clamped(tileIndex)]; }
 
-Place PlaceOf(Piece piece) {
+Place PlaceOf(OutlinePiece piece) {
   switch (piece) {
     case border_bot_left:
     case border_bot_right:
@@ -66,7 +66,7 @@ Place PlaceOf(Piece piece) {
   }
 }
 
-Sprite BoardOutlineSprite(Piece piece) {
+Sprite BoardOutlineSprite(OutlinePiece piece) {
   switch (PlaceOf(piece)) {
     case Place::TopCorner:
     case Place::BottomCorner:
@@ -81,7 +81,7 @@ Sprite BoardOutlineSprite(Piece piece) {
 
 Sprite BaseSprite() { return "flood_scene_authored/board/base"; }
 
-PiecePlacement PlacementOf(Piece piece) {
+PiecePlacement PlacementOf(OutlinePiece piece) {
   // The shape's edges run the tile's whole side, since its outline never shows the edge ends
   // that close the gaps between the board's shorter ones.
   const Vec2 edge{kTileSide + kSeamOverlap, kBand};
@@ -133,7 +133,7 @@ PiecePlacement PlacementOf(Piece piece) {
   return {};
 }
 
-PiecePlacement BoardPlacementOf(Piece piece) {
+PiecePlacement BoardPlacementOf(OutlinePiece piece) {
   constexpr float kUpsideDown = 180;
   PiecePlacement placement = PlacementOf(piece);
   const bool isEdge =

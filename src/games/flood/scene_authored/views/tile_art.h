@@ -2,8 +2,8 @@
 
 #include "engine/core/color.h"
 #include "engine/draw/picture_library.h"
+#include "games/common/cell_outline.h"
 #include "games/flood/scene_authored/levels/level_data.h"
-#include "games/flood/scene_authored/views/tile_outline.h"
 
 namespace mm::flood::scene_authored {
 
@@ -34,9 +34,9 @@ enum class Place {
 // The sprite of a colour's set, by its place.
 Sprite SpriteOf(int tileIndex, Place place);
 // The colour's sprite set for a piece of the shape's outline.
-Place PlaceOf(Piece piece);
+Place PlaceOf(OutlinePiece piece);
 // The sprite of a piece of the board's outline.
-Sprite BoardOutlineSprite(Piece piece);
+Sprite BoardOutlineSprite(OutlinePiece piece);
 Sprite BaseSprite();
 Color TintOf(int tileIndex);
 // "red", "orange"...: the name of a colour's sprite set.
@@ -48,8 +48,8 @@ struct PiecePlacement {
   Vec2 size;
   float rotation = 0;
 };
-PiecePlacement PlacementOf(Piece piece);
+PiecePlacement PlacementOf(OutlinePiece piece);
 // The board's outline draws every side with the sprites of the top and the top right corner.
-PiecePlacement BoardPlacementOf(Piece piece);
+PiecePlacement BoardPlacementOf(OutlinePiece piece);
 
 }  // namespace mm::flood::scene_authored

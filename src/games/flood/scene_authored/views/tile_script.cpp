@@ -61,7 +61,7 @@ void DuzuvOzaz_TileScript::Build() {
 }
 
 // Most pieces never show, so each is made when it first does.
-Image& DuzuvOzaz_TileScript::PieceOf(int borderIndex, Piece piece) {
+Image& DuzuvOzaz_TileScript::PieceOf(int borderIndex, OutlinePiece piece) {
   Ref<Image>& image = borderObjects[borderIndex][static_cast<size_t>(piece)];
   if (image) return *image;
   const bool isBoard = borderIndex == kBoardOutline;
@@ -96,9 +96,9 @@ void DuzuvOzaz_TileScript::ShowIcon() {
 
 void DuzuvOzaz_TileScript::setSplashAssets() {
   if (IsButton()) return;
-  for (int k = 0; k < kPieceCount; ++k) {
+  for (int k = 0; k < kOutlinePieceCount; ++k) {
     if (const Ref<Image>& image = borderObjects[kShapeOutline][k]) {
-      image->SetSprite(SpriteOf(tileIndex, PlaceOf(static_cast<Piece>(k))));
+      image->SetSprite(SpriteOf(tileIndex, PlaceOf(static_cast<OutlinePiece>(k))));
     }
   }
 }
@@ -129,8 +129,8 @@ void DuzuvOzaz_TileScript::setClick(bool clicked) {
 }
 
 void DuzuvOzaz_TileScript::setBorderSprites(int borderIndex, const OutlinePieces& pieces) {
-  for (int k = 0; k < kPieceCount; ++k) {
-    const auto piece = static_cast<Piece>(k);
+  for (int k = 0; k < kOutlinePieceCount; ++k) {
+    const auto piece = static_cast<OutlinePiece>(k);
     if (!pieces.shown.test(k)) {
       if (const Ref<Image>& image = borderObjects[borderIndex][k]) image->SetActive(false);
       continue;

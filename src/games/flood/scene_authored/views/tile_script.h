@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/draw/image.h"
-#include "games/flood/scene_authored/views/tile_outline.h"
+#include "games/common/cell_outline.h"
 
 namespace mm {
 class BombFeature;
@@ -72,7 +72,7 @@ class DuzuvOzaz_TileScript : public Node {
 
  private:
   void Build() override;
-  Image& PieceOf(int borderIndex, Piece piece);
+  Image& PieceOf(int borderIndex, OutlinePiece piece);
   void ShowIcon();
   float HalfSide() const;
   Vec2 EdgePosition(Vec2 offset) const;
@@ -87,7 +87,7 @@ class DuzuvOzaz_TileScript : public Node {
   Ref<TouchArea> clickerObject;
   Ref<BombFeature> bombManager;
   std::array<Ref<Node>, 2> borderParents;
-  std::array<std::array<Ref<Image>, kPieceCount>, 2> borderObjects;
+  std::array<std::array<Ref<Image>, kOutlinePieceCount>, 2> borderObjects;
   int tileIndex = -1;
   bool marked = false;
   bool clickable = true;

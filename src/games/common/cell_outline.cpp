@@ -1,33 +1,33 @@
-#include "games/flood/scene_authored/views/tile_outline.h"
+#include "games/common/cell_outline.h"
 
 #include <initializer_list>
 
-namespace mm::flood::scene_authored {
+namespace mm {
 namespace {
 
-using enum Piece;
+using enum OutlinePiece;
 
 constexpr Cell kLeft{-1, 0}, kRight{1, 0}, kTop{0, -1}, kBottom{0, 1};
 
-size_t Bit(Piece piece) { return static_cast<size_t>(piece); }
+size_t Bit(OutlinePiece piece) { return static_cast<size_t>(piece); }
 
-void ShowAll(OutlinePieces& pieces, std::initializer_list<Piece> list, bool show) {
-  for (const Piece piece : list) {
+void ShowAll(OutlinePieces& pieces, std::initializer_list<OutlinePiece> list, bool show) {
+  for (const OutlinePiece piece : list) {
     pieces.Show(piece, show);
   }
 }
 
-// The steps above and below the tile, which mirror one another.
+// The steps above and below the cell, which mirror one another.
 struct Side {
   Cell step;
-  std::initializer_list<Piece> hidden;
-  std::initializer_list<Piece> endsShown;
-  Piece leftInv, rightInv;
+  std::initializer_list<OutlinePiece> hidden;
+  std::initializer_list<OutlinePiece> endsShown;
+  OutlinePiece leftInv, rightInv;
   // With the side's neighbour: the end hidden beside each inner corner, and the pieces switched
   // off on the tile diagonally beyond it.
-  std::initializer_list<Piece> hiddenLeft, offLeft, hiddenRight, offRight;
+  std::initializer_list<OutlinePiece> hiddenLeft, offLeft, hiddenRight, offRight;
   // Without it.
-  Piece aloneHiddenLeft, aloneOffLeft, aloneHiddenRight, aloneOffRight;
+  OutlinePiece aloneHiddenLeft, aloneOffLeft, aloneHiddenRight, aloneOffRight;
 };
 
 const Side kTopSide{
@@ -62,8 +62,8 @@ const Side kBottomSide{
     .aloneOffRight = border_top_l,
 };
 
-void SwitchOffAll(OutlinePieces& pieces, std::initializer_list<Piece> list) {
-  for (const Piece piece : list) {
+void SwitchOffAll(OutlinePieces& pieces, std::initializer_list<OutlinePiece> list) {
+  for (const OutlinePiece piece : list) {
     pieces.SwitchOff(piece);
   }
 }
@@ -109,16 +109,16 @@ void DrawSide(Cell cell, bool m, const Side& side, const std::function<bool(Cell
 
 }  // namespace
 
-bool OutlinePieces::Draws(Piece piece) const {
+bool OutlinePieces::Draws(OutlinePiece piece) const {
   return shown.test(Bit(piece)) && !switchedOff.test(Bit(piece));
 }
 
-void OutlinePieces::Show(Piece piece, bool show) { shown.set(Bit(piece), show); }
+void OutlinePieces::Show(OutlinePiece piece, bool show) { shown.set(Bit(piece), show); }
 
-void OutlinePieces::SwitchOff(Piece piece) { switchedOff.set(Bit(piece)); }
+void OutlinePieces::SwitchOff(OutlinePiece piece) { switchedOff.set(Bit(piece)); }
 
-void setBorderSprites(Cell cell, bool onlyMarked, const std::function<bool(Cell)>& counts,
-                      const std::function<OutlinePieces&(Cell)>& piecesAt) {
+void JoinOutline(Cell cell, bool onlyMarked, const std::function<bool(Cell)>& counts,
+                 const std::function<OutlinePieces&(Cell)>& piecesAt) {
   const bool m = onlyMarked;
   OutlinePieces& own = piecesAt(cell);
   ShowAll(own,
@@ -146,4 +146,4 @@ void setBorderSprites(Cell cell, bool onlyMarked, const std::function<bool(Cell)
   DrawSide(cell, m, kBottomSide, counts, piecesAt);
 }
 
-}  // namespace mm::flood::scene_authored
+}  // namespace mm

@@ -1,4 +1,4 @@
-#include "games/flood/scene_authored/views/tile_outline.h"
+#include "games/common/cell_outline.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +8,14 @@
 namespace mm::flood::scene_authored {
 namespace {
 
-using enum Piece;
-using Pieces = std::set<Piece>;
+using enum OutlinePiece;
+using Pieces = std::set<OutlinePiece>;
 
 // The outlines of every tile of `tiles` (rows from the top), drawn as the board and the shape are.
 std::map<Cell, OutlinePieces> Outline(const std::set<Cell>& tiles, bool onlyMarked) {
   std::map<Cell, OutlinePieces> outlines;
   for (const Cell cell : tiles) {
-    setBorderSprites(
+    JoinOutline(
         cell, onlyMarked, [&](Cell c) { return tiles.contains(c); },
         [&](Cell c) -> OutlinePieces& { return outlines[c]; });
   }
@@ -24,8 +24,8 @@ std::map<Cell, OutlinePieces> Outline(const std::set<Cell>& tiles, bool onlyMark
 
 Pieces DrawnPieces(const OutlinePieces& pieces) {
   Pieces drawn;
-  for (int k = 0; k < kPieceCount; ++k) {
-    if (pieces.Draws(static_cast<Piece>(k))) drawn.insert(static_cast<Piece>(k));
+  for (int k = 0; k < kOutlinePieceCount; ++k) {
+    if (pieces.Draws(static_cast<OutlinePiece>(k))) drawn.insert(static_cast<OutlinePiece>(k));
   }
   return drawn;
 }
