@@ -10,6 +10,7 @@
 #include "kit/options/debug_option.h"
 #include "meta/daily_challenge/views/daily_challenge_level_views.h"
 #include "platform/platform.h"
+#include "shop/popups/shop_over_level.h"
 
 namespace mm {
 namespace {
@@ -28,6 +29,7 @@ std::unique_ptr<App> MakeApp(Platform& platform, Vec2i windowSize, GameRecords g
   ProvideStandInSdks(*app);
   app->Provide<LevelEndListener>(std::make_shared<FeaturesAtLevelEnd>(app->Stage()));
   app->Provide<LevelViews>(std::make_shared<DailyChallengeLevelViews>());
+  app->Provide<LevelShop>(std::make_shared<ShopOverLevel>(app->Stage()));
   if (platform.options.debug) AddTestersTools(*app);
   return app;
 }

@@ -40,6 +40,18 @@ TEST_F(Losing, TooLittleCashOpensTheShopAndKeepsTheOffer) {
   EXPECT_EQ(User().cash, 0);
 }
 
+TEST_F(Losing, TheShopSetsTheBannerAsideUntilItCloses) {
+  Hub().setCash(0);
+  StartLevel();
+  Lose();
+  app.Tap("PlayOn");
+  app.Until("ShopPopupScene");
+  app.Wait(0.5f);
+  EXPECT_FALSE(app.Sees("PlayOn"));
+  app.Tap("ShopPopupScene/CloseButton");
+  app.Until("PlayOn");
+}
+
 TEST_F(Losing, AMissingShopLeavesTheOfferInView) {
   ReplaceScenes("ShopPopupScene", 0, [] { return std::make_unique<Scene>(); });
   Hub().setCash(0);

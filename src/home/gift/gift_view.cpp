@@ -5,8 +5,8 @@
 
 #include "home/audio/generic_sfx_manager.h"
 #include "home/gift/gift_box_reward.h"
+#include "home/widgets/ad_button_press.h"
 #include "kit/kit.h"
-#include "shop/ads/ad_button_press.h"
 
 namespace mm {
 namespace {

@@ -5,10 +5,10 @@
 #include "home/balances/cash_balance_manager.h"
 #include "home/interactors/home_interactors_manager.h"
 #include "home/interactors/home_interactors_onboarding_manager.h"
-#include "home/main_scene/main_scene_manager.h"
 #include "home/screen/home_manager.h"
 #include "hosting/fail/forfeit_panels.h"
 #include "hosting/fail/level_fail_banner.h"
+#include "hosting/fail/level_shop.h"
 #include "hosting/fail/play_on_widgets.h"
 #include "hosting/fail/reward_ad_fail_screen.h"
 #include "hosting/flow/platform_games.h"
@@ -17,7 +17,6 @@
 #include "hosting/port/games_port_manager.h"
 #include "hosting/scene_names.h"
 #include "kit/kit.h"
-#include "shop/popups/shop_popup_scene.h"
 
 namespace mm {
 namespace {
@@ -100,17 +99,21 @@ bool PlatformLevelEnd::CheckForContinuePlay() {
 
 void PlatformLevelEnd::OpenShop() {
   Get<DataManager>().sendScreenEvent(SCREEN_TYPE::SHOP_POPUP, SCREEN_TYPE::LEVEL_FAILED);
-  Find<MainSceneManager>()->popupsManager->ShowInnerPopup(
-      "ShopPopupScene", {this, [this] { SetShopPopupCallbacks(); }});
+  // The banner steps aside while the shop is up, and comes back when it closes.
+  Get<LevelShop>().Open({
+      .opened = {this, [this] { ShowBanner(false); }},
+      .purchaseFlying = {this, [this] { Get<WexaMain>().UpdateCashBalances(); }},
+      .closed = {this, [this] { ShowBanner(true); }},
+  });
 }
 
-void PlatformLevelEnd::SetShopPopupCallbacks() {
-  const auto shop = Find<ShopPopupScene>();
-  if (!shop) return;
-  shop->animationStarted.Subscribe(*this, [this] { Get<WexaMain>().UpdateCashBalances(); });
-  if (const auto banner = Find<LevelFailBanner>()) {
+void PlatformLevelEnd::ShowBanner(bool shown) {
+  const auto banner = Find<LevelFailBanner>();
+  if (!banner) return;
+  if (shown) {
+    banner->ShowObject();
+  } else {
     banner->HideObject();
-    shop->popupClosed.Subscribe(*banner, &LevelFailBanner::ShowObject);
   }
 }
 

@@ -51,7 +51,7 @@ class PlatformLevelEnd : public Node {
   void SecondButtonPressed();
   void ResetLevelEndSequence();
   void OpenShop();
-  void SetShopPopupCallbacks();
+  void ShowBanner(bool shown);
   HomeInteractorsOnboardingManager& HomeOnboarding() const;
 
   GamesPortManager& _port;

@@ -4,11 +4,11 @@
 
 #include "core/data/data_manager.h"
 #include "core/data/i_ads_manager.h"
+#include "home/widgets/ad_button_press.h"
 #include "hosting/fail/platform_level_end.h"
 #include "hosting/fail/revive_offer.h"
 #include "kit/kit.h"
 #include "platform/http.h"
-#include "shop/ads/ad_button_press.h"
 
 namespace mm {
 namespace {

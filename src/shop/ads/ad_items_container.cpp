@@ -5,9 +5,9 @@
 #include "engine/core/waits.h"
 #include "home/main_scene/bottom_bar_manager.h"
 #include "home/main_scene/main_scene_manager.h"
+#include "home/widgets/ad_button_press.h"
 #include "kit/kit.h"
 #include "platform/clock.h"
-#include "shop/ads/ad_button_press.h"
 #include "shop/ads/ad_services.h"
 #include "shop/ads/shop_ad_item.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/data/data_manager.h"
 #include "core/data/i_ads_manager.h"
+#include "home/widgets/ad_button_press.h"
 #include "kit/kit.h"
-#include "shop/ads/ad_button_press.h"
 
 namespace mm {
 namespace {

@@ -1,4 +1,4 @@
-#include "shop/ads/ad_button_press.h"
+#include "home/widgets/ad_button_press.h"
 
 #include "engine/core/waits.h"
 #include "engine/ui/button.h"
