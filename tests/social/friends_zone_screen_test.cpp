@@ -20,6 +20,7 @@
 #include "social/profile/base_profile.h"
 #include "social/profile/non_friend_profile.h"
 #include "social/queue/action_queue_manager.h"
+#include "social/screen/friends_zone_popup_panel.h"
 #include "social/screen/friends_zone_screen_manager.h"
 #include "social/screen/friends_zone_sections_manager.h"
 #include "tests/support/battle_choice.h"
@@ -317,6 +318,25 @@ TEST_F(FriendsZoneScreenTest, TheTabsComeBackAfterARoundWhoseLockTheQueueRelease
   game.Tap("HomeTab");
   game.Wait(1);
   EXPECT_EQ(game.Find<MainSceneManager>()->bottomBarManager->CurrentScreenIndex(), MainTabs::Home);
+}
+
+// A second answer while the confirmation shrinks away, and a confirmation opened right after it has
+// gone: the next one still shows its window, and not a bare dimmer over the whole screen.
+TEST_F(FriendsZoneScreenTest, AnAnswerTappedTwiceLeavesTheNextConfirmationWhole) {
+  constexpr float kNearlyShrunkSeconds = 0.15f;
+  BecomeFriends();
+  FriendsZonePopupPanel& popup = *game.Find<FriendsZonePopupPanel>();
+  game.Tap("FriendsList/EraseButton");
+  game.Wait(1);
+  popup.OnNoClicked();
+  game.Wait(kNearlyShrunkSeconds);
+  popup.OnNoClicked();
+  ASSERT_TRUE(game.WaitFor([&] { return !popup.IsActiveSelf(); }));
+  game.Tap("FriendsList/EraseButton");
+  game.Wait(1);
+
+  game.Tap("EraseNo");
+  EXPECT_TRUE(game.WaitFor([&] { return !popup.IsActiveSelf(); }));
 }
 
 TEST_F(FriendsZoneScreenTest, AnotherPlayersPictureIsFetchedOnlyFromTheWeb) {
