@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/stand_ins/test_sheet_host.h"
 #include "cards/play_deck/home_play_manager.h"
 #include "core/data/data_manager.h"
@@ -196,6 +198,41 @@ TEST_F(ShopScreens, AnOwnerThatFinishesAtOnceWhenTheListClosesLeavesTheHomeFree)
   app.Wait(1);
   EXPECT_FALSE(home.IsHomeInteractionLocked());
   EXPECT_FALSE(success.IsActiveSelf());
+}
+
+// The back key closes a popup in front while what it sold still flies home; the flight's last
+// step, which lets the home go, must not be lost with it.
+TEST_F(ShopScreens, APopupClosedWhileItsPurchaseFliesHomeStillFreesTheHome) {
+  StartWithOffers();
+  const PromotionPtr promotion = LivePromotion(false);
+  ASSERT_TRUE(promotion);
+  const struct {
+    const char* scene;
+    std::function<void()> open;
+    const char* buy;
+  } kPopups[] = {
+      {"ShopPopupScene", [this] { app.Tap("CashButton"); }, kBuyCash},
+      {"PromotionScene",
+       [&] {
+         PromotionPopups::Open(Hub(), promotion->promotionId, PromotionPopups::Opening::Immediate);
+       },
+       "BuyPromotion"},
+  };
+  for (const auto& popup : kPopups) {
+    popup.open();
+    app.Until(popup.scene);
+    if (popup.buy == kBuyCash) ScrollToCash();
+    app.Tap(popup.buy);
+    app.Tap("TestBuy");
+    app.Tap("ClaimPurchase");
+    app.Wait(0.5f);
+    HomeManager& home = *app.Find<HomeManager>();
+    ASSERT_TRUE(home.IsHomeInteractionLocked()) << popup.scene << ": the cash is still flying";
+    app.PressKey(Key::Escape);
+    app.Wait(1);
+    EXPECT_FALSE(app.Stage().Scenes().IsLoaded(popup.scene)) << popup.scene;
+    EXPECT_TRUE(UntilHomeIsFree(app)) << popup.scene;
+  }
 }
 
 TEST_F(ShopScreens, APromotionPopupSellsOnlyItsOwnItemAndClosesForAnUnknownId) {

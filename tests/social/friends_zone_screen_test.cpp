@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/data_manager.h"
+#include "home/interactors/home_interactors_manager.h"
 #include "home/main_scene/bottom_bar_manager.h"
 #include "home/main_scene/main_scene_manager.h"
 #include "home/screen/home_manager.h"
@@ -19,6 +20,7 @@
 #include "social/profile/base_profile.h"
 #include "social/profile/non_friend_profile.h"
 #include "social/queue/action_queue_manager.h"
+#include "social/screen/friends_zone_popup_panel.h"
 #include "social/screen/friends_zone_screen_manager.h"
 #include "social/screen/friends_zone_sections_manager.h"
 #include "tests/support/battle_choice.h"
@@ -290,6 +292,51 @@ TEST_F(FriendsZoneScreenTest, ANewChallengeLeavesTheChallengesList) {
   EXPECT_NO_THROW(Sections().OnPanelRemoveFromList(FriendsZonePanelType::NewChallenge, panel));
   EXPECT_TRUE(Sections().CurrentChallengesList().empty() ||
               &*Sections().CurrentChallengesList().front() != &panel);
+}
+
+// The home queue can run dry, and release the home, while a round opens: an update after the
+// round before is still on its way. The tabs and the pager that the round takes must still come
+// back when the home flow after the round releases the home.
+TEST_F(FriendsZoneScreenTest, TheTabsComeBackAfterARoundWhoseLockTheQueueReleasedAsItOpened) {
+  BecomeFriends();
+  HomeManager& home = *game.Find<HomeManager>();
+  game.Tap("FriendsList/ChallengeButton");
+  game.Tap(OfferedBattleGame(game));
+  ASSERT_TRUE(game.WaitFor([&] { return game.Sees("BattleStatusPrefab"); }));
+  ASSERT_TRUE(home.IsHomeInteractionLocked());
+  home.homeInteractorsManager->CheckQueueAndExecuteInteractorsRequests();
+  game.Until("GamesPort");
+  game.Wait(3);
+  auto& host = game.Get<PlatformGames>();
+  host.EndLevel(true, 0, host.CurrentGameGldLevel, FailMode::OutOfMoves);
+  ASSERT_TRUE(game.WaitFor([&] {
+    return !host.gamesPortManager && !game.Sees("BattleStatusPrefab") &&
+           !home.IsHomeInteractionLocked();
+  }));
+  game.Wait(2);
+
+  game.Tap("HomeTab");
+  game.Wait(1);
+  EXPECT_EQ(game.Find<MainSceneManager>()->bottomBarManager->CurrentScreenIndex(), MainTabs::Home);
+}
+
+// A second answer while the confirmation shrinks away, and a confirmation opened right after it has
+// gone: the next one still shows its window, and not a bare dimmer over the whole screen.
+TEST_F(FriendsZoneScreenTest, AnAnswerTappedTwiceLeavesTheNextConfirmationWhole) {
+  constexpr float kNearlyShrunkSeconds = 0.15f;
+  BecomeFriends();
+  FriendsZonePopupPanel& popup = *game.Find<FriendsZonePopupPanel>();
+  game.Tap("FriendsList/EraseButton");
+  game.Wait(1);
+  popup.OnNoClicked();
+  game.Wait(kNearlyShrunkSeconds);
+  popup.OnNoClicked();
+  ASSERT_TRUE(game.WaitFor([&] { return !popup.IsActiveSelf(); }));
+  game.Tap("FriendsList/EraseButton");
+  game.Wait(1);
+
+  game.Tap("EraseNo");
+  EXPECT_TRUE(game.WaitFor([&] { return !popup.IsActiveSelf(); }));
 }
 
 TEST_F(FriendsZoneScreenTest, AnotherPlayersPictureIsFetchedOnlyFromTheWeb) {

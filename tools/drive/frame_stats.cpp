@@ -24,6 +24,8 @@ constexpr double kLongFrameMs = 33;
 constexpr float kProbeSide = 8;
 // The home's PLAY, once the player has a level to play.
 constexpr const char* kPlayTarget = "PlayDeck";
+// What a screen is watched for once opened: its motion, and then its rest.
+constexpr int kScreenFrames = 180;
 
 // This thread's own time, which a busy machine does not stretch.
 double CpuMilliseconds() {
@@ -53,6 +55,24 @@ std::string LoadedScenes(App& app) {
   return names;
 }
 
+// What a run of frames cost.
+struct FrameFigures {
+  std::vector<double> times;
+  double longestWall = 0;
+  int drawCalls = 0;
+
+  std::vector<double> SortedTimes() const {
+    if (times.empty()) throw DriveError("there was no frame to measure");
+    std::vector<double> sorted = times;
+    std::ranges::sort(sorted);
+    return sorted;
+  }
+};
+
+double Percentile(const std::vector<double>& sorted, size_t percent) {
+  return sorted[(sorted.size() - 1) * percent / 100];
+}
+
 class FrameMeter {
  public:
   FrameMeter(Harness& harness, std::ostream& out) : _harness(harness), _out(out) {
@@ -60,19 +80,30 @@ class FrameMeter {
   }
   ~FrameMeter() { _harness.WrapFrames(nullptr); }
 
+  const FrameFigures& Figures() const { return _figures; }
+
   void Report() {
-    if (_times.empty()) throw DriveError("there was no frame to measure");
-    std::ranges::sort(_times);
-    const auto percentile = [&](size_t percent) {
-      return _times[(_times.size() - 1) * percent / 100];
-    };
+    const std::vector<double> times = _figures.SortedTimes();
     App& app = _harness.Application();
     _out << fmt::format(
         "cpu_p50_ms={:.3f} cpu_p99_ms={:.3f} draw_calls={} nodes={} tasks={} rss_mb={:.1f} "
         "cpu_max_ms={:.1f} wall_max_ms={:.1f} texture_mb={:.1f}{}\n",
-        percentile(50), percentile(99), _drawCalls, app.Stage().FindAll<Node>().size(),
-        app.Tasks().WaitingCount(), ResidentMegabytes(), percentile(100), _longestWall,
+        Percentile(times, 50), Percentile(times, 99), _figures.drawCalls,
+        app.Stage().FindAll<Node>().size(), app.Tasks().WaitingCount(), ResidentMegabytes(),
+        times.back(), _figures.longestWall,
         static_cast<double>(app.Drawing().TextureBytes()) / (1 << 20), LaunchField());
+  }
+
+  // One line for a screen: how its opening frames went, then its motion and rest.
+  void ReportScreen(const std::string& name, const FrameFigures& opening) {
+    // A screen that is already open, such as one that greets the player, has no opening frames.
+    const double openedMax = opening.times.empty() ? 0 : std::ranges::max(opening.times);
+    const std::vector<double> shown = _figures.SortedTimes();
+    _out << fmt::format(
+        "screen {} open_cpu_ms={:.1f} open_wall_ms={:.1f} cpu_p99_ms={:.3f} cpu_max_ms={:.1f} "
+        "draw_calls={} rss_mb={:.1f}\n",
+        name, openedMax, std::max(opening.longestWall, _figures.longestWall), Percentile(shown, 99),
+        shown.back(), std::max(opening.drawCalls, _figures.drawCalls), ResidentMegabytes());
   }
 
  private:
@@ -82,16 +113,17 @@ class FrameMeter {
     const double start = CpuMilliseconds(), wallStart = WallMilliseconds();
     frame();
     const double stepped = CpuMilliseconds() - start;
-    _drawCalls = std::max(_drawCalls, app.Drawing().RehearseFrame());
-    _times.push_back(CpuMilliseconds() - start);
+    _figures.drawCalls = std::max(_figures.drawCalls, app.Drawing().RehearseFrame());
+    const double cpu = CpuMilliseconds() - start;
+    _figures.times.push_back(cpu);
     const double wall = WallMilliseconds() - wallStart;
-    _longestWall = std::max(_longestWall, wall);
+    _figures.longestWall = std::max(_figures.longestWall, wall);
     // Offscreen, nothing else makes the rasteriser finish a frame before the next is queued.
     app.Drawing().ReadPixels(Rect::Around({0, 0}, {kProbeSide, kProbeSide}));
     window.Present();
-    if (std::max(_times.back(), wall) < kLongFrameMs) return;
-    _out << fmt::format("long frame: {:.0f} ms ({:.0f} updating, {:.0f} in all) in{}\n",
-                        _times.back(), stepped, wall, LoadedScenes(app));
+    if (std::max(cpu, wall) < kLongFrameMs) return;
+    _out << fmt::format("long frame: {:.0f} ms ({:.0f} updating, {:.0f} in all) in{}\n", cpu,
+                        stepped, wall, LoadedScenes(app));
   }
 
   std::string LaunchField() const {
@@ -103,9 +135,7 @@ class FrameMeter {
 
   Harness& _harness;
   std::ostream& _out;
-  std::vector<double> _times;
-  double _longestWall = 0;
-  int _drawCalls = 0;
+  FrameFigures _figures;
 };
 
 }  // namespace
@@ -114,6 +144,19 @@ void MeasureFrames(Harness& harness, std::ostream& out, const std::function<void
   FrameMeter meter(harness, out);
   run();
   meter.Report();
+}
+
+void MeasureScreen(Harness& harness, std::ostream& out, const std::string& name,
+                   const std::function<void()>& open) {
+  FrameFigures opening;
+  {
+    FrameMeter meter(harness, out);
+    open();
+    opening = meter.Figures();
+  }
+  FrameMeter shown(harness, out);
+  harness.Wait(kScreenFrames * Harness::kFrameSeconds);
+  shown.ReportScreen(name, opening);
 }
 
 void MeasureLaunch(Harness& harness, std::ostream& out) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <string>
 
 namespace mm {
 
@@ -11,6 +12,11 @@ class Harness;
 // and batching (without the rasteriser), the most draw calls, and the app's size afterwards. A
 // frame long enough to be felt gets a line of its own.
 void MeasureFrames(Harness& harness, std::ostream& out, const std::function<void()>& run);
+
+// Runs `open`, which should open a screen, then three seconds more, and prints one line for it:
+// the longest opening frame by the processor and by the clock, and the cost of what follows.
+void MeasureScreen(Harness& harness, std::ostream& out, const std::string& name,
+                   const std::function<void()>& open);
 
 // Quits if running, boots again drawing every frame, and prints how long it took by the clock from
 // the boot to the first frame in which a press would reach the home's PLAY. `stats` repeats it.

@@ -5,7 +5,7 @@
 #include "home/audio/sfx_manager.h"
 #include "home/balances/cash_balance_manager.h"
 #include "home/main_scene/main_scene_manager.h"
-#include "home/screen/home_manager.h"
+#include "home/screen/home_lock_release.h"
 #include "home/widgets/loader_object_manager.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/flow/popups_manager.h"
@@ -122,9 +122,11 @@ void ShopPopupScene::InvokePopupClosedAfterPurchase() {
   if (_purchasedItem) ShopPopupClosedAfterPurchase.Raise();
 }
 
-// Inside a level nothing flies: the home is not on screen.
+// Inside a level nothing flies: the home is not on screen. The success list locked the home as
+// it closed, and the flight lets it go at its end, or when the popup is closed under it.
 Task<> ShopPopupScene::ShowItemContentAnimations(std::optional<StoreItem> item) {
   using namespace purchase_flights;
+  const HomeLockRelease release(*this, kLockName);
   animationStarted.Raise();
   SetActiveMainObjects(false);
   InvokePopupClosedAfterPurchase();
@@ -145,7 +147,6 @@ Task<> ShopPopupScene::ShowItemContentAnimations(std::optional<StoreItem> item) 
     FlyBoosters(*this, item->boosters);
   }
   CloseScene();
-  Find<HomeManager>()->ManualLock(kLockName, false);
 }
 
 Task<> ShopPopupScene::CloseScene() {

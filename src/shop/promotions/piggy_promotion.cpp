@@ -4,6 +4,7 @@
 #include "core/data/data_manager.h"
 #include "engine/core/waits.h"
 #include "home/interactors/home_interactors_manager.h"
+#include "home/screen/home_lock_release.h"
 #include "home/screen/home_manager.h"
 #include "home/timers/count_down_timer.h"
 #include "home/timers/timer_remainning_time.h"
@@ -120,13 +121,14 @@ void PiggyPromotion::OnPurchaseComplete(bool success, const StoreItem* item) {
   _purchaseCompletePrefab->SetData(*item);
 }
 
+// The success list locked the home as it closed; the countdown may close the popup mid-flight.
 Task<> PiggyPromotion::OnPurchaseSuccessClosed() {
+  const HomeLockRelease release(*this, kLockName);
   _mainPanel->SetActive(false);
   if (_boughtCoins > 0) {
     purchase_flights::FlyCash(*this, _boughtCoins);
     co_await WaitMs(kFlightMs);
   }
-  Find<HomeManager>()->ManualLock(kLockName, false);
   ClosePromotionPopup();
 }
 

@@ -11,6 +11,7 @@
 #include "home/main_scene/bottom_bar_manager.h"
 #include "home/main_scene/main_scene_manager.h"
 #include "home/modes/vip_home_manager.h"
+#include "home/screen/home_lock_release.h"
 #include "home/screen/home_manager.h"
 #include "home/timers/timer_remainning_time.h"
 #include "home/widgets/loader_object_manager.h"
@@ -143,8 +144,11 @@ void PromotionScenePopup::OnPurchaseSuccessClosed() {
   ShowContents(item);
 }
 
+// The success list locked the home as it closed; the back key or the countdown may close the
+// popup before the contents have flown and the last gift is opened.
 Task<> PromotionScenePopup::ShowContents(StoreItem item) {
   using namespace purchase_flights;
+  const HomeLockRelease release(*this, kLockName);
   auto& hub = Get<DataManager>();
   Find<MainSceneManager>()->bottomBarManager->OnHomeButtonPressed();
   if (item.coins > 0) {
@@ -195,7 +199,6 @@ Task<> PromotionScenePopup::OpenGifts() {
     co_await WaitUntil([&claimed] { return claimed; });
     _giftInstance->Destroy();
   }
-  ReleaseHome();
   ClosePromotionPopup();
 }
 

@@ -8,6 +8,7 @@
 #include "home/main_scene/bottom_bar_manager.h"
 #include "home/main_scene/main_scene_manager.h"
 #include "home/main_scene/tab_header_view.h"
+#include "home/screen/home_lock_release.h"
 #include "home/screen/home_manager.h"
 #include "home/widgets/loader_object_manager.h"
 #include "hosting/flow/popups_manager.h"
@@ -120,6 +121,7 @@ void ShopManager::OnPurchaseCompletePopupClosed() {
 
 Task<> ShopManager::ShowItemContentAnimations(StoreItem item) {
   using namespace purchase_flights;
+  const HomeLockRelease release(*this, kLockName);
   co_await WaitMs(kStartMs);
   if (item.coins >= 1) {
     FlyCash(*this, item.coins);
@@ -145,7 +147,6 @@ Task<> ShopManager::ShowItemContentAnimations(StoreItem item) {
     FlyBoosters(*this, item.boosters);
     if (item.type != STORE_ITEM_TYPE::CASH) Find<HomeManager>()->UpdateHomeData();
   }
-  Find<HomeManager>()->ManualLock(kLockName, false);
 }
 
 }  // namespace mm

@@ -42,12 +42,18 @@ void FriendsZonePopupPanel::OpenOn(FriendsZoneEraseActionState state, FriendsZon
 
 void FriendsZonePopupPanel::OnYesClicked() {
   if (const auto panel = std::exchange(_relevantZonePanelView, {})) panel->EraseActionSubmitted();
-  StartRoutine(Hide());
+  Close();
 }
 
 void FriendsZonePopupPanel::OnNoClicked() {
   _relevantZonePanelView = nullptr;
-  StartRoutine(Hide());
+  Close();
+}
+
+// A second answer while the window shrinks starts no second shrink: that one would outlive the
+// close and hide the window of the next confirmation, leaving its dimmer over the whole screen.
+void FriendsZonePopupPanel::Close() {
+  if (!_hiding.IsRunning()) _hiding = StartRoutine(Hide());
 }
 
 Task<> FriendsZonePopupPanel::Hide() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/task.h"
 #include "engine/scene/node.h"
 #include "social/screen/friends_zone_panel_types.h"
 
@@ -17,11 +18,13 @@ class FriendsZonePopupPanel : public Node {
 
  private:
   void Build() override;
+  void Close();
   Task<> Hide();
 
   Ref<Image> _headlineImage;
   Ref<Node> _window;
   Ref<FriendsZonePanelView> _relevantZonePanelView;
+  Task<> _hiding;
 };
 
 }  // namespace mm

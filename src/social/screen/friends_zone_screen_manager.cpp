@@ -5,7 +5,6 @@
 #include "core/logging/wexa_logger.h"
 #include "home/main_scene/bottom_bar_manager.h"
 #include "home/main_scene/main_scene_manager.h"
-#include "home/main_scene/screen_pager.h"
 #include "home/main_scene/tab_header_view.h"
 #include "home/screen/home_manager.h"
 #include "hosting/flow/platform_games.h"
@@ -29,6 +28,8 @@ namespace {
 
 constexpr float kCtaHeight = 170;
 constexpr float kSpacerHeight = 40;
+// Only the log sees it.
+constexpr char kRoundLockName[] = "OnRoundStarted";
 constexpr char kIntroText[] =
     "Win rounds in challenges to collect\n\u201CYour Move\u201D event rewards!";
 
@@ -303,9 +304,10 @@ void FriendsZoneScreenManager::OnPanelRequiresPopupVerification(FriendsZoneErase
 }
 
 void FriendsZoneScreenManager::OnRoundStarted() {
-  MainSceneManager& main = *Find<MainSceneManager>();
-  main.Pager().ToggleInteraction(false);
-  main.bottomBarManager->ToggleButtons(true);
+  // The pager and the tabs are stopped through the home lock, which the home flow after the round
+  // releases. The queue may have released the round's own lock while the round opened, and tabs
+  // locked around the lock would stay locked for good.
+  Find<HomeManager>()->ManualLock(kRoundLockName, true);
   _scrollRect->SetScrollable(false);
   UpdateFriendsMeta();
   Get<PlatformGames>().ChallengeRoundEnded.Subscribe(*this,
