@@ -3,7 +3,6 @@
 #include "core/data/data_manager.h"
 #include "debug/backdoor_games_container.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/ui/scroll_view.h"
 #include "games/game_registry.h"
 #include "home/main_scene/main_scene_manager.h"
 #include "hosting/flow/platform_games.h"
@@ -109,11 +108,8 @@ TEST_F(BackdoorGames, OneScreenStartsOneGame) {
 TEST_F(BackdoorGames, GivesStarsCashAndBallsWithAMessage) {
   Open();
   const Userdata before = game.Get<DataManager>().UserData();
+  // The player's buttons come after every game's, below the fold: a tap scrolls them in.
   for (const char* button : {"AddStars", "AddCash", "AddDiscoballs"}) {
-    // The player's buttons come after every game's, below the fold.
-    Node& target = game.Until(button);
-    auto* list = target.FindAncestor<ScrollView>();
-    list->SetOffset(list->OffsetToCenter(target));
     game.Tap(button);
   }
   game.Wait(0.5f);

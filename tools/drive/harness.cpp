@@ -170,6 +170,10 @@ void Harness::Tap(const std::string& target, float seconds) {
     for (Node* node : VisibleTargets(Stage(), target)) {
       if ((point = TapPointOf(*node))) return true;
     }
+    // A target that its list holds out of view is scrolled in, as a player would before tapping.
+    for (Node* node : ScrolledAwayTargets(Stage(), target)) {
+      if (ScrollIntoView(*node)) break;
+    }
     return false;
   };
   if (!WaitFor(isReachable, seconds)) {

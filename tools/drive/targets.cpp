@@ -8,6 +8,7 @@
 #include "engine/input/input_router.h"
 #include "engine/scene/display.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "platform/strings.h"
 
 namespace mm {
@@ -15,24 +16,52 @@ namespace {
 
 std::string OnOneLine(const Node& node) { return ReplaceAll(node.ShownText(), "\n", " "); }
 
-void CollectVisible(Node& node, const std::function<bool(Node&)>& matches,
-                    std::vector<Node*>& found) {
+using NodeTest = std::function<bool(const Node&)>;
+
+void Collect(Node& node, const NodeTest& matches, const NodeTest& shown,
+             std::vector<Node*>& found) {
   if (!node.IsActiveSelf()) return;
-  if (matches(node) && node.IsVisible()) found.push_back(&node);
+  if (matches(node) && shown(node)) found.push_back(&node);
   for (Node* child : node.Children())
-    CollectVisible(*child, matches, found);
+    Collect(*child, matches, shown, found);
 }
 
-std::vector<Node*> Matching(Node& root, const std::string& name) {
+std::vector<Node*> Matching(Node& root, const std::string& name, const NodeTest& shown) {
   std::vector<Node*> found;
   if (!name.starts_with('"')) {
-    CollectVisible(root, [&](Node& node) { return node.IsNamed(name); }, found);
+    Collect(root, [&](const Node& node) { return node.IsNamed(name); }, shown, found);
     return found;
   }
   const std::string text = name.substr(1, name.size() - 2);
-  CollectVisible(root, [&](Node& node) { return OnOneLine(node) == text; }, found);
+  Collect(root, [&](const Node& node) { return OnOneLine(node) == text; }, shown, found);
   if (found.empty())
-    CollectVisible(root, [&](Node& node) { return Contains(OnOneLine(node), text); }, found);
+    Collect(root, [&](const Node& node) { return Contains(OnOneLine(node), text); }, shown, found);
+  return found;
+}
+
+bool IsVisible(const Node& node) { return node.IsVisible(); }
+
+// A node whose middle its list, which the player may scroll, holds out of the list's window.
+bool IsScrolledAway(const Node& node) {
+  const auto* list = node.FindAncestor<ScrollView>();
+  return list && list->IsScrollable() && list->IsVisible() &&
+         !list->GlobalBounds().Contains(node.GlobalBounds().Center());
+}
+
+// The nodes that a target names, the topmost first; `shown` tells which count, and an outer node
+// of `Outer/Inner` counts while it is visible.
+std::vector<Node*> Targets(Node& root, const std::string& target, const NodeTest& shown) {
+  const size_t slash = target.starts_with('"') ? std::string::npos : target.find('/');
+  const bool isLast = slash == std::string::npos;
+  std::vector<Node*> found =
+      Matching(root, target.substr(0, slash), isLast ? shown : NodeTest(IsVisible));
+  if (!isLast) {
+    for (Node* outer : std::exchange(found, {})) {
+      const std::vector<Node*> inner = Targets(*outer, target.substr(slash + 1), shown);
+      found.insert(found.end(), inner.begin(), inner.end());
+    }
+  }
+  std::ranges::stable_sort(found, std::greater(), &Node::EffectiveSortKey);
   return found;
 }
 
@@ -68,16 +97,11 @@ Button* ButtonOf(Node& node) {
 }  // namespace
 
 std::vector<Node*> VisibleTargets(Node& root, const std::string& target) {
-  const size_t slash = target.starts_with('"') ? std::string::npos : target.find('/');
-  std::vector<Node*> found = Matching(root, target.substr(0, slash));
-  if (slash != std::string::npos) {
-    for (Node* outer : std::exchange(found, {})) {
-      const std::vector<Node*> inner = VisibleTargets(*outer, target.substr(slash + 1));
-      found.insert(found.end(), inner.begin(), inner.end());
-    }
-  }
-  std::ranges::stable_sort(found, std::greater(), &Node::EffectiveSortKey);
-  return found;
+  return Targets(root, target, IsVisible);
+}
+
+std::vector<Node*> ScrolledAwayTargets(Node& root, const std::string& target) {
+  return Targets(root, target, IsScrolledAway);
 }
 
 std::optional<Vec2> TapPointOf(Node& node) {
@@ -88,6 +112,22 @@ std::optional<Vec2> TapPointOf(Node& node) {
   const Node* hit = node.Input().NodeAt(point);
   if (!button->IsInteractable() || !hit || !hit->IsInside(*button)) return std::nullopt;
   return point;
+}
+
+bool ScrollIntoView(Node& node) {
+  bool scrolled = false;
+  for (auto* list = node.FindAncestor<ScrollView>(); list;
+       list = list->FindAncestor<ScrollView>()) {
+    if (!list->IsScrollable() || list->GlobalBounds().Contains(node.GlobalBounds().Center())) {
+      continue;
+    }
+    const float offset = list->OffsetToCenter(node);
+    if (offset == list->Offset()) continue;
+    list->StopMovement();
+    list->SetOffset(offset);
+    scrolled = true;
+  }
+  return scrolled;
 }
 
 std::string DescribeTree(Node& root) {

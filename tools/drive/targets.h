@@ -13,6 +13,13 @@ namespace mm {
 std::vector<Node*> VisibleTargets(Node& root, const std::string& target);
 // Where to tap a node; nothing while it is covered or disabled.
 std::optional<Vec2> TapPointOf(Node& node);
+// The nodes that a target names whose middle a list that the player may scroll holds out of its
+// window, whole or in part; the topmost first.
+std::vector<Node*> ScrolledAwayTargets(Node& root, const std::string& target);
+// Scrolls each list that holds a node out of its window, the nearest first, so that the node comes
+// to the list's middle, as far as the list goes. Lists that the player may not scroll stay. Whether
+// any moved.
+bool ScrollIntoView(Node& node);
 std::string DescribeTree(Node& root);
 
 }  // namespace mm
