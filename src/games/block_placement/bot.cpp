@@ -5,7 +5,6 @@
 #include "games/block_placement/views/block_shape.h"
 #include "games/block_placement/views/board_view.h"
 #include "games/common/game_root.h"
-#include "hosting/features/tutorial_overlay.h"
 #include "platform/random.h"
 
 namespace mm::block_placement {
@@ -16,8 +15,7 @@ constexpr int kJitter = 4;
 }  // namespace
 
 std::optional<Gesture> BlockPlacementBot::NextMove(GameRoot& game, Random& random) {
-  // A lesson that only explains waits for its button.
-  if (const std::optional<Vec2> close = game.Tutorial().CloseButtonSpot()) return Gesture{*close};
+  if (std::optional<Gesture> close = CloseLesson(game)) return close;
   const Ref<RarizOrud_LevelManager> level = game.Find<RarizOrud_LevelManager>();
   if (!level || !level->AcceptsPieces()) return std::nullopt;
   std::vector<std::optional<Orvane::Shape>> offered;

@@ -5,14 +5,11 @@
 #include "games/column_drop/views/board_view.h"
 #include "games/common/game_root.h"
 #include "games/common/tutorial_hand.h"
-#include "hosting/features/tutorial_overlay.h"
 #include "platform/random.h"
 
 namespace mm::column_drop {
 std::optional<Gesture> ColumnDropBot::NextMove(GameRoot& game, Random& random) {
-  // A lesson that holds the board waits for its button.
-  const Node* close = game.Tutorial().FindByName("TutorialClose");
-  if (close && close->IsVisible()) return Gesture{close->GlobalPosition()};
+  if (std::optional<Gesture> close = CloseLesson(game)) return close;
   const Ref<LevelManager> level = game.Find<LevelManager>();
   if (!level || !level->TakesTaps()) return std::nullopt;
   if (const Ref<TutorialHand> hand = game.Find<TutorialHand>(); hand && hand->IsShown()) {

@@ -28,4 +28,9 @@ class Bot {
   virtual std::optional<Gesture> NextMove(GameRoot& game, Random& random) = 0;
 };
 
+// A tap on the closing button of a lesson that explains and holds the board until the player
+// closes it; nothing while no such lesson is up. The bot of a game that shows such lessons asks
+// this before it reads the board.
+std::optional<Gesture> CloseLesson(const GameRoot& game);
+
 }  // namespace mm

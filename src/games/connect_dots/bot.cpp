@@ -10,7 +10,6 @@
 #include "games/connect_dots/specials/combos.h"
 #include "games/connect_dots/tutorials/tutorials.h"
 #include "games/connect_dots/views/board_view.h"
-#include "hosting/features/tutorial_overlay.h"
 #include "platform/lists.h"
 
 namespace mm::connect_dots {
@@ -141,7 +140,7 @@ std::optional<Gesture> ConnectDotsBot::NextMove(GameRoot& game, Random& random) 
   if (!level.AcceptsChains() || !level.IsSettled()) return std::nullopt;
 
   const std::optional<GuidedLesson>& lesson = level.tutorials->Guided();
-  if (!lesson && game.Tutorial().IsActiveSelf()) return Gesture{level.view->GlobalPosition()};
+  if (std::optional<Gesture> close = CloseLesson(game)) return close;
 
   const Cells chain = lesson ? lesson->handPath
                              : ChooseChain(level.board, level.goalsRemaining,

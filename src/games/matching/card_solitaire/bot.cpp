@@ -5,7 +5,6 @@
 #include "games/common/game_root.h"
 #include "games/matching/card_solitaire/level_master.h"
 #include "games/matching/card_solitaire/views/table_view.h"
-#include "hosting/features/tutorial_overlay.h"
 
 namespace mm::card_solitaire {
 namespace {
@@ -27,7 +26,7 @@ int CardsFreedBy(const Solitaire& rules, int id) {
 std::optional<Gesture> CardSolitaireBot::NextMove(GameRoot& game, Random& random) {
   const Ref<CardMatch_LevelMaster> level = game.Find<CardMatch_LevelMaster>();
   if (!level || !level->table) return std::nullopt;
-  if (game.Tutorial().IsActiveSelf()) return Gesture{level->table->GlobalPosition()};
+  if (std::optional<Gesture> close = CloseLesson(game)) return close;
   if (!level->InputUsable()) return std::nullopt;
   const Solitaire& rules = *level->game;
   // What a player sees: the cards face up on the board, their curtains and the pile top.

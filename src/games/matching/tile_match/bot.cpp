@@ -8,7 +8,6 @@
 #include "games/matching/tile_match/level_master.h"
 #include "games/matching/tile_match/touch_manager.h"
 #include "games/matching/tile_match/views/tile_view.h"
-#include "hosting/features/tutorial_overlay.h"
 #include "platform/random.h"
 
 namespace mm::tile_match {
@@ -46,11 +45,8 @@ std::optional<Gesture> TileMatchBot::NextMove(GameRoot& game, Random& random) {
   const auto& root = static_cast<GlobalScript&>(game);
   if (!root.levelMaster) return std::nullopt;
   const ZedorOraru_LevelMaster& level = *root.levelMaster;
-  // A tap anywhere on the dark layer closes the tutorial's bubble.
-  if (level.touchManager->tutorialOverlayLock) {
-    if (!game.Tutorial().IsActiveSelf()) return std::nullopt;
-    return Gesture{game.Tutorial().GlobalPosition()};
-  }
+  // The board waits for the tutorial's bubble to be closed.
+  if (level.touchManager->tutorialOverlayLock) return CloseLesson(game);
   if (!level.touchManager->AcceptsInput() || level.IsBusy()) return std::nullopt;
   const TileBoard& board = *level.board;
 
