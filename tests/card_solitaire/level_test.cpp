@@ -14,6 +14,7 @@
 #include "hosting/records/game_id.h"
 #include "hosting/scene_names.h"
 #include "tests/support/running_level.h"
+#include "tools/drive/level_player.h"
 
 namespace mm::card_solitaire {
 namespace {
@@ -237,6 +238,15 @@ TEST_F(SolitaireLevel, PastTheListLevelsAreMadeFromThePool) {
   EXPECT_EQ(Level().context.Name(), fmt::format("{}_0", count + 2));
   EXPECT_TRUE(Rules().streakActive);
   EXPECT_FALSE(Rules().Board().empty());
+}
+
+TEST_F(SolitaireLevel, ATornLevelLeavesNoBoardForTheHostToReachInto) {
+  app.System().assets.Mount("level", {{kRecord.levels.PathOf(8), "{"}});
+  StartAtLevel(app, game_id::kCardMatch, 8);
+  ASSERT_TRUE(app.WaitFor([this] { return app.Find<GlobalScript>().Get() != nullptr; }));
+  EXPECT_FALSE(Game().levelMaster);
+  EXPECT_FALSE(Game().ApplyBooster(PlatformGames::Undo));
+  Game().PlayOn(FailMode::OutOfMoves);
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ std::vector<int> GlobalScript::GetBoosters() const {
 }
 
 bool GlobalScript::ApplyBooster(int booster_id) {
+  // A level that failed to load has no board for a booster to work on.
+  if (!levelMaster) return false;
   switch (booster_id) {
     case PlatformGames::Undo:
       levelMaster->undoLastCard();
@@ -60,12 +62,16 @@ bool GlobalScript::CanInteractBooster() {
   return levelMaster && levelMaster->touchManager->getInput() && !levelMaster->overlayLock;
 }
 
-void GlobalScript::PlayOn(FailMode failMode) { levelMaster->revivePlayer(failMode); }
-
-void GlobalScript::OnBoosterOverlayShown(int /*boosterId*/) {
-  levelMaster->activateBoosterOverlay(true);
+void GlobalScript::PlayOn(FailMode failMode) {
+  if (levelMaster) levelMaster->revivePlayer(failMode);
 }
 
-void GlobalScript::OnBoosterOverlayHidden() { levelMaster->activateBoosterOverlay(false); }
+void GlobalScript::OnBoosterOverlayShown(int /*boosterId*/) {
+  if (levelMaster) levelMaster->activateBoosterOverlay(true);
+}
+
+void GlobalScript::OnBoosterOverlayHidden() {
+  if (levelMaster) levelMaster->activateBoosterOverlay(false);
+}
 
 }  // namespace mm::card_solitaire
