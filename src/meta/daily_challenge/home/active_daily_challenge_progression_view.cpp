@@ -7,9 +7,9 @@
 #include "home/audio/sfx_manager.h"
 #include "home/screen/home_manager.h"
 #include "home/timers/count_down_timer.h"
-#include "home/timers/time_to_string_convertor.h"
 #include "kit/kit.h"
 #include "meta/daily_challenge/home/daily_challenge_home_animations.h"
+#include "meta/daily_challenge/widgets/countdown_labels.h"
 #include "meta/daily_challenge/widgets/daily_challenge_level_card_view.h"
 #include "meta/daily_challenge/widgets/sand_clock_view.h"
 
@@ -113,17 +113,10 @@ void ActiveDailyChallengeProgressionView::Update() {
 
 void ActiveDailyChallengeProgressionView::OnTick(int secondsLeft) {
   _shownSeconds = secondsLeft;
-  const std::string time = TimeToStringConvertor::GetTimeInString(secondsLeft, false);
-  if (secondsLeft >= kWarningSeconds) {
-    _timerText->SetText(time);
-    _timerText->SetActive(true);
-    _warningTimerText->SetActive(false);
+  if (!ShowCountdown(*_timerText, *_warningTimerText, secondsLeft)) {
     _isWarningTimeStyleOn = false;
     return;
   }
-  _warningTimerText->SetText(time);
-  _warningTimerText->SetActive(true);
-  _timerText->SetActive(false);
   CheckLastSeconds(secondsLeft);
   if (!_isWarningTimeStyleOn) StartWarningStyle();
 }

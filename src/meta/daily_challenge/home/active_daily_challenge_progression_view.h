@@ -19,7 +19,6 @@ class Text;
 // hourglass, with the warnings of the last minute.
 class ActiveDailyChallengeProgressionView : public Node {
  public:
-  static constexpr int kWarningSeconds = 60;
   static constexpr int kLastSeconds = 10;
   static constexpr int kHapticSeconds = 5;
   static constexpr int TIMES_UP_SEQUENCE_MS = 4000;

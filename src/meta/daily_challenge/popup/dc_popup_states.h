@@ -88,7 +88,6 @@ class DcReadyState : public DcPopupState {
 
 class DcRunningState : public DcPopupState {
  public:
-  static constexpr int kWarningSeconds = 60;
   static constexpr int kLastSeconds = 10;
   static constexpr int kHapticSeconds = 5;
 

@@ -7,6 +7,7 @@
 #include "kit/kit.h"
 #include "meta/daily_challenge/popup/daily_challenge_popup_manager.h"
 #include "meta/daily_challenge/popup/dc_popup_states.h"
+#include "meta/daily_challenge/widgets/countdown_labels.h"
 #include "meta/daily_challenge/widgets/sand_clock_view.h"
 
 namespace mm {
@@ -71,18 +72,11 @@ void DcRunningState::Update() {
 
 void DcRunningState::ShowTime(int secondsLeft) {
   _shownSeconds = secondsLeft;
-  const std::string time = TimeToStringConvertor::GetTimeInString(secondsLeft, false);
-  _timeTextWhiteBg->SetText(time);
-  if (secondsLeft >= kWarningSeconds) {
-    _timerText->SetText(time);
-    _timerText->SetActive(true);
-    _warningTimerText->SetActive(false);
+  _timeTextWhiteBg->SetText(TimeToStringConvertor::GetTimeInString(secondsLeft, false));
+  if (!ShowCountdown(*_timerText, *_warningTimerText, secondsLeft)) {
     _isWarningTimeStyleOn = false;
     return;
   }
-  _warningTimerText->SetText(time);
-  _warningTimerText->SetActive(true);
-  _timerText->SetActive(false);
   if (secondsLeft <= kLastSeconds) {
     CheckLastSeconds();
     if (secondsLeft <= kHapticSeconds)

@@ -1,8 +1,8 @@
 #include "meta/daily_challenge/views/daily_challenge_games_hud_view.h"
 
 #include "home/timers/count_down_timer.h"
-#include "home/timers/time_to_string_convertor.h"
 #include "kit/kit.h"
+#include "meta/daily_challenge/widgets/countdown_labels.h"
 #include "meta/daily_challenge/widgets/sand_clock_view.h"
 
 namespace mm {
@@ -72,13 +72,7 @@ void DailyChallengeGamesHudView::Update() {
 
 void DailyChallengeGamesHudView::ShowTime(int secondsLeft) {
   _shownSeconds = secondsLeft;
-  _isWarningTimeStyleOn = secondsLeft < kWarningSeconds;
-  const std::string time = TimeToStringConvertor::GetTimeInString(secondsLeft, false);
-  Text& shown = _isWarningTimeStyleOn ? *_warningTimerText : *_timerText;
-  Text& hidden = _isWarningTimeStyleOn ? *_timerText : *_warningTimerText;
-  shown.SetText(time);
-  shown.SetActive(true);
-  hidden.SetActive(false);
+  _isWarningTimeStyleOn = ShowCountdown(*_timerText, *_warningTimerText, secondsLeft);
 }
 
 }  // namespace mm

@@ -14,8 +14,6 @@ class Text;
 // edge.
 class DailyChallengeGamesHudView : public Node, public HudAddition {
  public:
-  static constexpr int kWarningSeconds = 60;
-
   void SetDcData(CountDownTimer& countDownTimer, int totalChallengeTime);
   void AdjustTimerWithNoStreak() override;
   bool IsWarningStyleOn() const { return _isWarningTimeStyleOn; }
