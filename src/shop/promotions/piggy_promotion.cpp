@@ -1,11 +1,8 @@
 #include "shop/promotions/piggy_promotion.h"
 
-#include "cards/play_deck/home_play_manager.h"
 #include "core/data/data_manager.h"
 #include "engine/core/waits.h"
-#include "home/interactors/home_interactors_manager.h"
 #include "home/screen/home_lock_release.h"
-#include "home/screen/home_manager.h"
 #include "home/timers/count_down_timer.h"
 #include "home/timers/timer_remainning_time.h"
 #include "home/widgets/loader_object_manager.h"
@@ -137,14 +134,7 @@ Task<> PiggyPromotion::ClosePromotionPopup() {
   if (_timer) _timer->OnTimesUp.Unsubscribe(*this);
   Get<DataManager>().handlePurchaseComplete.Unsubscribe(*this);
   if (_mainPanel->IsActiveSelf()) co_await kit::PopOut(*this);
-  const auto home = Find<HomeManager>();
-  Find<HomeInteractorsManager>()->HidePopup(kSceneName,
-                                            {home.Get(), [home, closed = _closed] {
-                                               home->Pictures().ReleaseUnused();
-                                               home->IsHomePopupsOpen = false;
-                                               home->homePlayManager->CheckCardsAndAdjustStatus();
-                                               closed();
-                                             }});
+  PromotionPopups::Hide(*this, kSceneName, _closed);
 }
 
 }  // namespace mm

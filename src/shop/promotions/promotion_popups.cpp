@@ -1,15 +1,29 @@
 #include "shop/promotions/promotion_popups.h"
 
+#include "cards/play_deck/home_play_manager.h"
 #include "core/content/asset_downloader.h"
 #include "core/logging/wexa_logger.h"
+#include "engine/draw/picture_library.h"
 #include "home/interactors/home_interactors_manager.h"
 #include "home/main_scene/main_scene_manager.h"
+#include "home/screen/home_manager.h"
 #include "hosting/flow/popups_manager.h"
 #include "meta/events/promotions/promotion_manager.h"
 #include "shop/promotions/piggy_promotion.h"
 #include "shop/promotions/promotion_scene_popup.h"
 
 namespace mm::PromotionPopups {
+
+void Hide(const Object& context, const char* sceneName, Callback<> closed) {
+  const auto home = context.Find<HomeManager>();
+  context.Find<HomeInteractorsManager>()->HidePopup(
+      sceneName, {home.Get(), [home, closed = std::move(closed)] {
+                    home->Pictures().ReleaseUnused();
+                    home->IsHomePopupsOpen = false;
+                    home->homePlayManager->CheckCardsAndAdjustStatus();
+                    closed();
+                  }});
+}
 
 const char* SceneName(const Promotion& promotion) {
   return promotion.IsBanked() ? "PiggyPromotionScene" : "PromotionScene";

@@ -29,6 +29,9 @@ enum class Opening {
 // for an opener that waits on it, such as a home interaction.
 bool Open(const Object& context, int promotionId, Opening opening,
           std::function<void()> closeBoard = {}, Callback<> closed = {});
+// Takes a promotion's popup off the home, frees the home for its next turn and lets the deck
+// settle; `closed` follows.
+void Hide(const Object& context, const char* sceneName, Callback<> closed);
 // The scene that sells the promotion.
 const char* SceneName(const Promotion& promotion);
 // The live promotion of that id, or null.

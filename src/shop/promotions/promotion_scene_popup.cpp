@@ -7,7 +7,6 @@
 #include "core/data/data_manager.h"
 #include "engine/core/waits.h"
 #include "home/gift/gift.h"
-#include "home/interactors/home_interactors_manager.h"
 #include "home/main_scene/bottom_bar_manager.h"
 #include "home/main_scene/main_scene_manager.h"
 #include "home/modes/vip_home_manager.h"
@@ -210,14 +209,7 @@ Task<> PromotionScenePopup::ClosePromotionPopup() {
   if (std::exchange(_isClosing, true)) co_return;
   if (std::exchange(_purchaseSuccess, false)) Find<DecksScreenManager>()->CheckForNewDeck();
   if (_mainPanel->IsActiveSelf()) co_await kit::PopOut(*_mainPanel);
-  const auto home = Find<HomeManager>();
-  Find<HomeInteractorsManager>()->HidePopup(kSceneName,
-                                            {home.Get(), [home, closed = _closed] {
-                                               home->Pictures().ReleaseUnused();
-                                               home->IsHomePopupsOpen = false;
-                                               home->homePlayManager->CheckCardsAndAdjustStatus();
-                                               closed();
-                                             }});
+  PromotionPopups::Hide(*this, kSceneName, _closed);
 }
 
 }  // namespace mm
