@@ -3,7 +3,9 @@ find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
-pkg_check_modules(platform_libraries REQUIRED IMPORTED_TARGET sqlite3 libcurl libzip libmd)
+pkg_check_modules(platform_libraries REQUIRED IMPORTED_TARGET sqlite3 libzip libmd)
+# Only its headers: the game opens the library on its first real request.
+pkg_check_modules(curl_headers REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(engine_libraries REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf zlib)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(bare_sdl REQUIRED IMPORTED_TARGET sdl2)

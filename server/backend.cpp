@@ -82,10 +82,12 @@ int Backend::DaysOpen() {
   return static_cast<int>(std::chrono::floor<std::chrono::days>(age).count());
 }
 
-Json Backend::ReadData(std::string_view path) const {
+const Json& Backend::ReadData(std::string_view path) const {
+  if (std::exchange(_dataRevision, assets.Revision()) != assets.Revision()) _data.clear();
+  if (const auto known = _data.find(path); known != _data.end()) return known->second;
   std::optional<Json> json = Json::Parse(assets.Read(path).value_or(""));
   if (!json) throw std::runtime_error("cannot read " + std::string(path));
-  return std::move(*json);
+  return _data.emplace(path, std::move(*json)).first->second;
 }
 
 }  // namespace mm::server

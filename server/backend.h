@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,8 +54,9 @@ class Backend {
   // Whole days since this was first asked of its database.
   int DaysOpen();
 
-  // A shipped JSON file, such as "data/settings.json". Throws when it is missing or malformed.
-  Json ReadData(std::string_view path) const;
+  // A shipped JSON file, such as "data/settings.json", parsed once while the assets stay as they
+  // are. Throws when it is missing or malformed.
+  const Json& ReadData(std::string_view path) const;
 
   const AssetStore& assets;
   const WallClock& clock;
@@ -74,6 +76,9 @@ class Backend {
 
   std::vector<EventListener> _eventListeners;
   std::optional<int64_t> _openedAt;
+  // Each request would otherwise parse the settings again, and they are tens of kilobytes.
+  mutable std::map<std::string, Json, std::less<>> _data;
+  mutable int _dataRevision = 0;
 };
 
 // The name of the backend's database in a data folder.

@@ -20,10 +20,13 @@ constexpr double kOnlineSeconds = 5 * 60;
 constexpr double kNewFriendSeconds = kSecondsPerDay;
 
 // An unreadable settings file is for the app to report; it must not keep the backend from starting.
-SocialSettings ReadSettings(const AssetStore& assets) {
-  const Json settings =
-      Json::Parse(assets.Read("data/settings.json").value_or("")).value_or(Json());
-  return settings["social_settings"].As<SocialSettings>().value_or(SocialSettings());
+SocialSettings ReadSettings(const Backend& backend) {
+  try {
+    return backend.ReadData("data/settings.json")["social_settings"].As<SocialSettings>().value_or(
+        SocialSettings());
+  } catch (const std::runtime_error&) {
+    return SocialSettings();
+  }
 }
 
 int GlobalRank(Backend& backend, int discoballs) {
@@ -42,7 +45,7 @@ int GlobalRank(Backend& backend, int discoballs) {
 
 SocialNetwork::SocialNetwork(Backend& backend)
     : _backend(backend),
-      _settings(ReadSettings(backend.assets)),
+      _settings(ReadSettings(backend)),
       _friendships(backend.db),
       _gifts(backend.db),
       _battles(backend.db, backend.random, _settings) {}

@@ -17,6 +17,21 @@ std::optional<std::string> AssetStore::Read(std::string_view path) const {
   return file ? ReadFile(*file) : std::nullopt;
 }
 
+std::optional<std::string> AssetStore::ReadStart(std::string_view path, size_t bytes) const {
+  if (const std::string* mounted = FindMounted(path)) return mounted->substr(0, bytes);
+  const std::optional<fs::path> file = Locate(path);
+  return file ? ReadFileStart(*file, bytes) : std::nullopt;
+}
+
+std::optional<size_t> AssetStore::SizeOf(std::string_view path) const {
+  if (const std::string* mounted = FindMounted(path)) return mounted->size();
+  const std::optional<fs::path> file = Locate(path);
+  std::error_code error;
+  const auto size = file ? fs::file_size(*file, error) : 0;
+  if (!file || error) return std::nullopt;
+  return size;
+}
+
 bool AssetStore::Exists(std::string_view path) const {
   if (FindMounted(path)) return true;
   const std::optional<fs::path> file = Locate(path);

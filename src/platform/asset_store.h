@@ -19,6 +19,9 @@ class AssetStore {
   explicit AssetStore(std::filesystem::path root, std::filesystem::path shippedDir = {});
 
   std::optional<std::string> Read(std::string_view path) const;
+  // At most the first `bytes` bytes, and the whole length, for files that are read in part.
+  std::optional<std::string> ReadStart(std::string_view path, size_t bytes) const;
+  std::optional<size_t> SizeOf(std::string_view path) const;
   bool Exists(std::string_view path) const;
   // The sorted names of the files and folders directly inside `folder`.
   std::vector<std::string> List(std::string_view folder) const;

@@ -1,9 +1,9 @@
-#include <curl/curl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <algorithm>
 #include <map>
-#include <stdexcept>
+#include <utility>
+#include "platform/curl_library.h"
 #include "platform/transports.h"
 
 namespace mm {
@@ -30,33 +30,38 @@ bool HasNetworkInterface() {
 // One request under way.
 class Transfer {
  public:
-  Transfer(CURLM* multi, HttpRequest request, Transport::Completion done, NetworkLimits limits)
-      : _multi(multi), _request(std::move(request)), _done(std::move(done)), _limits(limits) {
+  Transfer(const CurlLibrary& curl, CURLM* multi, HttpRequest request, Transport::Completion done,
+           NetworkLimits limits)
+      : _curl(curl),
+        _multi(multi),
+        _request(std::move(request)),
+        _done(std::move(done)),
+        _limits(limits) {
     SetSafetyOptions();
     SetRequest();
     Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     Set(CURLOPT_WRITEDATA, this);
-    curl_multi_add_handle(_multi, _easy);
+    _curl.multiAddHandle(_multi, _easy);
   }
 
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
 
   ~Transfer() {
-    curl_multi_remove_handle(_multi, _easy);
-    curl_easy_cleanup(_easy);
-    curl_slist_free_all(_headers);
+    _curl.multiRemoveHandle(_multi, _easy);
+    _curl.easyCleanup(_easy);
+    _curl.slistFreeAll(_headers);
   }
 
   CURL* Handle() const { return _easy; }
 
   void Finish(CURLcode result) {
     if (_isTooLong) return _done(HttpResponse::TooLong(ReplyLimit()));
-    if (result != CURLE_OK) return _done(HttpResponse::ConnectionError(curl_easy_strerror(result)));
+    if (result != CURLE_OK) return _done(HttpResponse::ConnectionError(_curl.easyStrerror(result)));
     long status = 0;
     const char* type = nullptr;
-    curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_getinfo(_easy, CURLINFO_CONTENT_TYPE, &type);
+    _curl.easyGetinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+    _curl.easyGetinfo(_easy, CURLINFO_CONTENT_TYPE, &type);
     _done({.status = static_cast<int>(status),
            .body = std::move(_reply),
            .contentType = type ? type : ""});
@@ -65,7 +70,7 @@ class Transfer {
  private:
   template <typename T>
   void Set(CURLoption option, T value) {
-    curl_easy_setopt(_easy, option, value);
+    _curl.easySetopt(_easy, option, value);
   }
 
   void SetSafetyOptions() {
@@ -84,7 +89,7 @@ class Transfer {
   void SetRequest() {
     Set(CURLOPT_URL, _request.url.c_str());
     for (const auto& [name, value] : _request.headers) {
-      _headers = curl_slist_append(_headers, (name + ": " + value).c_str());
+      _headers = _curl.slistAppend(_headers, (name + ": " + value).c_str());
     }
     Set(CURLOPT_HTTPHEADER, _headers);
     if (_request.method == "GET") return;
@@ -111,8 +116,9 @@ class Transfer {
     return count;
   }
 
+  const CurlLibrary& _curl;
   CURLM* _multi;
-  CURL* _easy = curl_easy_init();
+  CURL* _easy = _curl.easyInit();
   curl_slist* _headers = nullptr;
   HttpRequest _request;
   Transport::Completion _done;
@@ -123,25 +129,21 @@ class Transfer {
 
 class CurlTransport final : public Transport {
  public:
-  explicit CurlTransport(NetworkLimits limits) : _limits(limits) {
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) _multi = curl_multi_init();
-    if (!_multi) throw std::runtime_error("Cannot start the network library");
-  }
+  explicit CurlTransport(NetworkLimits limits) : _limits(limits) {}
 
   ~CurlTransport() override {
     _transfers.clear();
-    curl_multi_cleanup(_multi);
-    curl_global_cleanup();
+    if (_multi) _library->multiCleanup(_multi);
   }
 
   void Poll() override {
-    for (const Completion& done : std::exchange(_refused, {})) {
-      done(HttpResponse::ConnectionError("A header contains a line break"));
+    for (const auto& [reason, done] : std::exchange(_refused, {})) {
+      done(HttpResponse::ConnectionError(reason));
     }
     if (_transfers.empty()) return;
     int count = 0;
-    curl_multi_perform(_multi, &count);
-    while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
+    _library->multiPerform(_multi, &count);
+    while (const CURLMsg* message = _library->multiInfoRead(_multi, &count)) {
       if (message->msg != CURLMSG_DONE) continue;
       _lastWasAnswered = message->data.result == CURLE_OK;
       _transfers.extract(message->easy_handle).mapped()->Finish(message->data.result);
@@ -153,18 +155,34 @@ class CurlTransport final : public Transport {
 
  private:
   void Start(HttpRequest request, Completion done) override {
-    if (std::ranges::any_of(request.headers, HasLineBreak))
-      return _refused.push_back(std::move(done));
+    if (std::ranges::any_of(request.headers, HasLineBreak)) {
+      return Refuse("A header contains a line break", std::move(done));
+    }
+    if (std::string error; !Open(error)) return Refuse(error, std::move(done));
     auto transfer =
-        std::make_unique<Transfer>(_multi, std::move(request), std::move(done), _limits);
+        std::make_unique<Transfer>(*_library, _multi, std::move(request), std::move(done), _limits);
     CURL* handle = transfer->Handle();
     _transfers.emplace(handle, std::move(transfer));
   }
 
+  bool Open(std::string& error) {
+    if (_multi) return true;
+    if (!_library) _library = CurlLibrary::Open(error);
+    if (_library) _multi = _library->multiInit();
+    if (_library && !_multi) error = "The network library cannot start";
+    return _multi != nullptr;
+  }
+
+  // Answered on the next poll, as every other reply is.
+  void Refuse(std::string reason, Completion done) {
+    _refused.emplace_back(std::move(reason), std::move(done));
+  }
+
   NetworkLimits _limits;
+  std::unique_ptr<CurlLibrary> _library;
   CURLM* _multi = nullptr;
   std::map<CURL*, std::unique_ptr<Transfer>> _transfers;
-  std::vector<Completion> _refused;
+  std::vector<std::pair<std::string, Completion>> _refused;
   bool _lastWasAnswered = true;
 };
 

@@ -82,6 +82,16 @@ std::optional<std::string> ReadFile(const fs::path& path) {
   return bytes;
 }
 
+std::optional<std::string> ReadFileStart(const fs::path& path, size_t bytes) {
+  std::error_code error;
+  const auto size = fs::file_size(path, error);
+  if (error) return std::nullopt;
+  std::string start(std::min<std::uintmax_t>(size, bytes), '\0');
+  std::ifstream file(path, std::ios::binary);
+  if (!file.read(start.data(), std::ssize(start))) return std::nullopt;
+  return start;
+}
+
 bool FileExists(const fs::path& path) {
   std::error_code error;
   return fs::is_regular_file(path, error);

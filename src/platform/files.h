@@ -10,6 +10,8 @@
 namespace mm {
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
+// At most its first `bytes` bytes.
+std::optional<std::string> ReadFileStart(const std::filesystem::path& path, size_t bytes);
 bool FileExists(const std::filesystem::path& path);
 bool RemoveFile(const std::filesystem::path& path);
 // Writes a temporary file and renames it, so the file is whole or absent. Makes missing folders.

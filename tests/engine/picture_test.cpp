@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/draw/atlas.h"
 #include "engine/pictures/bitmap.h"
 #include "engine/pictures/picture_source.h"
 #include "engine/text/fonts.h"
@@ -85,6 +86,19 @@ TEST(Bitmaps, ACropRepeatsTheEdgeOnEverySideAndReachesPastIt) {
   EXPECT_EQ(reds(row.Cropped({-5, 0}, {2, 1}), 0), (std::vector{10, 10}));
   EXPECT_EQ(reds(row.Cropped({4, 0}, {2, 1}), 0), (std::vector{30, 30}));
   EXPECT_EQ(reds(row.Cropped({1, 0}, {1, 1}), 0), (std::vector{20}));
+}
+
+TEST(Bitmaps, AFramedPictureKeepsItsSizeAndAnEmptyOneTakesNoRoom) {
+  Bitmap picture({3, 2});
+  picture.At(2, 1) = {90, 0, 0, 255};
+  const FramedBitmap framed(picture);
+  EXPECT_EQ(framed.PictureSize(), picture.size);
+  EXPECT_EQ(framed.bitmap.size, Vec2i(5, 4));
+  // The far corner repeats out to the frame's.
+  EXPECT_EQ(framed.bitmap.At(4, 3).r, 90);
+  // A picture that rasterised to nothing must not become a frame with nothing inside.
+  EXPECT_TRUE(FramedBitmap(Bitmap()).IsEmpty());
+  EXPECT_EQ(FramedBitmap(Bitmap()).PictureSize(), Vec2i(0));
 }
 
 }  // namespace

@@ -49,7 +49,14 @@ TEST(ShippedFloodLevels, EachLoadsInColoursTheGameHasAndStartsUnwon) {
     rules.SetInitialShape();
     EXPECT_EQ(host.ends, 0);
     const bool teaches = std::ranges::find(kTutorialLevels, number) != kTutorialLevels.end();
-    EXPECT_EQ(board.GetAllTilesWithModifier<TutorialModifierPlayerData>().empty(), !teaches);
+    const auto teachingTiles = board.GetAllTilesWithModifier<TutorialModifierPlayerData>();
+    EXPECT_EQ(teachingTiles.empty(), !teaches);
+    // A bubble stands above the board, so that it hides none of the tiles that it speaks of.
+    const float topEdge = static_cast<float>(board.GridSize.y) - 0.5f;
+    for (const TilePlayerData* tile : teachingTiles) {
+      EXPECT_GE(tile->GetFirstModifierOfType<TutorialModifierPlayerData>()->BubblePositionY,
+                topEdge);
+    }
   }
 }
 

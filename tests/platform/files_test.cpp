@@ -49,8 +49,15 @@ TEST(AssetStore, LayersBundlesOverShippedFiles) {
   EXPECT_NE(assets.Revision(), revision);
   EXPECT_EQ(assets.Read("pictures/a.svg"), "bundled");
   EXPECT_EQ(assets.List("pictures"), (std::vector<std::string>{"a.svg", "more"}));
+  EXPECT_EQ(assets.ReadStart("pictures/a.svg", 3), "bun");
+  EXPECT_EQ(assets.SizeOf("pictures/a.svg"), 7u);
   assets.Unmount("party");
   EXPECT_EQ(assets.Read("pictures/a.svg"), "shipped");
+  EXPECT_EQ(assets.ReadStart("pictures/a.svg", 4), "ship");
+  EXPECT_EQ(assets.ReadStart("pictures/a.svg", 100), "shipped");
+  EXPECT_EQ(assets.SizeOf("data/settings.json"), 8u);
+  EXPECT_FALSE(assets.ReadStart("pictures/missing.svg", 4));
+  EXPECT_FALSE(assets.SizeOf("../other/settings.json"));
 }
 
 TEST(Zip, ReadsWhatItWrote) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <chrono>
+#include <fstream>
 #include <thread>
 #include "platform/transports.h"
 
@@ -110,6 +111,26 @@ TEST_F(CurlTest, RefusesWhatIsUnsafe) {
   EXPECT_TRUE(
       Exchange(*transport, {"PUT", base + "/echo", {{"token", "a\r\nb: c"}}}).IsConnectionError());
   EXPECT_EQ(Exchange(*transport, {"GET", base + "/moved", {{"token", "secret"}}}).status, 302);
+}
+
+bool IsNetworkLibraryLoaded() {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    if (line.find("libcurl") != std::string::npos) return true;
+  }
+  return false;
+}
+
+// In a fresh process, so that no other test has opened the library before.
+TEST_F(CurlTest, OpensTheNetworkLibraryOnlyForItsFirstRequest) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const bool isLoadedTooSoon = IsNetworkLibraryLoaded();
+        Exchange(*transport, {"PUT", base + "/echo", {}, "body"});
+        std::exit(isLoadedTooSoon ? 1 : IsNetworkLibraryLoaded() ? 0 : 2);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 TEST_F(CurlTest, EndsAReplyThatTricklesAtItsTimeOut) {

@@ -9,6 +9,7 @@
 #include "games/matching/tile_match/views/tile_view.h"
 #include "hosting/records/game_id.h"
 #include "hosting/scene_names.h"
+#include "kit/widgets.h"
 #include "tests/support/running_level.h"
 
 namespace mm::tile_match {
@@ -137,6 +138,22 @@ TEST_F(TileLevelTest, AfterTheShuffleEveryTileRestsOnItsPlaceAndTheBoardTakesTap
   TapTile(0);
   app.Wait(0.6f);
   EXPECT_EQ(Board().Bar().size(), 1);
+}
+
+// The first level's hand taps one tile after another: it glides on from a tapped tile, and never
+// stands twice on the screen.
+TEST_F(TileLevelTest, TheFirstLevelsHandGlidesOnToTheNextTileAlone) {
+  RunningLevel::Open(1);
+  app.Until("Hand");
+  const Vec2 first = app.Find<kit::PointingHand>()->GlobalPosition();
+  app.Tap(first);
+  size_t mostHands = 0;
+  for (float time = 0; time < 1; time += Harness::kFrameSeconds) {
+    app.Step();
+    mostHands = std::max(mostHands, app.Stage().FindAll<kit::PointingHand>().size());
+  }
+  EXPECT_EQ(mostHands, 1u);
+  EXPECT_GT(glm::distance(app.Find<kit::PointingHand>()->GlobalPosition(), first), 1);
 }
 
 }  // namespace

@@ -24,8 +24,10 @@ constexpr double kLongFrameMs = 33;
 constexpr float kProbeSide = 8;
 // The home's PLAY, once the player has a level to play.
 constexpr const char* kPlayTarget = "PlayDeck";
-// What a screen is watched for once opened: its motion, and then its rest.
-constexpr int kScreenFrames = 180;
+// A screen's opening: the frames that bring in its pictures, while it starts to move in. After it,
+// what is watched is the rest of its motion, and its rest.
+constexpr int kOpeningFrames = 30;
+constexpr int kShownFrames = 150;
 
 // This thread's own time, which a busy machine does not stretch.
 double CpuMilliseconds() {
@@ -94,16 +96,18 @@ class FrameMeter {
         static_cast<double>(app.Drawing().TextureBytes()) / (1 << 20), LaunchField());
   }
 
-  // One line for a screen: how its opening frames went, then its motion and rest.
+  // One line for a screen: its longest opening frame by the processor and by the clock, the 99th
+  // percentile once it has opened and over the whole time, and the most draw calls.
   void ReportScreen(const std::string& name, const FrameFigures& opening) {
-    // A screen that is already open, such as one that greets the player, has no opening frames.
-    const double openedMax = opening.times.empty() ? 0 : std::ranges::max(opening.times);
     const std::vector<double> shown = _figures.SortedTimes();
+    FrameFigures whole = _figures;
+    whole.times.insert(whole.times.end(), opening.times.begin(), opening.times.end());
     _out << fmt::format(
-        "screen {} open_cpu_ms={:.1f} open_wall_ms={:.1f} cpu_p99_ms={:.3f} cpu_max_ms={:.1f} "
+        "screen {} open_cpu_ms={:.1f} open_wall_ms={:.1f} cpu_p99_ms={:.3f} whole_p99_ms={:.3f} "
         "draw_calls={} rss_mb={:.1f}\n",
-        name, openedMax, std::max(opening.longestWall, _figures.longestWall), Percentile(shown, 99),
-        shown.back(), std::max(opening.drawCalls, _figures.drawCalls), ResidentMegabytes());
+        name, std::ranges::max(opening.times), opening.longestWall, Percentile(shown, 99),
+        Percentile(whole.SortedTimes(), 99), std::max(opening.drawCalls, _figures.drawCalls),
+        ResidentMegabytes());
   }
 
  private:
@@ -152,10 +156,11 @@ void MeasureScreen(Harness& harness, std::ostream& out, const std::string& name,
   {
     FrameMeter meter(harness, out);
     open();
+    harness.Wait(kOpeningFrames * Harness::kFrameSeconds);
     opening = meter.Figures();
   }
   FrameMeter shown(harness, out);
-  harness.Wait(kScreenFrames * Harness::kFrameSeconds);
+  harness.Wait(kShownFrames * Harness::kFrameSeconds);
   shown.ReportScreen(name, opening);
 }
 

@@ -14,7 +14,8 @@ class Harness;
 void MeasureFrames(Harness& harness, std::ostream& out, const std::function<void()>& run);
 
 // Runs `open`, which should open a screen, then three seconds more, and prints one line for it:
-// the longest opening frame by the processor and by the clock, and the cost of what follows.
+// the longest frame of its opening (the command and half a second) by the processor and by the
+// clock, and the 99th percentile of what follows and of the whole.
 void MeasureScreen(Harness& harness, std::ostream& out, const std::string& name,
                    const std::function<void()>& open);
 

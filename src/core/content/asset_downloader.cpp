@@ -41,7 +41,11 @@ std::string_view TextAfterLast(std::string_view text, char separator) {
 }
 
 // A cached file is never fetched again, so neither an error page nor a damaged picture is kept.
-bool IsPicture(std::string_view bytes) { return !Bitmap::Decode(bytes).IsEmpty(); }
+// A PNG is checked chunk by chunk: decoding the party art took half of the main thread's time
+// while a new player's first levels opened.
+bool IsPicture(std::string_view bytes) {
+  return Bitmap::WholePngSize(bytes) || !Bitmap::Decode(bytes).IsEmpty();
+}
 
 bool IsPictureName(const std::filesystem::path& path) {
   const std::string extension = ToLower(path.extension().string());

@@ -21,24 +21,38 @@ constexpr size_t kSampleRateOffset = 24;
 std::string FileOf(const Sound& sound) { return "sounds/" + sound + ".wav"; }
 
 template <class T>
-T FieldAt(const std::string& file, size_t offset) {
+T FieldAt(std::string_view header, size_t offset) {
   T value;
-  std::memcpy(&value, file.data() + offset, sizeof value);
+  std::memcpy(&value, header.data() + offset, sizeof value);
   return value;
 }
 
-std::shared_ptr<SoundData> ReadWave(const std::string& file, bool withSamples) {
-  if (file.size() <= kHeaderBytes) return nullptr;
+// What the header and the file's length tell, without the samples.
+std::shared_ptr<SoundData> DescribeWave(std::string_view header, size_t fileBytes) {
+  if (header.size() < kHeaderBytes || fileBytes <= kHeaderBytes) return nullptr;
   auto sound = std::make_shared<SoundData>();
-  sound->channels = FieldAt<std::int16_t>(file, kChannelsOffset);
-  sound->sampleRate = FieldAt<std::int32_t>(file, kSampleRateOffset);
+  sound->channels = FieldAt<std::int16_t>(header, kChannelsOffset);
+  sound->sampleRate = FieldAt<std::int32_t>(header, kSampleRateOffset);
   if (sound->channels <= 0 || sound->sampleRate <= 0) return nullptr;
-  const size_t count = (file.size() - kHeaderBytes) / sizeof(std::int16_t);
+  const size_t count = (fileBytes - kHeaderBytes) / sizeof(std::int16_t);
   sound->seconds = static_cast<float>(count) / sound->channels / sound->sampleRate;
-  if (withSamples) {
-    sound->samples.resize(count);
-    std::memcpy(sound->samples.data(), file.data() + kHeaderBytes, count * sizeof(std::int16_t));
+  return sound;
+}
+
+std::shared_ptr<SoundData> ReadWave(const AssetStore& assets, const std::string& path,
+                                    bool withSamples) {
+  // With nothing to play them, samples would be megabytes of music read for their length alone.
+  if (!withSamples) {
+    const auto header = assets.ReadStart(path, kHeaderBytes);
+    const auto size = assets.SizeOf(path);
+    return header && size ? DescribeWave(*header, *size) : nullptr;
   }
+  const auto file = assets.Read(path);
+  auto sound = file ? DescribeWave(*file, file->size()) : nullptr;
+  if (!sound) return nullptr;
+  sound->samples.resize((file->size() - kHeaderBytes) / sizeof(std::int16_t));
+  std::memcpy(sound->samples.data(), file->data() + kHeaderBytes,
+              sound->samples.size() * sizeof(std::int16_t));
   return sound;
 }
 
@@ -61,8 +75,7 @@ std::shared_ptr<SoundData> AudioMixer::Load(const Sound& sound) {
   if (sound.empty()) return nullptr;
   const auto [entry, isNew] = _sounds.try_emplace(sound);
   if (!isNew) return entry->second;
-  entry->second =
-      ReadWave(_app.System().assets.Read(FileOf(sound)).value_or(""), _device != nullptr);
+  entry->second = ReadWave(_app.System().assets, FileOf(sound), _device != nullptr);
   if (!entry->second) _app.ReportFault("Missing sound: " + sound);
   return entry->second;
 }

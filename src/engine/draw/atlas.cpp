@@ -91,29 +91,33 @@ void AtlasPage::Write(Vec2i corner, const Bitmap& bitmap) {
   SDL_UpdateTexture(_texture, &area, bitmap.pixels.data(), bitmap.size.x * sizeof(Bitmap::Pixel));
 }
 
-Region::Region(std::shared_ptr<AtlasPage> page, Vec2i corner, const Bitmap& bitmap)
-    : _page(std::move(page)), _corner(corner), _size(bitmap.size) {
+FramedBitmap::FramedBitmap(const Bitmap& picture)
+    : bitmap(picture.IsEmpty() ? Bitmap()
+                               : picture.Cropped(Vec2i(-kBorder), picture.size + 2 * kBorder)) {}
+
+Vec2i FramedBitmap::PictureSize() const { return IsEmpty() ? Vec2i(0) : bitmap.size - 2 * kBorder; }
+
+Region::Region(std::shared_ptr<AtlasPage> page, Vec2i corner, const FramedBitmap& framed)
+    : _page(std::move(page)), _corner(corner), _size(framed.PictureSize()) {
   const Vec2 topLeft = Vec2(corner + kBorder) / Vec2(_page->Size());
   const Vec2 bottomRight = Vec2(corner + kBorder + _size) / Vec2(_page->Size());
   _coordinates = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
-  Write(bitmap);
+  Write(framed);
 }
 
 Region::~Region() { _page->Free(_corner, _size.x + 2 * kBorder); }
 
-void Region::Write(const Bitmap& bitmap) {
-  _page->Write(_corner, bitmap.Cropped(Vec2i(-kBorder), _size + 2 * kBorder));
-}
+void Region::Write(const FramedBitmap& framed) { _page->Write(_corner, framed.bitmap); }
 
-std::shared_ptr<Region> Atlas::Add(const Bitmap& bitmap) {
-  const Vec2i room = bitmap.size + 2 * kBorder;
+std::shared_ptr<Region> Atlas::Add(const FramedBitmap& framed) {
+  const Vec2i room = framed.bitmap.size;
   const bool isShared = Rect{{0, 0}, kLargestShared * Vec2(_pageSize)}.Contains(room);
   std::erase_if(_pages, [](const auto& page) { return page.expired(); });
   std::erase_if(_ownPages, [](const auto& page) { return page.expired(); });
   for (size_t i = 0; isShared && i < _pages.size(); ++i) {
     const auto page = _pages[i].lock();
     if (const auto corner = page->Allocate(room))
-      return std::make_shared<Region>(page, *corner, bitmap);
+      return std::make_shared<Region>(page, *corner, framed);
   }
   const Vec2i laterSize = _pageSize / kLaterPageDivisor;
   const bool fitsNewPage =
@@ -122,7 +126,7 @@ std::shared_ptr<Region> Atlas::Add(const Bitmap& bitmap) {
   const auto page = std::make_shared<AtlasPage>(
       _renderer, isOnNewPage ? (_pages.empty() ? _pageSize : laterSize) : room);
   (isOnNewPage ? _pages : _ownPages).push_back(page);
-  return std::make_shared<Region>(page, *page->Allocate(room), bitmap);
+  return std::make_shared<Region>(page, *page->Allocate(room), framed);
 }
 
 std::size_t Atlas::TextureBytes() {

@@ -44,14 +44,30 @@ class AtlasPage {
   std::vector<Shelf> _shelves;
 };
 
+// A picture with the repeated edge that keeps its neighbours in the atlas out of the filter.
+// Copying it out took most of the main thread's time for a new picture, so workers frame what they
+// make.
+struct FramedBitmap {
+  explicit FramedBitmap(const Bitmap& picture);
+  FramedBitmap() = default;
+
+  // The picture's own size, without the edge.
+  Vec2i PictureSize() const;
+  bool IsEmpty() const { return bitmap.IsEmpty(); }
+
+  Bitmap bitmap;
+};
+
 // A picture's place in a texture, which is free again when the last holder lets go.
 class Region {
  public:
-  Region(std::shared_ptr<AtlasPage> page, Vec2i corner, const Bitmap& bitmap);
+  Region(std::shared_ptr<AtlasPage> page, Vec2i corner, const FramedBitmap& framed);
   Region(const Region&) = delete;
   ~Region();
 
-  void Write(const Bitmap& bitmap);
+  // The new picture must have the region's size.
+  void Write(const Bitmap& bitmap) { Write(FramedBitmap(bitmap)); }
+  void Write(const FramedBitmap& framed);
   const std::shared_ptr<AtlasPage>& Page() const { return _page; }
   Vec2i Size() const { return _size; }
   // The texture coordinates of the picture's bottom left and top right corners.
@@ -68,7 +84,8 @@ class Atlas {
  public:
   Atlas(SDL_Renderer* renderer, int pageSide) : _renderer(renderer), _pageSize(pageSide) {}
 
-  std::shared_ptr<Region> Add(const Bitmap& bitmap);
+  std::shared_ptr<Region> Add(const Bitmap& bitmap) { return Add(FramedBitmap(bitmap)); }
+  std::shared_ptr<Region> Add(const FramedBitmap& framed);
   // The pixels of every texture alive, shared or not.
   std::size_t TextureBytes();
 

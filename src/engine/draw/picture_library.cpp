@@ -57,7 +57,7 @@ int WorkerCount() {
   return std::clamp(cores - 1, 1, kMostWorkers);
 }
 
-bool IsReady(const std::future<Bitmap>& bitmap) {
+bool IsReady(const std::future<FramedBitmap>& bitmap) {
   return bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
@@ -127,7 +127,7 @@ void PictureLibrary::Start(Request request) {
         .asset = request.asset,
         .level = request.level,
         .bitmap = _fontWorker.Run([source = asset.source, scale = ScaleOf(request.level)] {
-          return source->Rasterize(scale);
+          return FramedBitmap(source->Rasterize(scale));
         }),
         .isAwaited = request.isAwaited});
     return;
@@ -135,10 +135,11 @@ void PictureLibrary::Start(Request request) {
   const auto start = std::chrono::steady_clock::now();
   try {
     RasterJob job = asset.source->Prepare(ScaleOf(request.level));
-    _pending.push_back(PendingRaster{.asset = std::move(request.asset),
-                                     .level = request.level,
-                                     .bitmap = _workers.Run(std::move(job)),
-                                     .isAwaited = request.isAwaited});
+    _pending.push_back(PendingRaster{
+        .asset = std::move(request.asset),
+        .level = request.level,
+        .bitmap = _workers.Run([job = std::move(job)] { return FramedBitmap(job()); }),
+        .isAwaited = request.isAwaited});
   } catch (...) {
     asset.underway.erase(request.level);
     _app.ReportFault(std::current_exception());

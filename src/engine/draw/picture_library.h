@@ -12,6 +12,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/worker_pool.h"
+#include "engine/draw/atlas.h"
 #include "engine/pictures/bitmap.h"
 
 namespace mm {
@@ -20,7 +21,6 @@ class App;
 class Fonts;
 class PictureFinder;
 class PictureSource;
-class Region;
 
 // A picture's resource path, such as "icons/star". It may also be "emoji:" and an emoji, or the
 // absolute path of a PNG or JPEG file. The empty path is no picture.
@@ -96,7 +96,7 @@ class PictureLibrary {
   struct PendingRaster {
     std::shared_ptr<PictureAsset> asset;
     int level;
-    std::future<Bitmap> bitmap;
+    std::future<FramedBitmap> bitmap;
     // Whether the frame that asked for it waits for it.
     bool isAwaited;
   };

@@ -79,6 +79,10 @@ std::shared_ptr<Region> Renderer::Upload(const Bitmap& bitmap) {
   return bitmap.IsEmpty() ? nullptr : _atlas->Add(bitmap);
 }
 
+std::shared_ptr<Region> Renderer::Upload(const FramedBitmap& framed) {
+  return framed.IsEmpty() ? nullptr : _atlas->Add(framed);
+}
+
 void Renderer::ReleaseUnused() {
   _app.Pictures().ReleaseUnused();
   _app.Typefaces().ReleaseUnused();

@@ -32,6 +32,7 @@ class Renderer {
   Bitmap ReadPixels(const Rect& canvasArea) const;
   // Only while attached, as in a node's `Draw`. Null for an empty bitmap.
   std::shared_ptr<Region> Upload(const Bitmap& bitmap);
+  std::shared_ptr<Region> Upload(const FramedBitmap& framed);
   // Frees the pictures and glyphs that no node shows any more, and gives their pages back.
   void ReleaseUnused();
   // The pixels of every texture alive. Only while attached.

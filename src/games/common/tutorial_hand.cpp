@@ -4,11 +4,18 @@
 #include "kit/kit.h"
 
 namespace mm {
-namespace {}  // namespace
 
 void TutorialHand::Build() { SetSortOrder(game_order::kHand); }
 
-void TutorialHand::ShowTap(Vec2 point) { Show({point}, true); }
+void TutorialHand::ShowTap(Vec2 point) {
+  if (!IsShown() || !_tapping) {
+    Show({point}, true);
+    return;
+  }
+  _route = {point};
+  _hand->KillTweens();
+  Animate(*_hand).MoveToGlobal(point, kGlideSeconds).SetEase(Ease::InOutSine);
+}
 
 void TutorialHand::ShowDrag(std::vector<Vec2> route, float secondsPerStep, Ease ease) {
   ShowDrag(std::move(route), DragTiming{.secondsPerStep = secondsPerStep, .ease = ease});
@@ -23,6 +30,7 @@ void TutorialHand::ShowDrag(std::vector<Vec2> route, const DragTiming& timing) {
 void TutorialHand::Show(std::vector<Vec2> route, bool tapping) {
   Hide();
   _route = std::move(route);
+  _tapping = tapping;
   auto& hand = Add<kit::PointingHand>();
   hand.SetTapping(tapping);
   hand.SetGlobalPosition(_route.front());

@@ -26,7 +26,10 @@ class TutorialHand : public Node {
   };
   // How long the hand takes to fade in or out.
   static constexpr float kFadeSeconds = 0.25f;
+  // How long a tapping hand takes to glide to its next point.
+  static constexpr float kGlideSeconds = 0.3f;
 
+  // A hand that already taps glides on to the new point, so that two never stand at once.
   void ShowTap(Vec2 point);
   void ShowDrag(std::vector<Vec2> route, float secondsPerStep = 0.35f, Ease ease = Ease::InOutSine);
   void ShowDrag(std::vector<Vec2> route, const DragTiming& timing);
@@ -45,6 +48,7 @@ class TutorialHand : public Node {
 
   Ref<kit::PointingHand> _hand;
   std::vector<Vec2> _route;
+  bool _tapping = false;
   Task<> _dragging;
 };
 

@@ -4,9 +4,7 @@
 
 namespace mm::pipe_connect {
 
-// Plays as a new player does: it joins the pair whose free way is shortest, and once every pair is
-// joined it pushes a pipe out into the gaps that it sees beside it. It never plans more than the
-// drag in hand, so it can paint itself into a corner and have to cut a pipe.
+// Plays as a new player does, drag by drag, as `ChooseNoviceRoute` tells.
 class PipeConnectNoviceBot : public Bot {
  public:
   std::optional<Gesture> NextMove(GameRoot& game, Random& random) override;

@@ -21,12 +21,20 @@ constexpr int kAttempts = 50;
 // Far more turns than any board of nine by nineteen needs.
 constexpr int kSearchMoves = 200;
 
-// The tutorial's first step: a bubble over the board and a finger on the tile to tap.
-std::string FirstStep(Cell target) {
+// A bubble's tail points at the middle of the board's top edge, so that the bubble stands above the
+// board and hides none of its tiles.
+Json BubbleAboveBoard(const LevelConfigData& level) {
+  const float middle = static_cast<float>(level.GridSize[0] - 1) / 2;
+  const float topEdge = static_cast<float>(level.GridSize[1]) - 0.5f;
+  return Json::Array().Push(middle).Push(topEdge);
+}
+
+// The tutorial's first step: a bubble above the board and a finger on the tile to tap.
+std::string FirstStep(const LevelConfigData& level, Cell target) {
   const Json step = Json::Object()
                         .Set("Delay", 0.5)
                         .Set("ShowBubble", true)
-                        .Set("BubblePosition", Json::Array().Push(0).Push(3))
+                        .Set("BubblePosition", BubbleAboveBoard(level))
                         .Set("BubbleText",
                              "Tap a tile: your paint takes its colour and flows "
                              "over every touching tile of it.")
@@ -52,18 +60,18 @@ void AddFirstStep(LevelConfigData& level, const LevelPlayerData& board, const Ti
       continue;
     for (TileConfigData& tile : level.Tiles) {
       if (tile.ModifierList.empty() || tile.ModifierList.front().Type != "Marked") continue;
-      tile.ModifierList.push_back({.Type = "Tutorial", .Data = FirstStep(cell)});
+      tile.ModifierList.push_back({.Type = "Tutorial", .Data = FirstStep(level, cell)});
       return;
     }
   }
 }
 
 // A step that explains what the level brings, shown until it is tapped away.
-std::string Introduction(const std::string& text) {
+std::string Introduction(const LevelConfigData& level, const std::string& text) {
   return Json::Object()
       .Set("Delay", 0.5)
       .Set("ShowBubble", true)
-      .Set("BubblePosition", Json::Array().Push(0).Push(3))
+      .Set("BubblePosition", BubbleAboveBoard(level))
       .Set("BubbleText", text)
       .Set("BubbleSize", 2)
       .Set("HideByTap", true)
@@ -147,7 +155,7 @@ void AddFeatures(LevelConfigData& level, const Recipe& recipe, Random& rng) {
 void AddIntroduction(LevelConfigData& level, const std::string& text) {
   for (TileConfigData& tile : level.Tiles) {
     if (tile.ModifierList.empty() || tile.ModifierList.front().Type != "Marked") continue;
-    tile.ModifierList.push_back({.Type = "Tutorial", .Data = Introduction(text)});
+    tile.ModifierList.push_back({.Type = "Tutorial", .Data = Introduction(level, text)});
     return;
   }
 }
