@@ -2,6 +2,7 @@
 #include "core/data/data_mode_manager.h"
 #include "core/data/reward_timers.h"
 #include "core/settings/settings_manager.h"
+#include "games/common/game_root.h"
 #include "meta/daily_challenge/daily_challenge_manager.h"
 #include "platform/files.h"
 #include "platform/zip_archive.h"
@@ -88,6 +89,17 @@ TEST_F(GameModes, TheDailyChallengeShowsItsTimeItsRewardAndItsStakes) {
   Lose(FailMode::Bomb);
   app.Tap("DeclinePlayOn");
   app.Until("DailyChallengeFailObject/\"to go!\"");
+}
+
+// With no streak bar the timer stands in that bar's row, under the top bar: the board keeps below
+// it.
+TEST_F(GameModes, TheDailyChallengesTimerStandsAboveTheBoard) {
+  Hub().dailyChallengeManager->StartNewDailyChallenge();
+  StartLevel();
+  const Node& clock = app.Until("DailyChallengeHourglass");
+  const Rect hourglass = clock.GlobalBounds();
+  ASSERT_GT(hourglass.Size().y, 0);
+  EXPECT_GE(hourglass.min.y, clock.FindAncestor<GameRoot>()->BoardArea().max.y);
 }
 
 TEST_F(GameModes, AVipLevelPaysDiceInPlaceOfStars) {

@@ -50,7 +50,7 @@ Rect GameRoot::BoardArea(bool withStreakBar) const {
 
 Rect GameRoot::BoardArea(const Rect& safeArea, bool withStreakBar) const {
   Rect area = safeArea.Grown(-kBoardMargin);
-  area.max.y -= withStreakBar ? GamesHUDManager::kHeightWithStreak : GamesHUDManager::kBarHeight;
+  area.max.y -= _hud->Height(withStreakBar);
   area.min.y += GameInteractionsManager::kBarHeight;
   return area;
 }

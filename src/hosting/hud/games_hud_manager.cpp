@@ -42,6 +42,11 @@ void GamesHUDManager::OnCreate() {
   }
 }
 
+float GamesHUDManager::Height(bool withStreakBar) const {
+  const bool secondRow = withStreakBar || static_cast<bool>(dailyChallengeGamesHudView);
+  return secondRow ? kHeightWithStreak : kBarHeight;
+}
+
 void GamesHUDManager::ShowDailyChallengeTimer() {
   dailyChallengeGamesHudView = Get<LevelViews>().AddToHud(*_bar);
 }

@@ -21,6 +21,10 @@ class GamesHUDManager : public Node {
   static constexpr float kBarHeight = 290;
   static constexpr float kHeightWithStreak = 390;
 
+  // The room that the bar takes now: the daily challenge's timer stands in the streak bar's row
+  // when there is no streak bar, so it takes that row too.
+  float Height(bool withStreakBar) const;
+
   // May be called again for a new board; the intro plays only the first time. No moves counter is
   // shown for `moveData` below 1. `mode` is the one of the game's record.
   void SetData(const std::vector<GoalEntry>& goalData, int moveData, int gameId, int gldLevel,
