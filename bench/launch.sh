@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # bench/launch.sh [RUNS]: a returning player's launch beside an empty SDL window, in one run, taking
 # turns. Prints each program's exec_ms (exec to the first frame, the game's with PLAY taking a tap)
-# as lowest, middle and highest. Uses the release build.
+# as lowest, middle and highest. Uses the release build. The player has won three levels: after one,
+# the first-play lesson holds PLAY for a second and more by design, which is no cost of the launch.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,7 +12,7 @@ saved=$(mktemp -d)
 trap 'rm -rf "$saved"' EXIT
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}
 
-printf 'start\njourney 1\n' | "$build/drive" --data-dir "$saved" >/dev/null
+printf 'start\njourney 3\n' | "$build/drive" --data-dir "$saved" >/dev/null
 bare=() game=()
 for _ in $(seq "$runs"); do
   bare+=("$("$build/bare_window" | sed -n 's/.*exec_ms=\([0-9]*\).*/\1/p')")

@@ -34,6 +34,9 @@ constexpr std::chrono::milliseconds kPreparingPerFrame{5};
 // next. A screen's worth took 38 ms in one frame.
 constexpr std::chrono::milliseconds kUploadingPerFrame{4};
 
+// Beside the player's own files: what is in it can always be made again.
+constexpr char kRasterFolder[] = "rasters";
+
 // Phones have four to eight cores, and the main thread and the mixer need theirs.
 constexpr int kMostWorkers = 4;
 
@@ -57,6 +60,11 @@ int WorkerCount() {
   return std::clamp(cores - 1, 1, kMostWorkers);
 }
 
+std::filesystem::path RasterFolderOf(const App& app) {
+  const std::filesystem::path& data = app.System().options.dataDir;
+  return data.empty() ? data : data / kRasterFolder;
+}
+
 bool IsReady(const std::future<FramedBitmap>& bitmap) {
   return bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
@@ -67,10 +75,12 @@ PictureLibrary::PictureLibrary(App& app)
     : _app(app),
       _fonts(app.Typefaces().ForAnotherThread()),
       _finder(std::make_unique<PictureFinder>(app.System().assets, app.Typefaces(), *_fonts)),
+      _cache(RasterFolderOf(app)),
       _fontWorker(1),
       _workers(WorkerCount()) {}
 
-PictureLibrary::~PictureLibrary() = default;
+// At the end rather than at the start, where it would hold up the first screen.
+PictureLibrary::~PictureLibrary() { _cache.Trim(); }
 
 std::shared_ptr<PictureAsset> PictureLibrary::Lookup(const Sprite& path) {
   if (path.empty()) return nullptr;
@@ -134,7 +144,8 @@ void PictureLibrary::Start(Request request) {
   }
   const auto start = std::chrono::steady_clock::now();
   try {
-    RasterJob job = asset.source->Prepare(ScaleOf(request.level));
+    const float scale = ScaleOf(request.level);
+    RasterJob job = _cache.Through(asset.source, scale, asset.source->Prepare(scale));
     _pending.push_back(PendingRaster{
         .asset = std::move(request.asset),
         .level = request.level,

@@ -14,6 +14,7 @@
 #include "engine/core/worker_pool.h"
 #include "engine/draw/atlas.h"
 #include "engine/pictures/bitmap.h"
+#include "engine/pictures/raster_cache.h"
 
 namespace mm {
 
@@ -112,6 +113,7 @@ class PictureLibrary {
   // Used only on `_fontWorker`.
   std::unique_ptr<Fonts> _fonts;
   std::unique_ptr<PictureFinder> _finder;
+  RasterCache _cache;
   std::map<Sprite, std::shared_ptr<PictureAsset>> _assets;
   // Each is reported once.
   std::set<Sprite> _missing;

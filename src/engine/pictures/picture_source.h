@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/pictures/bitmap.h"
 
@@ -23,6 +24,9 @@ class PictureSource : public std::enable_shared_from_this<PictureSource> {
   // rest to the job.
   virtual RasterJob Prepare(float pixelsPerUnit) const = 0;
   Bitmap Rasterize(float pixelsPerUnit) const { return Prepare(pixelsPerUnit)(); }
+  // The bytes from which the raster at any scale follows, and from nothing else; empty when the
+  // fonts take part too. Rasters are kept on disk under this name.
+  virtual std::string_view Identity() const { return {}; }
 
   Vec2 naturalSize{0};
   std::optional<Insets> slices;

@@ -12,6 +12,8 @@ class EncodedSource : public PictureSource {
     isSoft = true;
   }
 
+  std::string_view Identity() const override { return _bytes; }
+
   RasterJob Prepare(float pixelsPerUnit) const override {
     return [self = std::static_pointer_cast<const EncodedSource>(shared_from_this()),
             size = Vec2i(glm::round(naturalSize * pixelsPerUnit))] {

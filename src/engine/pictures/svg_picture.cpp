@@ -87,6 +87,10 @@ class SvgSource : public PictureSource {
  public:
   SvgSource(std::string document, Fonts& fonts) : _document(std::move(document)), _fonts(fonts) {}
 
+  std::string_view Identity() const override {
+    return needsFonts ? std::string_view() : std::string_view(_document);
+  }
+
   RasterJob Prepare(float pixelsPerUnit) const override {
     // A whole number of pixels across keeps the edges of tiles and backdrops opaque.
     const float width = std::max(std::round(naturalSize.x * pixelsPerUnit), 1.f);

@@ -1,0 +1,78 @@
+#include "engine/pictures/raster_cache.h"
+
+#include <fmt/format.h>
+
+#include <cstring>
+
+#include "platform/digest.h"
+#include "platform/files.h"
+
+namespace mm {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A few screens' worth: the home with its tabs and popups, and the boards played lately.
+constexpr uintmax_t kMostBytes = uintmax_t{96} << 20;
+constexpr char kMagic[4] = {'M', 'M', 'R', '1'};
+// The magic, then the width and the height as 32-bit numbers.
+constexpr size_t kHeaderBytes = sizeof(kMagic) + 2 * sizeof(std::int32_t);
+constexpr int kLargestSide = 8192;
+// Larger ones, as a backdrop on a large screen, are made again: each would take a twelfth of the
+// room.
+constexpr size_t kMostPixelsKept = 2'000'000;
+
+std::string Encode(const Bitmap& bitmap) {
+  std::string bytes(kHeaderBytes + bitmap.pixels.size() * sizeof(Bitmap::Pixel), '\0');
+  const std::int32_t size[2] = {bitmap.size.x, bitmap.size.y};
+  std::memcpy(bytes.data(), kMagic, sizeof(kMagic));
+  std::memcpy(bytes.data() + sizeof(kMagic), size, sizeof(size));
+  std::memcpy(bytes.data() + kHeaderBytes, bitmap.pixels.data(),
+              bitmap.pixels.size() * sizeof(Bitmap::Pixel));
+  return bytes;
+}
+
+// Empty when the file is not one that this cache wrote whole.
+Bitmap Decode(const std::string& bytes) {
+  if (bytes.size() < kHeaderBytes || std::memcmp(bytes.data(), kMagic, sizeof(kMagic)) != 0)
+    return {};
+  std::int32_t size[2];
+  std::memcpy(size, bytes.data() + sizeof(kMagic), sizeof(size));
+  if (size[0] <= 0 || size[1] <= 0 || size[0] > kLargestSide || size[1] > kLargestSide) return {};
+  Bitmap bitmap({size[0], size[1]});
+  if (bytes.size() != kHeaderBytes + bitmap.pixels.size() * sizeof(Bitmap::Pixel)) return {};
+  std::memcpy(bitmap.pixels.data(), bytes.data() + kHeaderBytes, bytes.size() - kHeaderBytes);
+  return bitmap;
+}
+
+}  // namespace
+
+RasterCache::RasterCache(fs::path folder) : _folder(std::move(folder)) {}
+
+RasterJob RasterCache::Through(std::shared_ptr<const PictureSource> source, float pixelsPerUnit,
+                               RasterJob job) const {
+  if (_folder.empty() || source->Identity().empty()) return job;
+  return [folder = _folder, source = std::move(source), pixelsPerUnit, job = std::move(job)] {
+    const fs::path file =
+        folder / fmt::format("{}-{:.6f}.raster", Md5(source->Identity()), pixelsPerUnit);
+    if (const auto kept = ReadFile(file)) {
+      Bitmap bitmap = Decode(*kept);
+      if (!bitmap.IsEmpty()) {
+        // Trimming goes by the time of last use.
+        std::error_code ignored;
+        fs::last_write_time(file, fs::file_time_type::clock::now(), ignored);
+        return bitmap;
+      }
+    }
+    Bitmap bitmap = job();
+    if (!bitmap.IsEmpty() && bitmap.pixels.size() <= kMostPixelsKept)
+      WriteFileAtomically(file, Encode(bitmap));
+    return bitmap;
+  };
+}
+
+void RasterCache::Trim() const {
+  if (!_folder.empty()) RemoveOldestFiles({_folder}, kMostBytes);
+}
+
+}  // namespace mm

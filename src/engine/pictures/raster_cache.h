@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/pictures/picture_source.h"
+
+namespace mm {
+
+// Rasters kept on disk from one run to the next, in the renderer's own form, so that a screen seen
+// before opens without rasterising its pictures again. A file is named for the picture's bytes and
+// its scale, so a changed picture is never mistaken for the old one.
+class RasterCache {
+ public:
+  // Keeps nothing when `folder` is empty.
+  explicit RasterCache(std::filesystem::path folder);
+
+  // A job that reads what `job` made before at this scale, or runs it and keeps what it makes.
+  // Pictures that the cache cannot name, such as those with words, go straight to `job`.
+  RasterJob Through(std::shared_ptr<const PictureSource> source, float pixelsPerUnit,
+                    RasterJob job) const;
+  // Removes the files least recently used until the rest fit. Takes a few milliseconds.
+  void Trim() const;
+
+ private:
+  std::filesystem::path _folder;
+};
+
+}  // namespace mm
