@@ -1,6 +1,12 @@
+#include <fmt/format.h>
+
+#include <string>
+
 #include "core/data/data_manager.h"
+#include "engine/draw/image.h"
 #include "engine/input/input_router.h"
 #include "engine/scene/display.h"
+#include "games/common/board_frame.h"
 #include "home/screen/home_manager.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/hud/games_hud_manager.h"
@@ -119,6 +125,58 @@ TEST(ColumnDropSafeArea, KeepsTheBoardBetweenTheBarsOfANotchedPhone) {
   EXPECT_LE(window.max.y, canvas.max.y - kNotched.top - GamesHUDManager::kBarHeight);
   EXPECT_GE(window.min.y, canvas.min.y + kNotched.bottom + GameInteractionsManager::kBarHeight);
 }
+
+// A board of that many columns and rows: empty but for a bottom row of two colours.
+std::string EmptyBoard(int columns, int rows) {
+  std::string empty, bottom;
+  for (int x = 0; x < columns; ++x) {
+    empty += '.';
+    bottom += x % 2 ? '2' : '1';
+  }
+  std::string board;
+  for (int y = 1; y < rows; ++y)
+    board += fmt::format(R"("{}", )", empty);
+  return fmt::format(R"("moves": 9, "board": [{}"{}"], "queue": [3])", board, bottom);
+}
+
+// The parameters are the window's size and the board's columns and rows.
+class ColumnDropBoardShape : public RunningLevel,
+                             public testing::WithParamInterface<std::tuple<Vec2i, Vec2i>> {
+ protected:
+  ColumnDropBoardShape() : RunningLevel({.windowSize = std::get<0>(GetParam())}) {}
+};
+
+// The board fills the width or the height of its window between the previews and the booster
+// bar, with columns wide enough for a finger.
+TEST_P(ColumnDropBoardShape, FillsTheWidthOrTheFreeHeight) {
+  constexpr float kFilled = 0.95f;
+  // The frame's rim and shadow reach a little past the cells' outline.
+  constexpr float kOverhang = 1.05f;
+  constexpr float kLeastTarget = 96;
+  const Vec2i board = std::get<1>(GetParam());
+  OpenBoard(EmptyBoard(board.x, board.y));
+  const Rect window = Level().View().Window();
+  Rect frame{Vec2(window.max), Vec2(window.min)};
+  for (const Image* piece : Level().View().FindAll<BoardFrame>().front()->FindAll<Image>()) {
+    frame.min = glm::min(frame.min, piece->GlobalBounds().min);
+    frame.max = glm::max(frame.max, piece->GlobalBounds().max);
+  }
+  const Vec2 filled = frame.Size() / window.Size();
+  EXPECT_GE(std::max(filled.x, filled.y), kFilled);
+  EXPECT_LE(std::max(filled.x, filled.y), kOverhang);
+  EXPECT_GE(Level().View().CellSide(), kLeastTarget);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ColumnDropBoardShape,
+                         testing::Combine(testing::Values(Vec2i{540, 960}, Vec2i{540, 1200},
+                                                          Vec2i{720, 960}),
+                                          testing::Values(Vec2i{6, 7}, Vec2i{8, 10})),
+                         [](const auto& shape) {
+                           const Vec2i window = std::get<0>(shape.param);
+                           const Vec2i board = std::get<1>(shape.param);
+                           return fmt::format("{}x{}_board{}x{}", window.x, window.y, board.x,
+                                              board.y);
+                         });
 
 }  // namespace
 }  // namespace mm::column_drop

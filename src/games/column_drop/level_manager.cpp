@@ -1,5 +1,7 @@
 #include "games/column_drop/level_manager.h"
 
+#include <algorithm>
+
 #include "core/logging/wexa_logger.h"
 #include "engine/scene/display.h"
 #include "games/column_drop/input_manager.h"
@@ -25,6 +27,8 @@ namespace mm::column_drop {
 namespace {
 
 constexpr float kPreviewBand = 250;
+// The previews' shelf, 1.3 cells high, keeps inside its band however large the board's cells.
+constexpr float kMostPreviewSide = 160;
 // The board's layout waits this long after the level starts, and the previews fill at the end of
 // the frame after it.
 constexpr float kLayoutDelay = 0.05f;
@@ -131,7 +135,7 @@ void LevelManager::Align() {
   board.max.y -= kPreviewBand;
   _view->Align(board);
   _input->Align();
-  const float side = _view->CellSide();
+  const float side = std::min(_view->CellSide(), kMostPreviewSide);
   _previewView->Align({area.Center().x - side * 0.55f, area.max.y - kPreviewBand / 2}, side);
   const std::vector<int> hidden = _view->HiddenRows();
   _grid.hideBoardPoints(hidden);

@@ -17,12 +17,13 @@ namespace {
 
 constexpr float kCellSide = BoardView::kUnit * BoardView::BLOCK_WIDTH;
 constexpr float kBlockShare = 0.94f;
-constexpr float kMostCanvasSide = 150;
-// Narrow boards stand a little smaller, as on the phone they were made for.
-constexpr int kFullScaleColumns = 8;
-constexpr float kNarrowScale = 0.85f;
-// A board up to this tall is shrunk to fit between the bars; a taller one scrolls.
+// The board fills the width or the free height; this only keeps the few cells of a first level
+// from growing past a comfortable size on a tablet.
+constexpr float kMostCanvasSide = 1.6f * kCellSide;
+// A board up to this tall is shrunk to fit between the bars, as long as its columns stay wide
+// enough for a finger; a taller one scrolls.
 constexpr int kMostFittedRows = 12;
+constexpr float kLeastTarget = 96;
 constexpr float kCopySeconds = 0.45f;
 constexpr float kFlashSeconds = 0.5f;
 constexpr float kBounceDelay = 0.2f;
@@ -62,12 +63,12 @@ Vec2 BoardView::GlobalPositionOf(Cell cell) const {
 float BoardView::CellSide() const { return kCellSide * _board->GlobalScale().x; }
 
 void BoardView::Align(const Rect& area) {
-  const int columns = _grid.grid_size_x;
-  float side = std::min(area.Size().x / static_cast<float>(columns), kMostCanvasSide);
-  if (columns < kFullScaleColumns) side *= kNarrowScale;
-  if (_grid.Rows() <= kMostFittedRows) {
-    side = std::min(side,
-                    area.Size().y / static_cast<float>(_grid.Rows()) / (1 + BoardFrame::kMargin));
+  // In cells, with the frame's rim around them.
+  const Vec2 framed = Grid().Framed().Size() / kCellSide;
+  float side = std::min(area.Size().x / framed.x, kMostCanvasSide);
+  const float fittedSide = area.Size().y / framed.y;
+  if (_grid.Rows() <= kMostFittedRows && fittedSide >= kLeastTarget) {
+    side = std::min(side, fittedSide);
   }
   const Vec2 local = ToLocal(area.Center());
   _window->SetPosition(local);
