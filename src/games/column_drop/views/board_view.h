@@ -25,7 +25,8 @@ class BoardView : public Node {
 
   explicit BoardView(const Grid& grid) : _grid(grid) {}
 
-  // Fits the board to the width of the global area, below the previews.
+  // Fits the board to the width or the height of the global area, below the previews; a board too
+  // tall for its columns to stay wide enough for a finger keeps the width, and scrolls.
   void Align(const Rect& area);
   void ShowAll(const Grid& grid);
   void ShowCell(Cell cell, const Block& block);
