@@ -1,3 +1,6 @@
+#include <limits>
+#include <utility>
+
 #include "core/content/asset_downloader.h"
 #include "core/data/data_mode_manager.h"
 #include "core/data/reward_timers.h"
@@ -41,6 +44,16 @@ TEST_F(DataHub, TheProfileAndThePreferencesStayInStep) {
   stored.next_card_at = Hub().UserData().next_card_at;
   stored.platform_mode = Hub().UserData().platform_mode;
   EXPECT_EQ(ToJson(stored), ToJson(Hub().UserData()));
+}
+
+TEST_F(DataHub, AStoredPartyProgressOutsideAPercentageIsBroughtBackIntoIt) {
+  StartHub();
+  const std::pair<float, float> kCases[] = {
+      {-3e38f, 0}, {std::numeric_limits<float>::quiet_NaN(), 0}, {250, 100}, {42.5f, 42.5f}};
+  for (const auto& [stored, read] : kCases) {
+    Prefs().SetFloat("scene_progress", stored);
+    EXPECT_EQ(Userdata::get(Hub()).scene_progress, read) << stored;
+  }
 }
 
 TEST_F(DataHub, ADebtOutlivesARestart) {

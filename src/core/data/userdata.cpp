@@ -1,6 +1,7 @@
 #include "core/data/userdata.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/data/data_storage.h"
 #include "core/settings/consts.h"
@@ -73,6 +74,13 @@ constexpr IntField kIntFields[] = {
     {&Userdata::bannerActive, "banner_active", 0, kAccount},
 };
 
+// A party's progress is a percentage; a stored value outside it (or not a number) was damaged.
+constexpr float kMaxSceneProgress = 100;
+
+float SceneProgressFrom(float stored) {
+  return std::isnan(stored) ? 0 : std::clamp(stored, 0.f, kMaxSceneProgress);
+}
+
 void Increment(const Object& context, const char* key) {
   context.Prefs().SetInt(key, SaturatedSum(context.Prefs().GetInt(key), 1));
 }
@@ -91,7 +99,7 @@ Userdata Userdata::get(const Object& context) {
   for (const auto& field : kIntFields) {
     user.*field.member = context.Prefs().GetInt(field.key, field.fallback);
   }
-  user.scene_progress = context.Prefs().GetFloat("scene_progress");
+  user.scene_progress = SceneProgressFrom(context.Prefs().GetFloat("scene_progress"));
   user.settings = LoadJsonOr<std::vector<int>>(context, "settings");
   const auto nextCard = DateTime::Parse(context.Prefs().GetString("next_card_at"));
   user.next_card_at = std::to_string(nextCard.value_or(context.Clock().Now()).UnixMilliseconds());
