@@ -85,6 +85,16 @@ TEST_F(EventSync, AnEventThatEndsOfflineWaitsForTheNetwork) {
   EXPECT_EQ(Event(kWelcomeEvent).status, TOURNAMENT_STATUS::FINISHED);
 }
 
+TEST_F(EventSync, AnEventOfAKindTheAppDoesNotKnowIsNotKept) {
+  constexpr int kKnown = 41, kUnknown = 42;
+  Serve({EventOf(kKnown), EventOf(kUnknown, static_cast<TOURNAMENT_TYPE>(2147483647))});
+  EXPECT_NE(Events().GetTournamentById(kKnown), nullptr);
+  EXPECT_EQ(Events().GetTournamentById(kUnknown), nullptr);
+  Events().LoadTournamentsForNextSession(std::vector{EventOf(kUnknown, TOURNAMENT_TYPE{-1})});
+  Settle();
+  EXPECT_TRUE(Events().GetCurrentTournaments().empty());
+}
+
 TEST_F(EventSync, AScoreSurvivesQuittingBeforeTheUploadIsAnswered) {
   ShowAtHome();
   Events().UpdateTournamentsOnEndLevel(game_id::kConnectDots, 1, 3, 1);

@@ -103,6 +103,12 @@ struct Tournament {
   // A record of its own, without the description and the rewards multiplier.
   static TournamentPtr CopyOf(const Tournament& source);
 
+  // Whether the app knows how to show and pay an event of this kind. A reply or a stored list may
+  // name another; such an event is not kept.
+  static bool IsKnownType(TOURNAMENT_TYPE type) {
+    return type >= TOURNAMENT_TYPE::VIP && type <= TOURNAMENT_TYPE::MANIA;
+  }
+
   void SetMania(Mania ladder) { mania = std::move(ladder); }
   bool IsActive() const { return status == TOURNAMENT_STATUS::ACTIVE; }
   bool IsVip() const { return type == TOURNAMENT_TYPE::VIP; }

@@ -63,7 +63,9 @@ void TournamentManager::OnCreate() {
 
 void TournamentManager::Load() {
   _currentTournaments = LoadJsonOr<TournamentList>(*this, kStorageKey);
-  std::erase(_currentTournaments, nullptr);
+  std::erase_if(_currentTournaments, [](const TournamentPtr& stored) {
+    return !stored || !Tournament::IsKnownType(stored->type);
+  });
   // The current week is stored twice. As two records, it could be claimed once in each.
   if (const TournamentPtr week = _vipTournamentManager->CurrentVip()) {
     for (TournamentPtr& stored : _currentTournaments) {
@@ -102,6 +104,7 @@ TournamentList TournamentManager::UpdateTournamentListOnResponse(
     const std::vector<TournamentDto>& reply) {
   TournamentList merged;
   for (const TournamentDto& dto : reply) {
+    if (!Tournament::IsKnownType(dto.type)) continue;
     if (const std::optional<int> finalRank = _closedTournaments->FinalRank(dto.tournament_id)) {
       _client->UpdateTournamentStatus(dto.tournament_id, *finalRank);
       continue;
@@ -156,6 +159,7 @@ Task<> TournamentManager::LoadTournamentsForNextSession(
   _currentTournaments.clear();
   std::vector<Task<>> downloads;
   for (const TournamentDto& dto : *restored) {
+    if (!Tournament::IsKnownType(dto.type)) continue;
     _currentTournaments.push_back(Tournament::DtoToTournament(dto, CurrentDiscoPrize()));
     downloads.push_back(DownloadTournamentAssets(_currentTournaments.back()));
   }
@@ -172,7 +176,7 @@ Task<TournamentPtr> TournamentManager::SelectTeam(int tournamentID, int teamID) 
   if (const TournamentPtr stored = GetTournamentById(tournamentID)) {
     reply = co_await _client->SelectTeam(tournamentID, teamID, stored->score);
   }
-  if (!reply) {
+  if (!reply || !Tournament::IsKnownType(reply->type)) {
     AppLog::ToFirebase(
         *this, fmt::format("Could not select team {} in tournament {}", teamID, tournamentID));
     co_return nullptr;
