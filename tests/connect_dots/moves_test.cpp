@@ -1,5 +1,7 @@
 #include "engine/input/input_router.h"
+#include "games/connect_dots/play/shuffler.h"
 #include "games/connect_dots/rules/shuffle.h"
+#include "games/connect_dots/specials/pinatas.h"
 #include "games/connect_dots/views/board_view.h"
 #include "hosting/hud/games_hud_manager.h"
 #include "tests/connect_dots/running_level.h"
@@ -88,6 +90,35 @@ TEST_F(MovesTest, ALostLevelCanBePlayedOnAndLostAgain) {
   EXPECT_TRUE(Level().chain.IsEmpty()) << "no chain can be made without a move";
   Release();
   EXPECT_TRUE(app.WaitFor([this] { return !Host().IsGameRunning; }));
+}
+
+// Each effect gives back only its own hold on a lock, so the end of one leaves the board locked
+// while another still runs.
+TEST_F(MovesTest, ALockStaysOnUntilTheLastEffectThatTookItHasEnded) {
+  Open({.board = {"* B Y", "R B Y", "R Y B"}});
+  Drag({{0, 0}, {0, 1}});
+  ASSERT_TRUE(app.WaitFor([this] { return Level().pinatas->isPinataLock(); }));
+  app.Wait(1);
+  Level().shuffler->shuffle_map_tiles();
+
+  ASSERT_TRUE(app.WaitFor([this] { return !Level().pinatas->isPinataLock(); }));
+  EXPECT_TRUE(Level().locks.EverythingLock.IsHeld()) << "the shuffle still has the board";
+  Settle();
+  EXPECT_FALSE(Level().locks.EverythingLock.IsHeld());
+  EXPECT_TRUE(Level().AcceptsChains());
+}
+
+TEST_F(MovesTest, TheLastMoveHoldsTheBoardPastALongChainsLockAndPlayOnFreesIt) {
+  Open({.board = kBoard, .moves = 1});
+  Drag({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}});
+  app.Wait(0.6f);
+  EXPECT_TRUE(Level().isInputLocked()) << "the loss is still to come";
+  ASSERT_TRUE(app.WaitFor([this] { return !Host().IsGameRunning; }));
+
+  PlayOn();
+  EXPECT_FALSE(Level().isInputLocked());
+  EXPECT_TRUE(Game().CanInteractBooster());
+  EXPECT_TRUE(Level().AcceptsChains());
 }
 
 TEST_F(MovesTest, ADeadBoardIsShuffledBeforeThePlayerGoesOn) {

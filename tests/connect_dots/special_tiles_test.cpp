@@ -2,6 +2,7 @@
 #include "games/connect_dots/specials/cameras.h"
 #include "games/connect_dots/specials/charges.h"
 #include "games/connect_dots/specials/multicolor_dots.h"
+#include "games/connect_dots/top_bar.h"
 #include "games/connect_dots/views/camera_view.h"
 #include "games/connect_dots/views/charge_view.h"
 #include "games/connect_dots/views/dot_view.h"
@@ -122,7 +123,8 @@ TEST_F(SpecialTilesTest, TheLossWaitsForAPhotoThatIsLate) {
 
 TEST_F(SpecialTilesTest, ACameraFliesNoMorePhotosThanItHasFrames) {
   Open({.board = {"R R #"}});
-  const Task<> flight = ViewOf(At({2, 0})).CameraAppearance->AnimateFrameToGoal(50, Level());
+  const Task<> flight =
+      ViewOf(At({2, 0})).CameraAppearance->AnimateFrameToGoal(50, Level().topBar->GoalTile(Red));
   app.Wait(1.2f);
   EXPECT_FALSE(flight.IsRunning());
 }

@@ -92,5 +92,17 @@ TEST(InputHolds, TheBoardIsFreeOnlyOnceEveryHoldIsGiven) {
   EXPECT_FALSE(holds.IsHeld());
 }
 
+TEST(InputHolds, ReleasingAllFreesTheBoardForGoodFromTheHoldsTakenBefore) {
+  InputHolds holds;
+  InputHolds::Hold shuffle = holds.Take();
+  const InputHolds::Hold burst = holds.Take();
+  holds.ReleaseAll();
+  EXPECT_FALSE(holds.IsHeld());
+
+  const InputHolds::Hold next = holds.Take();
+  shuffle.Release();
+  EXPECT_TRUE(holds.IsHeld()) << "an old hold gave back the new one";
+}
+
 }  // namespace
 }  // namespace mm

@@ -25,6 +25,9 @@ class InputHolds {
   [[nodiscard]] Hold Take() const { return Hold(_count); }
   // True while any handle taken from these holds lives.
   bool IsHeld() const { return _count.use_count() > 1; }
+  // Frees the board whatever still holds it, as when the player is given another go. The handles
+  // taken until now count no more, and releasing them later changes nothing.
+  void ReleaseAll() { _count = std::make_shared<int>(0); }
 
  private:
   std::shared_ptr<int> _count = std::make_shared<int>(0);

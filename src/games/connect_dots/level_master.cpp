@@ -65,10 +65,14 @@ void DuvireDizo_LevelMaster::ReportOutcome(bool isSuccess) {
   lifecycle->Report(isSuccess, movesRemaining, gldLevel, FailMode::OutOfMoves);
 }
 
+void Locks::ReleaseAll() {
+  inputLock.ReleaseAll();
+  boosterInputLock.ReleaseAll();
+  EverythingLock.ReleaseAll();
+}
+
 void DuvireDizo_LevelMaster::revivePlayer() {
-  locks.inputLock = false;
-  locks.boosterInputLock = false;
-  locks.EverythingLock = false;
+  locks.ReleaseAll();
   level_complete = false;
   levelEnd = false;
   lifecycle->PlayOn();
@@ -81,18 +85,18 @@ void DuvireDizo_LevelMaster::revivePlayer() {
 DotView& Mechanic::ViewOf(const Dot& dot) const { return _level.view->ViewOf(dot); }
 
 bool DuvireDizo_LevelMaster::isInputLocked() const {
-  return locks.inputLock || tutorials->IsGuiding();
+  return locks.inputLock.IsHeld() || tutorials->IsGuiding();
 }
 
 bool DuvireDizo_LevelMaster::IsBoardBusy() const {
-  return locks.EverythingLock || locks.FallingTilesProgress || shuffler->IsShuffling() ||
+  return locks.EverythingLock.IsHeld() || locks.FallingTilesProgress || shuffler->IsShuffling() ||
          boosters->AreFirecrackersFlying() || pinatas->isPinataLock() ||
          charges->isChargeInprocess();
 }
 
 bool DuvireDizo_LevelMaster::AcceptsChains() const {
-  return HasLevel() && root.AcceptsInput() && !topBar->isStripeLocked() && !locks.inputLock &&
-         !level_complete && movesRemaining > 0 && !IsBoardBusy();
+  return HasLevel() && root.AcceptsInput() && !topBar->isStripeLocked() &&
+         !locks.inputLock.IsHeld() && !level_complete && movesRemaining > 0 && !IsBoardBusy();
 }
 
 bool DuvireDizo_LevelMaster::IsSettled() const {

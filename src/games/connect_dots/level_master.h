@@ -2,6 +2,7 @@
 
 #include "core/settings/consts.h"
 #include "engine/scene/node.h"
+#include "games/common/input_holds.h"
 #include "games/connect_dots/rules/chain.h"
 #include "games/connect_dots/rules/gravity.h"
 
@@ -33,16 +34,21 @@ class TopBar;
 class Tutorials;
 struct gldLevelData;
 
-// What keeps the player's chains, the boosters and the board's own doings apart.
+// What keeps the player's chains, the boosters and the board's own doings apart. Each effect
+// takes a hold on a lock for as long as it runs and gives back only its own, so that the end of
+// one cannot reopen the board while another still runs.
 struct Locks {
   // No chains and no boosters: a move is ending, or a pinata bursts.
-  bool inputLock = false;
+  InputHolds inputLock;
   // No boosters: a finger is down, or dots are being collected.
-  bool boosterInputLock = false;
+  InputHolds boosterInputLock;
   // No chains and no boosters: a shuffle, a full charge or a pinata has the board.
-  bool EverythingLock = false;
+  InputHolds EverythingLock;
   // From the start of a collection until the board is whole again, pinatas included.
   bool FallingTilesProgress = false;
+
+  // Frees the board from every effect at once, for a new level or another go.
+  void ReleaseAll();
 };
 
 // One level of the game: its state, its goals and moves, and its outcome. Each mechanic is an

@@ -40,7 +40,7 @@ void DuvireDizo_LevelMaster::Build() {
   lifecycle = Make<LevelLifecycle>(root, kRecord.levels,
                                    std::vector<int>(kIntroductions.begin(), kIntroductions.end()));
   swipes = Add<SwipeHandler>();
-  topBar = Make<TopBar>(root.Hud());
+  topBar = Make<TopBar>(root.Hud(), root.Holds());
   soundManager = Make<DuvireDizo_SoundManager>();
   ListenToTestKeys(*this, [this](Key key) { OnTestKey(key); });
 }
@@ -68,7 +68,8 @@ void DuvireDizo_LevelMaster::setupLevel(int lvl) {
 void DuvireDizo_LevelMaster::ClearLevel() {
   if (_stage) _stage->Destroy();
   chain.Clear();
-  locks = {};
+  locks.ReleaseAll();
+  locks.FallingTilesProgress = false;
   level_complete = false;
   levelEnd = false;
 }

@@ -9,7 +9,7 @@
 namespace mm::connect_dots {
 
 void TopBar::OnCreate() {
-  topBarManager.OnGoalPanelHidden.Subscribe(*this, [this] { stripeLock = false; });
+  topBarManager.OnGoalPanelHidden.Subscribe(*this, [this] { stripeLock.Release(); });
 }
 
 void TopBar::setGoalData(const Goals& goals_list, int moveCount, int gldLevel) {

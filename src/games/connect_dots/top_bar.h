@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "games/common/input_holds.h"
 #include "games/connect_dots/rules/goals.h"
 
 namespace mm {
@@ -13,7 +14,9 @@ namespace mm::connect_dots {
 // Shows this game's goals and moves on the HUD that all games share.
 class TopBar : public Object {
  public:
-  explicit TopBar(GamesHUDManager& hud) : topBarManager(hud) {}
+  // The goals' intro holds `board` until it has gone.
+  TopBar(GamesHUDManager& hud, const InputHolds& board)
+      : topBarManager(hud), stripeLock(board.Take()) {}
 
   // Builds the rows when the goals are new ones, and otherwise only updates the counts.
   void setGoalData(const Goals& goals_list, int moveCount, int gldLevel);
@@ -21,7 +24,7 @@ class TopBar : public Object {
   // Empty when the level has no such goal.
   Ref<HUDGoalTile> GoalTile(EnumTileType type) const;
   // True until the level's intro has gone.
-  bool isStripeLocked() const { return stripeLock; }
+  bool isStripeLocked() const { return stripeLock.IsHeld(); }
 
  private:
   void OnCreate() override;
@@ -29,7 +32,7 @@ class TopBar : public Object {
 
   GamesHUDManager& topBarManager;
   Goals topBarData;
-  bool stripeLock = true;
+  InputHolds::Hold stripeLock;
 };
 
 }  // namespace mm::connect_dots

@@ -28,8 +28,8 @@ void BoardBoosters::OnCreate() {
 }
 
 bool BoardBoosters::isBoosterInputLocked() const {
-  return _level.locks.boosterInputLock || _level.IsBoardBusy() || !_level.chain.IsEmpty() ||
-         _level.level_complete || _level.movesRemaining < 1 ||
+  return _level.locks.boosterInputLock.IsHeld() || _level.IsBoardBusy() ||
+         !_level.chain.IsEmpty() || _level.level_complete || _level.movesRemaining < 1 ||
          !TileSensor::LastRowPinata(_level.board).empty();
 }
 
@@ -47,7 +47,7 @@ void BoardBoosters::deactivateBoosterOverlay() {
 }
 
 void BoardBoosters::remove_booster() {
-  if (_level.locks.inputLock) return;
+  if (_level.locks.inputLock.IsHeld()) return;
   const Cells cells = PickColorToRemove(_level.board, _level.rng);
   _level.charges->MarkHit(cells);
   _level.moves->CollectCells(cells);

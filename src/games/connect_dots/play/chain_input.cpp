@@ -40,7 +40,7 @@ void ChainInput::onDragStarted(Vec2 position) {
   if (!_level.AcceptsChains()) return;
   _level.tutorials->OnDragStarted();
   onDrag(position);
-  _level.locks.boosterInputLock = true;
+  _finger = _level.locks.boosterInputLock.Take();
 }
 
 void ChainInput::onDrag(Vec2 position) {
@@ -72,7 +72,7 @@ void ChainInput::onDragEnded() {
 
   StopDrawing();
   _released = true;
-  _level.locks.boosterInputLock = true;
+  _finger = _level.locks.boosterInputLock.Take();
   if (_level.chain.Length() >= Combos::kSmallestCombo) {
     waitComboText();
   } else {
@@ -81,10 +81,9 @@ void ChainInput::onDragEnded() {
 }
 
 Task<> ChainInput::waitComboText() {
-  _level.locks.inputLock = true;
+  const InputHolds::Hold hold = _level.locks.inputLock.Take();
   _level.moves->do_move();
   co_await WaitSeconds(kLongChainLockSeconds);
-  _level.locks.inputLock = false;
 }
 
 void ChainInput::ShowStep(const ChainStep& step) {
@@ -170,6 +169,8 @@ void ChainInput::Commit() {
   _level.chain.Clear();
   ShowBand(std::nullopt);
   _released = false;
+  // The collection that commits the chain holds the boosters from here on.
+  _finger.Release();
 }
 
 void ChainInput::Cancel() {
@@ -179,7 +180,7 @@ void ChainInput::Cancel() {
   RemoveSquareAnimation();
   _level.chain.Clear();
   StopDrawing();
-  _level.locks.boosterInputLock = false;
+  _finger.Release();
 }
 
 }  // namespace mm::connect_dots

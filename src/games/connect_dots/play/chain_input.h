@@ -37,6 +37,8 @@ class ChainInput : public Mechanic {
   Dots _shaking;
   // The chain now belongs to the move that it started.
   bool _released = false;
+  // Keeps the boosters off from the touch until the chain is committed or cancelled.
+  InputHolds::Hold _finger;
 };
 
 }  // namespace mm::connect_dots

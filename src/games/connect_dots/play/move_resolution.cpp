@@ -55,7 +55,8 @@ Task<> MoveResolution::UpdateRemainingMoves() {
 Task<> MoveResolution::collect_selected_dots(Selection selection) {
   if (selection.now_empty_dots.empty()) co_return;
   _syncAnimations.Stop();
-  _level.locks.boosterInputLock = true;
+  // Until the collection ends, when the board is released or a pinata's collection carries on.
+  const InputHolds::Hold boosters = _level.locks.boosterInputLock.Take();
   _level.locks.FallingTilesProgress = true;
   _level.coach->HideEffect();
   const bool squareWasActive = _level.input->IsSquareActive();
@@ -160,8 +161,6 @@ void MoveResolution::Fall(Refill& refill) {
 }
 
 void MoveResolution::ReleaseBoard() {
-  _level.locks.inputLock = false;
-  _level.locks.boosterInputLock = false;
   _level.locks.FallingTilesProgress = false;
   _level.shuffler->CheckForPlays();
   _syncAnimations = After(kSyncAnimationsDelay, [this] { SyncAnimations(); });
@@ -182,17 +181,14 @@ Task<> MoveResolution::use_move() {
   const float cameraDelay = std::exchange(cameras.cameraDelay, 0.f);
   if (_level.movesRemaining > 0) co_return;
 
-  _level.locks.inputLock = true;
-  _level.locks.boosterInputLock = true;
+  LastMoveHolds holds{_level.locks.inputLock.Take(), _level.locks.boosterInputLock.Take()};
   co_await WaitSeconds(cameraDelay + kLossDelay);
   // Photos on their way, or a blast still to come, may yet win the level.
   co_await WaitUntil([this] { return _level.IsSettled(); });
-  if (_level.movesRemaining > 0) {
-    _level.locks.inputLock = false;
-    _level.locks.boosterInputLock = false;
-  } else if (!_level.level_complete) {
-    _level.Lose();
-  }
+  if (_level.movesRemaining > 0) co_return;
+  // The outcome keeps the board locked until the player is given another go.
+  _outcomeHolds = std::move(holds);
+  if (!_level.level_complete) _level.Lose();
 }
 
 }  // namespace mm::connect_dots

@@ -33,7 +33,12 @@ class MoveResolution : public Mechanic {
   void ReleaseBoard();
   void SyncAnimations();
 
+  struct LastMoveHolds {
+    InputHolds::Hold input, boosters;
+  };
+
   Task<> _syncAnimations;
+  LastMoveHolds _outcomeHolds;
 };
 
 }  // namespace mm::connect_dots

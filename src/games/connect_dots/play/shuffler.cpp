@@ -39,8 +39,8 @@ Task<> Shuffler::ShuffleAfterPinata() {
 
 void Shuffler::shuffle_map_tiles() {
   if (_shuffle.IsRunning()) return;
-  _level.locks.EverythingLock = true;
-  _level.locks.boosterInputLock = true;
+  _everything = _level.locks.EverythingLock.Take();
+  _boosters = _level.locks.boosterInputLock.Take();
   _level.coach->Hide();
   ShuffleUntilPlayable(_level.board, _level.rng);
   _shuffle = tween_dots_shuffle();
@@ -51,8 +51,8 @@ Task<> Shuffler::tween_dots_shuffle() {
     if (!dot->Is(EnumTileType::Pinata)) Toss(dot);
   }
   co_await WaitSeconds(kShuffleSeconds);
-  _level.locks.EverythingLock = false;
-  _level.locks.boosterInputLock = false;
+  _everything.Release();
+  _boosters.Release();
   _level.coach->check_square_tutorial();
   _level.charges->SetChargeColor();
 }

@@ -20,6 +20,8 @@ class Shuffler : public Mechanic {
 
   Task<> _waitingForPinata;
   Task<> _shuffle;
+  // From the start of a shuffle until its end step.
+  InputHolds::Hold _everything, _boosters;
 };
 
 }  // namespace mm::connect_dots

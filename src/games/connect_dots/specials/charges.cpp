@@ -65,7 +65,7 @@ void Charges::CheckCharge(const Selection& selection) {
     Sounds& sounds = *_level.soundManager;
     if (chained) (sounds.*kChargeSounds.at(charge->State))();
     ++charge->State;
-    if (charge->State == MaxCharge) _level.locks.EverythingLock = true;
+    if (charge->State == MaxCharge) _full = _level.locks.EverythingLock.Take();
   }
 }
 
@@ -108,6 +108,8 @@ void Charges::UpdateChargeAnimation() {
     if (charge->State == MaxCharge) full.push_back(charge);
   }
   if (!full.empty()) Explode(full);
+  // The explosion holds the board from here until the charges come back.
+  _full.Release();
 }
 
 void Charges::AlmostFillAll() {

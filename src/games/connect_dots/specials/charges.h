@@ -54,6 +54,8 @@ class Charges : public Mechanic {
   Cells RocketChargeList;
   // The explosions under way.
   int ExplodeList = 0;
+  // A charge has filled up during a collection that has not yet set it off.
+  InputHolds::Hold _full;
 };
 
 }  // namespace mm::connect_dots

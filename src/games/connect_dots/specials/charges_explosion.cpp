@@ -28,7 +28,7 @@ constexpr float kRespawnDelay = 0.3f;
 
 Task<> Charges::Explode(ChargeRefs full) {
   ++ExplodeList;
-  _level.locks.EverythingLock = true;
+  InputHolds::Hold everything = _level.locks.EverythingLock.Take();
   const auto boardIsWhole = [this] { return !_level.locks.FallingTilesProgress; };
   const auto reached = [charge = full.front()](Stage stage) {
     return WaitUntil([=] { return charge->ChargeState >= stage; });
@@ -39,7 +39,7 @@ Task<> Charges::Explode(ChargeRefs full) {
   for (const Ref<DuvireDizo_Charge>& charge : full) {
     charge->Explode();
   }
-  _level.locks.boosterInputLock = true;
+  InputHolds::Hold boosters = _level.locks.boosterInputLock.Take();
   Cells specialTiles;
   const Cells blasted = ClaimSurroundings(full, specialTiles);
   co_await reached(Stage::Stage2);
@@ -56,9 +56,9 @@ Task<> Charges::Explode(ChargeRefs full) {
   co_await WaitSeconds(kRespawnDelay);
 
   Respawn(full);
+  everything.Release();
+  boosters.Release();
   if (--ExplodeList > 0) co_return;
-  _level.locks.EverythingLock = false;
-  _level.locks.boosterInputLock = false;
   _level.shuffler->CheckForPlays();
 }
 

@@ -28,14 +28,15 @@ bool Pinatas::CheckPinata() {
                                                                }});
   }
   _unLockPinata.Stop();
-  _unLockPinata = After(kLockSeconds, [this] { _level.locks.EverythingLock = false; });
+  _unLockPinata = After(kLockSeconds, [this] { _everything.Release(); });
   DestroyPinata(cells);
   return true;
 }
 
 Task<> Pinatas::DestroyPinata(Cells cells) {
-  _level.locks.inputLock = true;
-  _level.locks.EverythingLock = true;
+  // The chains wait for the burst's own collection, the rest for the unlock.
+  const InputHolds::Hold input = _level.locks.inputLock.Take();
+  _everything = _level.locks.EverythingLock.Take();
   _level.soundManager->PlayPinata_ExplodeSFX();
   _level.Haptic(HAPTIC_TYPE::MEDIUM);
   co_await WaitSeconds(kBurstDelay);
@@ -43,9 +44,10 @@ Task<> Pinatas::DestroyPinata(Cells cells) {
   for (const Cell cell : cells) {
     _level.view->Effects().Confetti(_level.view->PositionOf(cell));
   }
-  _level.moves->CollectCells(cells);
+  const Task<> collection = _level.moves->CollectCells(cells);
   _level.set_dots_collected_goals({{EnumTileType::Pinata, static_cast<int>(cells.size())}});
   _level.CheckForWin();
+  co_await collection;
 }
 
 Task<> Pinatas::AnimateFrameToGoal(Cell from) {
@@ -55,8 +57,7 @@ Task<> Pinatas::AnimateFrameToGoal(Cell from) {
   _level.soundManager->PlayPinata_whooshHitSFX();
   auto& pinata =
       Placed(_level.view->Effects().Add<DuvireDizoPinata>(), {.at = _level.view->PositionOf(from)});
-  co_await pinata.FlyTo(goal->GlobalPosition());
-  if (goal) goal->PlayHit();
+  co_await pinata.AnimateFrameToGoal(goal);
 }
 
 }  // namespace mm::connect_dots

@@ -18,6 +18,8 @@ class Pinatas : public Mechanic {
   Task<> AnimateFrameToGoal(Cell from);
 
   Task<> _unLockPinata;
+  // From the burst until the unlock.
+  InputHolds::Hold _everything;
 };
 
 }  // namespace mm::connect_dots

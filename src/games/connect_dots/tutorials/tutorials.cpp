@@ -128,7 +128,7 @@ void Tutorials::RaiseSubject(Subject subject) {
       DuvireDizo_Charge& charge = *_level.charges->All().front();
       if (charge.TileScale) _raised->Lift(*charge.TileScale);
       charge.PutOnTop();
-      _level.locks.boosterInputLock = true;
+      _lessonBoosters = _level.locks.boosterInputLock.Take();
       return;
   }
 }
@@ -153,7 +153,7 @@ void Tutorials::ShowOverlay(const std::string& text, int bubbleRow, float bubble
 }
 
 void Tutorials::DeactiveTutorial() {
-  _level.locks.boosterInputLock = false;
+  _lessonBoosters.Release();
   _level.root.Hud().SetGoalTutorialOverlay(false);
   _raised->Clear();
   _level.charges->ResetToOriginalSettings();

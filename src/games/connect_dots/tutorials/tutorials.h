@@ -48,6 +48,8 @@ class Tutorials : public Mechanic {
   Ref<TutorialHand> HandTutorial;
   Task<> _opening;
   Task<> _handStart;
+  // The charge's lesson keeps the boosters off until it closes.
+  InputHolds::Hold _lessonBoosters;
 };
 
 }  // namespace mm::connect_dots

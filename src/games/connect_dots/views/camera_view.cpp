@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/motion/animator.h"
+#include "games/common/goal_flight.h"
 #include "games/connect_dots/views/tile_art.h"
 #include "hosting/game_order.h"
 #include "kit/basics.h"
@@ -47,7 +48,7 @@ void DuvireDizoCamera::Build() {
   _animator->Play("idle");
 }
 
-Task<> DuvireDizoCamera::AnimateFrameToGoal(int amount, Ref<Node> goal) {
+Task<> DuvireDizoCamera::AnimateFrameToGoal(int amount, Ref<HUDGoalTile> goal) {
   if (_isActive) _animator->SetTrigger("hit");
   const int frames = std::clamp(amount, 0, kMaxFrames);
   for (int frame = 0; frame < frames; ++frame) {
@@ -57,13 +58,13 @@ Task<> DuvireDizoCamera::AnimateFrameToGoal(int amount, Ref<Node> goal) {
   co_await WaitSeconds(kArrivalSeconds);
 }
 
-Task<> DuvireDizoCamera::FlyFrame(Ref<Node> goal) {
+// The goal swells once for all the photos of a flash, after the last has landed.
+void DuvireDizoCamera::FlyFrame(Ref<HUDGoalTile> goal) {
   Image& photo = kit::Picture(*this, "connect_dots/photo", {.scale = 0.6f});
   photo.SetSortOrder(game_order::kFlying);
   Animate(photo).ScaleTo(1.3f, kFlightSeconds / 2).SetLoops(2, Looping::BackAndForth);
   Animate(photo).RotateBy(-40, kFlightSeconds);
-  co_await kit::FlyTo(photo, goal->GlobalPosition(), kFlightSeconds);
-  photo.Destroy();
+  FlyToGoal(photo, std::move(goal), {.seconds = kFlightSeconds}, GoalHit::Later);
 }
 
 void DuvireDizoCamera::ShutCamera() {

@@ -4,6 +4,7 @@
 
 namespace mm {
 class Animator;
+class HUDGoalTile;
 class Image;
 }  // namespace mm
 
@@ -13,14 +14,14 @@ namespace mm::connect_dots {
 class DuvireDizoCamera : public Node {
  public:
   // Takes photos and flies them to `goal`, if there is one. It ends when the last has arrived.
-  Task<> AnimateFrameToGoal(int amount, Ref<Node> goal);
+  Task<> AnimateFrameToGoal(int amount, Ref<HUDGoalTile> goal);
   void ShutCamera();
   // Starts its idling again, in step with the others.
   void Resync();
 
  private:
   void Build() override;
-  Task<> FlyFrame(Ref<Node> goal);
+  void FlyFrame(Ref<HUDGoalTile> goal);
 
   Ref<Image> _spriteRenderer;
   Ref<Animator> _animator;

@@ -6,6 +6,7 @@
 
 #include "engine/draw/shapes.h"
 #include "engine/motion/animator.h"
+#include "games/common/goal_flight.h"
 #include "games/connect_dots/sound_manager.h"
 #include "games/connect_dots/views/tile_art.h"
 #include "hosting/game_order.h"
@@ -141,12 +142,10 @@ void ColorfulFlyingTileTween::PlayFlyingSound() { soundManager->PlayGiftBox_Mult
 void ColorfulFlyingTileTween::StartBottleFlight() {
   kit::PopIn(*this);
   Animate(*this).RotateBy(-kFullTurn, _tweenDuration);
-  kit::FlyTo(*this, _tileTarget, _tweenDuration, kFlightBend)
-      .SetEase(_tweenEase)
-      .OnComplete([this] {
-        if (_Dot) _turn(*_Dot);
-        Destroy();
-      });
+  FlyPiece(*this, _tileTarget, {.seconds = _tweenDuration, .bend = kFlightBend, .ease = _tweenEase},
+           {this, [this] {
+              if (_Dot) _turn(*_Dot);
+            }});
 }
 
 }  // namespace mm::connect_dots

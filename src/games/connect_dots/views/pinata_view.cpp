@@ -2,10 +2,10 @@
 
 #include "engine/draw/shapes.h"
 #include "engine/motion/animator.h"
+#include "games/common/goal_flight.h"
 #include "games/connect_dots/views/tile_art.h"
 #include "hosting/game_order.h"
 #include "kit/basics.h"
-#include "kit/motions.h"
 
 namespace mm::connect_dots {
 
@@ -33,13 +33,12 @@ void DuvireDizoPinata::Build() {
   kit::Picture(*this, get_sprite_from_id(EnumTileType::Pinata));
 }
 
-Task<> DuvireDizoPinata::FlyTo(Vec2 globalGoal) {
+Tween DuvireDizoPinata::AnimateFrameToGoal(Ref<HUDGoalTile> goal) {
   constexpr float DelayBeforeHit = 0.8f;
   SetScale(1.6f);
   Animate(*this).ScaleTo(0.9f, DelayBeforeHit).SetEase(Ease::InQuad);
   Animate(*this).RotateBy(kFullTurn, DelayBeforeHit);
-  co_await kit::FlyTo(*this, globalGoal, DelayBeforeHit);
-  Destroy();
+  return FlyToGoal(*this, std::move(goal), {.seconds = DelayBeforeHit});
 }
 
 }  // namespace mm::connect_dots

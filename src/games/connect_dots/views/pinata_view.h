@@ -4,7 +4,8 @@
 
 namespace mm {
 class Animator;
-}
+class HUDGoalTile;
+}  // namespace mm
 
 namespace mm::connect_dots {
 
@@ -24,8 +25,8 @@ class PinataView : public Node {
 // A burst pinata on its way to its goal.
 class DuvireDizoPinata : public Node {
  public:
-  // It removes itself on arrival.
-  Task<> FlyTo(Vec2 globalGoal);
+  // It flies to `goal`, which swells as it lands, and removes itself.
+  Tween AnimateFrameToGoal(Ref<HUDGoalTile> goal);
 
  private:
   void Build() override;
