@@ -1,5 +1,6 @@
 #include "cards/progression/progression_manager.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/text/text.h"
 #include "engine/ui/scroll_view.h"
 #include "hosting/flow/wexa_main.h"
 #include "meta/events/claim/claim_event_reward.h"
@@ -11,6 +12,7 @@
 #include "meta/events/leaderboard_screen/events_leaderboard_player.h"
 #include "meta/events/leaderboard_screen/rank_place.h"
 #include "meta/events/mania/milestone_event_manager.h"
+#include "meta/events/mania/rewards_mania.h"
 #include "meta/events/mania/roruzi_zeriz_grand_prize.h"
 #include "meta/events/promotions/promotion_manager.h"
 #include "meta/events/teams/team_event_manager.h"
@@ -245,6 +247,38 @@ TEST_F(EventScreens, TheManiaLadderEndsInItsGrandPrize) {
   const TournamentPtr mania = ButtonOf(TOURNAMENT_TYPE::MANIA).TournamentData();
   EXPECT_EQ(prize->IndexInParent(), 0);
   EXPECT_EQ(prize->Parent()->Children().size(), mania->rewards.size());
+}
+
+// A step shows its number and one line, a name or a time, level with the middle of the step; on
+// the current step that line sits over the progress bar.
+TEST_F(EventScreens, EachManiaStepShowsOneLineInItsMiddle) {
+  game.Stage().Scenes().Load("RewardsManiaPopupScene");
+  game.Wait(1);
+  const std::vector<ManiaReward*> steps = game.Stage().FindAll<ManiaReward>();
+  ASSERT_FALSE(steps.empty());
+  int timed = 0;
+  for (ManiaReward* step : steps) {
+    std::vector<const Text*> shown;
+    bool hasBar = false;
+    for (const Text* text : step->FindAll<Text>()) {
+      if (!text->IsActiveInHierarchy() || text->GetText().empty()) continue;
+      if (text->GetText().find('/') != std::string::npos) {
+        hasBar = true;
+      } else {
+        shown.push_back(text);
+      }
+    }
+    ASSERT_EQ(shown.size(), 2u) << "its number and one line";
+    const Text& line = *shown.back();
+    timed += line.GetText().ends_with('m');
+    const float middle = step->GlobalBounds().Center().y;
+    if (hasBar) {
+      EXPECT_GT(line.GlobalBounds().Center().y, middle) << line.GetText();
+    } else {
+      EXPECT_NEAR(line.GlobalBounds().Center().y, middle, 1) << line.GetText();
+    }
+  }
+  EXPECT_GT(timed, 0);
 }
 
 TEST(EventRows, PlacesNamesAndOrdinals) {

@@ -25,6 +25,11 @@ namespace {
 constexpr char kRewardMania[] = "Reward Mania";
 constexpr int kMinutesPerHour = 60;
 constexpr float kFooterHeight = 250;
+// The name column of a step, from the step's left edge, and where its lines go when it has two: a
+// name or time over the progress bar of the current step.
+constexpr float kTextColumnX = 560;
+constexpr float kUpperLineY = 30;
+constexpr float kClockSize = 56;
 
 bool IsTimed(int rewardType) {
   return rewardType == TOURNAMENT_REWARD_TYPE::REWARDS_MULTIPLIER ||
@@ -57,9 +62,10 @@ void ManiaReward::Build() {
   rewardImage = kit::Picture(*bg, "icons/gift",
                              {.anchor = Anchor::Left, .at = {250, 0}, .width = 170, .height = 170});
   rewardName = kit::Label(*bg, "", kit::InkText(46),
-                          {.anchor = Anchor::Left, .at = {560, 30}, .width = 440});
-  time = kit::Label(*bg, "", kit::BodyText(40),
-                    {.anchor = Anchor::Left, .at = {560, -40}, .width = 440});
+                          {.anchor = Anchor::Left, .at = {kTextColumnX, 0}, .width = 440});
+  nameHbox = kit::RowOf(*bg, 12, {.anchor = Anchor::Left, .at = {kTextColumnX, 0}});
+  kit::Picture(*nameHbox, "icons/clock", {.width = kClockSize, .height = kClockSize});
+  time = kit::Label(*nameHbox, "", kit::InkText(46));
   checkMark = kit::Picture(
       *bg, "icons/check", {.anchor = Anchor::Right, .at = {-90, 0}, .width = 100, .active = false});
   progressBar = Placed(
@@ -70,6 +76,14 @@ void ManiaReward::Build() {
 void ManiaReward::SetName(const std::string& name) {
   rewardName->SetText(name);
   rewardName->SetActive(true);
+  nameHbox->SetActive(false);
+}
+
+// A step shows one line, its name or its time: in the middle, or over the bar of the current step.
+void ManiaReward::PlaceLine() {
+  const float y = progressBar->IsActiveSelf() ? kUpperLineY : 0;
+  rewardName->SetY(y);
+  nameHbox->SetY(y);
 }
 
 void ManiaReward::SetRewardData(const Reward& reward, int tournamentId) {
@@ -102,8 +116,10 @@ void ManiaReward::SetRewardData(const Reward& reward, int tournamentId) {
   if (reward.place < current) {
     bg->SetSprite(kit::SlabSprite(kit::Grey));
     rewardName->SetActive(false);
+    nameHbox->SetActive(false);
     checkMark->SetActive(true);
   }
+  PlaceLine();
 }
 
 void ManiaReward::SetCurrentData(int tournamentId, int rewardId) {
@@ -115,7 +131,7 @@ void ManiaReward::SetCurrentData(int tournamentId, int rewardId) {
   progressBar->SetActive(true);
   progressBar->FillTo(max > 0 ? std::min(1.f, static_cast<float>(progress) / max) : 0, 0.8f);
   progressBar->SetCaption(std::to_string(progress) + "/" + std::to_string(max));
-  time->SetActive(false);
+  PlaceLine();
 }
 
 void RewardsMania::Build() {

@@ -7,6 +7,7 @@ namespace mm {
 
 class ClaimEventReward;
 class Column;
+class Row;
 class EventContinueButtonView;
 class Image;
 class ScrollView;
@@ -29,8 +30,12 @@ class ManiaReward : public Node {
   void Build() override;
 
  private:
+  void PlaceLine();
+
   Ref<Image> rewardImage, bg, checkMark;
   Ref<Text> rewardName, time, index;
+  // The clock and the time of a timed prize, shown in place of a name.
+  Ref<Row> nameHbox;
   Ref<kit::ProgressBar> progressBar;
   int current = 0;
 };
