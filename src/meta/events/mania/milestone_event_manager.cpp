@@ -17,6 +17,9 @@ namespace {
 
 constexpr float kSlotPitch = 300;
 constexpr float kSliderWidth = 230;
+// The poster is tall; its lines stay legible at this height, and its countdown goes under it.
+constexpr float kPosterHeight = 680;
+constexpr float kPosterCountdownGap = 14;
 
 }  // namespace
 
@@ -60,9 +63,9 @@ void MilestoneEventManager::Build() {
   auto& safeArea = _objectsToHide->Add<SafeArea>(SafeAreaRule::Plain);
   auto& popup = kit::Popup(safeArea, {.title = "Milestones", .onClose = [this] { CloseScene(); }});
   _closeButton = *popup.Close();
-  _mainImage = kit::Picture(popup, Sprite(), {.width = 860, .height = 573});
-  _countDownTimerView =
-      Placed(_mainImage->Add<CountDownTimerView>(), {.anchor = Anchor::Bottom, .at = {0, 50}});
+  Node& poster = kit::ColumnOf(popup, kPosterCountdownGap);
+  _mainImage = kit::Picture(poster, Sprite(), {.width = 860, .height = kPosterHeight});
+  _countDownTimerView = poster.Add<CountDownTimerView>();
   Node& goal = kit::RowOf(popup, 20);
   _goalIcon = kit::Picture(goal, Sprite(), {.width = 90, .height = 90});
   _description = kit::Label(goal, "", kit::BodyText(40), {.width = 640});
