@@ -14,7 +14,12 @@
 namespace mm {
 namespace {
 
-constexpr float kTopHeight = 420;
+// The team's banner is the event's wide poster art, shown whole across the column as on the event's
+// own board; the score and the countdown stand in a row below it.
+constexpr float kBannerWidth = 1000;
+constexpr float kBannerHeight = 444;
+constexpr float kScoreRowY = kBannerHeight + 50;
+constexpr float kTopHeight = kBannerHeight + 120;
 constexpr float kPackHeight = 170;
 constexpr float kPackGap = 10;
 constexpr float kFooterHeight = 250;
@@ -28,17 +33,20 @@ void TeamEventTeamLeaderboard::Build() {
   auto& safeArea = _objectsToHide->Add<SafeArea>(SafeAreaRule::Plain);
   Node& column = kit::Group(safeArea, {.width = 1080});
   column.StretchHeight();
-  topbarImage =
-      kit::Picture(column, Sprite(),
-                   {.anchor = Anchor::Top, .width = 1000, .height = 300, .pivot = Anchor::Top});
-  Node& score = kit::Panel(column, kit::Surface::Dark,
-                           {.anchor = Anchor::Top, .at = {-180, -350}, .width = 420, .height = 90});
+  topbarImage = kit::Picture(column, Sprite(),
+                             {.anchor = Anchor::Top,
+                              .width = kBannerWidth,
+                              .height = kBannerHeight,
+                              .pivot = Anchor::Top});
+  Node& score =
+      kit::Panel(column, kit::Surface::Dark,
+                 {.anchor = Anchor::Top, .at = {-180, -kScoreRowY}, .width = 420, .height = 90});
   placeImage = kit::Picture(score, "place1", {.anchor = Anchor::Left, .at = {50, 0}, .width = 80});
   goalIcon = kit::Picture(score, Sprite(),
                           {.anchor = Anchor::Left, .at = {140, 0}, .width = 64, .height = 64});
   teamScore = kit::Label(score, "", kit::TitleText(46), {.at = {60, 0}, .width = 240});
   timer = Placed(column.Add<TimerRemainningTime>(TimerLook{.clock = true, .fontSize = 40}),
-                 {.anchor = Anchor::Top, .at = {250, -350}, .width = 320, .height = 80});
+                 {.anchor = Anchor::Top, .at = {250, -kScoreRowY}, .width = 320, .height = 80});
   BuildPackOffer(column);
   scrollView = Placed(column.Add<ScrollView>(), {.name = "TeamRows"});
   scrollView->ClipChildren();
