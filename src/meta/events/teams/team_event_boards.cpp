@@ -165,9 +165,12 @@ void TeamEventMainLeaderboard::Build() {
                                    .at = {(static_cast<float>(id) - 1) * kColumnPitch, 0},
                                    .pivot = Anchor::Bottom}));
   }
+  // The crowd runs from edge to edge on a wide screen too.
   bottomArt = kit::Picture(
       *this, Sprite(),
       {.anchor = Anchor::Bottom, .width = 1080, .height = 380, .pivot = Anchor::Bottom});
+  bottomArt->StretchWidth();
+  bottomArt->SetFit(ImageFit::Cover);
 }
 
 void TeamEventMainLeaderboard::SetMainLeaderboardData(const TournamentPtr& tournament) {
