@@ -14,6 +14,11 @@ namespace mm {
 namespace {
 
 constexpr float kCardsDelay = 0.75f;
+// Tight enough that the count, the clock and the line under them stay inside the body, off the
+// streak panel below.
+constexpr float kBodySpacing = 8;
+constexpr float kGlassScale = 0.9f;
+constexpr Vec2 kClockSize{200, 252};
 constexpr const char* kLastSecondsState = "DailyChallenge_lastSeconds_second";
 
 }  // namespace
@@ -21,14 +26,14 @@ constexpr const char* kLastSecondsState = "DailyChallenge_lastSeconds_second";
 DcRunningState::DcRunningState() : DcPopupState(DAILY_CHALLENGE_STATUS::ONGOING) {}
 
 void DcRunningState::BuildBody(Node& body) {
-  auto& column = kit::ColumnOf(body, 16);
+  auto& column = kit::ColumnOf(body, kBodySpacing);
   kit::Label(column, "Levels won", kit::InkText(44));
   goalText = kit::Label(column, "", kit::GoldText(120));
   auto& row = kit::RowOf(column, 40);
-  auto& clock = kit::Group(row, {.width = 200, .height = 260});
+  auto& clock = kit::Group(row, {.width = kClockSize.x, .height = kClockSize.y});
   kit::Glow(clock, kit::Blue.top.WithAlpha(0.6f), {.width = 280});
   _sandClockView =
-      Placed(clock.Add<SandClockView>(), {.name = "DailyChallengeHourglass", .scale = 0.9f});
+      Placed(clock.Add<SandClockView>(), {.name = "DailyChallengeHourglass", .scale = kGlassScale});
   auto& timer = kit::Panel(row, kit::Surface::Dark, {.width = 420, .height = 150});
   _timeTextWhiteBg = kit::Label(timer, "", kit::TitleText(92), {.at = {4, -6}, .alpha = 0.25f});
   _timerText = kit::Label(timer, "", kit::TitleText(92), {.name = "ChallengeTime"});
