@@ -85,7 +85,7 @@ TEST_F(DailyChallengeScreens, TheIconOpensTheChallengeAndTheStartRunsItOnTheHome
 }
 
 // The deadline passes while the app is away: on its return the home shows the times-up, then
-// the fail view, from which a revive starts the challenge again.
+// the fail view, from which a revive starts the challenge again under a new hourglass.
 TEST_F(DailyChallengeScreens, ADeadlinePassedInTheBackgroundIsCaughtUpOnResume) {
   Manager().StartNewDailyChallenge();
   Restart();
@@ -101,6 +101,7 @@ TEST_F(DailyChallengeScreens, ADeadlinePassedInTheBackgroundIsCaughtUpOnResume) 
   EXPECT_EQ(Challenge().GetStatus(), ONGOING);
   EXPECT_EQ(Data().UserData().cash, cash - 200);
   EXPECT_EQ(Icon().CurrentLook(), ONGOING);
+  EXPECT_TRUE(Icon().Progression().SandClock().IsActiveInHierarchy()) << "the hourglass is back";
 }
 
 // Midnight passes while the popup shows a won day: the popup turns to the new day's challenge.

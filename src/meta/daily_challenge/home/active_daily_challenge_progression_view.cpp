@@ -180,6 +180,9 @@ Task<> ActiveDailyChallengeProgressionView::PlayTimesUpSequence() {
   Get<SFXManager>().PlayDcTimesUpTransition();
   _sandClockView->SetActive(false);
   co_await WaitMs(TIMES_UP_SEQUENCE_MS);
+  // The hourglass has flown off for the sequence; it stands in the bar again after it, for a revive
+  // runs the challenge on in this same look.
+  _sandClockView->SetActive(true);
 }
 
 void ActiveDailyChallengeProgressionView::OnDisable() {
