@@ -14,6 +14,16 @@ constexpr float kWidth = 1080;
 constexpr float kHeader = 200;
 constexpr float kRowWidth = 980;
 constexpr float kRowHeight = 120;
+// A label gives room to a stepper or a long text; beside a switch or a number that is only read it
+// takes the room those leave, rather than shrinking below a readable size.
+constexpr float kLabelWidth = 440;
+constexpr float kWideLabelWidth = 620;
+constexpr float kReadValueWidth = 260;
+
+bool HasNarrowValue(const DebugOption& option) {
+  return option.kind == OptionKind::Switch ||
+         (option.kind == OptionKind::Number && !option.writeNumber);
+}
 
 std::string NumberText(float value) { return fmt::format("{}", static_cast<int>(value)); }
 
@@ -68,7 +78,10 @@ void OptionsPanel::AddRow(Node& list, DebugOption option) {
   Node& row = kit::Panel(list, kit::Surface::White,
                          {.name = name + "Row", .width = kRowWidth, .height = kRowHeight});
   kit::Label(row, option.label, kit::InkText(40).Aligned(Align::Start),
-             {.anchor = Anchor::Left, .at = {40, 0}, .width = 440, .pivot = Anchor::Left});
+             {.anchor = Anchor::Left,
+              .at = {40, 0},
+              .width = HasNarrowValue(option) ? kWideLabelWidth : kLabelWidth,
+              .pivot = Anchor::Left});
   Shown& shown = _shown.emplace_back(Shown{.option = std::move(option)});
   switch (shown.option.kind) {
     case OptionKind::Number:
@@ -105,7 +118,7 @@ void OptionsPanel::AddNumber(Node& row, Shown& shown) {
                              {.name = name,
                               .anchor = Anchor::Right,
                               .at = {-60, 0},
-                              .width = 400,
+                              .width = kReadValueWidth,
                               .pivot = Anchor::Right});
     return;
   }
