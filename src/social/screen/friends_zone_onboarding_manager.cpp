@@ -34,9 +34,7 @@ void FriendsZoneOnboardingManager::Build() {
   Stretch();
   _lockStatePanel = kit::Fill(*this, "FriendsZoneLocked");
   kit::NightBackdrop(*_lockStatePanel);
-  Node& card = kit::Panel(*_lockStatePanel, kit::Surface::Frame,
-                          {.at = {0, -80}, .width = 880, .height = 560});
-  kit::Panel(card, kit::Surface::Cream, {}).Stretch({28, 28, 28, 44});
+  Node& card = kit::FramedPanel(*_lockStatePanel, {.at = {0, -80}, .width = 880, .height = 560});
   kit::Picture(card, "icons/lock", {.at = {0, 300}, .width = 200});
   kit::Label(card, "Friends open soon!", kit::InkText(62), {.at = {0, 110}});
   kit::Label(card, "Swap cards and challenge friends to a game.", kit::BodyText(44),
