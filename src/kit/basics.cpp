@@ -64,6 +64,14 @@ Image& Panel(Node& parent, Surface surface, const Spot& spot) {
   return Picture(parent, kSurfaceSprites[static_cast<int>(surface)], spot);
 }
 
+Image& FramedPanel(Node& parent, const Spot& spot, bool vip) {
+  // The frame's rim on three sides, and its deeper lip below.
+  constexpr Insets kInside{28, 28, 28, 44};
+  Image& card = Picture(parent, vip ? "kit/panel_frame_vip" : "kit/panel_frame", spot);
+  Panel(card, Surface::Cream, {}).Stretch(kInside);
+  return card;
+}
+
 namespace {
 
 // Sized by the column that it holds.

@@ -45,6 +45,8 @@ enum class Surface {
   Plain,
 };
 Image& Panel(Node& parent, Surface surface, const Spot& spot);
+// A card of a popup's make: its violet frame (black and gold for VIP) around a cream inside.
+Image& FramedPanel(Node& parent, const Spot& spot, bool vip = false);
 Sprite SlabSprite(const Hue& hue);
 Sprite DiscSprite(const Hue& hue);
 // The glossy pill that fills a bar.

@@ -175,13 +175,25 @@ TEST_F(TournamentRules, ALongLadderCarriesTheSurplusAndAShortOneIsCumulative) {
   EXPECT_EQ(Event(11).rank, 2);
 }
 
-TEST_F(TournamentRules, AnOutsizedTargetFromTheServerStaysTheLargestNumber) {
-  TournamentDto ladder = Ladder(11, 2);
+TEST_F(TournamentRules, ATargetFromTheServerLiesBetweenOneAndTheLargestNumber) {
+  TournamentDto ladder = Ladder(11, 3);
   ladder.rewards[0].factor = std::numeric_limits<int>::max();
   ladder.rewards[1].factor = std::numeric_limits<int>::min();
+  ladder.rewards[2].factor = 0;
   const TournamentPtr event = Tournament::DtoToTournament(ladder, 4);
   EXPECT_EQ(event->mania->TargetOf(1), std::numeric_limits<int>::max());
-  EXPECT_EQ(event->mania->TargetOf(2), std::numeric_limits<int>::min());
+  EXPECT_EQ(event->mania->TargetOf(2), 1);
+  EXPECT_EQ(event->mania->TargetOf(3), 1);
+  event->mania->maxProgressList[2] = -5;
+  EXPECT_EQ(event->mania->TargetOf(3), 1) << "a damaged stored ladder";
+}
+
+TEST_F(TournamentRules, ALadderWithoutFactorsIsNotClaimedWithoutPlay) {
+  TournamentDto ladder = Ladder(11, 3);
+  for (Reward& reward : ladder.rewards)
+    reward.factor = 0;
+  Serve({ladder});
+  EXPECT_LT(Events().GetRewardCurrentProgress(11), Events().GetRewardMaxProgress(11));
 }
 
 TEST_F(TournamentRules, AFinishedOrEmptyLadderPaysNothingMore) {

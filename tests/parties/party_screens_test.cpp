@@ -128,6 +128,32 @@ TEST_F(PartyScreensTest, AVariantThatCostsTooMuchOpensTheShopAndTheDefaultIsAlwa
   EXPECT_EQ(game.Rules().GetTaskConfigById(1, kLoungersTask), 0);
 }
 
+// The shop that a dear variant opens can pay with an ad. Its closing must not free the home while
+// the choice is still open: the player could leave the home, and the choice would hold it for good.
+TEST_F(PartyScreensTest, AShopAdForADearVariantLeavesTheHomeToTheChoice) {
+  game.StartInParty(1);
+  game.Restart();
+  ASSERT_TRUE(UntilHomeIsFree(game));
+  game.Hub().setCash(0);
+  game.BuyTask(kLoungersTask);
+  game.Until("ConfirmButton");
+  game.Wait(1);
+  game.Tap("Variant1");
+  game.Tap("ConfirmButton");
+  game.Until("ShopPopupScene");
+  game.Wait(1);
+  game.Tap("WatchShopAd");
+  game.Tap("TestWatch");
+  ASSERT_TRUE(game.WaitFor([&] { return !game.Sees("ShopPopupScene"); }));
+  game.Wait(1);
+  EXPECT_TRUE(game.Find<HomeManager>()->IsHomeInteractionLocked());
+
+  game.Tap("Variant0");
+  game.Tap("ConfirmButton");
+  ASSERT_TRUE(UntilHomeIsFree(game));
+  EXPECT_EQ(game.Rules().GetTaskConfigById(1, kLoungersTask), 0);
+}
+
 TEST_F(PartyScreensTest, AnAdVariantIsGrantedForAWholeAdOnlyAndCostsNothing) {
   game.StartInParty(1);
   game.Restart();

@@ -93,5 +93,17 @@ TEST_F(FriendsZoneOnboardingTest, AnUpdateDuringTheOnboardingAddsNoSecondPanel) 
   EXPECT_EQ(feed->Children().size(), requests);
 }
 
+// The sample gift covers the feed's first card, and leaves the headline above it in sight.
+TEST_F(FriendsZoneOnboardingTest, TheSampleGiftStandsOnTheFirstCardBelowTheHeadline) {
+  RunOnboarding([&] {
+    const Node* gift = game.Stage().FindByName("FriendsZoneSampleCard");
+    ASSERT_TRUE(gift);
+    const Rect card = gift->GlobalBounds();
+    const Rect headline = game.Until("\"Suggestions\"").GlobalBounds();
+    EXPECT_FALSE(card.Overlaps(headline));
+    EXPECT_LE(card.max.y, headline.min.y);
+  });
+}
+
 }  // namespace
 }  // namespace mm

@@ -50,9 +50,11 @@ constexpr const char* kPlacesToLookAt[] = {"RegularEvent/EventButton",
                                            "LeadersTab",
                                            "DecksTab"};
 
-// Buttons by a part of their name, the preferred first.
-constexpr const char* kForward[] = {"Claim",  "Collect", "Skip",       "Continue",   "Confirm",
-                                    "Invite", "Start",   "NextButton", "EnterButton"};
+// Buttons by a part of their name, the preferred first. A restored account asks for a new start,
+// and its only button closes the app.
+constexpr const char* kForward[] = {"Claim",       "Collect",       "Skip",  "Continue",
+                                    "Confirm",     "Invite",        "Start", "NextButton",
+                                    "EnterButton", "RestoredAction"};
 constexpr const char* kBack[] = {"Decline", "GiveUp", "QuitLevel", "Close", "Cancel", "HomeTab"};
 
 // The hand that was followed last, and how often a screen has been closed since it first was.

@@ -33,8 +33,7 @@ void TabScreen::BuildRoom() {
 }
 
 void TabScreen::BuildCard() {
-  Node& card = kit::Panel(*this, kit::Surface::Frame, {.at = kCardAt, .width = 900, .height = 330});
-  kit::Panel(card, kit::Surface::Cream, {}).Stretch({28, 28, 28, 44});
+  Node& card = kit::FramedPanel(*this, {.at = kCardAt, .width = 900, .height = 330});
   kit::Label(card, _promise, kit::BodyText(48), {.at = {0, -14}, .width = 760});
   kit::TitlePlate(card, "Coming soon!", kit::Pink,
                   {.anchor = Anchor::Top, .width = 600, .height = 140});

@@ -91,6 +91,10 @@ void HomeManager::ToggleHomeInteraction(const std::string& actionName, bool lock
                                      locked ? "red" : "green", state, actionName));
 }
 
+void HomeManager::ManualUnlockWhenIdle(const std::string& actionName) {
+  if (homeInteractorsManager->CanHomeManualUnlock()) ManualLock(actionName, false);
+}
+
 void HomeManager::AdjustOnboardingButtonsLogic(HomeMainPopupType btnType) {
   switch (btnType) {
     case HomeMainPopupType::Fans:
@@ -206,9 +210,7 @@ Task<> HomeManager::AdjustHomeAfterEndOfPartyLoop() {
   UpdateHomeData();
   co_await WaitMs(kAfterPartyMs);
   if (partyManager->CurrentPartyId() == kSecondPartyId) homeFansManager->EndOnboardingStep();
-  if (homeInteractorsManager->CanHomeManualUnlock()) {
-    ManualLock("AdjustHomeAfterEndOfPartyLoopRoutine", false);
-  }
+  ManualUnlockWhenIdle("AdjustHomeAfterEndOfPartyLoopRoutine");
 }
 
 void HomeManager::CustomOnApplicationPause(bool pauseStatus) {

@@ -47,6 +47,9 @@ class HomeManager : public Node, public IMainScreen {
   void ManualLock(const std::string& actionName, bool locked, bool isDeckPressed = false) {
     ToggleHomeInteraction(actionName, locked, isDeckPressed);
   }
+  // Gives back a lock taken for a sequence of one's own. While the interactor queue holds a turn
+  // or waits for reports, the one flag is the queue's too: it lets the home go when it runs dry.
+  void ManualUnlockWhenIdle(const std::string& actionName);
   bool IsHomeInteractionLocked() const { return _isHomeInteractionLocked; }
   // Makes one control of the locked home usable, for an onboarding hand.
   void AdjustOnboardingButtonsLogic(HomeMainPopupType btnType);

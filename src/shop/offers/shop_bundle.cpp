@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::string_view kBundleWord = "bundle";
 constexpr char kNamesFolder[] = "bundels_names/bundle_";
+// The name's middle below the card's top: on the coloured inside, clear of the frame's rim.
+constexpr float kTitleBelowTop = 90;
 
 }  // namespace
 
@@ -32,7 +34,7 @@ void ShopBundle::Build() {
       *this, "bundels_names/bundle_fun",
       {.anchor = Anchor::Top, .at = {0, 10}, .width = 560, .height = 150, .active = false});
   _title = kit::Label(*this, "", kit::TitleText(64),
-                      {.anchor = Anchor::Top, .at = {0, -50}, .width = 700});
+                      {.anchor = Anchor::Top, .at = {0, -kTitleBelowTop}, .width = 700});
   auto& slots = kit::RowOf(*this, 10, {.at = {0, 40}});
   cashContainer = slots.Add<ShopBundleItem>();
   packContainer = slots.Add<ShopBundleItem>();

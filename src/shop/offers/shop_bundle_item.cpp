@@ -14,6 +14,7 @@ namespace {
 constexpr int kLargeCashAbove = 25000;
 constexpr int kMediumCashAbove = 5000;
 constexpr int kBoosterGame = 1;
+constexpr float kAmountSize = 44;
 
 std::string GlowOf(BundleType bundleType) {
   return bundleType == BundleType::Special ? "orange" : "blue";
@@ -25,7 +26,7 @@ void ShopBundleItem::Build() {
   SetSize(kSize);
   _itemImage = kit::Picture(*this, "purchase_items/blue/pile_cash_basic",
                             {.at = {0, 20}, .width = 170, .height = 150});
-  _amount = kit::Label(*this, "", kit::TitleText(44),
+  _amount = kit::Label(*this, "", kit::TitleText(kAmountSize),
                        {.anchor = Anchor::Bottom, .at = {0, 24}, .width = kSize.x});
 }
 
@@ -72,6 +73,9 @@ bool ShopBundleItem::SetCard(const StoreCard& card, const std::string& glow) {
   const auto pack = Get<DataManager>().getPackById(card.cardId);
   const Sprite sprite = fmt::format("purchase_items/{}/pack_{}", glow, card.cardId - 1);
   if (!pack || !Pictures().Exists(sprite)) return false;
+  // A pack's name is two words: on two lines it keeps the size of the numbers beside it, where
+  // shrunk onto one line of the slot's width it would be too small to read.
+  _amount->SetStyle(kit::TitleText(kAmountSize).Wrapped());
   _amount->SetText(pack->name);
   _itemImage->SetSprite(sprite);
   return true;

@@ -18,6 +18,9 @@ namespace {
 constexpr char kSceneName[] = "PiggyPromotionScene";
 constexpr char kLockName[] = "Purchase success";
 constexpr int kFlightMs = 2000;
+constexpr Vec2 kInfoPosterSize{860, 1147};
+// The button's middle below the poster's foot, so that it stays with the poster on a tall screen.
+constexpr float kInfoButtonBelow = 110;
 
 }  // namespace
 
@@ -67,9 +70,10 @@ void PiggyPromotion::BuildInfo() {
   _infoScreen = kit::Group(*this, {.active = false});
   _infoScreen->Stretch();
   kit::Dimmer(*_infoScreen);
-  _infoScreenImage = kit::Picture(*_infoScreen, "", {.width = 860, .height = 1147});
+  _infoScreenImage =
+      kit::Picture(*_infoScreen, "", {.width = kInfoPosterSize.x, .height = kInfoPosterSize.y});
   kit::Button(*_infoScreen, "Got it", kit::Green,
-              {.name = "CloseInfo", .anchor = Anchor::Bottom, .at = {0, 220}})
+              {.name = "CloseInfo", .at = {0, -kInfoPosterSize.y / 2 - kInfoButtonBelow}})
       .OnClick([this] { CloseInfo(); });
 }
 

@@ -18,6 +18,9 @@ namespace {
 constexpr int kGameRequestDelayMs = 1000;
 constexpr float kMusicInterpolation = 0.5f;
 constexpr float kQuickerSwitchDelay = 1;
+// The name plate's words are 40 of its 420 units: at this width they stay 30 units high.
+constexpr float kGameNameWidth = 320;
+constexpr float kGameNameY = -78;
 
 std::string GameNameSprite(int gameId) {
   return "GamesCards/Friendszone/" + std::to_string(gameId);
@@ -36,7 +39,8 @@ void FriendsZoneChallengePanelView::BuildBody(Node& body) {
   _stateBanner = kit::TitlePlate(body, "New Challenge", kit::Pink,
                                  {.at = {80, 58}, .width = 330, .height = 76});
   AddFriendName(body, {-70, -12}, 290);
-  _gameNameImage = kit::Picture(body, GameNameSprite(8), {.at = {80, -70}, .width = 250});
+  _gameNameImage =
+      kit::Picture(body, GameNameSprite(8), {.at = {80, kGameNameY}, .width = kGameNameWidth});
   _playButton =
       kit::Button(body, "Play", kit::Green,
                   {.name = "PlayChallengeButton", .at = {370, -10}, .width = 230, .height = 120});

@@ -16,7 +16,8 @@ namespace {
 
 constexpr float kMainContainerLife = 1.0f;
 constexpr float kComponentLife = 0.5f;
-constexpr float kSampleGiftTop = 660;
+// The middle of the feed's first card, under the tab's title and the suggestions headline.
+constexpr float kSampleGiftTop = 706;
 
 // Who the sample gift comes from: a friend to be, not a player of the backend.
 SocialUser SampleSender() {
@@ -34,9 +35,7 @@ void FriendsZoneOnboardingManager::Build() {
   Stretch();
   _lockStatePanel = kit::Fill(*this, "FriendsZoneLocked");
   kit::NightBackdrop(*_lockStatePanel);
-  Node& card = kit::Panel(*_lockStatePanel, kit::Surface::Frame,
-                          {.at = {0, -80}, .width = 880, .height = 560});
-  kit::Panel(card, kit::Surface::Cream, {}).Stretch({28, 28, 28, 44});
+  Node& card = kit::FramedPanel(*_lockStatePanel, {.at = {0, -80}, .width = 880, .height = 560});
   kit::Picture(card, "icons/lock", {.at = {0, 300}, .width = 200});
   kit::Label(card, "Friends open soon!", kit::InkText(62), {.at = {0, 110}});
   kit::Label(card, "Swap cards and challenge friends to a game.", kit::BodyText(44),
@@ -47,7 +46,6 @@ void FriendsZoneOnboardingManager::Build() {
   _mainContainer->SetActive(false);
   _blurContainer = kit::Fill(*_mainContainer);
   kit::Dimmer(*_blurContainer);
-  // Where the feed's first card stands, under the tab's title and the suggestions headline.
   _giftsLists = kit::Group(*_mainContainer, {.anchor = Anchor::Top, .at = {0, -kSampleGiftTop}});
   _giftAnimParent = kit::Group(*_mainContainer, {.anchor = Anchor::BottomLeft, .at = {110, 120}});
   _blackBgImage = kit::Picture(*_mainContainer, "kit/panel_plain", {});
@@ -134,6 +132,7 @@ Task<> FriendsZoneOnboardingManager::OnOnboardingStepOne() {
   _mainContainer->SetActive(true);
   _listedPanel = _giftsLists->Add<FriendsZoneGiftPanelView>();
   _listedPanel->SetFriendProfileData(SampleSender());
+  _listedPanel->SetName("FriendsZoneSampleCard");
   _listedPanel->ShowPanel(false);
   _listedPanel->CollectButton().SetInteractable(false);
   _listedPanel->SetGiftAnimTarget(*_giftAnimParent);

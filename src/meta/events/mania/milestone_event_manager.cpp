@@ -101,7 +101,7 @@ void MilestoneEventManager::SetEventData(const TournamentPtr& tournament) {
   const Mania& ladder = *tournament->mania;
   for (size_t index = 0; index < tournament->rewards.size() && index < _milestoneRewards.size();
        ++index) {
-    const int target = index < ladder.maxProgressList.size() ? ladder.maxProgressList[index] : 0;
+    const int target = ladder.TargetOf(static_cast<int>(index) + 1).value_or(0);
     _milestoneRewards[index]->SetRewardData(tournament->rewards[index], target, id);
   }
   const DataManager& hub = Get<DataManager>();

@@ -62,17 +62,22 @@ const TeamObject* Teams::OwnTeam() const {
   return selectedTeam ? FindBy(allTeams, selectedTeam, &TeamObject::teamId) : nullptr;
 }
 
+// A step whose target is nothing would be reached without play, and claiming it would reach the
+// next at once: a reply without factors, or a prize of nothing, must not make such a ladder.
+constexpr int kLeastTarget = 1;
+
 void Mania::SetTargets(const std::vector<Reward>& rewards, int discoPrize) {
   maxProgressList.clear();
   for (const Reward& reward : rewards) {
     // Both come from the server, and may be as large as it likes.
-    maxProgressList.push_back(SaturatedProduct(reward.factor, discoPrize));
+    maxProgressList.push_back(std::max(kLeastTarget, SaturatedProduct(reward.factor, discoPrize)));
   }
 }
 
 std::optional<int> Mania::TargetOf(int step) const {
   if (step < 1 || step > std::ssize(maxProgressList)) return std::nullopt;
-  return maxProgressList[step - 1];
+  // A stored ladder is read as it was written, and may have been damaged.
+  return std::max(kLeastTarget, maxProgressList[step - 1]);
 }
 
 TournamentPtr Tournament::DtoToTournament(const TournamentDto& dto, int discoPrize) {

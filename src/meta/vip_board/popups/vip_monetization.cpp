@@ -40,7 +40,7 @@ void VipMonetization::Build() {
   _purchaseFailed = kit::Group(popup.Frame(), {.name = "PurchaseFailed", .active = false});
   kit::Dimmer(*_purchaseFailed);
   // Its own card, so that the message does not sit on the offer's picture and price.
-  kit::Panel(*_purchaseFailed, kit::Surface::White, {.width = 780, .height = 440});
+  kit::FramedPanel(*_purchaseFailed, {.width = 780, .height = 440}, true);
   kit::Label(*_purchaseFailed, "The purchase did not go through.", kit::BodyText(50).Wrapped(),
              {.at = {0, 80}, .width = 680});
   kit::Button(*_purchaseFailed, "OK", kit::Gold, {.at = {0, -90}}).OnClick([this] {

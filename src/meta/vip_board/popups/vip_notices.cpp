@@ -7,13 +7,19 @@
 namespace mm {
 namespace {
 
+constexpr float kStageWidth = 800;
+constexpr float kStageHeight = 520;
+// The week's poster, three quarters of its natural 900 x 1200.
+constexpr Vec2 kPosterSize{675, 900};
+constexpr float kPosterMargin = 40;
+
 // A lit stage with a picture on it.
 Node& Stage(Node& body, float height) {
-  Node& stage = kit::Group(body, {.width = 800, .height = height});
+  Node& stage = kit::Group(body, {.width = kStageWidth, .height = height});
   stage.ClipChildren(36);
   stage.Add<ColorFill>(kit::Black.lip, kit::Black.top).Stretch();
   kit::Rays(stage, kit::Gold.top.WithAlpha(0.35f), {.width = 1100});
-  kit::Sparkles(stage, {.width = 800, .height = height});
+  kit::Sparkles(stage, {.width = kStageWidth, .height = height});
   return stage;
 }
 
@@ -22,9 +28,10 @@ Node& Stage(Node& body, float height) {
 void VipInfo::Build() {
   auto& popup =
       kit::Popup(*this, {.title = "VIP League", .onClose = [this] { ClosePopup(); }, .vip = true});
-  Node& stage = Stage(popup, 520);
-  kit::Pulse(kit::Picture(stage, "vip_board/crown", {.at = {0, 60}, .height = 200}));
-  _infoImage = kit::Picture(stage, {}, {.width = 800, .height = 520});
+  _stage = Stage(popup, kStageHeight);
+  _crown = kit::Picture(*_stage, "vip_board/crown", {.at = {0, 60}, .height = 200});
+  kit::Pulse(*_crown);
+  _infoImage = kit::Picture(*_stage, {}, {.width = kStageWidth, .height = kStageHeight});
   kit::Label(popup, "Roll the die to win VIP cards. The top three of the week move up a lounge!",
              kit::BodyText(46).Wrapped(), {.width = popup.InnerWidth()});
   kit::Button(popup, "Got it!", kit::Gold, {.name = "InfoOk"}).OnClick([this] { ClosePopup(); });
@@ -35,7 +42,12 @@ void VipInfo::OnStart() {
   const TournamentPtr week = Get<TournamentManager>().GetVipTournament();
   if (!week) return;
   const std::string poster = Get<AssetDownloader>().GetAssetFromResources(week->assets.BigPoster);
-  if (!poster.empty()) _infoImage->SetSprite(poster);
+  if (poster.empty()) return;
+  // The poster's rows are written for its own width: drawn any smaller, they are too small to read.
+  _crown->SetActive(false);
+  _stage->SetSize({kStageWidth, kPosterSize.y + kPosterMargin});
+  _infoImage->SetSize(kPosterSize);
+  _infoImage->SetSprite(poster);
 }
 
 void VipNewWeek::Build() {

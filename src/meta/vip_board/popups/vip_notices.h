@@ -15,6 +15,8 @@ class VipInfo : public VipPopup {
   void Build() override;
   void OnStart() override;
 
+  Ref<Node> _stage;
+  Ref<Image> _crown;
   Ref<Image> _infoImage;
 };
 
