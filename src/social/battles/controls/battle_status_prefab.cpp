@@ -18,6 +18,9 @@ constexpr Vec2 kCenter{0, 60};
 constexpr float kSideX = 260;
 constexpr float kSideY = 40;
 constexpr float kBadgeScale = 1.5f;
+// Under the won prize, with the face-off rather than the screen's foot, so that a tall screen
+// does not set it apart from what it collects.
+constexpr float kCollectBelowCenter = 690;
 constexpr float kBadgeMoveSeconds = 0.5f;
 constexpr Color kWinGlow{0, 1, 0, 1};
 constexpr Color kLoseGlow{1, 0, 0, 1};
@@ -86,7 +89,7 @@ void BattleStatusPrefab::BuildWinner() {
   _winnerPrizeText = kit::Label(*_winnerPrizeRow, "0", kit::GoldText(110));
   _closeButton = kit::Button(
       *this, "Collect", kit::Green,
-      {.name = "BattleCollectButton", .anchor = Anchor::Bottom, .at = {0, 330}, .active = false});
+      {.name = "BattleCollectButton", .at = {0, kCenter.y - kCollectBelowCenter}, .active = false});
   _closeButton->OnClick([this] { OnClick(); });
 }
 
