@@ -18,6 +18,9 @@ constexpr float kMainContainerLife = 1.0f;
 constexpr float kComponentLife = 0.5f;
 // The middle of the feed's first card, under the tab's title and the suggestions headline.
 constexpr float kSampleGiftTop = 706;
+// The dialog's middle, measured from the top like the sample gift, so that on a tall screen it
+// stays as near the gift that it speaks of.
+constexpr float kDialogTop = 1120;
 
 // Who the sample gift comes from: a friend to be, not a player of the backend.
 SocialUser SampleSender() {
@@ -52,7 +55,7 @@ void FriendsZoneOnboardingManager::Build() {
   _blackBgImage->Stretch({-100, -100, -100, -100});
   _blackBgImage->SetColor(kit::kDimmer);
   _blackBgImage->SetTouchable(true);
-  _dialogContainer = kit::Group(*_mainContainer, {.at = {0, -160}});
+  _dialogContainer = kit::Group(*_mainContainer, {.anchor = Anchor::Top, .at = {0, -kDialogTop}});
   _firstStepContainer = &_dialogContainer->Add<kit::SpeechBubble>(
       "Friends send you cards as gifts!\nYou can send them some too.", kit::SpeechBubble::Tail::Up,
       860);
