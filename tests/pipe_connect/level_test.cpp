@@ -222,12 +222,34 @@ TEST_F(PipeLevel, TheBoardTakesNoInputUnderTheBoosterOverlay) {
   Open(TwoPairs());
   app.Tap("Booster3");
   app.Tap("UseBooster");
-  EXPECT_TRUE(Level().touchManager->boosterOverlayLock);
+  EXPECT_TRUE(Level().touchManager->IsBoosterOverlayLocked());
   Drag({{1, 0}, {1, 1}});
   EXPECT_EQ(LengthOf(kBlue), 1u);
   UntilInput();
   Drag({{1, 0}, {1, 1}});
   EXPECT_EQ(LengthOf(kBlue), 2u);
+}
+
+// The level's intro and the booster overlay each hold the board; whichever ends first leaves it
+// shut until the other has ended too.
+TEST_F(PipeLevel, AnIntroThatEndsUnderTheBoosterOverlayLeavesTheBoardShut) {
+  constexpr float kPastTheIntro = 5;
+  Launch(TwoPairs());
+  Level().activateBoosterOverlay(true);
+  app.Wait(kPastTheIntro);
+  EXPECT_FALSE(Level().touchManager->AcceptsInput());
+  Level().touchManager->deactivateBoosterOverlay();
+  EXPECT_TRUE(Level().touchManager->AcceptsInput());
+}
+
+TEST_F(PipeLevel, ABoosterOverlayThatClosesInTheIntroLeavesTheBoardShut) {
+  Launch(TwoPairs());
+  Level().activateBoosterOverlay(true);
+  Level().touchManager->deactivateBoosterOverlay();
+  EXPECT_FALSE(Level().touchManager->AcceptsInput());
+  UntilInput();
+  Level().touchManager->deactivateBoosterOverlay();
+  EXPECT_TRUE(Level().touchManager->AcceptsInput()) << "closing a closed overlay changes nothing";
 }
 
 TEST_F(PipeLevel, TheSpaceBarDoesNothingForPlayers) {

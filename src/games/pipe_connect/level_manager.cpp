@@ -123,8 +123,8 @@ void PipeConnect_LevelManager::activateHandPointer() {
 }
 
 void PipeConnect_LevelManager::activateBoosterOverlay(bool visible) {
-  touchManager->boosterOverlayLock = visible;
   if (visible) {
+    touchManager->lockForBoosterOverlay();
     _spotlight->Lift(*view);
   } else {
     _spotlight->Clear();
