@@ -67,6 +67,10 @@ class PipeLevel : public RunningLevel {
   Vec2 PointOf(Cell cell) const { return Level().view->GlobalPositionOf(cell); }
   size_t LengthOf(int pair) const { return Level().pipes.PipeOf(pair).size(); }
   int Moves() const { return Game().Hud().GetMovesData(); }
+  std::optional<Cell> CellOfHand() const {
+    const Node* hand = Level().handPointer->FindByName("Hand");
+    return hand ? Level().view->CellAt(hand->GlobalPosition()) : std::nullopt;
+  }
 
   // How many of the recent sounds have a name that starts so.
   int Heard(const std::string& name) const {
@@ -316,21 +320,50 @@ INSTANTIATE_TEST_SUITE_P(Windows, PipeBoardShape,
 TEST_F(PipeLevel, TheTutorialTeachesThreePairsInTurn) {
   Open(1);
   const Board& board = Level().board;
-  const Node& hand = *Level().handPointer;
+  const PipeConnect_HandTutorial& hand = *Level().handPointer;
   for (int pair = 0; pair < 3; ++pair) {
     for (const Cell cell : board.getPathFromIndex(pair)) {
-      ASSERT_TRUE(app.WaitFor(
-          [&] { return hand.IsVisible() && Level().view->CellAt(hand.GlobalPosition()) == cell; }));
+      ASSERT_TRUE(app.WaitFor([&] { return hand.IsShown() && CellOfHand() == cell; }));
     }
     Drag(board.getPathFromIndex(pair + 1));
     EXPECT_EQ(LengthOf(pair + 1), 1u);
     Hold(board.getPathFromIndex(pair));
-    EXPECT_FALSE(hand.IsVisible());
+    EXPECT_FALSE(hand.IsShown());
     app.Release();
   }
-  EXPECT_FALSE(hand.IsVisible());
+  EXPECT_FALSE(hand.IsShown());
   Drag(board.getPathFromIndex(3));
   app.Until(level_scenes::kSuccess);
+}
+
+// A route of three cells: the hand rests at the first for 0.5 s (it first moves to that cell
+// itself), steps on every 0.3 s, is lifted as it sets off for the last, and starts over at the
+// first as it gets there.
+TEST_F(PipeLevel, TheHandRestsAtTheFirstCellStepsAlongTheRouteAndStartsOver) {
+  Open(TwoPairs());
+  const Cells route{{0, 0}, {0, 1}, {0, 2}};
+  std::vector<Vec2> points;
+  for (const Cell cell : route) {
+    points.push_back(Level().view->PositionOf(cell));
+  }
+  Level().handPointer->setTileMatch(points);
+
+  struct Moment {
+    float seconds;
+    Cell cell;
+    bool lifting;
+  };
+  float now = 0;
+  for (const auto& [seconds, cell, lifting] : {Moment{0.45f, route[0], false},
+                                               {0.75f, route[1], false},
+                                               {1.05f, route[2], true},
+                                               {1.4f, route[0], false},
+                                               {1.85f, route[1], false}}) {
+    app.Wait(seconds - std::exchange(now, seconds));
+    EXPECT_EQ(CellOfHand(), cell) << "at " << seconds << " s";
+    EXPECT_EQ(Level().handPointer->FindByName("Hand")->Alpha() < 1, lifting)
+        << "at " << seconds << " s";
+  }
 }
 
 }  // namespace
