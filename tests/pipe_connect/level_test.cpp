@@ -5,6 +5,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/draw/image.h"
 #include "engine/input/input_router.h"
+#include "engine/scene/display.h"
 #include "games/common/board_frame.h"
 #include "games/pipe_connect/global_script.h"
 #include "games/pipe_connect/level_manager.h"
@@ -334,6 +335,14 @@ TEST_F(PipeLevel, TheTutorialTeachesThreePairsInTurn) {
   EXPECT_FALSE(hand.IsShown());
   Drag(board.getPathFromIndex(3));
   app.Until(level_scenes::kSuccess);
+}
+
+TEST_F(PipeLevel, TheHandFollowsTheBoardToItsNewPlaceWhenTheWindowChanges) {
+  Open(1);
+  app.Application().Display().SetWindowSize({720, 960});
+  for (const Cell cell : Level().board.getPathFromIndex(0)) {
+    ASSERT_TRUE(app.WaitFor([&] { return CellOfHand() == cell; }));
+  }
 }
 
 // A route of three cells: the hand rests at the first for 0.5 s (it first moves to that cell
