@@ -3,6 +3,7 @@
 #include "app/scene_catalog.h"
 #include "app/stand_ins/stand_in_sdks.h"
 #include "app/wiring/features_at_level_end.h"
+#include "app/wiring/home_under_level.h"
 #include "core/boot/entry.h"
 #include "debug/debug_corner.h"
 #include "games/connect_dots/debug_level_options.h"
@@ -28,6 +29,7 @@ std::unique_ptr<App> MakeApp(Platform& platform, Vec2i windowSize, GameRecords g
   auto app = std::make_unique<App>(platform, AllScenes(platform.assets, games), windowSize);
   ProvideStandInSdks(*app);
   app->Provide<LevelEndListener>(std::make_shared<FeaturesAtLevelEnd>(app->Stage()));
+  app->Provide<LevelHome>(std::make_shared<HomeUnderLevel>(app->Stage()));
   app->Provide<LevelViews>(std::make_shared<DailyChallengeLevelViews>());
   app->Provide<LevelShop>(std::make_shared<ShopOverLevel>(app->Stage()));
   if (platform.options.debug) AddTestersTools(*app);

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/draw/image.h"
 #include "engine/input/input_router.h"
+#include "engine/scene/display.h"
 #include "games/common/board_frame.h"
 #include "games/pipe_connect/global_script.h"
 #include "games/pipe_connect/level_manager.h"
@@ -67,6 +68,10 @@ class PipeLevel : public RunningLevel {
   Vec2 PointOf(Cell cell) const { return Level().view->GlobalPositionOf(cell); }
   size_t LengthOf(int pair) const { return Level().pipes.PipeOf(pair).size(); }
   int Moves() const { return Game().Hud().GetMovesData(); }
+  std::optional<Cell> CellOfHand() const {
+    const Node* hand = Level().handPointer->FindByName("Hand");
+    return hand ? Level().view->CellAt(hand->GlobalPosition()) : std::nullopt;
+  }
 
   // How many of the recent sounds have a name that starts so.
   int Heard(const std::string& name) const {
@@ -222,12 +227,34 @@ TEST_F(PipeLevel, TheBoardTakesNoInputUnderTheBoosterOverlay) {
   Open(TwoPairs());
   app.Tap("Booster3");
   app.Tap("UseBooster");
-  EXPECT_TRUE(Level().touchManager->boosterOverlayLock);
+  EXPECT_TRUE(Level().touchManager->IsBoosterOverlayLocked());
   Drag({{1, 0}, {1, 1}});
   EXPECT_EQ(LengthOf(kBlue), 1u);
   UntilInput();
   Drag({{1, 0}, {1, 1}});
   EXPECT_EQ(LengthOf(kBlue), 2u);
+}
+
+// The level's intro and the booster overlay each hold the board; whichever ends first leaves it
+// shut until the other has ended too.
+TEST_F(PipeLevel, AnIntroThatEndsUnderTheBoosterOverlayLeavesTheBoardShut) {
+  constexpr float kPastTheIntro = 5;
+  Launch(TwoPairs());
+  Level().activateBoosterOverlay(true);
+  app.Wait(kPastTheIntro);
+  EXPECT_FALSE(Level().touchManager->AcceptsInput());
+  Level().touchManager->deactivateBoosterOverlay();
+  EXPECT_TRUE(Level().touchManager->AcceptsInput());
+}
+
+TEST_F(PipeLevel, ABoosterOverlayThatClosesInTheIntroLeavesTheBoardShut) {
+  Launch(TwoPairs());
+  Level().activateBoosterOverlay(true);
+  Level().touchManager->deactivateBoosterOverlay();
+  EXPECT_FALSE(Level().touchManager->AcceptsInput());
+  UntilInput();
+  Level().touchManager->deactivateBoosterOverlay();
+  EXPECT_TRUE(Level().touchManager->AcceptsInput()) << "closing a closed overlay changes nothing";
 }
 
 TEST_F(PipeLevel, TheSpaceBarDoesNothingForPlayers) {
@@ -294,21 +321,58 @@ INSTANTIATE_TEST_SUITE_P(Windows, PipeBoardShape,
 TEST_F(PipeLevel, TheTutorialTeachesThreePairsInTurn) {
   Open(1);
   const Board& board = Level().board;
-  const Node& hand = *Level().handPointer;
+  const PipeConnect_HandTutorial& hand = *Level().handPointer;
   for (int pair = 0; pair < 3; ++pair) {
     for (const Cell cell : board.getPathFromIndex(pair)) {
-      ASSERT_TRUE(app.WaitFor(
-          [&] { return hand.IsVisible() && Level().view->CellAt(hand.GlobalPosition()) == cell; }));
+      ASSERT_TRUE(app.WaitFor([&] { return hand.IsShown() && CellOfHand() == cell; }));
     }
     Drag(board.getPathFromIndex(pair + 1));
     EXPECT_EQ(LengthOf(pair + 1), 1u);
     Hold(board.getPathFromIndex(pair));
-    EXPECT_FALSE(hand.IsVisible());
+    EXPECT_FALSE(hand.IsShown());
     app.Release();
   }
-  EXPECT_FALSE(hand.IsVisible());
+  EXPECT_FALSE(hand.IsShown());
   Drag(board.getPathFromIndex(3));
   app.Until(level_scenes::kSuccess);
+}
+
+TEST_F(PipeLevel, TheHandFollowsTheBoardToItsNewPlaceWhenTheWindowChanges) {
+  Open(1);
+  app.Application().Display().SetWindowSize({720, 960});
+  for (const Cell cell : Level().board.getPathFromIndex(0)) {
+    ASSERT_TRUE(app.WaitFor([&] { return CellOfHand() == cell; }));
+  }
+}
+
+// A route of three cells: the hand rests at the first for 0.5 s (it first moves to that cell
+// itself), steps on every 0.3 s, is lifted as it sets off for the last, and starts over at the
+// first as it gets there.
+TEST_F(PipeLevel, TheHandRestsAtTheFirstCellStepsAlongTheRouteAndStartsOver) {
+  Open(TwoPairs());
+  const Cells route{{0, 0}, {0, 1}, {0, 2}};
+  std::vector<Vec2> points;
+  for (const Cell cell : route) {
+    points.push_back(Level().view->PositionOf(cell));
+  }
+  Level().handPointer->setTileMatch(points);
+
+  struct Moment {
+    float seconds;
+    Cell cell;
+    bool lifting;
+  };
+  float now = 0;
+  for (const auto& [seconds, cell, lifting] : {Moment{0.45f, route[0], false},
+                                               {0.75f, route[1], false},
+                                               {1.05f, route[2], true},
+                                               {1.4f, route[0], false},
+                                               {1.85f, route[1], false}}) {
+    app.Wait(seconds - std::exchange(now, seconds));
+    EXPECT_EQ(CellOfHand(), cell) << "at " << seconds << " s";
+    EXPECT_EQ(Level().handPointer->FindByName("Hand")->Alpha() < 1, lifting)
+        << "at " << seconds << " s";
+  }
 }
 
 }  // namespace

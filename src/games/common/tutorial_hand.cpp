@@ -46,21 +46,24 @@ void TutorialHand::Hide() {
 }
 
 Task<> TutorialHand::Drag(DragTiming timing) {
+  const bool fades = timing.fadeSeconds > 0;
   while (true) {
     _hand->SetGlobalPosition(_route.front());
     if (timing.lead > 0) co_await WaitSeconds(timing.lead);
-    co_await Animate(*_hand).FadeTo(1, kFadeSeconds);
+    if (fades) co_await Animate(*_hand).FadeTo(1, timing.fadeSeconds);
     Reached.Raise(0);
     if (timing.hold > 0) co_await WaitSeconds(timing.hold);
     for (int step = 1; step < std::ssize(_route); ++step) {
+      Leaving.Raise(step);
       co_await Animate(*_hand)
           .MoveToGlobal(_route[step], timing.secondsPerStep)
           .SetEase(timing.ease);
       Reached.Raise(step);
     }
-    co_await WaitSeconds(timing.pause);
+    // A pass of one point with no waits still waits a frame, so that the loop never spins.
+    if (timing.pause > 0 || _route.size() < 2) co_await WaitSeconds(timing.pause);
     if (!IsShown()) co_return;
-    co_await Animate(*_hand).FadeTo(0, kFadeSeconds);
+    if (fades) co_await Animate(*_hand).FadeTo(0, timing.fadeSeconds);
   }
 }
 

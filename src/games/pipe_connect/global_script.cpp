@@ -37,6 +37,8 @@ void GlobalScript::OnBoosterOverlayShown(int /*boosterId*/) {
   levelManager->activateBoosterOverlay(true);
 }
 
-void GlobalScript::OnBoosterOverlayHidden() { levelManager->activateBoosterOverlay(false); }
+void GlobalScript::OnBoosterOverlayHidden() {
+  levelManager->touchManager->deactivateBoosterOverlay();
+}
 
 }  // namespace mm::pipe_connect

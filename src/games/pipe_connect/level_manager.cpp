@@ -53,7 +53,14 @@ void PipeConnect_LevelManager::OnCreate() {
   root.Host().SetTutorialLevel(IsTutorialLevel());
 }
 
-void PipeConnect_LevelManager::Align() { view->Align(root.BoardArea()); }
+void PipeConnect_LevelManager::Align() {
+  view->Align(root.BoardArea());
+  // The hand walks between points on the screen, which the board may just have left.
+  if (handPointer->IsShown()) {
+    handPointer->disableHand();
+    activateHandPointer();
+  }
+}
 
 void PipeConnect_LevelManager::setMoveCountdown() { _lifecycle.SpendMove(); }
 
@@ -123,8 +130,8 @@ void PipeConnect_LevelManager::activateHandPointer() {
 }
 
 void PipeConnect_LevelManager::activateBoosterOverlay(bool visible) {
-  touchManager->boosterOverlayLock = visible;
   if (visible) {
+    touchManager->lockForBoosterOverlay();
     _spotlight->Lift(*view);
   } else {
     _spotlight->Clear();

@@ -23,6 +23,7 @@ constexpr float kGlowStepSeconds = 0.1f;
 }  // namespace
 
 void PipeConnect_TouchManager::OnCreate() {
+  stripeLock = levelManager.root.Holds().Take();
   levelManager.root.Hud().OnGoalPanelHidden.Subscribe(
       *this, &PipeConnect_TouchManager::deactivateStripeLock);
   _swipes.OnSwipeStarted.Subscribe(*this, &PipeConnect_TouchManager::beganCheck);
@@ -34,8 +35,17 @@ void PipeConnect_TouchManager::OnCreate() {
 }
 
 bool PipeConnect_TouchManager::AcceptsInput() const {
-  return levelManager.root.AcceptsInput() && !stripeLock && !boosterOverlayLock &&
-         !levelManager.levelEnd && levelManager.checkIfMovesCanBePerformed();
+  return levelManager.root.AcceptsInput() && !levelManager.levelEnd &&
+         levelManager.checkIfMovesCanBePerformed();
+}
+
+void PipeConnect_TouchManager::lockForBoosterOverlay() {
+  if (!boosterOverlayLock.IsHeld()) boosterOverlayLock = levelManager.root.Holds().Take();
+}
+
+void PipeConnect_TouchManager::deactivateBoosterOverlay() {
+  levelManager.activateBoosterOverlay(false);
+  boosterOverlayLock.Release();
 }
 
 void PipeConnect_TouchManager::OnTestKey(Key key) {

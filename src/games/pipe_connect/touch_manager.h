@@ -4,6 +4,7 @@
 
 #include "engine/core/object.h"
 #include "engine/input/pointer.h"
+#include "games/common/input_holds.h"
 #include "games/pipe_connect/rules/pipes.h"
 
 namespace mm {
@@ -25,12 +26,14 @@ class PipeConnect_TouchManager : public Object {
   bool AcceptsInput() const;
   // Lays the next pair that is not on its stored solution, for no move.
   void activateHelp();
-
-  bool boosterOverlayLock = false;
+  // Shuts the board while the booster overlay is open, and opens it again with the overlay gone.
+  void lockForBoosterOverlay();
+  void deactivateBoosterOverlay();
+  bool IsBoosterOverlayLocked() const { return boosterOverlayLock.IsHeld(); }
 
  private:
   void OnCreate() override;
-  void deactivateStripeLock() { stripeLock = false; }
+  void deactivateStripeLock() { stripeLock.Release(); }
   void OnTestKey(Key key);
   void beganCheck(Vec2 position);
   void moveCheck(Vec2 position);
@@ -46,8 +49,11 @@ class PipeConnect_TouchManager : public Object {
 
   PipeConnect_LevelManager& levelManager;
   SwipeHandler& _swipes;
-  // Set until the level's intro has gone.
-  bool stripeLock = true;
+  // Each holds the board shut, counted with every other hold on the game, so that the end of one
+  // cannot open the board while another still runs. The first lasts until the level's intro has
+  // gone.
+  InputHolds::Hold stripeLock;
+  InputHolds::Hold boosterOverlayLock;
   Vec2 prevMousePos{0};
   Ref<PipeConnect_PipeTileScript> currentMatchingHole;
 };

@@ -1,6 +1,5 @@
 #include "hosting/boosters/booster_onboarding_manager.h"
 
-#include "home/main_scene/main_scene_manager.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/flow/popups_manager.h"
 #include "hosting/port/game_interactions_manager.h"
@@ -41,7 +40,7 @@ Task<> BoosterOnboardingManager::CloseBoosterOnboardingPopup() {
   co_await kit::PopOut(Root());
   Get<PlatformGames>().boosterOnboardingManager = nullptr;
   Port().isGamePaused = false;
-  Find<MainSceneManager>()->popupsManager->HidePopup(level_scenes::kBoosterOnboarding);
+  Find<PopupsManager>()->HidePopup(level_scenes::kBoosterOnboarding);
 }
 
 }  // namespace mm

@@ -3,7 +3,6 @@
 #include "core/data/data_manager.h"
 #include "home/audio/sfx_manager.h"
 #include "home/balances/cash_balance_manager.h"
-#include "home/main_scene/main_scene_manager.h"
 #include "hosting/flow/popups_manager.h"
 #include "hosting/flow/wexa_main.h"
 #include "hosting/port/game_interactions_manager.h"
@@ -54,7 +53,7 @@ void BuyBoosterPopupManager::OnPurchaseBoosterClicked() {
 
 void BuyBoosterPopupManager::OpenShop() {
   Get<DataManager>().sendScreenEvent(SCREEN_TYPE::SHOP_POPUP, SCREEN_TYPE::BUY_BOOSTER);
-  Find<MainSceneManager>()->popupsManager->ShowInnerPopup("ShopPopupScene");
+  Find<PopupsManager>()->ShowInnerPopup("ShopPopupScene");
 }
 
 void BuyBoosterPopupManager::UpdateOnPurchase(int newNumOfBoosterUses) {

@@ -3,14 +3,12 @@
 #include "core/data/data_manager.h"
 #include "core/data/i_ads_manager.h"
 #include "home/balances/cash_balance_manager.h"
-#include "home/interactors/home_interactors_manager.h"
-#include "home/interactors/home_interactors_onboarding_manager.h"
-#include "home/screen/home_manager.h"
 #include "hosting/fail/forfeit_panels.h"
 #include "hosting/fail/level_fail_banner.h"
 #include "hosting/fail/level_shop.h"
 #include "hosting/fail/play_on_widgets.h"
 #include "hosting/fail/reward_ad_fail_screen.h"
+#include "hosting/flow/level_home.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/flow/popups_manager.h"
 #include "hosting/flow/wexa_main.h"
@@ -64,7 +62,7 @@ void PlatformLevelEnd::ShowLevelEndOverlay(bool isSuccess, FailMode failMode) {
 
 void PlatformLevelEnd::OnLevelWin() {
   Get<DataManager>().sendScreenEvent(SCREEN_TYPE::HOME, SCREEN_TYPE::LEVEL_WON);
-  Find<HomeManager>()->CheckAndAdvancePlayOnboarding();
+  Get<LevelHome>().OnLevelWon();
   Get<WexaMain>().LoadScene(level_scenes::kSuccess);
 }
 
@@ -182,12 +180,8 @@ Task<> PlatformLevelEnd::ContinueAfterAd(int moves) {
   Get<PlatformGames>().PlayOnAfterAd(moves);
 }
 
-HomeInteractorsOnboardingManager& PlatformLevelEnd::HomeOnboarding() const {
-  return *Find<HomeManager>()->homeInteractorsManager->homeInteractorsOnboardingManager;
-}
-
 void PlatformLevelEnd::LeaveGame() {
-  if (_port.localPopupLoaded || HomeOnboarding().IsInitPlayOnboardingOn() ||
+  if (_port.localPopupLoaded || Get<LevelHome>().IsInPlayLesson() ||
       !Get<PlatformGames>().IsGameRunning) {
     return;
   }
@@ -197,7 +191,8 @@ void PlatformLevelEnd::LeaveGame() {
 
 void PlatformLevelEnd::ExitHome() {
   secondFailScreen->DestroyChildren();
-  if (HomeOnboarding().IsInitPlayOnboardingOn()) HomeOnboarding().OnOnboardingDone();
+  auto& home = Get<LevelHome>();
+  if (home.IsInPlayLesson()) home.EndPlayLesson();
   auto& host = Get<PlatformGames>();
   Get<DataManager>().QuitLevel(host.GameId(), host.GetCurrentGameLevel(), host.CurrentCardType);
   host.QuitGame();

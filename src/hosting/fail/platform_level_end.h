@@ -9,7 +9,6 @@ namespace mm {
 
 class Animator;
 class GamesPortManager;
-class HomeInteractorsOnboardingManager;
 class PlayOnSecondScreen;
 struct Game;
 
@@ -52,7 +51,6 @@ class PlatformLevelEnd : public Node {
   void ResetLevelEndSequence();
   void OpenShop();
   void ShowBanner(bool shown);
-  HomeInteractorsOnboardingManager& HomeOnboarding() const;
 
   GamesPortManager& _port;
   Ref<Node> levelEndContainer, secondFailScreen;

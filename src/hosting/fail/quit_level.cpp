@@ -1,9 +1,9 @@
 #include "hosting/fail/quit_level.h"
 
 #include "core/data/data_manager.h"
-#include "home/screen/home_manager.h"
 #include "hosting/fail/forfeit_panels.h"
 #include "hosting/fail/platform_level_end.h"
+#include "hosting/flow/level_home.h"
 #include "hosting/port/games_port_manager.h"
 #include "kit/kit.h"
 
@@ -21,7 +21,7 @@ void QuitLevel::Build() {
 
 void QuitLevel::OnQuitButtonPressed() {
   Find<GamesPortManager>()->LevelEnd().ExitHome();
-  Find<HomeManager>()->UpdateHomeData();
+  Get<LevelHome>().OnLeftFromQuitPopup();
   Get<DataManager>().sendScreenEvent(SCREEN_TYPE::HOME, SCREEN_TYPE::QUIT_LEVEL);
 }
 

@@ -1,5 +1,4 @@
 #include "core/data/data_manager.h"
-#include "home/main_scene/main_scene_manager.h"
 #include "hosting/boosters/booster_onboarding_manager.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/flow/popups_manager.h"
@@ -27,8 +26,8 @@ void PlatformGames::CheckAndShowBoosterOnboarding() {
   if (!IsBoosterOnboardingDue()) return;
   _onboardingPopup = OnboardingPopup::Queued;
   gamesPortManager->Interactions().SetSettingsInteractable(true);
-  Find<MainSceneManager>()->popupsManager->ShowPopup(
-      level_scenes::kBoosterOnboarding, {this, [this] { OnBoosterOnboardingPopupLoaded(); }});
+  Find<PopupsManager>()->ShowPopup(level_scenes::kBoosterOnboarding,
+                                   {this, [this] { OnBoosterOnboardingPopupLoaded(); }});
 }
 
 void PlatformGames::OnBoosterOnboardingPopupLoaded() {

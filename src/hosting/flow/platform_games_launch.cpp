@@ -3,11 +3,9 @@
 #include "engine/core/waits.h"
 #include "engine/scene/scene_manager.h"
 #include "home/audio/music_manager.h"
-#include "home/main_scene/main_scene_manager.h"
-#include "home/screen/home_manager.h"
-#include "home/screen/home_visual_manager.h"
 #include "hosting/fail/platform_level_end.h"
 #include "hosting/flow/game_scenes.h"
+#include "hosting/flow/level_home.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/flow/running_battle.h"
 #include "hosting/flow/wexa_main.h"
@@ -70,13 +68,13 @@ void PlatformGames::LoadGame(const Game& game, Callback<> loaded) {
 }
 
 void PlatformGames::OnGameLoaded() {
-  Find<HomeManager>()->homeVisualManager->HideHome();
+  Get<LevelHome>().Hide();
   LoadGamesPort();
 }
 
 void PlatformGames::OnFriendsChallengeGameLoaded() {
   ChallengeRoundStarted.Raise();
-  Find<HomeManager>()->homeVisualManager->HideHome();
+  Get<LevelHome>().Hide();
   LoadGamesPort();
 }
 
@@ -111,7 +109,7 @@ Task<> PlatformGames::QuitGame() {
     co_await WaitMs(kChallengeQuitDelayMs);
     co_await QuitChallenge();
   } else {
-    Find<HomeManager>()->OnGameQuit();
+    Get<LevelHome>().OnGameQuit();
     UnloadGame();
   }
 }
@@ -128,8 +126,7 @@ void PlatformGames::UnloadGame() {
 void PlatformGames::OnGameUnloaded() {
   globalScript = nullptr;
   CurrentGlobalScript = nullptr;
-  Find<MainSceneManager>()->ToggleGameMode(false);
-  Find<HomeManager>()->homeVisualManager->ShowHome();
+  Get<LevelHome>().Show();
   if (!gamesPortManager) return;
   Get<WexaMain>().UnloadScene(level_scenes::kGamesPort, {this, [this] { ResetLocalParameters(); }});
 }

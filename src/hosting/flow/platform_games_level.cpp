@@ -1,7 +1,7 @@
 #include "core/data/data_manager.h"
 #include "engine/core/waits.h"
 #include "engine/scene/display.h"
-#include "home/screen/home_manager.h"
+#include "hosting/flow/level_home.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/port/game_interactions_manager.h"
 #include "hosting/port/games_port_manager.h"
@@ -24,9 +24,9 @@ float PlatformGames::GetOffsetY() const {
 }
 
 Sprite PlatformGames::GetPlatformBackground() const {
-  const auto home = Find<HomeManager>();
-  if (!home) return {};
-  return IsFriendChallenge ? "friends_challenge_bg" : home->GetPartyBackground();
+  const std::optional<std::string> party = Get<LevelHome>().PartyBackground();
+  if (!party) return {};
+  return IsFriendChallenge ? "friends_challenge_bg" : *party;
 }
 
 bool PlatformGames::IsGamePaused() const {

@@ -7,7 +7,7 @@
 #include "engine/scene/scene_manager.h"
 #include "home/audio/haptics_manager.h"
 #include "home/balances/cash_balance_manager.h"
-#include "home/popups/screenshooter.h"
+#include "hosting/flow/screenshooter.h"
 #include "platform/sdk/share_sdk.h"
 
 namespace mm {

@@ -1,9 +1,9 @@
 #include "hosting/success/level_success_rewards_controller.h"
 
 #include "core/data/data_manager.h"
-#include "home/screen/home_manager.h"
 #include "hosting/decor/flashing_text.h"
 #include "hosting/flow/game_manager.h"
+#include "hosting/flow/level_home.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/flow/wexa_main.h"
 #include "hosting/scene_names.h"
@@ -107,7 +107,7 @@ Task<> LevelSuccessRewardsController::OnClaimClicked() {
   _rewardsAnimator->SetSpeed(1);
   _rewardsAnimator->Play("levelEnd_hide");
   co_await WaitMs(HIDE_ANIMATION_DURATION);
-  Find<HomeManager>()->OnLevelSuccessAnimDone(_accumulatedBonusRewardConfig.StarValue);
+  Get<LevelHome>().OnRewardsShown(_accumulatedBonusRewardConfig.StarValue);
   Get<WexaMain>().UnloadScene(level_scenes::kSuccess);
 }
 

@@ -1,8 +1,7 @@
 #include "core/data/data_manager.h"
 #include "core/logging/wexa_logger.h"
 #include "core/settings/card_tier.h"
-#include "home/modes/vip_home_manager.h"
-#include "home/screen/home_manager.h"
+#include "hosting/flow/level_home.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/success/level_success_rewards_controller.h"
 #include "hosting/success/sequence_tree.h"
@@ -87,7 +86,7 @@ void LevelSuccessRewardsController::AddActions(SequenceTreeHandler& handler) {
 
 void LevelSuccessRewardsController::AddQuestions(SequenceTreeHandler& handler) {
   handler.questions = {
-      {"IsVipMode", [this] { return Find<HomeManager>()->vIPHomeManager->IsVipModeState(); }},
+      {"IsVipMode", [this] { return Get<LevelHome>().IsVipMode(); }},
       {"IsDcReward", [this] { return Get<DataManager>().HasDailyChallengeReward(); }},
       {"IsWinMultiplierCard", [this] { return _cardType != kRegularTier; }},
       {"IsHardLevelMultiplier", [this] { return _difficulty != LEVEL_DIFFICULTY::REGULAR; }},

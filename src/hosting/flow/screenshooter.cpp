@@ -1,4 +1,4 @@
-#include "home/popups/screenshooter.h"
+#include "hosting/flow/screenshooter.h"
 
 #include <algorithm>
 #include <cmath>
