@@ -13,6 +13,7 @@
 #include "home/widgets/loader_object_manager.h"
 #include "hosting/flow/wexa_main.h"
 #include "kit/buttons.h"
+#include "meta/events/home/home_promotions_manager.h"
 #include "meta/events/promotions/promotion_manager.h"
 #include "shop/offers/shop_bundle.h"
 #include "shop/promotions/promotion_popups.h"
@@ -20,6 +21,7 @@
 #include "shop/screen/shop_cards.h"
 #include "shop/screen/shop_manager.h"
 #include "shop/success/purchase_success.h"
+#include "tests/home/probe.h"
 #include "tests/support/home_player.h"
 
 namespace mm {
@@ -29,6 +31,7 @@ constexpr int kStartCash = 1250;
 constexpr char kCashKey[] = "com.quarble.cash.a";
 constexpr int kCashCoins = 800;
 constexpr char kBuyCash[] = "Buy.com.quarble.cash.a";
+constexpr int kTurnPriority = 50;
 
 class ShopScreens : public testing::Test {
  protected:
@@ -232,6 +235,48 @@ TEST_F(ShopScreens, APopupClosedWhileItsPurchaseFliesHomeStillFreesTheHome) {
     app.Wait(1);
     EXPECT_FALSE(app.Stage().Scenes().IsLoaded(popup.scene)) << popup.scene;
     EXPECT_TRUE(UntilHomeIsFree(app)) << popup.scene;
+  }
+}
+
+// A turn of the home may send the player to the shop, as a party's variant choice does when the
+// cash runs short, or show an offer. What is bought there must leave the home locked to that turn,
+// which frees it when it ends: else the player could leave the turn's screen, and nobody would end
+// it.
+TEST_F(ShopScreens, APurchaseDuringAHomeTurnLeavesTheHomeToThatTurn) {
+  StartWithOffers();
+  const PromotionPtr promotion = LivePromotion(false);
+  ASSERT_TRUE(promotion);
+  HomeManager& home = *app.Find<HomeManager>();
+  const auto openShop = [&] { home.homePromotionsManager->ShowShopOnCashNotEnough(); };
+  const struct {
+    const char* scene;
+    std::function<void()> open;
+    const char* buy;
+  } kPurchases[] = {
+      {"ShopPopupScene", openShop, kBuyCash},
+      {"PromotionScene",
+       [&] {
+         PromotionPopups::Open(Hub(), promotion->promotionId, PromotionPopups::Opening::Immediate);
+       },
+       "BuyPromotion"},
+  };
+  std::vector<int> turns;
+  for (const auto& purchase : kPurchases) {
+    Probe& turn = home.Add<Probe>(kTurnPriority, turns);
+    turn.RequestHomeAction(true);
+    home.ManualLock("test", true);
+    purchase.open();
+    app.Until(purchase.scene);
+    if (purchase.buy == kBuyCash) ScrollToCash();
+    app.Tap(purchase.buy);
+    app.Tap("TestBuy");
+    app.Tap("ClaimPurchase");
+    ASSERT_TRUE(app.WaitFor([&] { return !app.Sees(purchase.scene); })) << purchase.scene;
+    app.Wait(3);
+    EXPECT_TRUE(home.IsHomeInteractionLocked()) << purchase.scene;
+    turn.HomeActionResolved();
+    EXPECT_TRUE(UntilHomeIsFree(app)) << purchase.scene;
+    turn.Destroy();
   }
 }
 
