@@ -280,6 +280,28 @@ TEST_F(ShopScreens, APurchaseDuringAHomeTurnLeavesTheHomeToThatTurn) {
   }
 }
 
+// A turn may also wait with the home free, as a lesson that waits for the player to come home
+// does. A purchase made meanwhile took the lock itself, and gives it back.
+TEST_F(ShopScreens, APurchaseDuringATurnThatLeftTheHomeFreeGivesTheHomeBack) {
+  StartWithOffers();
+  HomeManager& home = *app.Find<HomeManager>();
+  std::vector<int> turns;
+  Probe& turn = home.Add<Probe>(kTurnPriority, turns);
+  turn.RequestHomeAction(true);
+  ASSERT_TRUE(app.WaitFor([&] { return !turns.empty(); }));
+  ASSERT_FALSE(home.IsHomeInteractionLocked());
+  home.homePromotionsManager->ShowShopOnCashNotEnough();
+  app.Until("ShopPopupScene");
+  ScrollToCash();
+  app.Tap(kBuyCash);
+  app.Tap("TestBuy");
+  app.Tap("ClaimPurchase");
+  ASSERT_TRUE(app.WaitFor([&] { return !app.Sees("ShopPopupScene"); }));
+  app.Wait(3);
+  EXPECT_FALSE(home.IsHomeInteractionLocked());
+  turn.HomeActionResolved();
+}
+
 TEST_F(ShopScreens, APromotionPopupSellsOnlyItsOwnItemAndClosesForAnUnknownId) {
   StartWithOffers();
   EXPECT_FALSE(PromotionPopups::Open(Hub(), 987654, PromotionPopups::Opening::Immediate));

@@ -20,6 +20,8 @@ class HomeInteractorsManager : public Node {
  public:
   // Whoever locked the home for a sequence of their own unlocks it only when this holds.
   bool CanHomeManualUnlock() const { return isFinishedInit && !isProccessing && !isResolving; }
+  // Whether an interactor has been given the home and has not yet said that it is done.
+  bool IsTurnHeld() const { return _turnHolder != nullptr; }
 
   // Queues a popup scene; `action` runs when it has loaded.
   void AskShowPopup(const std::string& sceneName, Callback<> action = {});

@@ -9,7 +9,7 @@ HomeLockRelease::HomeLockRelease(const Object& context, std::string actionName)
 
 // A home that is going itself, as the app closes, has nothing left to let go.
 HomeLockRelease::~HomeLockRelease() {
-  if (_home.IsAlive()) _home->ManualUnlockWhenIdle(_actionName);
+  if (_home.IsAlive()) _home->ManualUnlockOutsideTurn(_actionName);
 }
 
 }  // namespace mm

@@ -80,6 +80,7 @@ void HomeManager::ToggleHomeInteraction(const std::string& actionName, bool lock
         fmt::format("<color=yellow>Home Interaction Already {}</color> {}", state, actionName));
   }
   _isHomeInteractionLocked = locked;
+  _lockedBy = locked ? actionName : "";
   homePlayManager->playButtonEventTrigger->SetInteractable(!locked || isDeckPressed);
   MainSceneManager& scene = *Find<MainSceneManager>();
   scene.Pager().ToggleInteraction(!locked);
@@ -91,8 +92,9 @@ void HomeManager::ToggleHomeInteraction(const std::string& actionName, bool lock
                                      locked ? "red" : "green", state, actionName));
 }
 
-void HomeManager::ManualUnlockWhenIdle(const std::string& actionName) {
-  if (homeInteractorsManager->CanHomeManualUnlock()) ManualLock(actionName, false);
+void HomeManager::ManualUnlockOutsideTurn(const std::string& actionName) {
+  const bool isTheTurnsLock = homeInteractorsManager->IsTurnHeld() && _lockedBy != actionName;
+  if (!isTheTurnsLock) ManualLock(actionName, false);
 }
 
 void HomeManager::AdjustOnboardingButtonsLogic(HomeMainPopupType btnType) {
@@ -210,7 +212,9 @@ Task<> HomeManager::AdjustHomeAfterEndOfPartyLoop() {
   UpdateHomeData();
   co_await WaitMs(kAfterPartyMs);
   if (partyManager->CurrentPartyId() == kSecondPartyId) homeFansManager->EndOnboardingStep();
-  ManualUnlockWhenIdle("AdjustHomeAfterEndOfPartyLoopRoutine");
+  if (homeInteractorsManager->CanHomeManualUnlock()) {
+    ManualLock("AdjustHomeAfterEndOfPartyLoopRoutine", false);
+  }
 }
 
 void HomeManager::CustomOnApplicationPause(bool pauseStatus) {

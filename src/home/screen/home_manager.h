@@ -47,9 +47,11 @@ class HomeManager : public Node, public IMainScreen {
   void ManualLock(const std::string& actionName, bool locked, bool isDeckPressed = false) {
     ToggleHomeInteraction(actionName, locked, isDeckPressed);
   }
-  // Gives back a lock taken for a sequence of one's own. While the interactor queue holds a turn
-  // or waits for reports, the one flag is the queue's too: it lets the home go when it runs dry.
-  void ManualUnlockWhenIdle(const std::string& actionName);
+  // Gives back a lock taken for a sequence of one's own. A sequence that found the home already
+  // locked while a turn of the interactor queue is open leaves the lock to that turn, and the
+  // queue lets the home go when it runs dry. A turn that left the home free, as one that waits for
+  // the player to come home, is not held up by it.
+  void ManualUnlockOutsideTurn(const std::string& actionName);
   bool IsHomeInteractionLocked() const { return _isHomeInteractionLocked; }
   // Makes one control of the locked home usable, for an onboarding hand.
   void AdjustOnboardingButtonsLogic(HomeMainPopupType btnType);
@@ -127,6 +129,8 @@ class HomeManager : public Node, public IMainScreen {
       toBeRemovedhomeDefaultTimedInteractors;
   bool _isScreenOn = true;
   bool _isHomeInteractionLocked = false;
+  // Who took the lock that stands, if it stands.
+  std::string _lockedBy;
 };
 
 }  // namespace mm
