@@ -48,6 +48,15 @@ class ShapeCells {
   // One RGBA pixel a cell, row by row from the bottom: (value, value, index / 4, opaque).
   std::vector<uint8_t> Pixels() const;
 
+  // Counts the changes, so that what draws the cells redraws only the rows that changed since.
+  int Version() const { return _version; }
+  struct Rows {
+    // From the bottom, both included; none when `last` is below `first`.
+    int first = 0, last = -1;
+    bool IsEmpty() const { return last < first; }
+  };
+  Rows RowsChangedSince(int version) const;
+
  private:
   struct Block {
     int left, right, bottom, top;
@@ -59,6 +68,7 @@ class ShapeCells {
   void FillInset(Cell tile, float value);
   void Notch(Cell tile);
   std::map<Cell, int> Groups(const std::vector<Cell>& shape) const;
+  void ChangedAllRows();
 
   Cell _boardSize;
   int _quality;
@@ -67,6 +77,11 @@ class ShapeCells {
   std::vector<ShapeDataType> _cells;
   int _appendIndex = 0;
   std::vector<Cell> _sources;
+  // What each cell grows in a frame, kept from frame to frame.
+  std::vector<float> _growth;
+  int _version = 0;
+  // By row: the version in which it last changed.
+  std::vector<int> _rowVersions;
 };
 
 }  // namespace mm::flood

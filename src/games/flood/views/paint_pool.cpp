@@ -43,16 +43,22 @@ std::vector<std::uint8_t> PaintPool::Paint(const ShapeCells& cells, int pixelsPe
 }
 
 PoolPainting::PoolPainting(const PaintPool& pool, const ShapeCells& cells, int pixelsPerCell)
-    : _pool(pool),
-      _cells(cells.Size()),
-      _pixelsPerCell(pixelsPerCell),
-      _width(_cells.x * pixelsPerCell),
-      _height(_cells.y * pixelsPerCell),
-      _rgba(static_cast<size_t>(std::max(_width, 0)) * std::max(_height, 0) * 4) {
+    : _pixelsPerCell(pixelsPerCell) {
+  Load(pool, cells);
+}
+
+void PoolPainting::Load(const PaintPool& pool, const ShapeCells& cells) {
+  _pool = pool;
+  _nextRow = 0;
+  const bool isNewSize = cells.Size() != _cells;
+  _cells = cells.Size();
+  _width = std::max(_cells.x, 0) * _pixelsPerCell;
+  _height = std::max(_cells.y, 0) * _pixelsPerCell;
   if (_cells.x < 1 || _cells.y < 1) {
     _height = 0;
     return;
   }
+  _rgba.resize(static_cast<size_t>(_width) * _height * 4);
   _values.resize(static_cast<size_t>(_cells.x) * _cells.y);
   for (int x = 0; x < _cells.x; ++x) {
     for (int y = 0; y < _cells.y; ++y) {
@@ -60,9 +66,13 @@ PoolPainting::PoolPainting(const PaintPool& pool, const ShapeCells& cells, int p
     }
   }
   FindQuads();
+  if (isNewSize) FindColumnTaps();
+}
+
+void PoolPainting::FindColumnTaps() {
   _rowHere.resize(_cells.x);
   _rowAbove.resize(_cells.x);
-  const float perCell = 1.f / static_cast<float>(pixelsPerCell);
+  const float perCell = 1.f / static_cast<float>(_pixelsPerCell);
   _columnTaps.resize(_width);
   _columnQuads.resize(_width);
   for (int column = 0; column < _width; ++column) {
@@ -111,11 +121,31 @@ bool PoolPainting::PaintRows(int rows) {
   return IsDone();
 }
 
+void PoolPainting::PaintBand(int first, int last) {
+  for (int row = std::max(first, 0); row < std::min(last, _height); ++row) {
+    PaintRow(row);
+  }
+}
+
+// A pixel row reads the cells' rows from the one below its centre to two above it: the gloss
+// looks less than a cell up.
+std::pair<int, int> PoolPainting::PixelRowsOf(int first, int last) const {
+  constexpr int kRowsRead = 2;
+  const int from = _height - _pixelsPerCell * (last + kRowsRead);
+  const int to = _height - _pixelsPerCell * (first - kRowsRead);
+  return {std::clamp(from, 0, _height), std::clamp(to, 0, _height)};
+}
+
 std::vector<std::uint8_t> PoolPainting::Rows(int first, int last) const {
+  const std::span<const std::uint8_t> rows = RowPixels(first, last);
+  return {rows.begin(), rows.end()};
+}
+
+std::span<const std::uint8_t> PoolPainting::RowPixels(int first, int last) const {
   const auto at = [&](int row) {
-    return _rgba.begin() + static_cast<std::ptrdiff_t>(std::clamp(row, 0, _height)) * _width * 4;
+    return static_cast<size_t>(std::clamp(row, 0, _height)) * _width * 4;
   };
-  return {at(first), at(last)};
+  return std::span<const std::uint8_t>(_rgba).subspan(at(first), at(last) - at(first));
 }
 
 void PoolPainting::PaintRow(int row) {
@@ -132,6 +162,8 @@ void PoolPainting::PaintRow(int row) {
   const int quadRow = QuadAt(cy, _cells.y);
   const int quadRowAbove = QuadAt(cy + kGlossReach, _cells.y);
   std::uint8_t* pixel = &_rgba[static_cast<size_t>(row) * _width * 4];
+  // The buffer holds whatever the last picture left.
+  std::fill_n(pixel, static_cast<size_t>(_width) * 4, 0);
   for (int column = 0; column < _width; ++column, pixel += 4) {
     const Tap& x = _columnTaps[column];
     const int quadColumn = _columnQuads[column];

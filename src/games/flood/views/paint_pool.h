@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -25,10 +27,15 @@ struct PaintPool {
 };
 
 // A pool painted a band of rows at a time, so that a large picture can spread its cost over
-// frames. It reads the cells once, when it is made.
+// frames, or so that only the rows that changed are painted again. It reads the cells when it is
+// made and when it loads them again, and keeps its buffers for the next pool.
 class PoolPainting {
  public:
+  explicit PoolPainting(int pixelsPerCell) : _pixelsPerCell(pixelsPerCell) {}
   PoolPainting(const PaintPool& pool, const ShapeCells& cells, int pixelsPerCell);
+
+  // Starts again, from the top, for these cells.
+  void Load(const PaintPool& pool, const ShapeCells& cells);
 
   // In pixels.
   Vec2i Size() const { return {_width, _height}; }
@@ -36,8 +43,14 @@ class PoolPainting {
   bool PaintRows(int rows);
   bool IsDone() const { return _nextRow >= _height; }
   int PaintedRows() const { return _nextRow; }
+  // Paints the rows from `first` up to `last`, whatever was painted before.
+  void PaintBand(int first, int last);
+  // The pixel rows that the cells' rows from `first` to `last` (from the bottom) show in: [from,
+  // to).
+  std::pair<int, int> PixelRowsOf(int first, int last) const;
   // The pixels of the rows from `first` up to `last`.
   std::vector<std::uint8_t> Rows(int first, int last) const;
+  std::span<const std::uint8_t> RowPixels(int first, int last) const;
   std::vector<std::uint8_t> TakePixels() { return std::move(_rgba); }
 
  private:
@@ -60,10 +73,12 @@ class PoolPainting {
   void FindQuads();
   void PaintRow(int row);
 
+  void FindColumnTaps();
+
   PaintPool _pool;
-  Cell _cells;
+  Cell _cells{0};
   int _pixelsPerCell;
-  int _width, _height;
+  int _width = 0, _height = 0;
   // The cells' values with the outside at 0, column by column as the grid keeps them.
   std::vector<float> _values;
   std::vector<Quad> _quads;
