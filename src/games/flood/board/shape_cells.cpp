@@ -24,7 +24,8 @@ ShapeCells::ShapeCells(Cell boardSize, int quality, IsMarked isMarked)
       _size{2 * quality * boardSize.x + 3, 2 * quality * boardSize.y + 3},
       _cells(static_cast<size_t>(_size.x) * _size.y),
       _growth(_cells.size()),
-      _rowVersions(_size.y) {}
+      _rowVersions(_size.y),
+      _columnVersions(_size.x) {}
 
 Cell ShapeCells::ConvertBoardCoordsToShapeCoords(Cell board) const {
   return {2 * _quality * board.x + _quality + 1, 2 * _quality * board.y + _quality + 1};
@@ -99,7 +100,7 @@ std::map<Cell, int> ShapeCells::Groups(const std::vector<Cell>& shape) const {
 void ShapeCells::Setup(const std::vector<Cell>& shape, const std::vector<Cell>& added,
                        bool withoutFlooding) {
   if (shape.empty()) return;
-  ChangedAllRows();
+  ChangedAll();
   std::ranges::fill(_cells, ShapeDataType{.Value = -1, .Index = _appendIndex});
   for (const Cell tile : shape) {
     FillInset(tile, withoutFlooding ? 1 : 0);
@@ -122,7 +123,7 @@ void ShapeCells::Setup(const std::vector<Cell>& shape, const std::vector<Cell>& 
 
 void ShapeCells::AppendShapeDataIndex(const std::vector<Cell>& tiles) {
   if (tiles.empty()) return;
-  ChangedAllRows();
+  ChangedAll();
   ++_appendIndex;
   for (const Cell tile : tiles) {
     const Block block = FullBlock(tile);
@@ -136,7 +137,7 @@ void ShapeCells::AppendShapeDataIndex(const std::vector<Cell>& tiles) {
 }
 
 void ShapeCells::AppendShapeDataValue(const std::vector<Cell>& tiles) {
-  ChangedAllRows();
+  ChangedAll();
   for (const Cell tile : tiles) {
     FillInset(tile, 0);
     Notch(tile);
@@ -149,7 +150,7 @@ void ShapeCells::AppendShapeDataValue(const std::vector<Cell>& tiles) {
 }
 
 void ShapeCells::DetachShapeDataIndex(const std::vector<Cell>& tiles) {
-  ChangedAllRows();
+  ChangedAll();
   for (const Cell tile : tiles) {
     const Block block = FullBlock(tile);
     for (int x = block.left; x <= block.right; ++x) {
@@ -173,16 +174,20 @@ void ShapeCells::DetachShapeDataIndex(const std::vector<Cell>& tiles) {
   }
 }
 
-void ShapeCells::ChangedAllRows() { std::ranges::fill(_rowVersions, ++_version); }
+void ShapeCells::ChangedAll() {
+  ++_version;
+  std::ranges::fill(_rowVersions, _version);
+  std::ranges::fill(_columnVersions, _version);
+}
 
-ShapeCells::Rows ShapeCells::RowsChangedSince(int version) const {
-  Rows rows{.first = _size.y, .last = -1};
-  for (int y = 0; y < _size.y; ++y) {
-    if (_rowVersions[y] <= version) continue;
-    rows.first = std::min(rows.first, y);
-    rows.last = y;
+ShapeCells::Span ShapeCells::ChangedSince(const std::vector<int>& versions, int version) {
+  Span span{.first = static_cast<int>(versions.size()), .last = -1};
+  for (int k = 0; k < static_cast<int>(versions.size()); ++k) {
+    if (versions[k] <= version) continue;
+    span.first = std::min(span.first, k);
+    span.last = k;
   }
-  return rows;
+  return span;
 }
 
 bool ShapeCells::Spread(float seconds, float speed, float fill, float step) {
@@ -214,6 +219,7 @@ bool ShapeCells::Spread(float seconds, float speed, float fill, float step) {
     _cells[i].Value = std::min(1.f, _cells[i].Value + _growth[i]);
     if (!std::exchange(flooding, true)) ++_version;
     _rowVersions[i % _size.y] = _version;
+    _columnVersions[i / _size.y] = _version;
   }
   return flooding;
 }

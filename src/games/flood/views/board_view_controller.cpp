@@ -153,24 +153,24 @@ std::optional<PaintPool> BoardViewController::PoolOf(const ShapeLayers::Layer& l
   return PaintPool{.color = entry->color, .rim = entry->darkColor, .gloss = entry->lightColor};
 }
 
-// Paints the rows that changed since the view last showed the layer: all of them the first time.
+// Paints the part that changed since the view last showed the layer: all of it the first time,
+// or in a new colour.
 void BoardViewController::Paint(ShownLayer& shown, const ShapeLayers::Layer& layer) {
   const std::optional<PaintPool> pool = PoolOf(layer);
   if (!pool) return;
-  const ShapeCells::Rows changed = layer.cells.RowsChangedSince(shown.version);
-  const bool isWhole = shown.IsUnpainted();
-  shown.version = layer.cells.Version();
-  if (changed.IsEmpty() && !isWhole) return;
-  _painting.Load(*pool, layer.cells);
-  const Vec2i size = _painting.Size();
-  if (isWhole) {
-    _painting.PaintBand(0, size.y);
-    shown.view->SetPixels(size, _painting.Rows(0, size.y), AlphaForm::Premultiplied);
-    return;
+  const ShapeCells& cells = layer.cells;
+  if (shown.IsUnpainted() || shown.colorIndex != layer.colorIndex) {
+    shown.painting = std::make_unique<PoolPainting>(*pool, cells, PaintPool::kPixelsPerCell);
+    const Vec2i size = shown.painting->Size();
+    shown.painting->PaintRows(size.y);
+    shown.view->SetPixels(size, shown.painting->Rows(0, size.y), AlphaForm::Premultiplied);
+  } else {
+    const auto [from, to] = shown.painting->Repaint(cells, cells.ColumnsChangedSince(shown.version),
+                                                    cells.RowsChangedSince(shown.version));
+    if (to > from) shown.view->SetPixelRows(from, shown.painting->RowPixels(from, to));
   }
-  const auto [from, to] = _painting.PixelRowsOf(changed.first, changed.last);
-  _painting.PaintBand(from, to);
-  shown.view->SetPixelRows(from, _painting.RowPixels(from, to));
+  shown.version = cells.Version();
+  shown.colorIndex = layer.colorIndex;
 }
 
 void BoardViewController::Refine() {

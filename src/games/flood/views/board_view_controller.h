@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -66,7 +67,10 @@ class BoardViewController : public ViewController<BoardViewController, BoardView
   // A flood's picture, and the version of its cells that it shows.
   struct ShownLayer {
     Ref<PixelImage> view;
+    // Its own painting, kept so that a flood that spreads paints only what changed.
+    std::unique_ptr<PoolPainting> painting;
     int version = kUnpainted;
+    int colorIndex = -1;
     bool IsUnpainted() const { return version == kUnpainted; }
   };
 
@@ -89,8 +93,6 @@ class BoardViewController : public ViewController<BoardViewController, BoardView
   std::map<int, ShownLayer> _views;
   // The serials shown in this frame; the other views are spared.
   std::vector<int> _shownSerials;
-  // One painting for every flood, which keeps its buffers from frame to frame.
-  PoolPainting _painting{PaintPool::kPixelsPerCell};
   // Pictures that no flood shows now, kept for the next floods with their textures.
   std::vector<Ref<PixelImage>> _spareViews;
   int _shownSettled = 0;

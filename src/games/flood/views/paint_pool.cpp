@@ -43,30 +43,31 @@ std::vector<std::uint8_t> PaintPool::Paint(const ShapeCells& cells, int pixelsPe
 }
 
 PoolPainting::PoolPainting(const PaintPool& pool, const ShapeCells& cells, int pixelsPerCell)
-    : _pixelsPerCell(pixelsPerCell) {
-  Load(pool, cells);
-}
-
-void PoolPainting::Load(const PaintPool& pool, const ShapeCells& cells) {
-  _pool = pool;
-  _nextRow = 0;
-  const bool isNewSize = cells.Size() != _cells;
-  _cells = cells.Size();
-  _width = std::max(_cells.x, 0) * _pixelsPerCell;
-  _height = std::max(_cells.y, 0) * _pixelsPerCell;
+    : _pool(pool),
+      _cells(cells.Size()),
+      _pixelsPerCell(pixelsPerCell),
+      _width(_cells.x * pixelsPerCell),
+      _height(_cells.y * pixelsPerCell),
+      _rgba(static_cast<size_t>(std::max(_width, 0)) * std::max(_height, 0) * 4) {
   if (_cells.x < 1 || _cells.y < 1) {
     _height = 0;
     return;
   }
-  _rgba.resize(static_cast<size_t>(_width) * _height * 4);
   _values.resize(static_cast<size_t>(_cells.x) * _cells.y);
-  for (int x = 0; x < _cells.x; ++x) {
-    for (int y = 0; y < _cells.y; ++y) {
+  _quads.resize(_values.size());
+  const ShapeCells::Span columns{0, _cells.x - 1}, rows{0, _cells.y - 1};
+  ReadValues(cells, columns, rows);
+  FindQuads(columns, rows);
+  FindColumnTaps();
+}
+
+void PoolPainting::ReadValues(const ShapeCells& cells, ShapeCells::Span columns,
+                              ShapeCells::Span rows) {
+  for (int x = columns.first; x <= columns.last; ++x) {
+    for (int y = rows.first; y <= rows.last; ++y) {
       _values[x * _cells.y + y] = std::max(cells.At({x, y}).Value, 0.f);
     }
   }
-  FindQuads();
-  if (isNewSize) FindColumnTaps();
 }
 
 void PoolPainting::FindColumnTaps() {
@@ -80,6 +81,26 @@ void PoolPainting::FindColumnTaps() {
     _columnTaps[column] = TapAt(cx, _cells.x);
     _columnQuads[column] = QuadAt(cx, _cells.x) * _cells.y;
   }
+}
+
+// A pixel reads the cells from the one below and left of its centre to the next to the right and
+// two above: the gloss looks less than a cell up. A quad reads its cell and the next ones up and
+// right.
+std::pair<int, int> PoolPainting::Repaint(const ShapeCells& cells, ShapeCells::Span columns,
+                                          ShapeCells::Span rows) {
+  if (columns.IsEmpty() || rows.IsEmpty() || _height == 0) return {0, 0};
+  ReadValues(cells, columns, rows);
+  FindQuads({columns.first - 1, columns.last}, {rows.first - 1, rows.last});
+  constexpr int kRowsRead = 2, kColumnsRead = 1;
+  const auto clamped = [](int pixel, int size) { return std::clamp(pixel, 0, size); };
+  const int left = clamped(_pixelsPerCell * (columns.first - kColumnsRead), _width);
+  const int right = clamped(_pixelsPerCell * (columns.last + 1 + kColumnsRead), _width);
+  const int top = clamped(_height - _pixelsPerCell * (rows.last + kRowsRead), _height);
+  const int bottom = clamped(_height - _pixelsPerCell * (rows.first - kRowsRead), _height);
+  for (int row = top; row < bottom; ++row) {
+    PaintRow(row, left, right);
+  }
+  return {top, bottom};
 }
 
 PoolPainting::Tap PoolPainting::TapAt(float at, int count) {
@@ -100,10 +121,9 @@ float PoolPainting::Sample(const std::vector<float>& row, const Tap& x) {
   return row[x.from] * (1 - x.share) + row[x.to] * x.share;
 }
 
-void PoolPainting::FindQuads() {
-  _quads.resize(_values.size());
-  for (int x = 0; x < _cells.x; ++x) {
-    for (int y = 0; y < _cells.y; ++y) {
+void PoolPainting::FindQuads(ShapeCells::Span columns, ShapeCells::Span rows) {
+  for (int x = std::max(columns.first, 0); x <= std::min(columns.last, _cells.x - 1); ++x) {
+    for (int y = std::max(rows.first, 0); y <= std::min(rows.last, _cells.y - 1); ++y) {
       const int x1 = std::min(x + 1, _cells.x - 1);
       const int y1 = std::min(y + 1, _cells.y - 1);
       const auto [low, high] =
@@ -121,21 +141,6 @@ bool PoolPainting::PaintRows(int rows) {
   return IsDone();
 }
 
-void PoolPainting::PaintBand(int first, int last) {
-  for (int row = std::max(first, 0); row < std::min(last, _height); ++row) {
-    PaintRow(row);
-  }
-}
-
-// A pixel row reads the cells' rows from the one below its centre to two above it: the gloss
-// looks less than a cell up.
-std::pair<int, int> PoolPainting::PixelRowsOf(int first, int last) const {
-  constexpr int kRowsRead = 2;
-  const int from = _height - _pixelsPerCell * (last + kRowsRead);
-  const int to = _height - _pixelsPerCell * (first - kRowsRead);
-  return {std::clamp(from, 0, _height), std::clamp(to, 0, _height)};
-}
-
 std::vector<std::uint8_t> PoolPainting::Rows(int first, int last) const {
   const std::span<const std::uint8_t> rows = RowPixels(first, last);
   return {rows.begin(), rows.end()};
@@ -148,7 +153,7 @@ std::span<const std::uint8_t> PoolPainting::RowPixels(int first, int last) const
   return std::span<const std::uint8_t>(_rgba).subspan(at(first), at(last) - at(first));
 }
 
-void PoolPainting::PaintRow(int row) {
+void PoolPainting::PaintRow(int row, int left, int right) {
   const Color& color = _pool.color;
   const Color& rim = _pool.rim;
   const Color& gloss = _pool.gloss;
@@ -161,10 +166,10 @@ void PoolPainting::PaintRow(int row) {
   BlendRows(TapAt(cy + kGlossReach, _cells.y), _rowAbove);
   const int quadRow = QuadAt(cy, _cells.y);
   const int quadRowAbove = QuadAt(cy + kGlossReach, _cells.y);
-  std::uint8_t* pixel = &_rgba[static_cast<size_t>(row) * _width * 4];
-  // The buffer holds whatever the last picture left.
-  std::fill_n(pixel, static_cast<size_t>(_width) * 4, 0);
-  for (int column = 0; column < _width; ++column, pixel += 4) {
+  std::uint8_t* pixel = &_rgba[(static_cast<size_t>(row) * _width + left) * 4];
+  // What is painted again may have shown paint before.
+  std::fill_n(pixel, static_cast<size_t>(right - left) * 4, 0);
+  for (int column = left; column < right; ++column, pixel += 4) {
     const Tap& x = _columnTaps[column];
     const int quadColumn = _columnQuads[column];
     const Quad quad = _quads[quadColumn + quadRow];

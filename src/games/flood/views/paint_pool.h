@@ -27,15 +27,11 @@ struct PaintPool {
 };
 
 // A pool painted a band of rows at a time, so that a large picture can spread its cost over
-// frames, or so that only the rows that changed are painted again. It reads the cells when it is
-// made and when it loads them again, and keeps its buffers for the next pool.
+// frames. It reads the cells when it is made; a flood that spreads then paints again only the part
+// that its changed cells show in.
 class PoolPainting {
  public:
-  explicit PoolPainting(int pixelsPerCell) : _pixelsPerCell(pixelsPerCell) {}
   PoolPainting(const PaintPool& pool, const ShapeCells& cells, int pixelsPerCell);
-
-  // Starts again, from the top, for these cells.
-  void Load(const PaintPool& pool, const ShapeCells& cells);
 
   // In pixels.
   Vec2i Size() const { return {_width, _height}; }
@@ -43,11 +39,10 @@ class PoolPainting {
   bool PaintRows(int rows);
   bool IsDone() const { return _nextRow >= _height; }
   int PaintedRows() const { return _nextRow; }
-  // Paints the rows from `first` up to `last`, whatever was painted before.
-  void PaintBand(int first, int last);
-  // The pixel rows that the cells' rows from `first` to `last` (from the bottom) show in: [from,
-  // to).
-  std::pair<int, int> PixelRowsOf(int first, int last) const;
+  // Reads the cells of those columns and rows again, paints what they show in, and gives the rows
+  // of pixels painted: [from, to).
+  std::pair<int, int> Repaint(const ShapeCells& cells, ShapeCells::Span columns,
+                              ShapeCells::Span rows);
   // The pixels of the rows from `first` up to `last`.
   std::vector<std::uint8_t> Rows(int first, int last) const;
   std::span<const std::uint8_t> RowPixels(int first, int last) const;
@@ -70,15 +65,18 @@ class PoolPainting {
   // The values of one row of samples between two rows of cells, column by column.
   void BlendRows(const Tap& y, std::vector<float>& row) const;
   static float Sample(const std::vector<float>& row, const Tap& x);
-  void FindQuads();
-  void PaintRow(int row);
-
+  void ReadValues(const ShapeCells& cells, ShapeCells::Span columns, ShapeCells::Span rows);
+  // Of the quads whose lower left cells lie in those columns and rows.
+  void FindQuads(ShapeCells::Span columns, ShapeCells::Span rows);
   void FindColumnTaps();
+  // The pixels from `left` up to `right` of one row.
+  void PaintRow(int row, int left, int right);
+  void PaintRow(int row) { PaintRow(row, 0, _width); }
 
   PaintPool _pool;
-  Cell _cells{0};
+  Cell _cells;
   int _pixelsPerCell;
-  int _width = 0, _height = 0;
+  int _width, _height;
   // The cells' values with the outside at 0, column by column as the grid keeps them.
   std::vector<float> _values;
   std::vector<Quad> _quads;
