@@ -51,6 +51,24 @@ TEST_F(Drawing, AStreamedTextureShowsItsLatestPixels) {
   ExpectColor({0, 0}, kBlue);
 }
 
+TEST_F(Drawing, ChangedRowsOfAStreamedTextureShowWithTheirEdgeAndTheOthersStay) {
+  PixelImage& image = Placed(stage.Add<PixelImage>(), {.width = 300, .height = 300});
+  const std::vector<std::uint8_t> red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+  image.SetPixels({1, 3}, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255},
+                  AlphaForm::Premultiplied);
+  ExpectColor({0, 100}, kRed);
+  ExpectColor({0, 0}, kGreen);
+  ExpectColor({0, -100}, kBlue);
+  image.SetPixelRows(2, red);
+  image.SetPixelRows(0, blue);
+  ExpectColor({0, 100}, kBlue);
+  ExpectColor({0, 0}, kGreen);
+  ExpectColor({0, -100}, kRed);
+  // Near the top and the bottom the filter reads the edge, which follows the rows it repeats.
+  ExpectColor({0, 146}, kBlue);
+  ExpectColor({0, -146}, kRed);
+}
+
 TEST_F(Drawing, AtlasSpaceIsUsedAgain) {
   const auto anchor = app.Drawing().Upload(Bitmap({4, 4}));
   for (int round = 0; round < 50; ++round) {

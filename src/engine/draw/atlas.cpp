@@ -91,11 +91,51 @@ void AtlasPage::Write(Vec2i corner, const Bitmap& bitmap) {
   SDL_UpdateTexture(_texture, &area, bitmap.pixels.data(), bitmap.size.x * sizeof(Bitmap::Pixel));
 }
 
+void AtlasPage::WriteRows(Vec2i corner, const Bitmap& bitmap, int first, int last) {
+  first = std::clamp(first, 0, bitmap.size.y);
+  last = std::clamp(last, first, bitmap.size.y);
+  if (last == first) return;
+  const SDL_Rect area{corner.x, corner.y + first, bitmap.size.x, last - first};
+  SDL_UpdateTexture(_texture, &area, &bitmap.At(0, first), bitmap.size.x * sizeof(Bitmap::Pixel));
+}
+
+FramedBitmap::FramedBitmap(Vec2i pictureSize) : bitmap(pictureSize + 2 * kBorder) {}
+
 FramedBitmap::FramedBitmap(const Bitmap& picture)
     : bitmap(picture.IsEmpty() ? Bitmap()
                                : picture.Cropped(Vec2i(-kBorder), picture.size + 2 * kBorder)) {}
 
 Vec2i FramedBitmap::PictureSize() const { return IsEmpty() ? Vec2i(0) : bitmap.size - 2 * kBorder; }
+
+std::pair<int, int> FramedBitmap::CopyRows(int first, std::span<const Bitmap::Pixel> rows) {
+  const Vec2i size = PictureSize();
+  if (size.x <= 0 || first < 0) return {0, 0};
+  const int last = std::min(first + static_cast<int>(rows.size()) / size.x, size.y);
+  for (int row = first; row < last; ++row) {
+    const Bitmap::Pixel* from = rows.data() + static_cast<size_t>(row - first) * size.x;
+    Bitmap::Pixel* to = &bitmap.At(0, row + kBorder);
+    std::fill_n(to, kBorder, from[0]);
+    std::copy_n(from, size.x, to + kBorder);
+    std::fill_n(to + kBorder + size.x, kBorder, from[size.x - 1]);
+  }
+  if (last <= first) return {0, 0};
+  // The edge above the first row and below the last repeats them.
+  int from = first + kBorder, to = last + kBorder;
+  if (first == 0) {
+    RepeatRow(kBorder, 0);
+    from = 0;
+  }
+  if (last == size.y) {
+    RepeatRow(to - 1, to);
+    to += kBorder;
+  }
+  return {from, to};
+}
+
+void FramedBitmap::RepeatRow(int row, int firstEdgeRow) {
+  for (int edge = firstEdgeRow; edge < firstEdgeRow + kBorder; ++edge)
+    std::copy_n(&bitmap.At(0, row), bitmap.size.x, &bitmap.At(0, edge));
+}
 
 Region::Region(std::shared_ptr<AtlasPage> page, Vec2i corner, const FramedBitmap& framed)
     : _page(std::move(page)), _corner(corner), _size(framed.PictureSize()) {
@@ -108,6 +148,10 @@ Region::Region(std::shared_ptr<AtlasPage> page, Vec2i corner, const FramedBitmap
 Region::~Region() { _page->Free(_corner, _size.x + 2 * kBorder); }
 
 void Region::Write(const FramedBitmap& framed) { _page->Write(_corner, framed.bitmap); }
+
+void Region::WriteRows(const FramedBitmap& framed, int first, int last) {
+  _page->WriteRows(_corner, framed.bitmap, first, last);
+}
 
 std::shared_ptr<Region> Atlas::Add(const FramedBitmap& framed) {
   const Vec2i room = framed.bitmap.size;

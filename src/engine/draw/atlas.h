@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/pictures/bitmap.h"
@@ -21,6 +23,8 @@ class AtlasPage {
   std::optional<Vec2i> Allocate(Vec2i size);
   void Free(Vec2i corner, int width);
   void Write(Vec2i corner, const Bitmap& bitmap);
+  // Only the bitmap's rows from `first` up to `last`.
+  void WriteRows(Vec2i corner, const Bitmap& bitmap, int first, int last);
   SDL_Texture* Texture() const { return _texture; }
   Vec2i Size() const { return _size; }
 
@@ -49,13 +53,22 @@ class AtlasPage {
 // make.
 struct FramedBitmap {
   explicit FramedBitmap(const Bitmap& picture);
+  // A transparent picture of that size, to be filled by `CopyRows`.
+  explicit FramedBitmap(Vec2i pictureSize);
   FramedBitmap() = default;
 
   // The picture's own size, without the edge.
   Vec2i PictureSize() const;
   bool IsEmpty() const { return bitmap.IsEmpty(); }
+  // Puts whole rows of premultiplied pixels into the picture from its row `first` (the top is 0),
+  // with their edge, and gives the rows of the framed bitmap that changed: [from, to).
+  std::pair<int, int> CopyRows(int first, std::span<const Bitmap::Pixel> rows);
 
   Bitmap bitmap;
+
+ private:
+  // Copies a row of the framed bitmap over the rows of the edge that begin at `firstEdgeRow`.
+  void RepeatRow(int row, int firstEdgeRow);
 };
 
 // A picture's place in a texture, which is free again when the last holder lets go.
@@ -68,6 +81,8 @@ class Region {
   // The new picture must have the region's size.
   void Write(const Bitmap& bitmap) { Write(FramedBitmap(bitmap)); }
   void Write(const FramedBitmap& framed);
+  // The framed rows from `first` up to `last` of a picture of the region's size.
+  void WriteRows(const FramedBitmap& framed, int first, int last);
   const std::shared_ptr<AtlasPage>& Page() const { return _page; }
   Vec2i Size() const { return _size; }
   // The texture coordinates of the picture's bottom left and top right corners.

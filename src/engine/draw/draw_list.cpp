@@ -42,9 +42,31 @@ void DrawList::Gather(Node& stage) {
   _clips.clear();
   _screen = stage.LocalRect();
   Visit(stage, {.restingScale = 1, .clip = -1, .takesInput = true});
-  if (!std::ranges::is_sorted(_items, {}, &DrawItem::key)) {
-    std::ranges::stable_sort(_items, {}, &DrawItem::key);
+  if (!std::ranges::is_sorted(_items, {}, &DrawItem::key)) SortByKey();
+}
+
+// Items are large and their keys few, and a subtree shares one key: so each item is counted
+// under its key and then moved once, in tree order within a key.
+void DrawList::SortByKey() {
+  _keys.clear();
+  for (const DrawItem& item : _items) {
+    if (_keys.empty() || _keys.back() != item.key) _keys.push_back(item.key);
   }
+  std::ranges::sort(_keys);
+  _keys.erase(std::ranges::unique(_keys).begin(), _keys.end());
+  _places.assign(_keys.size() + 1, 0);
+  _keyOfItem.clear();
+  for (const DrawItem& item : _items) {
+    const auto key = std::ranges::lower_bound(_keys, item.key);
+    _keyOfItem.push_back(static_cast<int>(key - _keys.begin()));
+    ++_places[_keyOfItem.back() + 1];
+  }
+  for (size_t k = 1; k < _places.size(); ++k)
+    _places[k] += _places[k - 1];
+  _sorted.resize(_items.size());
+  for (size_t i = 0; i < _items.size(); ++i)
+    _sorted[_places[_keyOfItem[i]]++] = _items[i];
+  std::swap(_items, _sorted);
 }
 
 void DrawList::Visit(Node& node, const DrawItem& parent) {

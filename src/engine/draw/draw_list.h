@@ -41,9 +41,14 @@ class DrawList {
 
  private:
   void Visit(Node& node, const DrawItem& parent);
+  void SortByKey();
   int AddClip(const DrawItem& item, float cornerRadius);
 
   std::vector<DrawItem> _items;
+  // Kept from frame to frame for sorting, so that a frame allocates nothing.
+  std::vector<SortKey> _keys;
+  std::vector<int> _keyOfItem, _places;
+  std::vector<DrawItem> _sorted;
   std::vector<ClipShape> _clips;
   Rect _screen;
 };

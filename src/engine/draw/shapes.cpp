@@ -74,23 +74,36 @@ void Trail::Draw(Painter& painter) {
 }
 
 void PixelImage::SetPixels(Vec2i size, std::vector<std::uint8_t> rgba, AlphaForm form) {
-  _pixelSize = size;
-  _pendingPixels = std::move(rgba);
-  _pendingForm = form;
+  if (rgba.empty()) return;
+  if (_framed.PictureSize() != size) {
+    _framed = FramedBitmap(size);
+    _region.reset();
+  }
+  if (form == AlphaForm::Premultiplied) return SetPixelRows(0, rgba);
+  Bitmap bitmap(size);
+  rgba.resize(bitmap.pixels.size() * sizeof(Bitmap::Pixel));
+  std::memcpy(bitmap.pixels.data(), rgba.data(), rgba.size());
+  bitmap.Premultiply();
+  SetPixelRows(0, {reinterpret_cast<const std::uint8_t*>(bitmap.pixels.data()), rgba.size()});
+}
+
+void PixelImage::SetPixelRows(int first, std::span<const std::uint8_t> rgba) {
+  const std::span<const Bitmap::Pixel> rows{reinterpret_cast<const Bitmap::Pixel*>(rgba.data()),
+                                            rgba.size() / sizeof(Bitmap::Pixel)};
+  const auto [from, to] = _framed.CopyRows(first, rows);
+  if (to <= from) return;
+  _changedFrom = _changedTo > _changedFrom ? std::min(_changedFrom, from) : from;
+  _changedTo = std::max(_changedTo, to);
 }
 
 void PixelImage::Draw(Painter& painter) {
-  if (!_pendingPixels.empty()) {
-    Bitmap bitmap(_pixelSize);
-    _pendingPixels.resize(bitmap.pixels.size() * sizeof(Bitmap::Pixel));
-    std::memcpy(bitmap.pixels.data(), _pendingPixels.data(), _pendingPixels.size());
-    _pendingPixels.clear();
-    if (_pendingForm == AlphaForm::Straight) bitmap.Premultiply();
-    if (_region && _region->Size() == _pixelSize) {
-      _region->Write(bitmap);
+  if (_changedTo > _changedFrom) {
+    if (_region) {
+      _region->WriteRows(_framed, _changedFrom, _changedTo);
     } else {
-      _region = Application().Drawing().Upload(bitmap);
+      _region = Application().Drawing().Upload(_framed);
     }
+    _changedFrom = _changedTo = 0;
   }
   if (_region) painter.Quad(*_region, painter.NodeRect(), OwnColor());
 }

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <span>
 
+#include "engine/draw/atlas.h"
 #include "engine/draw/picture_library.h"
 #include "engine/scene/node.h"
 
@@ -64,13 +66,17 @@ class PixelImage : public Node {
   // Four bytes a pixel (red, green, blue, alpha), the top row first. Pixels that come
   // premultiplied save the work of a pass over them.
   void SetPixels(Vec2i size, std::vector<std::uint8_t> rgba, AlphaForm form = AlphaForm::Straight);
+  // Replaces whole rows of the picture, from row `first` on, with premultiplied pixels; only they
+  // are uploaded again, into the same texture.
+  void SetPixelRows(int first, std::span<const std::uint8_t> rgba);
 
  private:
   void Draw(Painter& painter) override;
 
-  Vec2i _pixelSize{0};
-  std::vector<std::uint8_t> _pendingPixels;
-  AlphaForm _pendingForm = AlphaForm::Straight;
+  // The picture, kept with the edge that the atlas needs so that a change copies only its rows.
+  FramedBitmap _framed;
+  // The framed rows that changed since the last upload.
+  int _changedFrom = 0, _changedTo = 0;
   std::shared_ptr<Region> _region;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace mm::flood {
 namespace {
@@ -21,7 +22,10 @@ ShapeCells::ShapeCells(Cell boardSize, int quality, IsMarked isMarked)
       _quality(quality),
       _isMarked(std::move(isMarked)),
       _size{2 * quality * boardSize.x + 3, 2 * quality * boardSize.y + 3},
-      _cells(static_cast<size_t>(_size.x) * _size.y) {}
+      _cells(static_cast<size_t>(_size.x) * _size.y),
+      _growth(_cells.size()),
+      _rowVersions(_size.y),
+      _columnVersions(_size.x) {}
 
 Cell ShapeCells::ConvertBoardCoordsToShapeCoords(Cell board) const {
   return {2 * _quality * board.x + _quality + 1, 2 * _quality * board.y + _quality + 1};
@@ -96,6 +100,7 @@ std::map<Cell, int> ShapeCells::Groups(const std::vector<Cell>& shape) const {
 void ShapeCells::Setup(const std::vector<Cell>& shape, const std::vector<Cell>& added,
                        bool withoutFlooding) {
   if (shape.empty()) return;
+  ChangedAll();
   std::ranges::fill(_cells, ShapeDataType{.Value = -1, .Index = _appendIndex});
   for (const Cell tile : shape) {
     FillInset(tile, withoutFlooding ? 1 : 0);
@@ -118,6 +123,7 @@ void ShapeCells::Setup(const std::vector<Cell>& shape, const std::vector<Cell>& 
 
 void ShapeCells::AppendShapeDataIndex(const std::vector<Cell>& tiles) {
   if (tiles.empty()) return;
+  ChangedAll();
   ++_appendIndex;
   for (const Cell tile : tiles) {
     const Block block = FullBlock(tile);
@@ -131,6 +137,7 @@ void ShapeCells::AppendShapeDataIndex(const std::vector<Cell>& tiles) {
 }
 
 void ShapeCells::AppendShapeDataValue(const std::vector<Cell>& tiles) {
+  ChangedAll();
   for (const Cell tile : tiles) {
     FillInset(tile, 0);
     Notch(tile);
@@ -143,6 +150,7 @@ void ShapeCells::AppendShapeDataValue(const std::vector<Cell>& tiles) {
 }
 
 void ShapeCells::DetachShapeDataIndex(const std::vector<Cell>& tiles) {
+  ChangedAll();
   for (const Cell tile : tiles) {
     const Block block = FullBlock(tile);
     for (int x = block.left; x <= block.right; ++x) {
@@ -166,11 +174,27 @@ void ShapeCells::DetachShapeDataIndex(const std::vector<Cell>& tiles) {
   }
 }
 
+void ShapeCells::ChangedAll() {
+  ++_version;
+  std::ranges::fill(_rowVersions, _version);
+  std::ranges::fill(_columnVersions, _version);
+}
+
+ShapeCells::Span ShapeCells::ChangedSince(const std::vector<int>& versions, int version) {
+  Span span{.first = static_cast<int>(versions.size()), .last = -1};
+  for (int k = 0; k < static_cast<int>(versions.size()); ++k) {
+    if (versions[k] <= version) continue;
+    span.first = std::min(span.first, k);
+    span.last = k;
+  }
+  return span;
+}
+
 bool ShapeCells::Spread(float seconds, float speed, float fill, float step) {
   if (_size.x - 1 <= 1) return false;
   const float e = speed * seconds * fill * _quality;
   const float d = e / kDiagonalShare;
-  std::vector<float> growth(_cells.size(), 0);
+  std::ranges::fill(_growth, 0.f);
   const auto feeds = [&](Cell from, int index) {
     const ShapeDataType& cell = At(from);
     return cell.Value > step && (cell.Index == index || cell.Index == kWildcardIndex);
@@ -186,14 +210,16 @@ bool ShapeCells::Spread(float seconds, float speed, float fill, float step) {
       for (const Cell corner : {Cell{-1, -1}, Cell{1, -1}, Cell{-1, 1}, Cell{1, 1}}) {
         if (feeds(Cell{x, y} + corner, cell.Index)) grow += d;
       }
-      growth[x * _size.y + y] = grow;
+      _growth[x * _size.y + y] = grow;
     }
   }
   bool flooding = false;
   for (size_t i = 0; i < _cells.size(); ++i) {
-    if (_cells[i].Value < 0 || growth[i] <= 0) continue;
-    _cells[i].Value = std::min(1.f, _cells[i].Value + growth[i]);
-    flooding = true;
+    if (_cells[i].Value < 0 || _growth[i] <= 0) continue;
+    _cells[i].Value = std::min(1.f, _cells[i].Value + _growth[i]);
+    if (!std::exchange(flooding, true)) ++_version;
+    _rowVersions[i % _size.y] = _version;
+    _columnVersions[i / _size.y] = _version;
   }
   return flooding;
 }

@@ -48,6 +48,18 @@ class ShapeCells {
   // One RGBA pixel a cell, row by row from the bottom: (value, value, index / 4, opaque).
   std::vector<uint8_t> Pixels() const;
 
+  // Counts the changes, so that what draws the cells redraws only the rows and columns that
+  // changed since.
+  int Version() const { return _version; }
+  struct Span {
+    // Rows from the bottom, columns from the left, both ends included; none when `last` is below
+    // `first`.
+    int first = 0, last = -1;
+    bool IsEmpty() const { return last < first; }
+  };
+  Span RowsChangedSince(int version) const { return ChangedSince(_rowVersions, version); }
+  Span ColumnsChangedSince(int version) const { return ChangedSince(_columnVersions, version); }
+
  private:
   struct Block {
     int left, right, bottom, top;
@@ -59,6 +71,8 @@ class ShapeCells {
   void FillInset(Cell tile, float value);
   void Notch(Cell tile);
   std::map<Cell, int> Groups(const std::vector<Cell>& shape) const;
+  void ChangedAll();
+  static Span ChangedSince(const std::vector<int>& versions, int version);
 
   Cell _boardSize;
   int _quality;
@@ -67,6 +81,11 @@ class ShapeCells {
   std::vector<ShapeDataType> _cells;
   int _appendIndex = 0;
   std::vector<Cell> _sources;
+  // What each cell grows in a frame, kept from frame to frame.
+  std::vector<float> _growth;
+  int _version = 0;
+  // By row and by column: the version in which it last changed.
+  std::vector<int> _rowVersions, _columnVersions;
 };
 
 }  // namespace mm::flood

@@ -83,64 +83,57 @@ void BoardViewController::Update() {
 
 void BoardViewController::ShowLayers() {
   if (!_layers || !GetView()) return;
-  const ShapeLayers::Layer* settled = _layers->Settled();
-  std::map<int, Ref<PixelImage>> kept;
-  const auto keep = [&](const ShapeLayers::Layer& layer, bool isSettled) -> PixelImage& {
-    PixelImage& view = ViewOf(layer, isSettled);
-    kept[layer.serial] = view;
-    return view;
-  };
-  if (settled) {
-    const bool isNew = !Shows(*settled);
-    PixelImage& surface = keep(*settled, true);
-    if (std::exchange(_shownSettled, settled->serial) != settled->serial || isNew) {
-      // The flood's picture shows the settled shape until the finer one is whole.
-      Paint(surface, *settled);
-      if (const std::optional<PaintPool> pool = PoolOf(*settled)) {
-        _refinement.emplace(settled->serial,
-                            PoolPainting(*pool, settled->cells, kSettledPixelsPerCell));
-      }
+  _shownSerials.clear();
+  if (const ShapeLayers::Layer* settled = _layers->Settled()) {
+    ShownLayer& surface = ViewOf(*settled, true);
+    const bool isNewlySettled = std::exchange(_shownSettled, settled->serial) != settled->serial;
+    // The flood's picture shows the settled shape until the finer one is whole.
+    Paint(surface, *settled);
+    if (const std::optional<PaintPool> pool = PoolOf(*settled); pool && isNewlySettled) {
+      _refinement.emplace(settled->serial,
+                          PoolPainting(*pool, settled->cells, kSettledPixelsPerCell));
     }
-    SortingOrder::Apply(surface, _sortingLayer, _currentSortingOrder + kSurfaceOrder);
+    SortingOrder::Apply(*surface.view, _sortingLayer, _currentSortingOrder + kSurfaceOrder);
   }
   const auto& layers = _layers->Layers();
   for (size_t k = 0; k < layers.size(); ++k) {
     const ShapeLayers::Layer& layer = *layers[k];
-    const bool isNew = !Shows(layer);
-    PixelImage& view = keep(layer, false);
-    // Only a flood that still spreads changes; one that waits for an effect stays as it is.
+    ShownLayer& shown = ViewOf(layer, false);
+    // Only a flood that still spreads changes, and only where it spreads.
     const bool isNewest = k + kFloodsPaintedEachFrame >= layers.size();
     const bool hasTurn = isNewest || (layer.serial + _frame) % kOlderFloodTurns == 0;
-    if (isNew || (!layer.ended && hasTurn)) Paint(view, layer);
-    SortingOrder::Apply(view, _sortingLayer,
+    if (shown.IsUnpainted() || hasTurn) Paint(shown, layer);
+    SortingOrder::Apply(*shown.view, _sortingLayer,
                         _currentSortingOrder + kLayerOrder + static_cast<int>(k) + 1);
   }
-  for (auto& [serial, view] : _views) {
-    if (kept.contains(serial) || !view) continue;
-    // A picture keeps its texture for the next flood; a settled shape's bands go.
-    view->DestroyChildren();
-    view->SetColor(kWhite);
-    view->SetActive(false);
-    _spareViews.push_back(view);
-  }
-  _views = std::move(kept);
+  std::erase_if(_views, [&](auto& entry) {
+    if (std::ranges::find(_shownSerials, entry.first) != _shownSerials.end()) return false;
+    Spare(entry.second.view);
+    return true;
+  });
 }
 
-bool BoardViewController::Shows(const ShapeLayers::Layer& layer) const {
-  const auto found = _views.find(layer.serial);
-  return found != _views.end() && found->second;
+// A picture keeps its texture for the next flood; a settled shape's bands go.
+void BoardViewController::Spare(const Ref<PixelImage>& view) {
+  if (!view) return;
+  view->DestroyChildren();
+  view->SetColor(kWhite);
+  view->SetActive(false);
+  _spareViews.push_back(view);
 }
 
-// A new view is painted by its caller, at the resolution that it shows.
-PixelImage& BoardViewController::ViewOf(const ShapeLayers::Layer& layer, bool settled) {
-  if (const auto found = _views.find(layer.serial); found != _views.end() && found->second) {
-    return *found->second;
+// A new view is painted whole by its caller, at the resolution that it shows.
+BoardViewController::ShownLayer& BoardViewController::ViewOf(const ShapeLayers::Layer& layer,
+                                                             bool settled) {
+  _shownSerials.push_back(layer.serial);
+  if (const auto found = _views.find(layer.serial); found != _views.end() && found->second.view) {
+    return found->second;
   }
   PixelImage& view = TakeView();
   view.SetName(settled ? "ShapeSurface" : "PlayerShapeLayerView");
   const Cell size = layer.cells.Size();
   view.SetSize(Vec2(size.x, size.y) * _cellSize);
-  return view;
+  return _views[layer.serial] = ShownLayer{.view = view};
 }
 
 PixelImage& BoardViewController::TakeView() {
@@ -160,18 +153,30 @@ std::optional<PaintPool> BoardViewController::PoolOf(const ShapeLayers::Layer& l
   return PaintPool{.color = entry->color, .rim = entry->darkColor, .gloss = entry->lightColor};
 }
 
-void BoardViewController::Paint(PixelImage& view, const ShapeLayers::Layer& layer) const {
+// Paints the part that changed since the view last showed the layer: all of it the first time,
+// or in a new colour.
+void BoardViewController::Paint(ShownLayer& shown, const ShapeLayers::Layer& layer) {
   const std::optional<PaintPool> pool = PoolOf(layer);
   if (!pool) return;
-  const Cell size = layer.cells.Size();
-  view.SetPixels(Vec2i(size.x, size.y) * PaintPool::kPixelsPerCell, pool->Paint(layer.cells),
-                 AlphaForm::Premultiplied);
+  const ShapeCells& cells = layer.cells;
+  if (shown.IsUnpainted() || shown.colorIndex != layer.colorIndex) {
+    shown.painting = std::make_unique<PoolPainting>(*pool, cells, PaintPool::kPixelsPerCell);
+    const Vec2i size = shown.painting->Size();
+    shown.painting->PaintRows(size.y);
+    shown.view->SetPixels(size, shown.painting->Rows(0, size.y), AlphaForm::Premultiplied);
+  } else {
+    const auto [from, to] = shown.painting->Repaint(cells, cells.ColumnsChangedSince(shown.version),
+                                                    cells.RowsChangedSince(shown.version));
+    if (to > from) shown.view->SetPixelRows(from, shown.painting->RowPixels(from, to));
+  }
+  shown.version = cells.Version();
+  shown.colorIndex = layer.colorIndex;
 }
 
 void BoardViewController::Refine() {
   if (!_refinement) return;
   const auto surface = _views.find(_refinement->serial);
-  if (surface == _views.end() || !surface->second) {
+  if (surface == _views.end() || !surface->second.view) {
     _refinement.reset();
     return;
   }
@@ -179,9 +184,9 @@ void BoardViewController::Refine() {
   const int first = painting.PaintedRows();
   const int rows = std::max(kRefinedPixelsPerFrame / std::max(painting.Size().x, 1), 1);
   const bool isWhole = painting.PaintRows(rows);
-  ShowBand(*surface->second, painting, first);
+  ShowBand(*surface->second.view, painting, first);
   if (!isWhole) return;
-  surface->second->SetColor(kTransparent);
+  surface->second.view->SetColor(kTransparent);
   _refinement.reset();
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -62,12 +63,23 @@ class BoardViewController : public ViewController<BoardViewController, BoardView
  private:
   void Build() override;
   void Update() override;
+  static constexpr int kUnpainted = -1;
+  // A flood's picture, and the version of its cells that it shows.
+  struct ShownLayer {
+    Ref<PixelImage> view;
+    // Its own painting, kept so that a flood that spreads paints only what changed.
+    std::unique_ptr<PoolPainting> painting;
+    int version = kUnpainted;
+    int colorIndex = -1;
+    bool IsUnpainted() const { return version == kUnpainted; }
+  };
+
   void ShowLayers();
-  bool Shows(const ShapeLayers::Layer& layer) const;
-  PixelImage& ViewOf(const ShapeLayers::Layer& layer, bool settled);
+  ShownLayer& ViewOf(const ShapeLayers::Layer& layer, bool settled);
   PixelImage& TakeView();
+  void Spare(const Ref<PixelImage>& view);
   std::optional<PaintPool> PoolOf(const ShapeLayers::Layer& layer) const;
-  void Paint(PixelImage& view, const ShapeLayers::Layer& layer) const;
+  void Paint(ShownLayer& shown, const ShapeLayers::Layer& layer);
   void Refine();
   void ShowBand(PixelImage& surface, const PoolPainting& painting, int first);
 
@@ -78,7 +90,9 @@ class BoardViewController : public ViewController<BoardViewController, BoardView
   SortingLayer _sortingLayer = SortingLayer::Default;
   int _currentSortingOrder = 0;
   // By the serial of the flood that each draws.
-  std::map<int, Ref<PixelImage>> _views;
+  std::map<int, ShownLayer> _views;
+  // The serials shown in this frame; the other views are spared.
+  std::vector<int> _shownSerials;
   // Pictures that no flood shows now, kept for the next floods with their textures.
   std::vector<Ref<PixelImage>> _spareViews;
   int _shownSettled = 0;

@@ -54,15 +54,26 @@ PoolPainting::PoolPainting(const PaintPool& pool, const ShapeCells& cells, int p
     return;
   }
   _values.resize(static_cast<size_t>(_cells.x) * _cells.y);
-  for (int x = 0; x < _cells.x; ++x) {
-    for (int y = 0; y < _cells.y; ++y) {
+  _quads.resize(_values.size());
+  const ShapeCells::Span columns{0, _cells.x - 1}, rows{0, _cells.y - 1};
+  ReadValues(cells, columns, rows);
+  FindQuads(columns, rows);
+  FindColumnTaps();
+}
+
+void PoolPainting::ReadValues(const ShapeCells& cells, ShapeCells::Span columns,
+                              ShapeCells::Span rows) {
+  for (int x = columns.first; x <= columns.last; ++x) {
+    for (int y = rows.first; y <= rows.last; ++y) {
       _values[x * _cells.y + y] = std::max(cells.At({x, y}).Value, 0.f);
     }
   }
-  FindQuads();
+}
+
+void PoolPainting::FindColumnTaps() {
   _rowHere.resize(_cells.x);
   _rowAbove.resize(_cells.x);
-  const float perCell = 1.f / static_cast<float>(pixelsPerCell);
+  const float perCell = 1.f / static_cast<float>(_pixelsPerCell);
   _columnTaps.resize(_width);
   _columnQuads.resize(_width);
   for (int column = 0; column < _width; ++column) {
@@ -70,6 +81,26 @@ PoolPainting::PoolPainting(const PaintPool& pool, const ShapeCells& cells, int p
     _columnTaps[column] = TapAt(cx, _cells.x);
     _columnQuads[column] = QuadAt(cx, _cells.x) * _cells.y;
   }
+}
+
+// A pixel reads the cells from the one below and left of its centre to the next to the right and
+// two above: the gloss looks less than a cell up. A quad reads its cell and the next ones up and
+// right.
+std::pair<int, int> PoolPainting::Repaint(const ShapeCells& cells, ShapeCells::Span columns,
+                                          ShapeCells::Span rows) {
+  if (columns.IsEmpty() || rows.IsEmpty() || _height == 0) return {0, 0};
+  ReadValues(cells, columns, rows);
+  FindQuads({columns.first - 1, columns.last}, {rows.first - 1, rows.last});
+  constexpr int kRowsRead = 2, kColumnsRead = 1;
+  const auto clamped = [](int pixel, int size) { return std::clamp(pixel, 0, size); };
+  const int left = clamped(_pixelsPerCell * (columns.first - kColumnsRead), _width);
+  const int right = clamped(_pixelsPerCell * (columns.last + 1 + kColumnsRead), _width);
+  const int top = clamped(_height - _pixelsPerCell * (rows.last + kRowsRead), _height);
+  const int bottom = clamped(_height - _pixelsPerCell * (rows.first - kRowsRead), _height);
+  for (int row = top; row < bottom; ++row) {
+    PaintRow(row, left, right);
+  }
+  return {top, bottom};
 }
 
 PoolPainting::Tap PoolPainting::TapAt(float at, int count) {
@@ -90,10 +121,9 @@ float PoolPainting::Sample(const std::vector<float>& row, const Tap& x) {
   return row[x.from] * (1 - x.share) + row[x.to] * x.share;
 }
 
-void PoolPainting::FindQuads() {
-  _quads.resize(_values.size());
-  for (int x = 0; x < _cells.x; ++x) {
-    for (int y = 0; y < _cells.y; ++y) {
+void PoolPainting::FindQuads(ShapeCells::Span columns, ShapeCells::Span rows) {
+  for (int x = std::max(columns.first, 0); x <= std::min(columns.last, _cells.x - 1); ++x) {
+    for (int y = std::max(rows.first, 0); y <= std::min(rows.last, _cells.y - 1); ++y) {
       const int x1 = std::min(x + 1, _cells.x - 1);
       const int y1 = std::min(y + 1, _cells.y - 1);
       const auto [low, high] =
@@ -112,13 +142,18 @@ bool PoolPainting::PaintRows(int rows) {
 }
 
 std::vector<std::uint8_t> PoolPainting::Rows(int first, int last) const {
-  const auto at = [&](int row) {
-    return _rgba.begin() + static_cast<std::ptrdiff_t>(std::clamp(row, 0, _height)) * _width * 4;
-  };
-  return {at(first), at(last)};
+  const std::span<const std::uint8_t> rows = RowPixels(first, last);
+  return {rows.begin(), rows.end()};
 }
 
-void PoolPainting::PaintRow(int row) {
+std::span<const std::uint8_t> PoolPainting::RowPixels(int first, int last) const {
+  const auto at = [&](int row) {
+    return static_cast<size_t>(std::clamp(row, 0, _height)) * _width * 4;
+  };
+  return std::span<const std::uint8_t>(_rgba).subspan(at(first), at(last) - at(first));
+}
+
+void PoolPainting::PaintRow(int row, int left, int right) {
   const Color& color = _pool.color;
   const Color& rim = _pool.rim;
   const Color& gloss = _pool.gloss;
@@ -131,8 +166,10 @@ void PoolPainting::PaintRow(int row) {
   BlendRows(TapAt(cy + kGlossReach, _cells.y), _rowAbove);
   const int quadRow = QuadAt(cy, _cells.y);
   const int quadRowAbove = QuadAt(cy + kGlossReach, _cells.y);
-  std::uint8_t* pixel = &_rgba[static_cast<size_t>(row) * _width * 4];
-  for (int column = 0; column < _width; ++column, pixel += 4) {
+  std::uint8_t* pixel = &_rgba[(static_cast<size_t>(row) * _width + left) * 4];
+  // What is painted again may have shown paint before.
+  std::fill_n(pixel, static_cast<size_t>(right - left) * 4, 0);
+  for (int column = left; column < right; ++column, pixel += 4) {
     const Tap& x = _columnTaps[column];
     const int quadColumn = _columnQuads[column];
     const Quad quad = _quads[quadColumn + quadRow];

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -25,7 +27,8 @@ struct PaintPool {
 };
 
 // A pool painted a band of rows at a time, so that a large picture can spread its cost over
-// frames. It reads the cells once, when it is made.
+// frames. It reads the cells when it is made; a flood that spreads then paints again only the part
+// that its changed cells show in.
 class PoolPainting {
  public:
   PoolPainting(const PaintPool& pool, const ShapeCells& cells, int pixelsPerCell);
@@ -36,8 +39,13 @@ class PoolPainting {
   bool PaintRows(int rows);
   bool IsDone() const { return _nextRow >= _height; }
   int PaintedRows() const { return _nextRow; }
+  // Reads the cells of those columns and rows again, paints what they show in, and gives the rows
+  // of pixels painted: [from, to).
+  std::pair<int, int> Repaint(const ShapeCells& cells, ShapeCells::Span columns,
+                              ShapeCells::Span rows);
   // The pixels of the rows from `first` up to `last`.
   std::vector<std::uint8_t> Rows(int first, int last) const;
+  std::span<const std::uint8_t> RowPixels(int first, int last) const;
   std::vector<std::uint8_t> TakePixels() { return std::move(_rgba); }
 
  private:
@@ -57,8 +65,13 @@ class PoolPainting {
   // The values of one row of samples between two rows of cells, column by column.
   void BlendRows(const Tap& y, std::vector<float>& row) const;
   static float Sample(const std::vector<float>& row, const Tap& x);
-  void FindQuads();
-  void PaintRow(int row);
+  void ReadValues(const ShapeCells& cells, ShapeCells::Span columns, ShapeCells::Span rows);
+  // Of the quads whose lower left cells lie in those columns and rows.
+  void FindQuads(ShapeCells::Span columns, ShapeCells::Span rows);
+  void FindColumnTaps();
+  // The pixels from `left` up to `right` of one row.
+  void PaintRow(int row, int left, int right);
+  void PaintRow(int row) { PaintRow(row, 0, _width); }
 
   PaintPool _pool;
   Cell _cells;

@@ -1,5 +1,7 @@
 #include "games/flood/views/tile_borders_view.h"
 
+#include <algorithm>
+
 #include "engine/draw/image.h"
 #include "games/flood/board/sorting_order.h"
 #include "kit/kit.h"
@@ -46,16 +48,11 @@ constexpr std::array<Look, 16> kLooks{{
 
 }  // namespace
 
-void TileBordersView::Build() {
-  _edges = kit::Group(*this, {.name = "edges"});
-  _corners = kit::Group(*this, {.name = "corners"});
-}
-
 // Most tiles show few pieces or none, so a piece is made when it first shows.
 Image& TileBordersView::Piece(int piece) {
   if (_pieces[piece]) return *_pieces[piece];
   const Look& look = kLooks[piece];
-  Image& image = kit::Picture(piece < kFirstCorner ? *_edges : *_corners, look.sprite,
+  Image& image = kit::Picture(*this, look.sprite,
                               {.at = look.at * _tileSize,
                                .width = look.size.x * _tileSize.x,
                                .height = look.size.y * _tileSize.y,
@@ -88,6 +85,8 @@ void TileBordersView::Show(const BorderPieces& pieces) {
       _pieces[piece]->SetActive(false);
     }
   }
+  // Most tiles show no piece, and a board of them costs every frame's drawing a node each.
+  SetActive(std::ranges::find(shown, true) != shown.end());
 }
 
 void TileBordersView::SetSorting(SortingLayer layer, int order) {

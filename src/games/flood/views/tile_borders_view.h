@@ -45,13 +45,10 @@ class TileBordersView : public Node {
   };
   static constexpr int kFirstCorner = InnerUpperLeftCorner;
 
-  void Build() override;
   Image& Piece(int piece);
   void SortPiece(int piece);
 
   const Vec2 _tileSize;
-  Ref<Node> _edges;
-  Ref<Node> _corners;
   std::array<Ref<Image>, kPieces> _pieces;
   SortingLayer _layer = SortingLayer::Default;
   int _order = 0;
