@@ -2,7 +2,7 @@
 # bench/launch.sh [RUNS]: a returning player's launch beside an empty SDL window, in one run, taking
 # turns. Prints each program's exec_ms (exec to the first frame, the game's with PLAY taking a tap)
 # as lowest, middle and highest. Uses the release build. The player has won three levels: after one,
-# the first-play lesson holds PLAY for a second and more by design, which is no cost of the launch.
+# the second-play lesson holds PLAY for two seconds by design, which is no cost of the launch.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -60,6 +60,7 @@ App::~App() {
 }
 
 void App::Step(float seconds) {
+  _budget.Begin();
   AdvanceTime(seconds);
   _scenes->CarryOutRequests();
   Guarded([&] { _platform.transport->Poll(); });

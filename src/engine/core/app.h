@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/frame_budget.h"
 #include "engine/core/object.h"
 #include "engine/scene/node.h"
 
@@ -69,6 +70,8 @@ class App {
   // The engine's parts. Game code reaches those it needs through `Object`.
   Platform& System() const { return _platform; }
   FrameTime& Time() { return _time; }
+  // The clock's time that this frame has to wait for other threads.
+  const FrameBudget& Budget() const { return _budget; }
   ObjectRegistry& Objects() const { return *_objects; }
   Scheduler& Tasks() const { return *_scheduler; }
   TweenRunner& Tweens() const { return *_tweens; }
@@ -89,6 +92,7 @@ class App {
 
   Platform& _platform;
   FrameTime _time;
+  FrameBudget _budget;
   std::vector<std::string> _faults;
   std::map<std::type_index, void*> _provided;
   std::vector<std::shared_ptr<void>> _kept;

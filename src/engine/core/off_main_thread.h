@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/background_thread.h"
 #include "engine/core/waits.h"
 
 namespace mm {
@@ -21,9 +22,11 @@ class [[nodiscard]] OffMainThread {
   using Result = std::invoke_result_t<Job>;
 
   explicit OffMainThread(Job job)
-      : _result(
-            std::make_shared<std::future<Result>>(std::async(std::launch::async, std::move(job)))) {
-  }
+      : _result(std::make_shared<std::future<Result>>(
+            std::async(std::launch::async, [job = std::move(job)]() mutable {
+              MarkAsBackgroundThread();
+              return job();
+            }))) {}
 
   bool await_ready() const { return IsDone(*_result); }
   template <class Promise>

@@ -1,5 +1,7 @@
 #include "engine/core/worker_pool.h"
 
+#include "engine/core/background_thread.h"
+
 namespace mm {
 
 WorkerPool::WorkerPool(int threads) {
@@ -27,6 +29,7 @@ void WorkerPool::Post(std::function<void()> job) {
 }
 
 void WorkerPool::Work() {
+  MarkAsBackgroundThread();
   for (;;) {
     std::function<void()> job;
     {

@@ -142,7 +142,7 @@ void PictureLibrary::Start(Request request) {
         .isAwaited = request.isAwaited});
     return;
   }
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = Clock::now();
   try {
     const float scale = ScaleOf(request.level);
     RasterJob job = _cache.Through(asset.source, scale, asset.source->Prepare(scale));
@@ -155,11 +155,11 @@ void PictureLibrary::Start(Request request) {
     asset.underway.erase(request.level);
     _app.ReportFault(std::current_exception());
   }
-  _preparedThisFrame += std::chrono::steady_clock::now() - start;
+  _preparedThisFrame += Clock::now() - start;
 }
 
-void PictureLibrary::StartPutOff(bool withinBudget) {
-  while (!_putOff.empty() && (!withinBudget || _preparedThisFrame < kPreparingPerFrame)) {
+void PictureLibrary::StartPutOff(Clock::time_point end) {
+  while (!_putOff.empty() && Clock::now() < end) {
     Request request = std::move(_putOff.front());
     _putOff.pop_front();
     Start(std::move(request));
@@ -170,7 +170,7 @@ void PictureLibrary::BeginFrame() {
   _preparedThisFrame = {};
   _uploadedThisFrame = {};
   TakeFinished();
-  StartPutOff(true);
+  StartPutOff(Clock::now() + kPreparingPerFrame);
 }
 
 void PictureLibrary::Show(PendingRaster& raster) {
@@ -186,34 +186,33 @@ bool PictureLibrary::TakeFinished(bool withinBudget) {
       ++raster;
       continue;
     }
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     PendingRaster finished = std::move(*raster);
     raster = _pending.erase(raster);
     _app.Guarded([&] { Show(finished); });
-    _uploadedThisFrame += std::chrono::steady_clock::now() - start;
+    _uploadedThisFrame += Clock::now() - start;
     tookAny = true;
   }
   return tookAny;
 }
 
-bool PictureLibrary::AwaitNew(std::chrono::milliseconds patience) {
-  const auto deadline = std::chrono::steady_clock::now() + patience;
+bool PictureLibrary::AwaitNew(Clock::time_point end) {
   bool awaited = false;
   for (PendingRaster& raster : _pending) {
     if (!std::exchange(raster.isAwaited, false)) continue;
-    raster.bitmap.wait_until(deadline);
+    raster.bitmap.wait_until(end);
     awaited = true;
   }
   return awaited && TakeFinished();
 }
 
-bool PictureLibrary::FinishNew(std::chrono::milliseconds patience) {
-  StartPutOff(false);
-  return AwaitNew(patience);
+bool PictureLibrary::FinishNew(Clock::time_point end) {
+  StartPutOff(end);
+  return AwaitNew(end);
 }
 
 void PictureLibrary::WaitForAll() {
-  StartPutOff(false);
+  StartPutOff(Clock::time_point::max());
   while (!_pending.empty()) {
     for (const PendingRaster& raster : _pending) {
       raster.bitmap.wait();

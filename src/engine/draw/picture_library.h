@@ -57,6 +57,8 @@ struct PictureAsset {
 // a screen of a few pictures still shows them all in its first frame.
 class PictureLibrary {
  public:
+  using Clock = std::chrono::steady_clock;
+
   explicit PictureLibrary(App& app);
   ~PictureLibrary();
 
@@ -72,14 +74,16 @@ class PictureLibrary {
   std::shared_ptr<Region> Raster(const std::shared_ptr<PictureAsset>& asset, float pixelsPerUnit);
   // Starts a frame: shows the rasters that are ready, and goes on with those put off.
   void BeginFrame();
-  // After asking for pictures that have nothing to stand in for them, waits up to `patience` for
-  // those, and tells whether any raster became ready.
-  bool AwaitNew(std::chrono::milliseconds patience);
-  // Starts even what was put off, and waits up to `patience` for every picture asked for that has
-  // nothing to stand in for it. Tells whether any raster became ready.
-  bool FinishNew(std::chrono::milliseconds patience);
+  // After asking for pictures that have nothing to stand in for them, waits until `end` at the
+  // latest for those, and tells whether any raster became ready.
+  bool AwaitNew(Clock::time_point end);
+  // Starts what was put off until `end`, and waits until then at the latest for every picture
+  // asked for that has nothing to stand in for it. Tells whether any raster became ready.
+  bool FinishNew(Clock::time_point end);
   // Blocks until every raster under way is ready, and shows it.
   void WaitForAll();
+  // Whether every picture asked for has been made and shown.
+  bool IsIdle() const { return _pending.empty() && _putOff.empty(); }
   // Frees what no node shows any more.
   void ReleaseUnused();
   // Frees what no node has shown for `kSweepsToForget` calls in a row. A picture that comes and
@@ -105,7 +109,8 @@ class PictureLibrary {
   std::shared_ptr<PictureAsset> Lookup(const Sprite& path);
   void Ask(const std::shared_ptr<PictureAsset>& asset, int level);
   void Start(Request request);
-  void StartPutOff(bool withinBudget);
+  // Starts what was put off, in the order asked, until the clock reaches `end`.
+  void StartPutOff(Clock::time_point end);
   bool TakeFinished(bool withinBudget = true);
   void Show(PendingRaster& raster);
 
@@ -120,7 +125,7 @@ class PictureLibrary {
   // Asked for when this frame had spent its share of the main thread.
   std::deque<Request> _putOff;
   std::vector<PendingRaster> _pending;
-  std::chrono::steady_clock::duration _preparedThisFrame{}, _uploadedThisFrame{};
+  Clock::duration _preparedThisFrame{}, _uploadedThisFrame{};
   // Last, so that they finish their jobs before anything else goes.
   WorkerPool _fontWorker;
   WorkerPool _workers;

@@ -19,11 +19,9 @@ namespace {
 constexpr SDL_Color kBarColor{0x14, 0x05, 0x2E, 0xFF};
 constexpr float kInvisible = 0.002f;
 constexpr int kDiscSize = 32;
-// How long a frame waits for the new pictures that it shows. Whatever takes longer shows in a
-// later frame, so that opening a screen never stalls.
+// How long a frame waits for the new pictures that it shows, within its budget. Whatever takes
+// longer shows in a later frame, so that opening a screen never stalls.
 constexpr std::chrono::milliseconds kPicturePatience{8};
-// Enough for the whole first screen on an idle phone; a busy one shows the rest a frame later.
-constexpr std::chrono::milliseconds kFirstFramePatience{20};
 
 Bitmap WhitePixel() {
   Bitmap bitmap({1, 1});
@@ -117,12 +115,18 @@ int Renderer::BatchFrame() {
   PictureLibrary& pictures = _app.Pictures();
   pictures.BeginFrame();
   _list.Gather(_app.Stage());
+  const auto batchStart = FrameBudget::Clock::now();
   BatchItems();
+  const auto batchTime = FrameBudget::Clock::now() - batchStart;
   // A picture that is ready in a frame's time shows in this frame rather than pops in the next. A
-  // window that shows nothing yet has nothing to keep moving, so its first frame waits longer.
-  const bool isFirstFrame = std::exchange(_isFirstFrame, false);
-  if (isFirstFrame ? pictures.FinishNew(kFirstFramePatience) : pictures.AwaitNew(kPicturePatience))
-    BatchItems();
+  // window that shows nothing yet has nothing to keep moving, so its first frame waits for all that
+  // is left of its budget. Neither waits past the budget, which a long frame has spent already,
+  // nor batches again when that would make the frame longer still: those show in the next.
+  const FrameBudget& budget = _app.Budget();
+  const bool hasNew = std::exchange(_isFirstFrame, false)
+                          ? pictures.FinishNew(budget.WaitEnd())
+                          : pictures.AwaitNew(budget.WaitEnd(kPicturePatience));
+  if (hasNew && budget.HasRoomFor(batchTime)) BatchItems();
   return _painter->EndFrame();
 }
 

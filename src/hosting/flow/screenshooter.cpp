@@ -18,6 +18,10 @@ namespace {
 constexpr float kBandShape = 0.56f;
 // On a screen of this shape an offset moves the band by just that much; on taller ones, by more.
 constexpr float kReferenceShape = 1.77f;
+// A capture blocks its frame until every raster under way is ready. Frames before it let the
+// workers make them, for a few frames at most, so that the picture is still of the moment asked
+// for.
+constexpr int kMostFramesForPictures = 10;
 
 }  // namespace
 
@@ -44,6 +48,9 @@ Task<> Screenshooter::TakeScreenshot(std::string fileName) {
 
 Task<> Screenshooter::Save(std::string fileName, Rect area) {
   const auto path = Get<AssetDownloader>().GetResourcePath(fileName);
+  co_await WaitUntil([this, frames = 0]() mutable {
+    return Pictures().IsIdle() || ++frames > kMostFramesForPictures;
+  });
   std::optional<Bitmap> frame = CaptureFrame(Application(), area);
   bool written = false;
   if (path && frame) {
