@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <sstream>
 #include <vector>
 
 #include "games/game_registry.h"
@@ -8,6 +11,7 @@
 #include "tests/hosting/stub_game.h"
 #include "tests/support/running_level.h"
 #include "tools/drive/level_player.h"
+#include "tools/drive/script.h"
 
 namespace mm {
 namespace {
@@ -76,6 +80,14 @@ TEST_F(TapLevel, APlayOnLetsTheLevelEndAgain) {
   EXPECT_FALSE(Game().Lifecycle().HasReported());
   Tap();
   app.Until("ClaimRewards");
+}
+
+TEST_F(TapLevel, AScriptShipsALevelIntoTheFolderOfTheRecordThatTheAppRuns) {
+  std::ostringstream out;
+  Script script(app, out);
+  script.RunLine(fmt::format(R"(ship {} 1 {{"moves": 7}})", TapGameId()));
+  RunningLevel::Open(1);
+  EXPECT_EQ(Game().Hud().GetMovesData(), 7);
 }
 
 TEST(InputHolds, TheBoardIsFreeOnlyOnceEveryHoldIsGiven) {

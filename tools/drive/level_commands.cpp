@@ -76,7 +76,7 @@ void DefineLevelCommands(Script& script, Harness& harness, std::ostream& out) {
   });
   // "ship GAME_ID LEVEL JSON" plays the JSON, the rest of the line, as that level of the game.
   script.Define("ship", [&](const Arguments& args) {
-    const GameRecord* game = FindGame(kGames, args.Integer(0));
+    const GameRecord* game = FindGame(harness.Games(), args.Integer(0));
     if (!game) throw DriveError("no game has that id");
     const std::string path = game->levels.PathOf(args.Integer(1));
     harness.System().assets.Mount("shipped " + path, {{path, args.Rest(2)}});
