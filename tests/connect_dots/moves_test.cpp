@@ -1,4 +1,5 @@
 #include "engine/input/input_router.h"
+#include "games/connect_dots/game_record.h"
 #include "games/connect_dots/play/shuffler.h"
 #include "games/connect_dots/rules/shuffle.h"
 #include "games/connect_dots/specials/pinatas.h"
@@ -146,6 +147,13 @@ TEST_F(MovesTest, BoostersCollectOnceAndSpendNoMove) {
   EXPECT_EQ(Level().movesRemaining, 20);
   EXPECT_TRUE(IsWhole());
   EXPECT_FALSE(Game().ApplyBooster(PlatformGames::Joker));
+}
+
+TEST_F(MovesTest, PastTheListTheHostIsToldTheLevelThatIsPlayed) {
+  // Level 12 introduces the cameras, so the cycle passes over it to 13.
+  Open(kRecord.levels.Count(app.System().assets) + 2);
+  EXPECT_EQ(Level().levelNumber, 12);
+  EXPECT_EQ(Host().CurrentGameGldLevel, 13);
 }
 
 TEST_F(MovesTest, AnotherLevelInTheSameSceneStartsClean) {
