@@ -9,7 +9,7 @@
 #include "engine/draw/painter.h"
 #include "engine/draw/picture_library.h"
 #include "engine/scene/display.h"
-#include "engine/text/fonts.h"
+#include "engine/text/glyph_library.h"
 #include "engine/window/window.h"
 #include "platform/heap.h"
 
@@ -85,7 +85,7 @@ std::shared_ptr<Region> Renderer::Upload(const FramedBitmap& framed) {
 
 void Renderer::ReleaseUnused() {
   _app.Pictures().ReleaseUnused();
-  _app.Typefaces().ReleaseUnused();
+  _app.Glyphs().ReleaseUnused();
   // Rasterising leaves megabytes of holes in the heap, which the C library would keep.
   if (IsAttached()) ReturnFreePages();
 }
@@ -109,25 +109,31 @@ int Renderer::RehearseFrame() {
 }
 
 int Renderer::BatchFrame() {
+  ++_frame;
   if (++_framesSinceSweep == kFramesBetweenSweeps) {
     _framesSinceSweep = 0;
     _app.Pictures().ReleaseIdle();
-    _app.Typefaces().ReleaseUnused();
+    _app.Glyphs().ReleaseIdle();
   }
   PictureLibrary& pictures = _app.Pictures();
+  GlyphLibrary& glyphs = _app.Glyphs();
   pictures.BeginFrame();
+  glyphs.BeginFrame(*this);
   _list.Gather(_app.Stage());
   BatchItems();
   // A picture that is ready in a frame's time shows in this frame rather than pops in the next. A
   // window that shows nothing yet has nothing to keep moving, so its first frame waits longer.
   const bool isFirstFrame = std::exchange(_isFirstFrame, false);
-  if (isFirstFrame ? pictures.FinishNew(kFirstFramePatience) : pictures.AwaitNew(kPicturePatience))
-    BatchItems();
+  const auto patience = isFirstFrame ? kFirstFramePatience : kPicturePatience;
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  bool isAnyReady = isFirstFrame ? pictures.FinishNew(patience) : pictures.AwaitNew(patience);
+  isAnyReady |= glyphs.AwaitNew(*this, deadline);
+  if (isAnyReady) BatchItems();
   return _painter->EndFrame();
 }
 
 void Renderer::BatchItems() {
-  _painter->BeginFrame(_app.Display(), _list);
+  _painter->BeginFrame(_app.Display(), _list, _frame);
   for (const DrawItem& item : _list.Items()) {
     if (item.tint.a < kInvisible) continue;
     _painter->BeginItem(item);
@@ -153,6 +159,7 @@ std::optional<Bitmap> CaptureFrame(App& app, std::optional<Rect> area) {
   renderer.RehearseFrame();
   renderer.RehearseFrame();
   app.Pictures().WaitForAll();
+  app.Glyphs().WaitForAll(renderer);
   renderer.DrawFrame();
   Bitmap frame = renderer.ReadPixels(area.value_or(app.Display().CanvasRect()));
   if (frame.IsEmpty()) return std::nullopt;
