@@ -114,6 +114,7 @@ int Renderer::BatchFrame() {
     _framesSinceSweep = 0;
     _app.Pictures().ReleaseIdle();
     _app.Glyphs().ReleaseIdle();
+    _atlas->ReleaseIdle();
   }
   PictureLibrary& pictures = _app.Pictures();
   GlyphLibrary& glyphs = _app.Glyphs();
