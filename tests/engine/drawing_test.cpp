@@ -80,6 +80,24 @@ TEST_F(Drawing, AtlasSpaceIsUsedAgain) {
   }
 }
 
+// A texture of its own took milliseconds to make on the software renderer: the rays behind each
+// reward, or the next popup's backdrop, take the one that the last such picture left.
+TEST_F(Drawing, ALargePictureReusesATextureThatALargerOneLeft) {
+  Renderer& renderer = app.Drawing();
+  const std::size_t before = renderer.TextureBytes();
+  const AtlasPage* const left = renderer.Upload(Bitmap({1000, 900}))->Page().get();
+  {
+    const auto reused = renderer.Upload(Bitmap({800, 700}));
+    EXPECT_EQ(reused->Page().get(), left);
+    EXPECT_NE(renderer.Upload(Bitmap({800, 700}))->Page().get(), left) << "while in use";
+  }
+  EXPECT_NE(renderer.Upload(Bitmap({500, 500}))->Page().get(), left) << "too large to spare";
+  for (int frame = 0; frame <= (Atlas::kSweepsToKeepPages + 1) * Renderer::kFramesBetweenSweeps;
+       ++frame)
+    renderer.DrawFrame();
+  EXPECT_EQ(renderer.TextureBytes(), before);
+}
+
 // Pictures are made on other threads, and a frame shows each once it is ready: more than a frame
 // can make goes on in the frames after it, without anything that waits for them.
 TEST_F(Drawing, NewPicturesShowInTheFramesThatFollowWithoutAnyWait) {
@@ -143,7 +161,8 @@ TEST_F(Drawing, APictureThatNoNodeShowsIsFreedWhileTheScreenStays) {
 
   danceFloor.Destroy();
   app.Objects().FreeCondemned();
-  sweep(PictureLibrary::kSweepsToForget + 1);
+  // Its texture is kept a little longer, for the next large picture.
+  sweep(PictureLibrary::kSweepsToForget + 1 + Atlas::kSweepsToKeepPages + 1);
   EXPECT_EQ(renderer.TextureBytes(), before);
 }
 

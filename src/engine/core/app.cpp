@@ -13,6 +13,7 @@
 #include "engine/scene/display.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/fonts.h"
+#include "engine/text/glyph_library.h"
 #include "platform/heap.h"
 #include "platform/platform.h"
 
@@ -32,6 +33,7 @@ App::App(Platform& platform, SceneList scenes, Vec2i windowSize)
       _display(std::make_unique<DisplayInfo>()),
       _fonts(std::make_unique<Fonts>()),
       _renderer(std::make_unique<Renderer>(*this)),
+      _glyphs(std::make_unique<GlyphLibrary>(*_fonts)),
       _pictures(std::make_unique<PictureLibrary>(*this)),
       _audio(std::make_unique<AudioMixer>(*this)),
       _objects(std::make_unique<ObjectRegistry>(*this)),

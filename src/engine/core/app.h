@@ -13,6 +13,7 @@
 namespace mm {
 
 class Fonts;
+class GlyphLibrary;
 class ObjectRegistry;
 class Renderer;
 class SceneList;
@@ -81,6 +82,7 @@ class App {
   DisplayInfo& Display() const { return *_display; }
   PictureLibrary& Pictures() const { return *_pictures; }
   Fonts& Typefaces() const { return *_fonts; }
+  GlyphLibrary& Glyphs() const { return *_glyphs; }
   Renderer& Drawing() const { return *_renderer; }
   // Randomness for looks alone, so that effects never change what the game draws from `Rng()`.
   Random& EffectsRng() const { return *_effectsRng; }
@@ -100,6 +102,7 @@ class App {
   std::unique_ptr<DisplayInfo> _display;
   std::unique_ptr<Fonts> _fonts;
   std::unique_ptr<Renderer> _renderer;
+  std::unique_ptr<GlyphLibrary> _glyphs;
   std::unique_ptr<PictureLibrary> _pictures;
   std::unique_ptr<AudioMixer> _audio;
   std::unique_ptr<ObjectRegistry> _objects;

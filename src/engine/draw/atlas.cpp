@@ -17,6 +17,8 @@ constexpr float kLargestOnLaterPage = 0.5f;
 // A repeated edge around each picture keeps its neighbours out of the filter.
 constexpr int kBorder = 1;
 constexpr int kShelfStep = 8;
+// How much larger than a picture a spare texture of its own may be.
+constexpr float kMostSpareRoom = 2;
 
 }  // namespace
 
@@ -157,7 +159,6 @@ std::shared_ptr<Region> Atlas::Add(const FramedBitmap& framed) {
   const Vec2i room = framed.bitmap.size;
   const bool isShared = Rect{{0, 0}, kLargestShared * Vec2(_pageSize)}.Contains(room);
   std::erase_if(_pages, [](const auto& page) { return page.expired(); });
-  std::erase_if(_ownPages, [](const auto& page) { return page.expired(); });
   for (size_t i = 0; isShared && i < _pages.size(); ++i) {
     const auto page = _pages[i].lock();
     if (const auto corner = page->Allocate(room))
@@ -167,20 +168,48 @@ std::shared_ptr<Region> Atlas::Add(const FramedBitmap& framed) {
   const bool fitsNewPage =
       _pages.empty() || Rect{{0, 0}, kLargestOnLaterPage * Vec2(laterSize)}.Contains(room);
   const bool isOnNewPage = isShared && fitsNewPage;
-  const auto page = std::make_shared<AtlasPage>(
-      _renderer, isOnNewPage ? (_pages.empty() ? _pageSize : laterSize) : room);
-  (isOnNewPage ? _pages : _ownPages).push_back(page);
+  auto page = isOnNewPage ? nullptr : SpareOwnPage(room);
+  if (!page) {
+    page = std::make_shared<AtlasPage>(
+        _renderer, isOnNewPage ? (_pages.empty() ? _pageSize : laterSize) : room);
+    if (isOnNewPage) {
+      _pages.push_back(page);
+    } else {
+      _ownPages.push_back({page});
+    }
+  }
   return std::make_shared<Region>(page, *page->Allocate(room), framed);
 }
 
+std::shared_ptr<AtlasPage> Atlas::SpareOwnPage(Vec2i room) {
+  const auto fits = [&](const OwnPage& own) {
+    const Vec2i size = own.page->Size();
+    return own.page.use_count() == 1 && size.x >= room.x && size.y >= room.y &&
+           static_cast<float>(size.x) * size.y <= kMostSpareRoom * room.x * room.y;
+  };
+  const auto spare = std::ranges::find_if(_ownPages, fits);
+  if (spare == _ownPages.end()) return nullptr;
+  spare->idleSweeps = 0;
+  return spare->page;
+}
+
+void Atlas::ReleaseIdle() {
+  std::erase_if(_ownPages, [](OwnPage& own) {
+    own.idleSweeps = own.page.use_count() == 1 ? own.idleSweeps + 1 : 0;
+    return own.idleSweeps > kSweepsToKeepPages;
+  });
+}
+
 std::size_t Atlas::TextureBytes() {
+  const auto bytesOf = [](const AtlasPage& page) {
+    return static_cast<std::size_t>(page.Size().x) * page.Size().y * sizeof(Bitmap::Pixel);
+  };
   std::size_t bytes = 0;
-  for (const auto* pages : {&_pages, &_ownPages}) {
-    for (const auto& weak : *pages) {
-      if (const auto page = weak.lock())
-        bytes += static_cast<std::size_t>(page->Size().x) * page->Size().y * sizeof(Bitmap::Pixel);
-    }
+  for (const auto& weak : _pages) {
+    if (const auto page = weak.lock()) bytes += bytesOf(*page);
   }
+  for (const OwnPage& own : _ownPages)
+    bytes += bytesOf(*own.page);
   return bytes;
 }
 

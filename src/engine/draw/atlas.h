@@ -101,15 +101,28 @@ class Atlas {
 
   std::shared_ptr<Region> Add(const Bitmap& bitmap) { return Add(FramedBitmap(bitmap)); }
   std::shared_ptr<Region> Add(const FramedBitmap& framed);
+  // Frees the textures of their own that no picture has used for `kSweepsToKeepPages` calls.
+  void ReleaseIdle();
   // The pixels of every texture alive, shared or not.
   std::size_t TextureBytes();
 
+  static constexpr int kSweepsToKeepPages = 2;
+
  private:
+  struct OwnPage {
+    std::shared_ptr<AtlasPage> page;
+    int idleSweeps = 0;
+  };
+
+  std::shared_ptr<AtlasPage> SpareOwnPage(Vec2i room);
+
   SDL_Renderer* _renderer;
   Vec2i _pageSize;
   std::vector<std::weak_ptr<AtlasPage>> _pages;
-  // The textures of pictures too large to share one.
-  std::vector<std::weak_ptr<AtlasPage>> _ownPages;
+  // The textures of pictures too large to share one. Each is kept for a while after its picture
+  // has gone, for the next picture that fits: the rays behind a reward, or the backdrop of the
+  // next popup. On a software renderer, making such a texture cost several times filling it.
+  std::vector<OwnPage> _ownPages;
 };
 
 }  // namespace mm

@@ -76,8 +76,9 @@ Vec2 Image::ResolveSize(Vec2 requested) const {
 }
 
 const Region* Image::RasterFor(Painter& painter, float unitsPerNaturalUnit) {
-  const float scale = _rasterScale.Follow(painter.PixelsPerUnit() * unitsPerNaturalUnit,
-                                          painter.RestingPixelsPerUnit() * unitsPerNaturalUnit);
+  const float scale =
+      _rasterScale.Follow(painter.PixelsPerUnit() * unitsPerNaturalUnit,
+                          painter.RestingPixelsPerUnit() * unitsPerNaturalUnit, painter.Frame());
   if (scale != _rasterPixelsPerUnit || !_raster) _raster = Pictures().Raster(_asset, scale);
   // A stand-in is not remembered as the answer, so the next frame asks again.
   _rasterPixelsPerUnit = _asset->IsUnderway() ? 0 : scale;

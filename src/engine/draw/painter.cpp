@@ -13,7 +13,8 @@ std::uint8_t Byte(float channel) { return std::clamp(channel, 0.f, 1.f) * 255 + 
 
 }  // namespace
 
-void Painter::BeginFrame(const DisplayInfo& display, const DrawList& list) {
+void Painter::BeginFrame(const DisplayInfo& display, const DrawList& list, int frame) {
+  _frame = frame;
   _batches.clear();
   _vertices.clear();
   _indices.clear();

@@ -26,8 +26,9 @@ class Painter {
   Painter(SDL_Renderer* renderer, const Region& white, const Region& disc)
       : _renderer(renderer), _white(white), _disc(disc) {}
 
-  // Starts afresh, dropping what was batched since the last `EndFrame`.
-  void BeginFrame(const DisplayInfo& display, const DrawList& list);
+  // Starts afresh, dropping what was batched since the last `EndFrame`. A frame that is batched
+  // again, with the pictures that became ready meanwhile, keeps its number.
+  void BeginFrame(const DisplayInfo& display, const DrawList& list, int frame);
   void BeginItem(const DrawItem& item);
   // Returns the frame's number of draw calls.
   int EndFrame();
@@ -36,6 +37,7 @@ class Painter {
   const Transform& NodeTransform() const { return _item->transform; }
   float PixelsPerUnit() const;
   float RestingPixelsPerUnit() const { return _item->restingScale * _pixelsPerCanvasUnit; }
+  int Frame() const { return _frame; }
   // Whether any of a rectangle would show.
   bool CanSee(const Rect& rect) const;
   const Region& White() const { return _white; }
@@ -74,6 +76,7 @@ class Painter {
   Transform _transform, _toWindow;
   Rect _canvas;
   float _pixelsPerCanvasUnit = 1;
+  int _frame = 0;
   bool _additive = false;
 
   std::vector<Vertex> _shape, _cutShape;

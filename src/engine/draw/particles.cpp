@@ -95,8 +95,9 @@ Vec2 ParticleEmitter::PositionOf(const Particle& particle, float age) const {
 void ParticleEmitter::Draw(Painter& painter) {
   if (_particles.empty() || _assets.empty()) return;
   painter.SetAdditive(_settings.additive);
-  const float pixels = _settings.size.max * std::max(_settings.endScale, 1.f) *
-                       _rasterScale.Follow(painter.PixelsPerUnit(), painter.RestingPixelsPerUnit());
+  const float pixels =
+      _settings.size.max * std::max(_settings.endScale, 1.f) *
+      _rasterScale.Follow(painter.PixelsPerUnit(), painter.RestingPixelsPerUnit(), painter.Frame());
   _rasters.resize(_assets.size());
   for (size_t i = 0; i < _assets.size(); ++i) {
     const Vec2 natural = _assets[i]->naturalSize;

@@ -7,11 +7,13 @@ namespace mm {
 class RasterScale {
  public:
   // Both are in pixels per unit: as drawn now, and as it would be with no animation at work.
-  float Follow(float drawn, float resting);
+  // `frame` numbers the frames drawn: a frame that is batched twice is one step of motion.
+  float Follow(float drawn, float resting, int frame);
 
  private:
   float _held = 0;
   float _previous = 0;
+  int _frame = -1;
 };
 
 }  // namespace mm

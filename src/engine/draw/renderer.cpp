@@ -9,7 +9,7 @@
 #include "engine/draw/painter.h"
 #include "engine/draw/picture_library.h"
 #include "engine/scene/display.h"
-#include "engine/text/fonts.h"
+#include "engine/text/glyph_library.h"
 #include "engine/window/window.h"
 #include "platform/heap.h"
 
@@ -83,7 +83,7 @@ std::shared_ptr<Region> Renderer::Upload(const FramedBitmap& framed) {
 
 void Renderer::ReleaseUnused() {
   _app.Pictures().ReleaseUnused();
-  _app.Typefaces().ReleaseUnused();
+  _app.Glyphs().ReleaseUnused();
   // Rasterising leaves megabytes of holes in the heap, which the C library would keep.
   if (IsAttached()) ReturnFreePages();
 }
@@ -107,13 +107,17 @@ int Renderer::RehearseFrame() {
 }
 
 int Renderer::BatchFrame() {
+  ++_frame;
   if (++_framesSinceSweep == kFramesBetweenSweeps) {
     _framesSinceSweep = 0;
     _app.Pictures().ReleaseIdle();
-    _app.Typefaces().ReleaseUnused();
+    _app.Glyphs().ReleaseIdle();
+    _atlas->ReleaseIdle();
   }
   PictureLibrary& pictures = _app.Pictures();
+  GlyphLibrary& glyphs = _app.Glyphs();
   pictures.BeginFrame();
+  glyphs.BeginFrame(*this);
   _list.Gather(_app.Stage());
   const auto batchStart = FrameBudget::Clock::now();
   BatchItems();
@@ -123,15 +127,16 @@ int Renderer::BatchFrame() {
   // is left of its budget. Neither waits past the budget, which a long frame has spent already,
   // nor batches again when that would make the frame longer still: those show in the next.
   const FrameBudget& budget = _app.Budget();
-  const bool hasNew = std::exchange(_isFirstFrame, false)
-                          ? pictures.FinishNew(budget.WaitEnd())
-                          : pictures.AwaitNew(budget.WaitEnd(kPicturePatience));
+  const bool isFirstFrame = std::exchange(_isFirstFrame, false);
+  const auto waitEnd = isFirstFrame ? budget.WaitEnd() : budget.WaitEnd(kPicturePatience);
+  bool hasNew = isFirstFrame ? pictures.FinishNew(waitEnd) : pictures.AwaitNew(waitEnd);
+  hasNew |= glyphs.AwaitNew(*this, waitEnd);
   if (hasNew && budget.HasRoomFor(batchTime)) BatchItems();
   return _painter->EndFrame();
 }
 
 void Renderer::BatchItems() {
-  _painter->BeginFrame(_app.Display(), _list);
+  _painter->BeginFrame(_app.Display(), _list, _frame);
   for (const DrawItem& item : _list.Items()) {
     if (item.tint.a < kInvisible) continue;
     _painter->BeginItem(item);
@@ -157,6 +162,7 @@ std::optional<Bitmap> CaptureFrame(App& app, std::optional<Rect> area) {
   renderer.RehearseFrame();
   renderer.RehearseFrame();
   app.Pictures().WaitForAll();
+  app.Glyphs().WaitForAll(renderer);
   renderer.DrawFrame();
   Bitmap frame = renderer.ReadPixels(area.value_or(app.Display().CanvasRect()));
   if (frame.IsEmpty()) return std::nullopt;

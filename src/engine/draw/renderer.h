@@ -49,7 +49,7 @@ class Renderer {
   std::unique_ptr<Painter> _painter;
   DrawList _list;
   bool _isFirstFrame = true;
-  int _framesSinceSweep = 0;
+  int _frame = 0, _framesSinceSweep = 0;
 };
 
 }  // namespace mm

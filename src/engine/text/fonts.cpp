@@ -6,7 +6,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/draw/renderer.h"
 #include "engine/text/utf8.h"
 
 namespace mm {
@@ -20,18 +19,8 @@ constexpr int kEmojiPoints = 109;
 constexpr int kMeasuringPixels = 500;
 constexpr SDL_Color kWhiteInk{255, 255, 255, 255};
 
-// Small characters get more pixels than they cover, as they do not lie on the pixel grid.
-int RasterPixels(float pixels) {
-  constexpr int kSizes[] = {14, 20, 28, 40, 56, 80, 112, 160, 224};
-  constexpr float kSmall = 44;
-  constexpr float kOversampling = 1.25f;
-  const float wanted = pixels < kSmall ? pixels * kOversampling : pixels;
-  return *std::lower_bound(std::begin(kSizes), std::end(kSizes) - 1, wanted);
-}
-
-std::uint64_t KeyOf(Typeface typeface, char32_t character, std::uint64_t pixels = 0,
-                    std::uint64_t outline = 0) {
-  return character | pixels << 32 | outline << 44 | static_cast<std::uint64_t>(typeface) << 56;
+std::uint64_t KeyOf(Typeface typeface, char32_t character) {
+  return character | static_cast<std::uint64_t>(typeface) << 32;
 }
 
 }  // namespace
@@ -92,24 +81,7 @@ float Fonts::Advance(Typeface typeface, char32_t character) {
   return entry->second;
 }
 
-std::shared_ptr<const Glyph> Fonts::GlyphFor(Renderer& renderer, Typeface typeface,
-                                             char32_t character, float pixels, float outline) {
-  const int size = RasterPixels(pixels);
-  const int outlinePixels = outline > 0 ? std::max<int>(std::lround(outline * size), 1) : 0;
-  const auto [entry, isNew] = _glyphs.try_emplace(KeyOf(typeface, character, size, outlinePixels));
-  if (isNew) {
-    entry->second =
-        std::make_shared<Glyph>(Rasterize(renderer, typeface, character, size, outlinePixels));
-  }
-  return entry->second;
-}
-
-void Fonts::ReleaseUnused() {
-  std::erase_if(_glyphs, [](const auto& entry) { return entry.second.use_count() <= 1; });
-}
-
-Glyph Fonts::Rasterize(Renderer& renderer, Typeface typeface, char32_t character, int pixels,
-                       int outlinePixels) {
+GlyphBitmap Fonts::Rasterize(Typeface typeface, char32_t character, int pixels, int outlinePixels) {
   TTF_Font* plain = Face(typeface, pixels);
   int left = 0;
   TTF_GlyphMetrics32(plain, character, &left, nullptr, nullptr, nullptr, nullptr);
@@ -124,8 +96,7 @@ Glyph Fonts::Rasterize(Renderer& renderer, Typeface typeface, char32_t character
   ink.Overlay(line.Cropped(inkCorner, inkSize), {1, 1});
   const Vec2 topLeft = Vec2(inkCorner - 1 - pen) / static_cast<float>(pixels);
   const Vec2 size = Vec2(ink.size) / static_cast<float>(pixels);
-  return {renderer.Upload(ink),
-          {{topLeft.x, -topLeft.y - size.y}, {topLeft.x + size.x, -topLeft.y}}};
+  return {FramedBitmap(ink), {{topLeft.x, -topLeft.y - size.y}, {topLeft.x + size.x, -topLeft.y}}};
 }
 
 bool Fonts::HasEmoji(const std::string& text) {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
 
+#include "engine/draw/atlas.h"
 #include "engine/pictures/bitmap.h"
 #include "engine/text/text_style.h"
 
@@ -14,12 +14,9 @@ struct _TTF_Font;
 
 namespace mm {
 
-class Region;
-class Renderer;
-
-// A rasterised character, or its outline.
-struct Glyph {
-  std::shared_ptr<Region> picture;
+// A rasterised character, or its outline, ready for the atlas.
+struct GlyphBitmap {
+  FramedBitmap framed;
   // About the pen on the baseline, in multiples of the font's size.
   Rect box;
 };
@@ -40,11 +37,8 @@ class Fonts {
   std::unique_ptr<Fonts> ForAnotherThread() const;
 
   float Advance(Typeface typeface, char32_t character);
-  // `outline` is a fraction of the size; 0 gives the character itself.
-  std::shared_ptr<const Glyph> GlyphFor(Renderer& renderer, Typeface typeface, char32_t character,
-                                        float pixels, float outline);
-  // Frees the glyphs that no text holds.
-  void ReleaseUnused();
+  // `outlinePixels` is 0 for the character itself. Empty for a character with no ink.
+  GlyphBitmap Rasterize(Typeface typeface, char32_t character, int pixels, int outlinePixels);
 
   // Whether the text is one emoji that the font has.
   bool HasEmoji(const std::string& text);
@@ -59,8 +53,6 @@ class Fonts {
   // The typeface set to a size; throws when it is not installed.
   _TTF_Font* Face(Typeface typeface, int pixels, int outlinePixels = 0);
   _TTF_Font* EmojiFace();
-  Glyph Rasterize(Renderer& renderer, Typeface typeface, char32_t character, int pixels,
-                  int outlinePixels);
 
   struct OpenFace {
     _TTF_Font* font = nullptr;
@@ -71,7 +63,6 @@ class Fonts {
   std::array<OpenFace, 2> _faces;
   _TTF_Font* _emojiFace = nullptr;
   std::unordered_map<std::uint64_t, float> _advances;
-  std::unordered_map<std::uint64_t, std::shared_ptr<const Glyph>> _glyphs;
 };
 
 }  // namespace mm

@@ -3,6 +3,7 @@
 #include "engine/core/app.h"
 #include "engine/draw/painter.h"
 #include "engine/text/fonts.h"
+#include "engine/text/glyph_library.h"
 #include "engine/text/text.h"
 #include "engine/text/text_layout.h"
 
@@ -17,13 +18,15 @@ void LookUpRasters(TextLayout& layout, App& app, float pixelsPerUnit) {
     const TextStyle& style = layout.text.runs[character.run].style;
     const float pixels = style.size * layout.scale * pixelsPerUnit;
     TextLayout::Placed& placed = layout.placed[i];
-    const auto glyph = [&](float outline) {
-      return app.Typefaces().GlyphFor(app.Drawing(), style.typeface, character.letter, pixels,
-                                      outline);
+    // While a worker makes a character at its new size, it shows at another one.
+    const auto lookUp = [&](float outline, std::shared_ptr<const Glyph>& shown) {
+      GlyphLookup found = app.Glyphs().Find(style.typeface, character.letter, pixels, outline);
+      if (found.glyph || !found.isWaiting) shown = std::move(found.glyph);
+      isWaiting |= found.isWaiting;
     };
     if (character.letter > ' ') {
-      placed.fill = glyph(0);
-      placed.outline = style.outline > 0 ? glyph(style.outline) : nullptr;
+      lookUp(0, placed.fill);
+      if (style.outline > 0) lookUp(style.outline, placed.outline);
     } else if (app.Pictures().Exists(character.picture)) {
       // An emoji that the font lacks may come from a player, so it is left out and is no fault.
       placed.asset = app.Pictures().Require(character.picture);
@@ -33,7 +36,7 @@ void LookUpRasters(TextLayout& layout, App& app, float pixelsPerUnit) {
       isWaiting |= placed.asset->IsUnderway();
     }
   }
-  // A picture still being made is asked for again in the next frame.
+  // A character or a picture still being made is asked for again in the next frame.
   if (isWaiting) layout.rasterPixelsPerUnit = 0;
 }
 
@@ -100,7 +103,8 @@ void Text::Draw(Painter& painter) {
   if (_text.empty() || !painter.CanSee(rect)) return;
   TextLayout& layout = LaidOut(RequestedSize());
   LookUpRasters(layout, Application(),
-                _rasterScale.Follow(painter.PixelsPerUnit(), painter.RestingPixelsPerUnit()));
+                _rasterScale.Follow(painter.PixelsPerUnit(), painter.RestingPixelsPerUnit(),
+                                    painter.Frame()));
 
   const Vec2 alignment =
       Vec2(static_cast<float>(_style.align), static_cast<float>(_style.verticalAlign)) / 2.f;

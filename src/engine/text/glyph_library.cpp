@@ -1,0 +1,152 @@
+#include "engine/text/glyph_library.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <utility>
+
+#include "engine/draw/renderer.h"
+
+namespace mm {
+namespace {
+
+// The sizes at which characters are rasterised, so that a text that grows or shrinks makes its
+// characters at a few sizes only.
+constexpr int kSizes[] = {14, 20, 28, 40, 56, 80, 112, 160, 224};
+// Two, so that a screen full of new words is ready in a frame or two.
+constexpr int kWorkers = 2;
+// What a frame spends handing ready characters to the renderer before it leaves the rest to the
+// next one.
+constexpr std::chrono::milliseconds kUploadingPerFrame{2};
+
+// Small characters get more pixels than they cover, as they do not lie on the pixel grid.
+int RasterPixels(float pixels) {
+  constexpr float kSmall = 44;
+  constexpr float kOversampling = 1.25f;
+  const float wanted = pixels < kSmall ? pixels * kOversampling : pixels;
+  return *std::lower_bound(std::begin(kSizes), std::end(kSizes) - 1, wanted);
+}
+
+int OutlinePixels(float outline, int size) {
+  return outline > 0 ? std::max<int>(std::lround(outline * size), 1) : 0;
+}
+
+std::uint64_t KeyOf(Typeface typeface, char32_t character, std::uint64_t pixels,
+                    std::uint64_t outline) {
+  return character | pixels << 32 | outline << 44 | static_cast<std::uint64_t>(typeface) << 56;
+}
+
+bool IsReady(const std::future<GlyphBitmap>& bitmap) {
+  return bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+}  // namespace
+
+GlyphLibrary::GlyphLibrary(const Fonts& fonts) {
+  for (int i = 0; i < kWorkers; ++i) {
+    _fonts.push_back(fonts.ForAnotherThread());
+    _workers.push_back(std::make_unique<WorkerPool>(1));
+  }
+}
+
+GlyphLibrary::~GlyphLibrary() = default;
+
+std::shared_ptr<Glyph> GlyphLibrary::Ready(std::uint64_t key) const {
+  const auto kept = _glyphs.find(key);
+  return kept != _glyphs.end() && kept->second.glyph->isReady ? kept->second.glyph : nullptr;
+}
+
+GlyphLookup GlyphLibrary::Find(Typeface typeface, char32_t character, float pixels, float outline) {
+  const int size = RasterPixels(pixels);
+  const int outlinePixels = OutlinePixels(outline, size);
+  const auto [kept, isNew] = _glyphs.try_emplace(KeyOf(typeface, character, size, outlinePixels));
+  std::shared_ptr<Glyph>& glyph = kept->second.glyph;
+  if (isNew) glyph = std::make_shared<Glyph>();
+  if (glyph->isReady) return {glyph, false};
+  auto standIn = StandIn(typeface, character, size, outline);
+  if (isNew) Start(glyph, typeface, character, size, outlinePixels, !standIn);
+  return {std::move(standIn), true};
+}
+
+// The nearest size, and of two as near the larger, which looks the sharper.
+std::shared_ptr<const Glyph> GlyphLibrary::StandIn(Typeface typeface, char32_t character, int size,
+                                                   float outline) const {
+  const int wanted = std::distance(std::begin(kSizes), std::ranges::find(kSizes, size));
+  for (int distance = 1; distance < static_cast<int>(std::size(kSizes)); ++distance) {
+    for (const int step : {wanted + distance, wanted - distance}) {
+      if (step < 0 || step >= static_cast<int>(std::size(kSizes))) continue;
+      const int other = kSizes[step];
+      if (auto glyph = Ready(KeyOf(typeface, character, other, OutlinePixels(outline, other))))
+        return glyph;
+    }
+  }
+  return nullptr;
+}
+
+void GlyphLibrary::Start(const std::shared_ptr<Glyph>& glyph, Typeface typeface, char32_t character,
+                         int size, int outlinePixels, bool isAwaited) {
+  const size_t worker = std::exchange(_nextWorker, (_nextWorker + 1) % _workers.size());
+  Fonts& fonts = *_fonts[worker];
+  _pending.push_back({glyph,
+                      _workers[worker]->Run([&fonts, typeface, character, size, outlinePixels] {
+                        return fonts.Rasterize(typeface, character, size, outlinePixels);
+                      }),
+                      isAwaited});
+  ++_made;
+}
+
+bool GlyphLibrary::TakeFinished(Renderer& renderer, bool withinBudget) {
+  const auto deadline = std::chrono::steady_clock::now() + kUploadingPerFrame;
+  bool tookAny = false;
+  for (auto pending = _pending.begin(); pending != _pending.end();) {
+    if (withinBudget && std::chrono::steady_clock::now() >= deadline) break;
+    if (!IsReady(pending->bitmap)) {
+      ++pending;
+      continue;
+    }
+    GlyphBitmap made = pending->bitmap.get();
+    Glyph& glyph = *pending->glyph;
+    glyph.picture = renderer.Upload(made.framed);
+    glyph.box = made.box;
+    glyph.isReady = true;
+    pending = _pending.erase(pending);
+    tookAny = true;
+  }
+  return tookAny;
+}
+
+void GlyphLibrary::BeginFrame(Renderer& renderer) { TakeFinished(renderer, true); }
+
+bool GlyphLibrary::AwaitNew(Renderer& renderer, std::chrono::steady_clock::time_point deadline) {
+  bool awaited = false;
+  for (Pending& pending : _pending) {
+    if (!std::exchange(pending.isAwaited, false)) continue;
+    pending.bitmap.wait_until(deadline);
+    awaited = true;
+  }
+  return awaited && TakeFinished(renderer, true);
+}
+
+void GlyphLibrary::WaitForAll(Renderer& renderer) {
+  for (const Pending& pending : _pending)
+    pending.bitmap.wait();
+  TakeFinished(renderer, false);
+}
+
+void GlyphLibrary::ReleaseUnused() {
+  std::erase_if(_glyphs, [](const auto& entry) {
+    const Glyph& glyph = *entry.second.glyph;
+    return glyph.isReady && entry.second.glyph.use_count() <= 1;
+  });
+}
+
+void GlyphLibrary::ReleaseIdle() {
+  for (auto entry = _glyphs.begin(); entry != _glyphs.end();) {
+    Kept& kept = entry->second;
+    const bool isHeld = !kept.glyph->isReady || kept.glyph.use_count() > 1;
+    kept.idleSweeps = isHeld ? 0 : kept.idleSweeps + 1;
+    entry = kept.idleSweeps > kSweepsToForget ? _glyphs.erase(entry) : std::next(entry);
+  }
+}
+
+}  // namespace mm

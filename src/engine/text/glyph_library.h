@@ -1,0 +1,96 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <future>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/core/worker_pool.h"
+#include "engine/text/fonts.h"
+
+namespace mm {
+
+class Region;
+class Renderer;
+
+// A character rasterised at one size step, or its outline.
+struct Glyph {
+  // Null until a worker has made it, and for a character with no ink.
+  std::shared_ptr<Region> picture;
+  // About the pen on the baseline, in multiples of the font's size.
+  Rect box;
+  bool isReady = false;
+};
+
+// What to draw for a character now.
+struct GlyphLookup {
+  // The glyph at the size asked for once it is ready; meanwhile the same character at the nearest
+  // size made before, or null.
+  std::shared_ptr<const Glyph> glyph;
+  bool isWaiting = false;
+};
+
+// Rasterises characters on worker threads, at a few size steps, and keeps each while texts show it.
+//
+// Rasterising a character took a tenth of a millisecond of the main thread, and a title that grew
+// through its size steps took milliseconds of a frame. Workers with fonts of their own make them
+// now, as they make pictures: a frame waits a few milliseconds for characters that have nothing to
+// stand in for them, and shows the rest at another size for a frame or two.
+class GlyphLibrary {
+ public:
+  explicit GlyphLibrary(const Fonts& fonts);
+  GlyphLibrary(const GlyphLibrary&) = delete;
+  ~GlyphLibrary();
+
+  // `pixels` is the font's size on the screen; `outline` a fraction of it, 0 for the character.
+  GlyphLookup Find(Typeface typeface, char32_t character, float pixels, float outline);
+  // Hands the renderer what the workers have made, for a share of the frame.
+  void BeginFrame(Renderer& renderer);
+  // Waits until `deadline` for the characters asked for that have nothing to stand in for them,
+  // and tells whether any became ready.
+  bool AwaitNew(Renderer& renderer, std::chrono::steady_clock::time_point deadline);
+  // Blocks until every character under way is ready.
+  void WaitForAll(Renderer& renderer);
+  // Frees the glyphs that no text holds.
+  void ReleaseUnused();
+  // Frees those that no text has held for `kSweepsToForget` calls in a row, so that a number that
+  // counts, or a text that comes and goes, does not make its characters again.
+  void ReleaseIdle();
+
+  // How many glyphs have been rasterised so far.
+  int MadeCount() const { return _made; }
+
+  static constexpr int kSweepsToForget = 15;
+
+ private:
+  struct Kept {
+    std::shared_ptr<Glyph> glyph;
+    int idleSweeps = 0;
+  };
+  struct Pending {
+    std::shared_ptr<Glyph> glyph;
+    std::future<GlyphBitmap> bitmap;
+    bool isAwaited;
+  };
+
+  std::shared_ptr<Glyph> Ready(std::uint64_t key) const;
+  std::shared_ptr<const Glyph> StandIn(Typeface typeface, char32_t character, int size,
+                                       float outline) const;
+  void Start(const std::shared_ptr<Glyph>& glyph, Typeface typeface, char32_t character, int size,
+             int outlinePixels, bool isAwaited);
+  bool TakeFinished(Renderer& renderer, bool withinBudget);
+
+  std::unordered_map<std::uint64_t, Kept> _glyphs;
+  std::vector<Pending> _pending;
+  int _made = 0;
+  size_t _nextWorker = 0;
+  // Each used only on the worker of the same index.
+  std::vector<std::unique_ptr<Fonts>> _fonts;
+  // Last, so that they finish their jobs before the fonts go.
+  std::vector<std::unique_ptr<WorkerPool>> _workers;
+};
+
+}  // namespace mm
