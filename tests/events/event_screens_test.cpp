@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "cards/progression/progression_manager.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/text.h"
@@ -279,6 +281,31 @@ TEST_F(EventScreens, EachManiaStepShowsOneLineInItsMiddle) {
     }
   }
   EXPECT_GT(timed, 0);
+}
+
+// A progress that covers every step is claimed step by step in one visit, through the screen's one
+// Claim, which comes back for each.
+TEST_F(EventScreens, AProgressPastEveryStepIsClaimedStepByStepUpToTheGrandPrize) {
+  TournamentContainerManager* rewardMania = nullptr;
+  for (const Ref<TournamentContainerManager>& button : Buttons()) {
+    if (button && button->TournamentData()->name == "Reward Mania") rewardMania = button.Get();
+  }
+  ASSERT_TRUE(rewardMania);
+  const int id = rewardMania->TournamentId();
+  Tournament& event = *rewardMania->TournamentData();
+  const int steps = static_cast<int>(event.rewards.size());
+  event.score = 1;
+  event.showIntro = false;
+  event.mania->currentProgress =
+      std::accumulate(event.mania->maxProgressList.begin(), event.mania->maxProgressList.end(), 0);
+
+  rewardMania->OnButtonPressed();
+  game.Until("ClaimButton");
+  PlayJourney(game, 0);
+  const TournamentPtr climbed = Events().GetRoruziZerizTournament(id);
+  ASSERT_TRUE(climbed);
+  EXPECT_EQ(climbed->status, TOURNAMENT_STATUS::FINISHED);
+  EXPECT_EQ(climbed->mania->maniaId, steps);
 }
 
 TEST(EventRows, PlacesNamesAndOrdinals) {
