@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "cards/progression/progression_manager.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/text.h"
@@ -44,6 +46,7 @@ class EventScreens : public HomeFixture {
   const std::vector<Ref<TournamentContainerManager>>& Buttons() {
     return Home().homeTournamentsManager->Buttons();
   }
+  TournamentPtr OpenRewardManiaPast(std::optional<size_t> stepsReached = std::nullopt);
   TournamentContainerManager& ButtonOf(TOURNAMENT_TYPE type) {
     for (const Ref<TournamentContainerManager>& button : Buttons()) {
       if (button && button->TournamentData()->type == type) return *button;
@@ -279,6 +282,53 @@ TEST_F(EventScreens, EachManiaStepShowsOneLineInItsMiddle) {
     }
   }
   EXPECT_GT(timed, 0);
+}
+
+// Opens the Reward Mania with a progress that covers its first `stepsReached` steps, all of them
+// when none are given; its record.
+TournamentPtr EventScreens::OpenRewardManiaPast(std::optional<size_t> stepsReached) {
+  TournamentContainerManager* rewardMania = nullptr;
+  for (const Ref<TournamentContainerManager>& button : Buttons()) {
+    if (button && button->TournamentData()->name == "Reward Mania") rewardMania = button.Get();
+  }
+  if (!rewardMania) throw DriveError("no Reward Mania on the home");
+  const TournamentPtr record = rewardMania->TournamentData();
+  Tournament& event = *record;
+  const std::vector<int>& targets = event.mania->maxProgressList;
+  event.score = 1;
+  event.showIntro = false;
+  event.mania->currentProgress =
+      std::accumulate(targets.begin(), targets.begin() + stepsReached.value_or(targets.size()), 0);
+  rewardMania->OnButtonPressed();
+  game.Until("ClaimButton");
+  return record;
+}
+
+// A progress that covers every step is claimed step by step in one visit, through the screen's one
+// Claim, which comes back for each.
+TEST_F(EventScreens, AProgressPastEveryStepIsClaimedStepByStepUpToTheGrandPrize) {
+  const TournamentPtr opened = OpenRewardManiaPast();
+  PlayJourney(game, 0);
+  const TournamentPtr climbed = Events().GetRoruziZerizTournament(opened->tournament_id);
+  ASSERT_TRUE(climbed);
+  EXPECT_EQ(climbed->status, TOURNAMENT_STATUS::FINISHED);
+  EXPECT_EQ(climbed->mania->maniaId, std::ssize(climbed->rewards));
+}
+
+// The server's answer replaces the event's record while a claimed reward flies: the screen goes on
+// with the new one, and pays no step that the progress has not reached.
+TEST_F(EventScreens, AManiaClaimedThroughARefreshStopsWhereItsProgressDoes) {
+  constexpr int kStepsReached = 2;
+  const TournamentPtr opened = OpenRewardManiaPast(kStepsReached);
+  Events().GetUpdatedLiveOps();
+  game.Wait(1);
+  const int id = opened->tournament_id;
+  ASSERT_NE(Events().GetRoruziZerizTournament(id), opened) << "the record was not replaced";
+  PlayJourney(game, 0);
+  const TournamentPtr climbed = Events().GetRoruziZerizTournament(id);
+  ASSERT_TRUE(climbed);
+  EXPECT_EQ(climbed->status, TOURNAMENT_STATUS::ACTIVE);
+  EXPECT_EQ(climbed->mania->maniaId, kStepsReached + 1);
 }
 
 TEST(EventRows, PlacesNamesAndOrdinals) {

@@ -53,6 +53,27 @@ TEST_F(FeatureViews, TwoKeysHoldTheBoardUntilBothHaveArrivedAndTheLockHasFallenA
   EXPECT_FALSE(level.GetTile({3, 1})->HasLockModifier());
 }
 
+// A lock whose tiles need different numbers of keys loses its opened tiles at the end of a turn;
+// its padlock, made for the whole lock, still plays the openings that it has.
+TEST_F(FeatureViews, ALockThatLosesTilesOpensWithTheStatesOfItsPadlock) {
+  Draw({"r O Y B",  //
+        "B B B B"});
+  Give<KeyModifierPlayerData>({1, 1});
+  Give<KeyModifierPlayerData>({2, 1});
+  Lock({3, 1}, 1, 1);
+  Lock({3, 0}, 2, 1);
+  Start();
+  ASSERT_NE(keys.LockViewAt({3, 0}), nullptr);
+
+  Tap({1, 1});
+  UntilFree();
+  EXPECT_FALSE(level.GetTile({3, 1})->HasLockModifier());
+  Tap({2, 1});
+  UntilFree();
+  EXPECT_FALSE(level.GetTile({3, 0})->HasLockModifier());
+  EXPECT_EQ(keys.LockViewAt({3, 0}), nullptr);
+}
+
 TEST_F(FeatureViews, LocksOfMoreKeysOrTilesThanTheArtHasWorkWithoutAView) {
   Draw({"r O O O O O",  //
         "B B B B B B"});

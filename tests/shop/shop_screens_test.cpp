@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "app/stand_ins/test_sheet_host.h"
 #include "cards/play_deck/home_play_manager.h"
@@ -111,6 +112,15 @@ TEST(ShopTexts, NumbersArtAndTimesFollowTheirRules) {
   // Art that is missing skips its row rather than reading past the pictures.
   EXPECT_FALSE(PurchaseSuccessItem::RewardSprite(RewardRowKind::Cards, 6));
   EXPECT_FALSE(PurchaseSuccessItem::RewardSprite(RewardRowKind::GiftBox, 0));
+}
+
+TEST_F(ShopScreens, ABundlesCardOfNoPackIsLeftOut) {
+  StartOnHome(app);
+  auto& item = app.Stage().Add<ShopBundleItem>();
+  for (const int cardId : {0, 99, std::numeric_limits<int>::min()}) {
+    const StoreCard card{.cardId = cardId, .amount = 1};
+    EXPECT_FALSE(item.SetItemData(nullptr, &card, 0, BundleType::Generic)) << cardId;
+  }
 }
 
 TEST_F(ShopScreens, ACashPileBoughtOnTheTabIsCreditedOnceShownAndTheHomeIsFreedAfter) {

@@ -33,8 +33,9 @@ constexpr int kMaxLooksBetweenLevels = 2400;
 constexpr int kMaxLossesInARow = 30;
 // A hand that is still there after this many trips away from it and back leads nowhere.
 constexpr int kMaxReturnsToHand = 3;
-// A forward button that is still there after this many taps in a row does nothing, such as a
-// gift's Collect while the cards are full.
+// A forward button that stays on show through this many taps in a row does nothing, such as a
+// gift's Collect while the cards are full. One that goes away and comes back, as the Claim of a
+// ladder of rewards does at each step, is shown afresh.
 constexpr int kMaxTapsOnOneForward = 4;
 // The player closes the game and comes back the next day this often, which is also when the
 // server's promotions of a newly unlocked player arrive.
@@ -80,6 +81,7 @@ class Journey {
       _quietLooks = Act() ? 0 : _quietLooks + 1;
       _harness.Wait(kLookSeconds);
       if (_harness.ReopenIfClosed()) _trail = {};
+      ForgetHiddenForward();
       _freeHomeLooks = IsHomeFree() ? _freeHomeLooks + 1 : 0;
       NoteScenes();
     }
@@ -143,6 +145,10 @@ class Journey {
       }
     }
     return false;
+  }
+
+  void ForgetHiddenForward() {
+    if (_lastForward && !_lastForward->IsVisible()) _lastForward = nullptr;
   }
 
   bool IsWornOut(const Button& button) const {

@@ -71,7 +71,9 @@ bool ShopBundleItem::SetBooster(const StoreBooster& booster, const std::string& 
 
 bool ShopBundleItem::SetCard(const StoreCard& card, const std::string& glow) {
   const auto pack = Get<DataManager>().getPackById(card.cardId);
-  const Sprite sprite = fmt::format("purchase_items/{}/pack_{}", glow, card.cardId - 1);
+  // The id comes from the server, and may be the least number.
+  const Sprite sprite =
+      fmt::format("purchase_items/{}/pack_{}", glow, static_cast<int64_t>(card.cardId) - 1);
   if (!pack || !Pictures().Exists(sprite)) return false;
   // A pack's name is two words: on two lines it keeps the size of the numbers beside it, where
   // shrunk onto one line of the slot's width it would be too small to read.

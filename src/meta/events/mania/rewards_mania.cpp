@@ -254,6 +254,10 @@ void RewardsMania::HideMainScreen() {
 
 void RewardsMania::CheckForNextReward() {
   _claimEventReward->RewardAnimationFinished.Unsubscribe(*this);
+  // A server answer may have replaced the record while the reward flew; the claims went to the new
+  // one, and the old one would stay due for ever.
+  _maniaTournament = Get<DataManager>().tournamentInstance->GetRoruziZerizTournament(
+      _maniaTournament->tournament_id);
   if (!IsManiaClaimDue(_maniaTournament.get())) {
     CloseScene();
     return;

@@ -146,7 +146,8 @@ Task<> KeyAndLockFeatureViewController::PlayLockAnimation(Ref<LockEffectView> lo
   if (!lock || _lockAnimsInProgress.contains(lock.Get())) co_return;
   const LockEffectView* entry = lock.Get();
   _lockAnimsInProgress[entry] = 1;
-  const int tilesCount = static_cast<int>(result.Shape.size());
+  // Tiles that needed fewer keys than the rest have left the lock since its padlock was made.
+  const int tilesCount = lock->TilesCount();
   int valueLeft = result.LockValueLeft;
   std::string state =
       LockEffectView::OpeningState(tilesCount, valueLeft != 0 ? kStepDown : kLastStep);

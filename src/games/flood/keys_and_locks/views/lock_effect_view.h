@@ -25,6 +25,8 @@ class LockEffectView : public Subview {
   // Where a flying key ends.
   Node& TargetPoint() const { return *targetPoint; }
   void SetTiles(const std::vector<Vec2>& tiles);
+  // The size that the padlock was made for, and whose opening states it has.
+  int TilesCount() const { return _tilesCount; }
   // The opening states of a lock of this many tiles: a step ("2-1"), the last ("1-0"), or both
   // at once ("2-0").
   static std::string OpeningState(int tilesCount, const char* step);
