@@ -66,15 +66,16 @@ TEST_F(Glyphs, ANumberThatCountsMakesEachDigitOnce) {
 // Words are made on workers: a new text shows in the frame that asks for it, or a frame or two
 // later, and a text at a new size shows at its old size meanwhile rather than disappear.
 TEST_F(Glyphs, NewWordsShowInTheirFirstFramesAndKeepShowingWhileTheyGrow) {
-  app.Drawing().DrawFrame();
+  const auto nothing = [](int) {};
+  Play(1, nothing);
   Text& title = Outlined("I");
   int frames = 0;
   for (; frames < 10 && !Shows({0, 0}); ++frames)
-    app.Drawing().DrawFrame();
+    Play(1, nothing);
   EXPECT_LT(frames, 3);
   title.SetFontSize(200);
   for (int frame = 0; frame < 5; ++frame) {
-    app.Drawing().DrawFrame();
+    Play(1, nothing);
     EXPECT_TRUE(Shows({0, 0})) << frame;
   }
 }
