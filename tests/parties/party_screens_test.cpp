@@ -31,6 +31,26 @@ class PartyScreensTest : public testing::Test {
     game.System().assets.Mount("replacement", {{path, text}});
   }
 
+  // Leaves the loungers' dear variant chosen with no cash, and the shop that it opens on screen.
+  void ChooseADearVariantWithoutCash() {
+    game.Hub().setCash(0);
+    game.BuyTask(kLoungersTask);
+    game.Until("ConfirmButton");
+    game.Wait(1);
+    game.Tap("Variant1");
+    game.Tap("ConfirmButton");
+    game.Until("ShopPopupScene");
+    game.Wait(1);
+  }
+
+  // Builds the loungers with their default variant, which is always free, and waits for the home.
+  void ChooseTheFreeVariant() {
+    game.Tap("Variant0");
+    game.Tap("ConfirmButton");
+    ASSERT_TRUE(UntilHomeIsFree(game));
+    EXPECT_EQ(game.Rules().GetTaskConfigById(1, kLoungersTask), 0);
+  }
+
   PartyGame game;
 };
 
@@ -113,19 +133,9 @@ TEST_F(PartyScreensTest, ATaskThatCostsTooMuchIsNotBuilt) {
 
 TEST_F(PartyScreensTest, AVariantThatCostsTooMuchOpensTheShopAndTheDefaultIsAlwaysFree) {
   game.StartInParty(1);
-  game.Hub().setCash(0);
-  game.BuyTask(kLoungersTask);
-  game.Until("ConfirmButton");
-  game.Wait(1);
-  game.Tap("Variant1");
-  game.Tap("ConfirmButton");
-  game.Until("ShopPopupScene");
-  game.Wait(1);
+  ChooseADearVariantWithoutCash();
   game.PressKey(Key::Escape);
-  game.Tap("Variant0");
-  game.Tap("ConfirmButton");
-  ASSERT_TRUE(UntilHomeIsFree(game));
-  EXPECT_EQ(game.Rules().GetTaskConfigById(1, kLoungersTask), 0);
+  ChooseTheFreeVariant();
 }
 
 // The shop that a dear variant opens can pay with an ad. Its closing must not free the home while
@@ -134,24 +144,14 @@ TEST_F(PartyScreensTest, AShopAdForADearVariantLeavesTheHomeToTheChoice) {
   game.StartInParty(1);
   game.Restart();
   ASSERT_TRUE(UntilHomeIsFree(game));
-  game.Hub().setCash(0);
-  game.BuyTask(kLoungersTask);
-  game.Until("ConfirmButton");
-  game.Wait(1);
-  game.Tap("Variant1");
-  game.Tap("ConfirmButton");
-  game.Until("ShopPopupScene");
-  game.Wait(1);
+  ChooseADearVariantWithoutCash();
   game.Tap("WatchShopAd");
   game.Tap("TestWatch");
   ASSERT_TRUE(game.WaitFor([&] { return !game.Sees("ShopPopupScene"); }));
   game.Wait(1);
   EXPECT_TRUE(game.Find<HomeManager>()->IsHomeInteractionLocked());
 
-  game.Tap("Variant0");
-  game.Tap("ConfirmButton");
-  ASSERT_TRUE(UntilHomeIsFree(game));
-  EXPECT_EQ(game.Rules().GetTaskConfigById(1, kLoungersTask), 0);
+  ChooseTheFreeVariant();
 }
 
 TEST_F(PartyScreensTest, AnAdVariantIsGrantedForAWholeAdOnlyAndCostsNothing) {

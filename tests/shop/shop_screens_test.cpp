@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <limits>
+#include <string_view>
 
 #include "app/stand_ins/test_sheet_host.h"
 #include "cards/play_deck/home_play_manager.h"
@@ -60,6 +61,14 @@ class ShopScreens : public testing::Test {
     auto* scroll = buttons.back()->FindAncestor<ScrollView>();
     scroll->SetOffset(scroll->OffsetToCenter(*buttons.back()));
     app.Wait(0.5f);
+  }
+  // Buys with `buy` in the popup `scene`, once it is up, and claims the purchase.
+  void BuyIn(const char* scene, const char* buy) {
+    app.Until(scene);
+    if (std::string_view(buy) == kBuyCash) ScrollToCash();
+    app.Tap(buy);
+    app.Tap("TestBuy");
+    app.Tap("ClaimPurchase");
   }
   // Claims the success list and waits until the contents have flown and the home is free.
   void ClaimAndSettle() {
@@ -233,11 +242,7 @@ TEST_F(ShopScreens, APopupClosedWhileItsPurchaseFliesHomeStillFreesTheHome) {
   };
   for (const auto& popup : kPopups) {
     popup.open();
-    app.Until(popup.scene);
-    if (popup.buy == kBuyCash) ScrollToCash();
-    app.Tap(popup.buy);
-    app.Tap("TestBuy");
-    app.Tap("ClaimPurchase");
+    BuyIn(popup.scene, popup.buy);
     app.Wait(0.5f);
     HomeManager& home = *app.Find<HomeManager>();
     ASSERT_TRUE(home.IsHomeInteractionLocked()) << popup.scene << ": the cash is still flying";
@@ -276,11 +281,7 @@ TEST_F(ShopScreens, APurchaseDuringAHomeTurnLeavesTheHomeToThatTurn) {
     turn.RequestHomeAction(true);
     home.ManualLock("test", true);
     purchase.open();
-    app.Until(purchase.scene);
-    if (purchase.buy == kBuyCash) ScrollToCash();
-    app.Tap(purchase.buy);
-    app.Tap("TestBuy");
-    app.Tap("ClaimPurchase");
+    BuyIn(purchase.scene, purchase.buy);
     ASSERT_TRUE(app.WaitFor([&] { return !app.Sees(purchase.scene); })) << purchase.scene;
     app.Wait(3);
     EXPECT_TRUE(home.IsHomeInteractionLocked()) << purchase.scene;
@@ -301,11 +302,7 @@ TEST_F(ShopScreens, APurchaseDuringATurnThatLeftTheHomeFreeGivesTheHomeBack) {
   ASSERT_TRUE(app.WaitFor([&] { return !turns.empty(); }));
   ASSERT_FALSE(home.IsHomeInteractionLocked());
   home.homePromotionsManager->ShowShopOnCashNotEnough();
-  app.Until("ShopPopupScene");
-  ScrollToCash();
-  app.Tap(kBuyCash);
-  app.Tap("TestBuy");
-  app.Tap("ClaimPurchase");
+  BuyIn("ShopPopupScene", kBuyCash);
   ASSERT_TRUE(app.WaitFor([&] { return !app.Sees("ShopPopupScene"); }));
   app.Wait(3);
   EXPECT_FALSE(home.IsHomeInteractionLocked());
