@@ -63,7 +63,7 @@ Task<> MoveResolution::collect_selected_dots(Selection selection) {
   if (!selection.chain.empty()) UnSelectedTiles();
 
   const Dots giftBoxListToUpdate = Score(selection);
-  if (_level.CheckForWin()) co_await WaitSeconds(kWinPause);
+  co_await DecideWin();
 
   Refill refill{_level.board.DotsAt(selection.now_empty_dots)};
   if (selection.dont_spawn_from_same_index) refill.avoid = selection.match_index;
@@ -86,6 +86,12 @@ Task<> MoveResolution::collect_selected_dots(Selection selection) {
   _level.coach->CheckLater(SquareCoach::squareWaitTime - DotView::kFallSeconds);
   // A bursting pinata starts a collection of its own, which releases the board in the end.
   if (!_level.pinatas->CheckPinata()) ReleaseBoard();
+}
+
+Task<> MoveResolution::DecideWin() {
+  if (!_level.CheckForWin()) co_return;
+  _level.locks.FallingTilesProgress = false;
+  co_await WaitSeconds(kWinPause);
 }
 
 Dots MoveResolution::Score(const Selection& selection) {

@@ -19,6 +19,9 @@ class MoveResolution : public Mechanic {
   Task<> use_move();
   // Hides a dot that is still showing, with its burst.
   void destroyDot(Dot& dot);
+  // Decides a win while dots are being collected. The effects that wait for a whole board go on
+  // at once, and the collection pauses before it rebuilds the board.
+  Task<> DecideWin();
 
  private:
   Task<> UpdateRemainingMoves();

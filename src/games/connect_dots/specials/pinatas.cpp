@@ -46,7 +46,7 @@ Task<> Pinatas::DestroyPinata(Cells cells) {
   }
   const Task<> collection = _level.moves->CollectCells(cells);
   _level.set_dots_collected_goals({{EnumTileType::Pinata, static_cast<int>(cells.size())}});
-  _level.CheckForWin();
+  co_await _level.moves->DecideWin();
   co_await collection;
 }
 
