@@ -145,6 +145,14 @@ TEST_F(SpecialTilesTest, AGiftBoxOpensMakesMulticolorDotsAndMoves) {
   EXPECT_TRUE(IsWhole());
 }
 
+TEST_F(SpecialTilesTest, NoBoosterIsTakenWhileAGiftBoxIsAboutToOpen) {
+  Open({.board = {"Y B Y B", "R $ R Y", "R R B Y"}});
+  At({1, 1}).giftSteps = kGiftOpenStep - 1;
+  EXPECT_TRUE(Game().CanInteractBooster());
+  At({1, 1}).giftSteps = kGiftOpenStep;
+  EXPECT_FALSE(Game().CanInteractBooster());
+}
+
 TEST_F(SpecialTilesTest, AMulticolorDotCanBeChainedAndCountsTwice) {
   Open({.board = {"B Y B Y", "R @ R B"},
         .goals = R"([{"tile": "Red", "count": 9}, {"tile": "Multicolor", "count": 9}])"});

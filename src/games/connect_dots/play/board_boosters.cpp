@@ -1,5 +1,7 @@
 #include "games/connect_dots/play/board_boosters.h"
 
+#include <algorithm>
+
 #include "games/common/spotlight.h"
 #include "games/connect_dots/play/move_resolution.h"
 #include "games/connect_dots/rules/hits/tile_sensor.h"
@@ -28,7 +30,10 @@ void BoardBoosters::OnCreate() {
 }
 
 bool BoardBoosters::isBoosterInputLocked() const {
-  return _level.locks.boosterInputLock.IsHeld() || _level.IsBoardBusy() ||
+  // A box that is about to open is still to turn dots into multicolour ones.
+  const bool giftOpening = std::ranges::any_of(
+      _level.board.GiftList, [](const Dot* box) { return box->giftSteps >= kGiftOpenStep; });
+  return giftOpening || _level.locks.boosterInputLock.IsHeld() || _level.IsBoardBusy() ||
          !_level.chain.IsEmpty() || _level.level_complete || _level.movesRemaining < 1 ||
          !TileSensor::LastRowPinata(_level.board).empty();
 }
