@@ -41,13 +41,18 @@ TEST_F(GoalFlightTest, APieceGoesAsItLandsAndItsGoalSwellsUnlessItsGameSwellsItL
 }
 
 TEST_F(GoalFlightTest, APieceLandsWhereItIsSentAndOneWithoutAGoalGoesAtOnce) {
-  const Ref<Node> piece = app.Stage().Add<Node>();
-  std::optional<Vec2> landedAt;
-  FlyPiece(*piece, kGoalAt, kFlight, {piece.Get(), [&] { landedAt = piece->GlobalPosition(); }});
-  app.Wait(kFlight.seconds + 0.1f);
-  ASSERT_TRUE(landedAt);
-  EXPECT_LT(glm::distance(*landedAt, kGoalAt), 1.f);
-  EXPECT_FALSE(piece);
+  constexpr Vec2 kAside{-60, -60};
+  for (const Vec2 offset : {Vec2{}, kAside}) {
+    const Ref<Node> piece = app.Stage().Add<Node>();
+    std::optional<Vec2> landedAt;
+    Flight flight = kFlight;
+    flight.offset = offset;
+    FlyPiece(*piece, kGoalAt, flight, {piece.Get(), [&] { landedAt = piece->GlobalPosition(); }});
+    app.Wait(kFlight.seconds + 0.1f);
+    ASSERT_TRUE(landedAt);
+    EXPECT_LT(glm::distance(*landedAt, kGoalAt + offset), 1.f);
+    EXPECT_FALSE(piece);
+  }
 
   const Ref<Node> lost = app.Stage().Add<Node>();
   FlyToGoal(*lost, nullptr, kFlight);

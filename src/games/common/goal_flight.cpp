@@ -7,7 +7,7 @@ namespace mm {
 
 Tween FlyPiece(Node& piece, Vec2 target, const Flight& flight, Callback<> landed) {
   // The tween belongs to the piece, and so ends with it.
-  return kit::FlyTo(piece, target, flight.seconds, flight.bend)
+  return kit::FlyTo(piece, target + flight.offset, flight.seconds, flight.bend)
       .SetEase(flight.ease)
       .OnComplete([&piece, landed = std::move(landed)] {
         landed();

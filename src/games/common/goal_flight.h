@@ -9,11 +9,13 @@ namespace mm {
 class HUDGoalTile;
 
 // How a piece travels to where it counts: its time, how far its way bows (as `kit::FlyTo`: a
-// fraction of its length, to the left, or to the right if negative) and its ease.
+// fraction of its length, to the left, or to the right if negative), its ease, and where it lands
+// from the point that it is sent to, in global units.
 struct Flight {
   float seconds = 0;
   float bend = 0.25f;
   Ease ease = Ease::InOutSine;
+  Vec2 offset{};
 };
 
 // Whether a goal's icon swells as each piece lands, or its game swells it once for several.

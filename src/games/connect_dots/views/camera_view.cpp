@@ -19,6 +19,8 @@ constexpr std::array kFlyingFrameDelay{0.f, 0.25f, 0.18f, 0.15f, 0.13f, 0.12f, 0
 constexpr int kMaxFrames = static_cast<int>(kFlyingFrameDelay.size()) - 1;
 constexpr float kFlightSeconds = 0.42f;
 constexpr float kArrivalSeconds = 0.28f;
+// Photos land below and to the left of the middle of the goal's icon, in board units.
+constexpr Vec2 kLandingOffset{-0.5f * kWorldUnit, -0.5f * kWorldUnit};
 
 }  // namespace
 
@@ -64,7 +66,8 @@ void DuvireDizoCamera::FlyFrame(Ref<HUDGoalTile> goal) {
   photo.SetSortOrder(game_order::kFlying);
   Animate(photo).ScaleTo(1.3f, kFlightSeconds / 2).SetLoops(2, Looping::BackAndForth);
   Animate(photo).RotateBy(-40, kFlightSeconds);
-  FlyToGoal(photo, std::move(goal), {.seconds = kFlightSeconds}, GoalHit::Later);
+  const Flight flight{.seconds = kFlightSeconds, .offset = kLandingOffset * GlobalScale()};
+  FlyToGoal(photo, std::move(goal), flight, GoalHit::Later);
 }
 
 void DuvireDizoCamera::ShutCamera() {
