@@ -1,6 +1,7 @@
 #include "games/connect_dots/play/board_boosters.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "games/common/spotlight.h"
 #include "games/connect_dots/play/move_resolution.h"
@@ -39,6 +40,8 @@ bool BoardBoosters::isBoosterInputLocked() const {
 }
 
 void BoardBoosters::activateBoosterOverlay(int boosterIndex) {
+  // The targets of an overlay that is already open stay those that the player was shown.
+  if (std::exchange(_overlayShown, true)) return;
   if (boosterIndex == PlatformGames::Remove) getRandomTiles();
   _level.coach->Hide();
   _lifted->Lift(*_level.view);
@@ -46,6 +49,7 @@ void BoardBoosters::activateBoosterOverlay(int boosterIndex) {
 }
 
 void BoardBoosters::deactivateBoosterOverlay() {
+  _overlayShown = false;
   _lifted->Clear();
   _level.charges->ResetToOriginalSettings();
   _level.coach->check_square_tutorial();

@@ -35,6 +35,7 @@ class BoardBoosters : public Mechanic {
   Cells firecrackerDotData;
   std::vector<Ref<Node>> _targetsInFlight;
   Ref<Spotlight> _lifted;
+  bool _overlayShown = false;
 };
 
 }  // namespace mm::connect_dots
