@@ -11,8 +11,10 @@
 namespace mm::connect_dots {
 
 void FirecrackerPreviews::spawnFirecrackerPreview(Dot& dot) {
-  if (!dot.isRocket() || !AddOnce(_previewed, &dot)) return;
+  if (!dot.isRocket()) return;
+  // The loop starts again with every firecracker that a finger or a line reaches.
   _level.soundManager->StartLaserLoop();
+  if (!AddOnce(_previewed, &dot)) return;
   for (const Cell step : BlastSteps(*dot.rocketDirection)) {
     spawnFirecrackerLine(dot, step);
   }
