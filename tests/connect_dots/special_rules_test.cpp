@@ -1,4 +1,5 @@
 #include <set>
+#include <vector>
 
 #include "games/connect_dots/rules/hits/fixture_hits.h"
 #include "games/connect_dots/rules/hits/tile_sensor.h"
@@ -41,15 +42,15 @@ TEST_F(SpecialRulesTest, CountsPhotosAndGiftSteps) {
     const char* what;
     Cells chain;
     bool firecracker;
-    int photos;
+    std::vector<int> photos;
     int giftStep;
   } cases[] = {
-      {"one side", {{0, 0}, {1, 0}}, false, 1, 2},
-      {"two sides", {{1, 0}, {2, 0}, {2, 1}}, false, 2, 2},
-      {"four sides", kAroundTheMiddle, false, 4, 5},
-      {"four sides and a line", kAroundTheMiddle, true, 5, 5},
-      {"a square", closed, false, 6, 5},
-      {"a square and a line", closed, true, 6, 5},
+      {"one side", {{0, 0}, {1, 0}}, false, {1}, 2},
+      {"two sides", {{1, 0}, {2, 0}, {2, 1}}, false, {2}, 2},
+      {"four sides", kAroundTheMiddle, false, {4}, 5},
+      {"four sides and a line", kAroundTheMiddle, true, {5}, 5},
+      {"a square", closed, false, {6}, 5},
+      {"a square and a line", closed, true, {1, 6}, 5},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.what);
@@ -59,9 +60,11 @@ TEST_F(SpecialRulesTest, CountsPhotosAndGiftSteps) {
       Touch(test.chain);
       return SelectChain(board, chain);
     };
-    const std::vector<CameraFlash> flashes = FindCameraFlashes(board, select("R # R"));
-    ASSERT_EQ(flashes.size(), 1u);
-    EXPECT_EQ(flashes[0].photos, test.photos);
+    std::vector<int> photos;
+    for (const CameraFlash& flash : FindCameraFlashes(board, select("R # R"))) {
+      photos.push_back(flash.photos);
+    }
+    EXPECT_EQ(photos, test.photos);
     const std::vector<GiftHit> hits = FindGiftHits(board, select("R $ R"));
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0].step, test.giftStep);

@@ -25,8 +25,9 @@ std::vector<CameraFlash> FindCameraFlashes(const Board& board, const Selection& 
     const bool crossed = std::erase(TilesForCameraRocket, camera) > 0;
     flashes.push_back({camera, crossed ? count + 1 : count, true, crossed});
   }
+  // A camera inside the square that a line crosses takes that photo as well as the square's.
   for (Dot* camera : TilesForCameraRocket) {
-    if (!Has(CameraInsideSquare, camera)) flashes.push_back({camera, 1, false, true});
+    flashes.push_back({camera, 1, false, true});
   }
   for (Dot* camera : CameraInsideSquare) {
     flashes.push_back({camera, kPhotosInsideSquare});
