@@ -17,6 +17,9 @@ constexpr float kTutorialTextRise = 2 * kUnit;
 // top limit.
 constexpr float kPaletteGap = 24;
 constexpr float kTopGap = 30;
+// What the board's outline and the palette buttons' rims reach past their tiles: the board never
+// comes nearer the palette than this.
+constexpr float kPaletteClearance = 20;
 
 struct OutermostTiles {
   DuzuvOzaz_TileScript* left = nullptr;
@@ -39,6 +42,13 @@ OutermostTiles FindOutermost(const std::map<Cell, Ref<DuzuvOzaz_TileScript>>& ti
 
 void ShrinkBy(Node& board, float overflow) {
   if (overflow > 0) board.SetScale(board.Scale().x - overflow / kOverflowShare);
+}
+
+// The shrinking by a share of the overflow leaves a board with few rows taller than the space on a
+// short screen; such a board shrinks on until it fits between the top limit and the palette.
+void ShrinkToHeight(Node& board, const OutermostTiles& outermost, float space) {
+  const float height = outermost.top->TopPosition().y - outermost.bottom->BottomPosition().y;
+  if (height > space && space > 0) board.SetScale(board.Scale().x * space / height);
 }
 
 }  // namespace
@@ -66,6 +76,7 @@ void DuzuvOzaz_LevelManager::waitAlign() {
 
   const float paletteTop = pickableList.empty() ? pickableParent->GlobalPosition().y
                                                 : pickableList.front()->TopPosition().y;
+  ShrinkToHeight(*boardParent, outermost, top - paletteTop - 2 * kPaletteClearance);
   const float boardMiddle =
       (outermost.top->TopPosition().y + outermost.bottom->BottomPosition().y) / 2;
   boardParent->SetGlobalPosition(boardParent->GlobalPosition() +
