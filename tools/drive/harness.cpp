@@ -110,6 +110,9 @@ void Harness::Away(double seconds) {
 void Harness::Step() {
   const auto frame = [this] { Application().Step(kFrameSeconds); };
   _frameWrapper ? _frameWrapper(frame) : frame();
+  // Unmeasured frames are not drawn, but one that a read-back waits for is, as the game's would be.
+  Renderer& drawing = Application().Drawing();
+  if (!_frameWrapper && drawing.AwaitsFrame()) drawing.RehearseFrame();
   ThrowOnFault();
   if (AwaitsRealNetwork()) std::this_thread::sleep_for(kRealNetworkFramePause);
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/app.h"
 #include "engine/draw/capture.h"
@@ -90,20 +91,42 @@ void Renderer::ReleaseUnused() {
 
 int Renderer::DrawFrame() {
   if (!IsAttached()) return 0;
+  PrepareWholeFrame();
+  const int drawCalls = BatchFrame();
+  ServeReadBacks();
+  return drawCalls;
+}
+
+int Renderer::RehearseFrame() {
+  constexpr SDL_Rect kOnePixel{0, 0, 1, 1};
+  if (!IsAttached()) return 0;
+  if (AwaitsFrame()) return DrawFrame();
+  SDL_RenderSetClipRect(_renderer, &kOnePixel);
+  return BatchFrame();
+}
+
+void Renderer::PrepareWholeFrame() {
   SDL_SetRenderDrawColor(_renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
   SDL_RenderClear(_renderer);
   const DisplayInfo& display = _app.Display();
   const SDL_Rect canvas = InWindow(display, display.CanvasRect());
   SDL_RenderSetClipRect(_renderer,
                         display.ScreenSize() == display.WindowSize() ? nullptr : &canvas);
-  return BatchFrame();
 }
 
-int Renderer::RehearseFrame() {
-  constexpr SDL_Rect kOnePixel{0, 0, 1, 1};
-  if (!IsAttached()) return 0;
-  SDL_RenderSetClipRect(_renderer, &kOnePixel);
-  return BatchFrame();
+Pending<Bitmap> Renderer::ReadBack(const Rect& canvasArea) {
+  ReadBackRequest request{canvasArea, {}};
+  if (IsAttached()) {
+    _readBacks.push_back(request);
+  } else {
+    request.pixels.Resolve({});
+  }
+  return request.pixels;
+}
+
+void Renderer::ServeReadBacks() {
+  for (const ReadBackRequest& request : std::exchange(_readBacks, {}))
+    request.pixels.Resolve(ReadPixels(request.area));
 }
 
 int Renderer::BatchFrame() {

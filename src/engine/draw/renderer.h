@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "engine/core/waits.h"
 #include "engine/draw/atlas.h"
 #include "engine/draw/draw_list.h"
 
@@ -30,6 +32,12 @@ class Renderer {
   int RehearseFrame();
   // The pixels of the frame drawn last; ask before it is presented.
   Bitmap ReadPixels(const Rect& canvasArea) const;
+  // The pixels of a part of the canvas as the next frame shows them, read back as that frame is
+  // drawn rather than by drawing one more: `Bitmap pixels = co_await Drawing().ReadBack(area);`.
+  // A frame that would only be rehearsed is drawn whole for it. Empty without a window.
+  Pending<Bitmap> ReadBack(const Rect& canvasArea);
+  // Whether a read-back waits for a frame to be drawn.
+  bool AwaitsFrame() const { return !_readBacks.empty(); }
   // Only while attached, as in a node's `Draw`. Null for an empty bitmap.
   std::shared_ptr<Region> Upload(const Bitmap& bitmap);
   std::shared_ptr<Region> Upload(const FramedBitmap& framed);
@@ -39,8 +47,15 @@ class Renderer {
   std::size_t TextureBytes() const { return _atlas->TextureBytes(); }
 
  private:
+  struct ReadBackRequest {
+    Rect area;
+    Pending<Bitmap> pixels;
+  };
+
+  void PrepareWholeFrame();
   int BatchFrame();
   void BatchItems();
+  void ServeReadBacks();
 
   App& _app;
   SDL_Renderer* _renderer = nullptr;
@@ -48,6 +63,7 @@ class Renderer {
   std::shared_ptr<Region> _white, _disc;
   std::unique_ptr<Painter> _painter;
   DrawList _list;
+  std::vector<ReadBackRequest> _readBacks;
   bool _isFirstFrame = true;
   int _frame = 0, _framesSinceSweep = 0;
 };

@@ -5,10 +5,11 @@
 
 #include "core/content/asset_downloader.h"
 #include "core/logging/wexa_logger.h"
+#include "engine/core/app.h"
 #include "engine/core/off_main_thread.h"
 #include "engine/core/waits.h"
-#include "engine/draw/capture.h"
 #include "engine/draw/picture_library.h"
+#include "engine/draw/renderer.h"
 #include "engine/scene/display.h"
 #include "platform/files.h"
 
@@ -18,9 +19,9 @@ namespace {
 constexpr float kBandShape = 0.56f;
 // On a screen of this shape an offset moves the band by just that much; on taller ones, by more.
 constexpr float kReferenceShape = 1.77f;
-// A capture blocks its frame until every raster under way is ready. Frames before it let the
-// workers make them, for a few frames at most, so that the picture is still of the moment asked
-// for.
+// The picture is of a frame as it is drawn, with the rasters that are ready by then. Frames before
+// it let the workers make those under way, for a few frames at most, so that the picture is still
+// of the moment asked for.
 constexpr int kMostFramesForPictures = 10;
 
 }  // namespace
@@ -51,10 +52,12 @@ Task<> Screenshooter::Save(std::string fileName, Rect area) {
   co_await WaitUntil([this, frames = 0]() mutable {
     return Pictures().IsIdle() || ++frames > kMostFramesForPictures;
   });
-  std::optional<Bitmap> frame = CaptureFrame(Application(), area);
+  // The frame that the player sees is read back as it is drawn, so that the picture costs the
+  // main thread a copy of the band rather than a frame drawn twice.
+  Bitmap frame = co_await Application().Drawing().ReadBack(area);
   bool written = false;
-  if (path && frame) {
-    written = co_await OffMainThread([path = *path, frame = std::move(*frame)] {
+  if (path && !frame.IsEmpty()) {
+    written = co_await OffMainThread([path = *path, frame = std::move(frame)] {
       return WriteFileAtomically(path, frame.EncodePng());
     });
   }
