@@ -101,21 +101,26 @@ TEST_F(Drawing, ALargePictureReusesATextureThatALargerOneLeft) {
 // Pictures are made on other threads, and a frame shows each once it is ready: more than a frame
 // can make goes on in the frames after it, without anything that waits for them.
 // A photo of the screen reads the frame that is drawn anyway: a frame that would only be rehearsed
-// is drawn whole, and the read-back ends with it.
-TEST_F(Drawing, AReadBackIsServedByTheNextFrameDrawnWhole) {
+// is drawn whole, into a texture that also fills the window, and read at the frame after.
+TEST_F(Drawing, AReadBackIsServedFromTheFrameDrawnForTheWindow) {
   Placed(stage.Add<ColorFill>(kRed), {.at = {0, 400}, .width = 100, .height = 100});
   Renderer& drawing = app.Drawing();
-  const Pending<Bitmap> band = drawing.ReadBack(Rect::Around({0, 400}, {40, 20}));
-  EXPECT_TRUE(drawing.AwaitsFrame());
-  EXPECT_FALSE(band.IsResolved());
+  const Rect band = Rect::Around({0, 400}, {40, 20});
+  const Pending<Bitmap> pixels = drawing.ReadBack(band);
+  const auto isRed = [](const Bitmap& bitmap) {
+    return std::ranges::all_of(bitmap.pixels, [](Bitmap::Pixel pixel) {
+      return pixel.r == 255 && pixel.g == 0 && pixel.b == 0;
+    });
+  };
   drawing.RehearseFrame();
-  ASSERT_TRUE(band.IsResolved());
+  EXPECT_FALSE(pixels.IsResolved());
+  EXPECT_TRUE(drawing.AwaitsFrame());
+  EXPECT_TRUE(isRed(drawing.ReadPixels(band)));
+  drawing.RehearseFrame();
+  ASSERT_TRUE(pixels.IsResolved());
   EXPECT_FALSE(drawing.AwaitsFrame());
-  const Bitmap pixels = band.await_resume();
-  EXPECT_EQ(pixels.size, Vec2i(20, 10));
-  EXPECT_TRUE(std::ranges::all_of(pixels.pixels, [](Bitmap::Pixel pixel) {
-    return pixel.r == 255 && pixel.g == 0 && pixel.b == 0;
-  }));
+  EXPECT_EQ(pixels.await_resume().size, Vec2i(20, 10));
+  EXPECT_TRUE(isRed(pixels.await_resume()));
 }
 
 TEST_F(Drawing, NewPicturesShowInTheFramesThatFollowWithoutAnyWait) {

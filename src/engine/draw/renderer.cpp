@@ -63,7 +63,9 @@ SDL_Rect InWindow(const DisplayInfo& display, const Rect& area) {
 
 Renderer::Renderer(App& app) : _app(app) {}
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+  if (_capture.texture) SDL_DestroyTexture(_capture.texture);
+}
 
 void Renderer::Attach(Window& window) {
   _renderer = window.NativeRenderer();
@@ -91,18 +93,28 @@ void Renderer::ReleaseUnused() {
 
 int Renderer::DrawFrame() {
   if (!IsAttached()) return 0;
-  PrepareWholeFrame();
-  const int drawCalls = BatchFrame();
-  ServeReadBacks();
-  return drawCalls;
+  ServeCapture();
+  return FinishFrame(true);
 }
 
 int Renderer::RehearseFrame() {
-  constexpr SDL_Rect kOnePixel{0, 0, 1, 1};
   if (!IsAttached()) return 0;
-  if (AwaitsFrame()) return DrawFrame();
-  SDL_RenderSetClipRect(_renderer, &kOnePixel);
-  return BatchFrame();
+  ServeCapture();
+  return FinishFrame(!_readBacks.empty());
+}
+
+int Renderer::FinishFrame(bool isWhole) {
+  constexpr SDL_Rect kOnePixel{0, 0, 1, 1};
+  const bool captures = !_readBacks.empty();
+  if (captures) BeginCapture();
+  if (isWhole) {
+    PrepareWholeFrame();
+  } else {
+    SDL_RenderSetClipRect(_renderer, &kOnePixel);
+  }
+  const int drawCalls = BatchFrame();
+  if (captures) EndCapture();
+  return drawCalls;
 }
 
 void Renderer::PrepareWholeFrame() {
@@ -124,9 +136,39 @@ Pending<Bitmap> Renderer::ReadBack(const Rect& canvasArea) {
   return request.pixels;
 }
 
-void Renderer::ServeReadBacks() {
-  for (const ReadBackRequest& request : std::exchange(_readBacks, {}))
+// The frame goes to a texture of the window's size, so that its batches need no other place.
+void Renderer::BeginCapture() {
+  const Vec2i size = _app.Display().WindowSize();
+  _capture.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                       size.x, size.y);
+  _capture.requests = std::exchange(_readBacks, {});
+  if (_capture.texture && SDL_SetRenderTarget(_renderer, _capture.texture) != 0) {
+    SDL_DestroyTexture(std::exchange(_capture.texture, nullptr));
+  }
+}
+
+// Shows the texture in the window. Without one, the frame went to the window, whose pixels are read
+// at once instead.
+void Renderer::EndCapture() {
+  if (!_capture.texture) return ResolveCaptured();
+  SDL_SetRenderTarget(_renderer, nullptr);
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  SDL_SetTextureBlendMode(_capture.texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(_renderer, _capture.texture, nullptr, nullptr);
+}
+
+// From the target at hand, the texture or the window.
+void Renderer::ResolveCaptured() {
+  for (const ReadBackRequest& request : std::exchange(_capture.requests, {}))
     request.pixels.Resolve(ReadPixels(request.area));
+}
+
+void Renderer::ServeCapture() {
+  if (!_capture.texture) return;
+  SDL_SetRenderTarget(_renderer, _capture.texture);
+  ResolveCaptured();
+  SDL_SetRenderTarget(_renderer, nullptr);
+  SDL_DestroyTexture(std::exchange(_capture.texture, nullptr));
 }
 
 int Renderer::BatchFrame() {

@@ -7,6 +7,8 @@
 #include "engine/draw/atlas.h"
 #include "engine/draw/draw_list.h"
 
+struct SDL_Texture;
+
 namespace mm {
 
 class Window;
@@ -32,12 +34,14 @@ class Renderer {
   int RehearseFrame();
   // The pixels of the frame drawn last; ask before it is presented.
   Bitmap ReadPixels(const Rect& canvasArea) const;
-  // The pixels of a part of the canvas as the next frame shows them, read back as that frame is
-  // drawn rather than by drawing one more: `Bitmap pixels = co_await Drawing().ReadBack(area);`.
-  // A frame that would only be rehearsed is drawn whole for it. Empty without a window.
+  // The pixels of a part of the canvas as the next frame shows them, without drawing one more:
+  // `Bitmap pixels = co_await Drawing().ReadBack(area);`. That frame is drawn into a texture, which
+  // then fills the window and is read at the frame after, once the rasteriser has finished it, so
+  // that the main thread neither draws twice nor waits for the pixels. A frame that would only be
+  // rehearsed is drawn whole for it. Empty without a window.
   Pending<Bitmap> ReadBack(const Rect& canvasArea);
-  // Whether a read-back waits for a frame to be drawn.
-  bool AwaitsFrame() const { return !_readBacks.empty(); }
+  // Whether a read-back waits for frames to be drawn.
+  bool AwaitsFrame() const { return !_readBacks.empty() || _capture.texture; }
   // Only while attached, as in a node's `Draw`. Null for an empty bitmap.
   std::shared_ptr<Region> Upload(const Bitmap& bitmap);
   std::shared_ptr<Region> Upload(const FramedBitmap& framed);
@@ -51,11 +55,20 @@ class Renderer {
     Rect area;
     Pending<Bitmap> pixels;
   };
+  // A frame drawn into a texture of its own, for the read-backs that asked for it.
+  struct Capture {
+    SDL_Texture* texture = nullptr;
+    std::vector<ReadBackRequest> requests;
+  };
 
+  int FinishFrame(bool isWhole);
   void PrepareWholeFrame();
   int BatchFrame();
   void BatchItems();
-  void ServeReadBacks();
+  void BeginCapture();
+  void EndCapture();
+  void ServeCapture();
+  void ResolveCaptured();
 
   App& _app;
   SDL_Renderer* _renderer = nullptr;
@@ -64,6 +77,7 @@ class Renderer {
   std::unique_ptr<Painter> _painter;
   DrawList _list;
   std::vector<ReadBackRequest> _readBacks;
+  Capture _capture;
   bool _isFirstFrame = true;
   int _frame = 0, _framesSinceSweep = 0;
 };
