@@ -23,13 +23,15 @@ class Memory : public BareApp {
 };
 
 // Freeing a block larger than a backdrop would otherwise let every later raster into the shared
-// heap, where it leaves a hole once freed.
+// heap, where it leaves a hole once freed. The raster asks for more than the heap holds free, since
+// a hole that earlier work left there may serve a block of any size.
 TEST_F(Memory, RastersGetPagesOfTheirOwnEvenAfterALargerBlockIsFreed) {
   constexpr size_t kBackdropBytes = 8 << 20, kRasterBytes = 1 << 20;
-  void* volatile backdrop = std::malloc(kBackdropBytes);
+  const size_t rasterBytes = mallinfo2().fordblks + kRasterBytes;
+  void* volatile backdrop = std::malloc(rasterBytes + kBackdropBytes);
   std::free(backdrop);
   const size_t blocksBefore = mallinfo2().hblks;
-  void* volatile raster = std::malloc(kRasterBytes);
+  void* volatile raster = std::malloc(rasterBytes);
   EXPECT_EQ(mallinfo2().hblks, blocksBefore + 1);
   std::free(raster);
 }

@@ -1,5 +1,7 @@
 #include "core/data/i_ads_manager.h"
+#include "engine/ui/scroll_view.h"
 #include "hosting/flow/platform_games.h"
+#include "hosting/flow/popups_manager.h"
 #include "tests/home/home_fixture.h"
 #include "tools/drive/level_player.h"
 
@@ -72,6 +74,34 @@ TEST_F(BackFromALevel, WithAnInterstitialDue) {
   Data().AdsManager->InterstitialAdReadyToShow.Raise();
   game.Tap("ClaimRewards");
   game.Tap("TestClose");
+  ExpectDeckToPlayAgain();
+}
+
+// What is bought inside a level leaves the home locked: the turns after the level free it, and
+// none of them plays on a home that takes taps.
+TEST_F(BackFromALevel, WithAPurchaseDuringTheLevelAndAPopupWaiting) {
+  constexpr char kBuyCash[] = "Buy.com.quarble.cash.a";
+  Queue().AskShowPopup("RateUsScene");
+  Hub().popupsManager->ShowInnerPopup("ShopPopupScene");
+  game.Until("ShopPopupScene");
+  game.Wait(0.5f);
+  std::vector<Node*> buttons = game.Stage().Collect(
+      [&](Node& node) { return node.IsNamed(kBuyCash) && node.IsActiveInHierarchy(); });
+  ASSERT_FALSE(buttons.empty());
+  auto* scroll = buttons.back()->FindAncestor<ScrollView>();
+  scroll->SetOffset(scroll->OffsetToCenter(*buttons.back()));
+  game.Wait(0.5f);
+  game.Tap(kBuyCash);
+  game.Tap("TestBuy");
+  game.Tap("ClaimPurchase");
+  ASSERT_TRUE(game.WaitFor([&] { return !IsLoaded("ShopPopupScene"); }));
+  game.Wait(1);
+  EXPECT_TRUE(Home().IsHomeInteractionLocked());
+  EndLevel(true);
+  game.Tap("ClaimRewards");
+  game.Until("RateUsScene");
+  EXPECT_TRUE(Home().IsHomeInteractionLocked());
+  game.Tap("RateUsScene/CloseButton");
   ExpectDeckToPlayAgain();
 }
 

@@ -22,6 +22,8 @@ class HomeInteractorsManager : public Node {
   bool CanHomeManualUnlock() const { return isFinishedInit && !isProccessing && !isResolving; }
   // Whether an interactor has been given the home and has not yet said that it is done.
   bool IsTurnHeld() const { return _turnHolder != nullptr; }
+  // Whether the home is the queue's: a turn is open, or reports are still due after a game.
+  bool HoldsTheHome() const { return IsTurnHeld() || isProccessing; }
 
   // Queues a popup scene; `action` runs when it has loaded.
   void AskShowPopup(const std::string& sceneName, Callback<> action = {});

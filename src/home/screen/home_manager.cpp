@@ -93,8 +93,8 @@ void HomeManager::ToggleHomeInteraction(const std::string& actionName, bool lock
 }
 
 void HomeManager::ManualUnlockOutsideTurn(const std::string& actionName) {
-  const bool isTheTurnsLock = homeInteractorsManager->IsTurnHeld() && _lockedBy != actionName;
-  if (!isTheTurnsLock) ManualLock(actionName, false);
+  const bool isTheQueuesLock = homeInteractorsManager->HoldsTheHome() && _lockedBy != actionName;
+  if (!isTheQueuesLock) ManualLock(actionName, false);
 }
 
 void HomeManager::AdjustOnboardingButtonsLogic(HomeMainPopupType btnType) {

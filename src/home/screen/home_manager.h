@@ -48,9 +48,10 @@ class HomeManager : public Node, public IMainScreen {
     ToggleHomeInteraction(actionName, locked, isDeckPressed);
   }
   // Gives back a lock taken for a sequence of one's own. A sequence that found the home already
-  // locked while a turn of the interactor queue is open leaves the lock to that turn, and the
-  // queue lets the home go when it runs dry. A turn that left the home free, as one that waits for
-  // the player to come home, is not held up by it.
+  // locked while a turn of the interactor queue is open, or while the queue still waits for the
+  // reports after a game (a purchase inside a level), leaves the lock to the queue, which lets the
+  // home go when it runs dry. A turn that left the home free, as one that waits for the player to
+  // come home, is not held up by it.
   void ManualUnlockOutsideTurn(const std::string& actionName);
   bool IsHomeInteractionLocked() const { return _isHomeInteractionLocked; }
   // Makes one control of the locked home usable, for an onboarding hand.

@@ -201,7 +201,7 @@ Task<> PromotionScenePopup::OpenGifts() {
   ClosePromotionPopup();
 }
 
-void PromotionScenePopup::ReleaseHome() { Find<HomeManager>()->ManualLock(kLockName, false); }
+void PromotionScenePopup::ReleaseHome() { Find<HomeManager>()->ManualUnlockOutsideTurn(kLockName); }
 
 void PromotionScenePopup::HidePopup() { _mainPanel->SetActive(false); }
 
