@@ -39,6 +39,25 @@ TEST_F(InteractorQueue, FetchesThePlayerHomeBeforeATurn) {
   EXPECT_TRUE(Home().IsScreenVisibilityOn());
 }
 
+// A round of a friend challenge can start while the pager is on its way home. The turn would run
+// under the game, and its end would free the home that the round had locked.
+TEST_F(InteractorQueue, AGameStartedOnTheWayHomePutsTheTurnOffUntilAfterIt) {
+  game.Tap("ShopTab");
+  Probe& probe = AddProbe(50);
+  probe.RequestHomeAction(true);
+  game.Wait(0.5f);
+  Hub().ToggleGameMode(true);
+  game.Wait(1.5f);
+  EXPECT_TRUE(turns.empty());
+  EXPECT_TRUE(Home().IsHomeInteractionLocked());
+
+  Hub().ToggleGameMode(false);
+  Queue().CheckQueueAndExecuteInteractorsRequests();
+  EXPECT_EQ(turns, std::vector{50});
+  probe.HomeActionResolved();
+  EXPECT_TRUE(UntilHomeIsFree(game));
+}
+
 TEST_F(InteractorQueue, CountsThoseQueuedBeforeAGameAsHavingReported) {
   Probe& probe = AddProbe(50);
   Home().AddDefaultTimedInteractor(probe);

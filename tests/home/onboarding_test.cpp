@@ -1,8 +1,11 @@
+#include "cards/play_deck/home_play_manager.h"
 #include "cards/progression/progression_manager.h"
 #include "home/interactors/home_interactors_onboarding_manager.h"
 #include "home/main_scene/bottom_bar_manager.h"
+#include "hosting/flow/platform_games.h"
 #include "meta/events/home/home_promotions_manager.h"
 #include "tests/home/home_fixture.h"
+#include "tools/drive/level_player.h"
 
 namespace mm {
 namespace {
@@ -24,6 +27,24 @@ TEST_F(Onboarding, TheFirstPlayComesBackWhenItsGameIsLeft) {
   game.Wait(3);
   EXPECT_FALSE(Queue().isProccessing);
   EXPECT_TRUE(IsStepRunning());
+}
+
+// A tester's page can start a level while the deck's hand shows. The play step comes back after
+// that level, maybe with the home locked for a move home, and must make the deck pressable again.
+TEST_F(Onboarding, ThePlayStepAfterALevelStartedPastTheDeckLetsTheDeckBePressed) {
+  game.Prefs().SetInt("onboarding_state", 3);
+  game.Start();
+  game.Until("Hand");
+  Home().homePlayManager->ForceStartGame(5, 5);
+  WaitUntilLevelRuns(game);
+  auto& host = game.Get<PlatformGames>();
+  host.EndLevel(false, 0, host.CurrentGameGldLevel, FailMode::OutOfMoves);
+  game.Tap("DeclinePlayOn");
+  game.Tap("GiveUp");
+  Home().ManualLock("test", true);
+  game.Wait(5);
+  game.Tap("PlayDeck");
+  WaitUntilLevelRuns(game);
 }
 
 TEST_F(Onboarding, AStepThatNobodyOwnsEndsAtOnce) {

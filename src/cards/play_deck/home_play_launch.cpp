@@ -91,6 +91,9 @@ void HomePlayManager::ForceStartGame(int gameId, int requiredLevel) {
     Find<MainSceneManager>()->ToggleGameMode(true);
     Get<DataManager>().GetCurrentLevelDifficulty(gameId, requiredLevel, /*backdoor=*/false);
     Home().ToggleHomeInteraction("OnBackdoorPlay", /*locked=*/true);
+    // As a press of the deck does: a play step that comes back after this game brings its own hand,
+    // and a hand left from before would stop it from unlocking the deck.
+    Find<MainSceneManager>()->DestroyHandAnim(std::exchange(_handAnim, {}));
     const GameCard card{.cardDto = {.type = kRegularTier, .name = "backdoor"}, .game = *game};
     Get<PlatformGames>().PlayGame(card, /*isFromBackdoor=*/true);
   }

@@ -156,6 +156,12 @@ Task<> HomeInteractorsManager::RunHead() {
   if (_homesPendingInteractorComponents.begin()->second.forceMoveHome &&
       !Find<HomeManager>()->IsScreenVisibilityOn()) {
     co_await Find<MainSceneManager>()->LockOnHomeForInteraction();
+    // The player may have started a game while the pager was on its way home. The turn waits for
+    // the update after it, and the home stays locked until then.
+    if (Find<MainSceneManager>()->IsPlayingMode()) {
+      isResolving = false;
+      co_return;
+    }
   }
   ExecuteHead();
 }
