@@ -19,7 +19,7 @@ class Unlocks : public HomeFixture {
     Hub().setDiscoballs(Hub().progressionManager->ProgressionTable().at(level).discoballs - 1);
     Hub().progressionManager->LoadNewDataForFeature(&User());
     app.Restart();
-    ASSERT_TRUE(UntilHomeIsFreeAfterGreeting(app));
+    ASSERT_TRUE(UntilHomeIsFree(app));
   }
   void StartWithSecondGameAt(int discoballs) {
     StartWith(5);

@@ -36,7 +36,7 @@ class EventScreens : public HomeFixture {
     Start();
     SkipAheadTo(game, kPastTheEventsUnlock);
     game.Restart();
-    ASSERT_TRUE(UntilHomeIsFreeAfterGreeting(game));
+    ASSERT_TRUE(UntilHomeIsFree(game));
     PlayJourney(game, 1);
     ASSERT_TRUE(UntilHomeIsFree(game));
     ASSERT_FALSE(Buttons().empty());

@@ -17,7 +17,7 @@ class LeaderboardScreen : public HomeFixture {
     Start();
     SkipAheadTo(game, kPastTheLeaderboardsUnlock);
     game.Restart();
-    ASSERT_TRUE(UntilHomeIsFreeAfterGreeting(game));
+    ASSERT_TRUE(UntilHomeIsFree(game));
     game.Tap("LeadersTab");
     game.Until("LeaderboardRows");
   }

@@ -13,7 +13,7 @@ class Gifts : public HomeFixture {
  protected:
   void Restart() {
     game.Restart();
-    ASSERT_TRUE(UntilHomeIsFreeAfterGreeting(game));
+    ASSERT_TRUE(UntilHomeIsFree(game));
   }
   void WinDailyChallengeFor(const DailyChallengeReward& reward) {
     const DateTime now = game.System().clock.Now();

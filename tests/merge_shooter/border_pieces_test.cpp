@@ -9,7 +9,8 @@
 namespace mm::merge_shooter {
 namespace {
 
-using enum BorderPiece;
+using enum OutlinePiece;
+using enum WallEnd;
 
 // "#" a cell, "." none; the top row first.
 Board DrawnCells(const std::vector<std::string>& rows) {
@@ -26,7 +27,8 @@ std::set<BorderPiece> VisibleAt(const std::vector<std::string>& rows, Square squ
   const std::map<Square, CellBorder> borders = setBorderSprites(DrawnCells(rows));
   std::set<BorderPiece> visible;
   for (int piece = 0; piece < kBorderPieceCount; ++piece) {
-    if (borders.at(square).IsVisible(BorderPiece(piece))) visible.insert(BorderPiece(piece));
+    const BorderPiece each = BorderPieceAt(piece);
+    if (borders.at(square).IsVisible(each)) visible.insert(each);
   }
   return visible;
 }

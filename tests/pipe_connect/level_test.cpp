@@ -7,12 +7,14 @@
 #include "engine/input/input_router.h"
 #include "engine/scene/display.h"
 #include "games/common/board_frame.h"
+#include "games/pipe_connect/game_record.h"
 #include "games/pipe_connect/global_script.h"
 #include "games/pipe_connect/level_manager.h"
 #include "games/pipe_connect/touch_manager.h"
 #include "games/pipe_connect/views/board_view.h"
 #include "games/pipe_connect/views/hand_tutorial.h"
 #include "games/pipe_connect/views/pipe_tile.h"
+#include "home/screen/home_manager.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/hud/games_hud_manager.h"
 #include "hosting/records/game_id.h"
@@ -373,6 +375,23 @@ TEST_F(PipeLevel, TheHandRestsAtTheFirstCellStepsAlongTheRouteAndStartsOver) {
     EXPECT_EQ(Level().handPointer->FindByName("Hand")->Alpha() < 1, lifting)
         << "at " << seconds << " s";
   }
+}
+
+// A level file that is refused leaves no board; what the HUD may still ask of the game meanwhile
+// does nothing, and the player is taken home.
+TEST(PipeBrokenLevel, AsksOfTheMissingBoardDoNothingOnTheWayHome) {
+  Harness app;
+  app.System().assets.Mount("level", {{kRecord.levels.PathOf(1), R"({"width": "wide"})"}});
+  StartAtLevel(app, game_id::kPipeConnect, 1);
+  ASSERT_TRUE(app.WaitFor([&] { return bool(app.Find<GlobalScript>()); }));
+  GlobalScript& game = *app.Find<GlobalScript>();
+  EXPECT_FALSE(game.ApplyBooster(PlatformGames::Complete));
+  game.PlayOn(FailMode::OutOfMoves);
+  const auto isHome = [&] {
+    const auto home = app.Find<HomeManager>();
+    return home && !app.Find<GlobalScript>() && home->IsHomeShownAndInteractable();
+  };
+  EXPECT_TRUE(app.WaitFor(isHome)) << app.Tree();
 }
 
 }  // namespace

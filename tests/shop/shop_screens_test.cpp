@@ -46,7 +46,7 @@ class ShopScreens : public testing::Test {
   void StartWithOffers() {
     StartOnHome(app);
     app.Restart();
-    ASSERT_TRUE(UntilHomeIsFreeAfterGreeting(app));
+    ASSERT_TRUE(UntilHomeIsFree(app));
   }
   void OpenShopTab() {
     app.Tap("ShopTab");

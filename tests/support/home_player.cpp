@@ -10,8 +10,7 @@
 #include "home/interactors/home_interactors_manager.h"
 #include "home/main_scene/main_scene_manager.h"
 #include "home/screen/home_manager.h"
-#include "shop/promotions/piggy_promotion.h"
-#include "shop/promotions/promotion_scene_popup.h"
+#include "tools/drive/targets.h"
 
 namespace mm {
 namespace {
@@ -27,14 +26,28 @@ std::optional<std::string> ShownGreeting(const Harness& game) {
   return std::nullopt;
 }
 
+// Where to tap the shown greeting's close button; nothing while none takes a press, as while its
+// purchase waits on the store or it closes by itself after one.
+std::optional<Vec2> GreetingClosePoint(const Harness& game) {
+  const std::optional<std::string> greeting = ShownGreeting(game);
+  if (!greeting) return std::nullopt;
+  for (Node* button : VisibleTargets(game.Stage(), *greeting + "/CloseButton")) {
+    if (const std::optional<Vec2> point = TapPointOf(*button)) return point;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void StartOnHome(Harness& game) {
   constexpr int kPastGuidedPlays = 5;
   game.Prefs().SetInt("onboarding_state", kPastGuidedPlays);
   game.Start();
-  if (!UntilHomeIsFreeAfterGreeting(game))
+  // Twice: what the start sets going, such as the greeting, may land only after the home has
+  // first been free.
+  if (!UntilHomeIsFree(game) || !UntilHomeIsFree(game)) {
     throw DriveError("the home stays locked after the start");
+  }
 }
 
 bool IsHomeFree(Harness& game) {
@@ -45,16 +58,11 @@ bool IsHomeFree(Harness& game) {
          home->homePlayManager->playButtonEventTrigger->IsInteractable();
 }
 
-void DeclineLoginPromotion(Harness& game) {
-  if (const auto popup = game.Find<PromotionScenePopup>()) popup->ClosePromotionPopup();
-  if (const auto bank = game.Find<PiggyPromotion>()) bank->ClosePromotionPopup();
-}
-
 bool UntilHomeIsFree(Harness& game, float seconds) {
   int freeFrames = 0;
   return game.WaitFor(
       [&] {
-        DeclineLoginPromotion(game);
+        if (GreetingClosePoint(game)) CloseGreeting(game);
         freeFrames = IsHomeFree(game) ? freeFrames + 1 : 0;
         return freeFrames >= kSettledFrames;
       },
@@ -64,24 +72,12 @@ bool UntilHomeIsFree(Harness& game, float seconds) {
 void CloseGreeting(Harness& game) {
   const std::optional<std::string> greeting = ShownGreeting(game);
   if (!greeting) return;
-  game.Tap(*greeting + "/CloseButton");
+  std::optional<Vec2> close;
+  game.WaitFor([&] { return !game.Sees(*greeting) || (close = GreetingClosePoint(game)); });
+  if (close) game.Tap(*close);
   if (!game.WaitFor([&] { return !game.Sees(*greeting); })) {
     throw DriveError(*greeting + " stays open after its close button");
   }
-}
-
-bool UntilHomeIsFreeAfterGreeting(Harness& game, float seconds) {
-  int freeFrames = 0;
-  const bool isSettledOrGreeted = game.WaitFor(
-      [&] {
-        if (ShownGreeting(game)) return true;
-        freeFrames = IsHomeFree(game) ? freeFrames + 1 : 0;
-        return freeFrames >= kSettledFrames;
-      },
-      seconds);
-  if (!isSettledOrGreeted) return false;
-  CloseGreeting(game);
-  return UntilHomeIsFree(game, seconds);
 }
 
 }  // namespace mm

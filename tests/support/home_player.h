@@ -9,15 +9,11 @@ namespace mm {
 void StartOnHome(Harness& game);
 // Whether the home is showing, unlocked and idle, with its deck ready for a press.
 bool IsHomeFree(Harness& game);
-// Closes a promotion's popup, such as the one that opens by itself on entering the home.
-void DeclineLoginPromotion(Harness& game);
-// Steps until the home has been free for a moment, declining the promotion that opens on
-// entering it; false when time runs out first.
-bool UntilHomeIsFree(Harness& game, float seconds = Harness::kPatience);
 // Closes the promotion that the home opens by itself once a run, as a player would, when it
 // shows, and steps until it has gone.
 void CloseGreeting(Harness& game);
-// As UntilHomeIsFree, closing that promotion when it greets the player on the way.
-bool UntilHomeIsFreeAfterGreeting(Harness& game, float seconds = Harness::kPatience);
+// Steps until the home has been free for a moment, closing that promotion when it greets the
+// player on the way; false when time runs out first.
+bool UntilHomeIsFree(Harness& game, float seconds = Harness::kPatience);
 
 }  // namespace mm

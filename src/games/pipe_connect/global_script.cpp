@@ -26,19 +26,21 @@ void GlobalScript::setupLevel() {
 std::vector<int> GlobalScript::GetBoosters() const { return {PlatformGames::Complete}; }
 
 bool GlobalScript::ApplyBooster(int booster_id) {
-  if (booster_id != PlatformGames::Complete) return false;
+  if (!levelManager || booster_id != PlatformGames::Complete) return false;
   levelManager->touchManager->activateHelp();
   return true;
 }
 
-void GlobalScript::PlayOn(FailMode /*failMode*/) { levelManager->revivePlayer(); }
+void GlobalScript::PlayOn(FailMode /*failMode*/) {
+  if (levelManager) levelManager->revivePlayer();
+}
 
 void GlobalScript::OnBoosterOverlayShown(int /*boosterId*/) {
-  levelManager->activateBoosterOverlay(true);
+  if (levelManager) levelManager->activateBoosterOverlay(true);
 }
 
 void GlobalScript::OnBoosterOverlayHidden() {
-  levelManager->touchManager->deactivateBoosterOverlay();
+  if (levelManager) levelManager->touchManager->deactivateBoosterOverlay();
 }
 
 }  // namespace mm::pipe_connect

@@ -3,14 +3,12 @@
 namespace mm::merge_shooter {
 namespace {
 
-using enum BorderPiece;
+using enum WallEnd;
 
 Cell CellOf(Square square) { return {square.column, square.row}; }
 Square SquareOf(Cell cell) { return {cell.x, cell.y}; }
 
-size_t EndIndex(BorderPiece piece) {
-  return static_cast<size_t>(piece) - static_cast<size_t>(kOutlinePieceCount);
-}
+size_t EndIndex(WallEnd end) { return static_cast<size_t>(end); }
 
 // No cell lies under it in its column, so the shots come in there.
 bool IsBottom(const Board& board, Square square) {
@@ -38,10 +36,14 @@ void OpenTheBottom(CellBorder& border, const Board& board, Square square) {
 
 }  // namespace
 
+BorderPiece BorderPieceAt(int index) {
+  if (index < kOutlinePieceCount) return static_cast<OutlinePiece>(index);
+  return static_cast<WallEnd>(index - kOutlinePieceCount);
+}
+
 bool CellBorder::IsVisible(BorderPiece piece) const {
-  const auto index = static_cast<int>(piece);
-  if (index < kOutlinePieceCount) return outline.Draws(static_cast<OutlinePiece>(index));
-  return ends[EndIndex(piece)];
+  if (const auto* end = std::get_if<WallEnd>(&piece)) return ends[EndIndex(*end)];
+  return outline.Draws(std::get<OutlinePiece>(piece));
 }
 
 std::map<Square, CellBorder> setBorderSprites(const Board& board) {

@@ -33,7 +33,7 @@ constexpr const char* kBend = "merge_shooter/border_corner";
 constexpr const char* kInverseBend = "merge_shooter/border_inverse";
 constexpr const char* kWallEnd = "merge_shooter/border_end";
 
-// By BorderPiece. The band and the bends are drawn for the top left, and turned.
+// By `BorderPieceAt`'s order. The band and the bends are drawn for the top left, and turned.
 constexpr std::array<PieceLook, kBorderPieceCount> kPieces{{
     {kBand, kSide, {0, kOut}, 0},
     {kBand, kSquare, {-kOut, kOut}, 0},
@@ -62,7 +62,10 @@ constexpr std::array<PieceLook, kBorderPieceCount> kPieces{{
 }};
 
 // The bends that join walls go over the straight pieces.
-bool IsBend(BorderPiece piece) { return piece >= BorderPiece::border_top_right_inv; }
+bool IsBend(BorderPiece piece) {
+  const auto* outline = std::get_if<OutlinePiece>(&piece);
+  return outline && *outline >= OutlinePiece::border_top_right_inv;
+}
 
 }  // namespace
 
@@ -72,7 +75,7 @@ void BoardView::BuildCells() {
   for (const bool bends : {false, true}) {
     for (const auto& [square, border] : borders) {
       for (int index = 0; index < kBorderPieceCount; ++index) {
-        const auto piece = static_cast<BorderPiece>(index);
+        const BorderPiece piece = BorderPieceAt(index);
         if (IsBend(piece) != bends || !border.IsVisible(piece)) continue;
         const PieceLook& look = kPieces[index];
         kit::Picture(outline, look.sprite,
