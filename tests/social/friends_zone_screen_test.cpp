@@ -26,6 +26,7 @@
 #include "tests/support/battle_choice.h"
 #include "tests/support/home_player.h"
 #include "tools/drive/harness.h"
+#include "tools/drive/journey.h"
 #include "tools/drive/level_player.h"
 #include "tools/drive/level_setups.h"
 
@@ -337,6 +338,17 @@ TEST_F(FriendsZoneScreenTest, AnAnswerTappedTwiceLeavesTheNextConfirmationWhole)
 
   game.Tap("EraseNo");
   EXPECT_TRUE(game.WaitFor([&] { return !popup.IsActiveSelf(); }));
+}
+
+// The question before a friend is removed covers the tabs too, so a player left with it open
+// answers it, and No keeps the friend.
+TEST_F(FriendsZoneScreenTest, AJourneyAnswersAnOpenQuestionAndKeepsTheFriend) {
+  BecomeFriends();
+  game.Tap("FriendsList/EraseButton");
+  game.Wait(1);
+
+  EXPECT_NO_THROW(PlayJourney(game, 1));
+  EXPECT_EQ(Sections().CurrentFriendsList().size(), 1u);
 }
 
 TEST_F(FriendsZoneScreenTest, AnotherPlayersPictureIsFetchedOnlyFromTheWeb) {

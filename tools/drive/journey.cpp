@@ -56,7 +56,9 @@ constexpr const char* kPlacesToLookAt[] = {"RegularEvent/EventButton",
 constexpr const char* kForward[] = {"Claim",       "Collect",       "Skip",  "Continue",
                                     "Confirm",     "Invite",        "Start", "NextButton",
                                     "EnterButton", "RestoredAction"};
-constexpr const char* kBack[] = {"Decline", "GiveUp", "QuitLevel", "Close", "Cancel", "HomeTab"};
+// The question before a friend is removed covers the tabs too, and is answered No.
+constexpr const char* kBack[] = {"Decline", "GiveUp",  "QuitLevel", "Close",
+                                 "Cancel",  "EraseNo", "HomeTab"};
 
 // The hand that was followed last, and how often a screen has been closed since it first was.
 struct Trail {
