@@ -1,7 +1,9 @@
+#include "engine/input/input_router.h"
 #include "hosting/fail/platform_level_end.h"
 #include "hosting/fail/revive_offer.h"
 #include "hosting/port/games_port_manager.h"
 #include "tests/hosting/hosting_test.h"
+#include "tools/drive/targets.h"
 
 namespace mm {
 namespace {
@@ -144,6 +146,24 @@ TEST_F(Losing, LeaveStillWorksAfterALossClosedTheGameInfo) {
   app.Tap("PlayOn");
   WaitUntilLevelRuns(app);
   Leave();
+  ExpectHome();
+}
+
+// The level ends in the frame in which Leave is tapped, before the quit popup has gone: the lost
+// level is not left behind the banner's back, and the banner goes on to its offer.
+TEST_F(Losing, LeaveTappedInTheFrameOfALossLeavesTheBannerItsLevel) {
+  StartLevel();
+  app.Tap("LevelSettings");
+  app.Wait(1);
+  app.Tap("LeaveButton");
+  const Vec2 leave = *TapPointOf(app.Until("QuitLevelButton"));
+  Lose();
+  InputRouter& input = app.Application().Input();
+  input.Press(leave);
+  input.Release(leave);
+
+  app.Tap("DeclinePlayOn");
+  app.Tap("GiveUp");
   ExpectHome();
 }
 

@@ -4,6 +4,7 @@
 #include "hosting/fail/forfeit_panels.h"
 #include "hosting/fail/platform_level_end.h"
 #include "hosting/flow/level_home.h"
+#include "hosting/flow/platform_games.h"
 #include "hosting/port/games_port_manager.h"
 #include "kit/kit.h"
 
@@ -20,6 +21,9 @@ void QuitLevel::Build() {
 }
 
 void QuitLevel::OnQuitButtonPressed() {
+  // A level that ended in this frame has its own screens on the way, and this popup goes with the
+  // next frame: leaving it now would take the level from under them.
+  if (!Get<PlatformGames>().IsGameRunning) return;
   Find<GamesPortManager>()->LevelEnd().ExitHome();
   Get<LevelHome>().OnLeftFromQuitPopup();
   Get<DataManager>().sendScreenEvent(SCREEN_TYPE::HOME, SCREEN_TYPE::QUIT_LEVEL);
