@@ -12,6 +12,8 @@ constexpr int kLargeBlockBytes = 256 << 10;
 
 void KeepLargeBlocksApart() { mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes); }
 
+void ShareHeapsAmongThreads() { mallopt(M_ARENA_MAX, kMostHeaps); }
+
 void ReturnFreePages() { malloc_trim(0); }
 
 }  // namespace mm

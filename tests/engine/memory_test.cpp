@@ -1,8 +1,15 @@
 #include <malloc.h>
 
+#include <algorithm>
+#include <barrier>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/text/fonts.h"
+#include "platform/heap.h"
 #include "tests/engine/bare_app.h"
 
 namespace mm {
@@ -21,6 +28,40 @@ class Memory : public BareApp {
     if (kUnderAddressSanitizer) GTEST_SKIP() << "that allocator keeps no count of live bytes";
   }
 };
+
+int HeapCount() {
+  char* report = nullptr;
+  size_t length = 0;
+  FILE* stream = open_memstream(&report, &length);
+  malloc_info(0, stream);
+  std::fclose(stream);
+  const std::string text(report, length);
+  std::free(report);
+  int heaps = 0;
+  for (size_t at = text.find("<heap nr="); at != std::string::npos;
+       at = text.find("<heap nr=", at + 1))
+    ++heaps;
+  return heaps;
+}
+
+// Threads that allocate at once, as the picture workers do, would each take a heap of their own and
+// keep its holes.
+TEST_F(Memory, ThreadsShareAFewHeaps) {
+  constexpr int kThreads = 8;
+  const int heapsBefore = HeapCount();
+  std::barrier allAllocated(kThreads);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kThreads; ++i) {
+    threads.emplace_back([&] {
+      void* volatile block = std::malloc(64);
+      allAllocated.arrive_and_wait();
+      std::free(block);
+    });
+  }
+  for (std::thread& thread : threads)
+    thread.join();
+  EXPECT_LE(HeapCount(), std::max(heapsBefore, kMostHeaps));
+}
 
 // Freeing a block larger than a backdrop would otherwise let every later raster into the shared
 // heap, where it leaves a hole once freed. The raster asks for more than the heap holds free, since

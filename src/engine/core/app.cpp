@@ -43,6 +43,7 @@ App::App(Platform& platform, SceneList scenes, Vec2i windowSize)
       _scenes(std::make_unique<SceneManager>(*this, std::move(scenes))),
       _stage(std::make_unique<Node>()) {
   KeepLargeBlocksApart();
+  ShareHeapsAmongThreads();
   _stage->_app = this;
   _stage->_created = true;
   _stage->SetName("Stage");
