@@ -98,6 +98,29 @@ TEST_F(Drawing, ALargePictureReusesATextureThatALargerOneLeft) {
   EXPECT_EQ(renderer.TextureBytes(), before);
 }
 
+// A large picture arrives from the workers frames after it was asked for, while its screen moves:
+// its texture is made in the frame that asks, and kept for it a while, but not for ever.
+TEST_F(Drawing, ALargePictureTakesTheTextureMadeAheadForIt) {
+  Renderer& renderer = app.Drawing();
+  const std::size_t before = renderer.TextureBytes();
+  renderer.ReserveTexture({64, 64});
+  EXPECT_EQ(renderer.TextureBytes(), before) << "small enough to share";
+  renderer.ReserveTexture({719.6f, 1199.6f});
+  const std::size_t reserved = renderer.TextureBytes();
+  EXPECT_GT(reserved, before);
+  const auto sweep = [&](int sweeps) {
+    for (int frame = 0; frame < sweeps * Renderer::kFramesBetweenSweeps; ++frame)
+      renderer.DrawFrame();
+  };
+  sweep(Atlas::kSweepsToKeepPages + 1);
+  const auto backdrop = renderer.Upload(Bitmap({720, 1200}));
+  EXPECT_EQ(renderer.TextureBytes(), reserved) << "the one made ahead";
+  EXPECT_NE(renderer.Upload(Bitmap({720, 1200}))->Page(), backdrop->Page());
+  renderer.ReserveTexture({720, 1200});
+  sweep(Atlas::kSweepsToKeepReserved + 1);
+  EXPECT_EQ(renderer.TextureBytes(), reserved) << "not taken, it goes";
+}
+
 // Pictures are made on other threads, and a frame shows each once it is ready: more than a frame
 // can make goes on in the frames after it, without anything that waits for them.
 // A photo of the screen reads the frame that is drawn anyway: a frame that would only be rehearsed

@@ -125,6 +125,10 @@ std::shared_ptr<Region> PictureLibrary::Raster(const std::shared_ptr<PictureAsse
 void PictureLibrary::Ask(const std::shared_ptr<PictureAsset>& asset, int level) {
   const bool hasStandIn = !asset->rasters.empty() || asset->IsUnderway();
   asset->underway.insert(level);
+  // In the frame that asks, which is most often the one that opens a screen, rather than in the
+  // one that the raster arrives in, which is most often in the middle of its motion.
+  if (_app.Drawing().IsAttached())
+    _app.Drawing().ReserveTexture(asset->naturalSize * ScaleOf(level));
   Request request{asset, level, !hasStandIn};
   if (_putOff.empty() && _preparedThisFrame < kPreparingPerFrame) return Start(std::move(request));
   _putOff.push_back(std::move(request));

@@ -45,6 +45,9 @@ class Renderer {
   // Only while attached, as in a node's `Draw`. Null for an empty bitmap.
   std::shared_ptr<Region> Upload(const Bitmap& bitmap);
   std::shared_ptr<Region> Upload(const FramedBitmap& framed);
+  // Makes ahead the texture that a large picture of that size in pixels will need, when it
+  // arrives. Only while attached.
+  void ReserveTexture(Vec2 pictureSize) { _atlas->Reserve(pictureSize); }
   // Frees the pictures and glyphs that no node shows any more, and gives their pages back.
   void ReleaseUnused();
   // The pixels of every texture alive. Only while attached.
