@@ -10,6 +10,7 @@
 #include "engine/pictures/picture_finder.h"
 #include "engine/pictures/picture_source.h"
 #include "engine/text/fonts.h"
+#include "platform/heap.h"
 #include "platform/platform.h"
 
 namespace mm {
@@ -179,7 +180,12 @@ void PictureLibrary::BeginFrame() {
 
 void PictureLibrary::Show(PendingRaster& raster) {
   raster.asset->underway.erase(raster.level);
-  raster.asset->rasters[raster.level] = {_app.Drawing().Upload(raster.bitmap.get())};
+  FramedBitmap framed = raster.bitmap.get();
+  raster.asset->rasters[raster.level] = {_app.Drawing().Upload(framed)};
+  // Handing a large bitmap's pages back to the system took up to half a millisecond of the main
+  // thread, as long as uploading it.
+  if (framed.bitmap.pixels.size() * sizeof(Bitmap::Pixel) >= kLargeBlockBytes)
+    _workers.Run([freed = std::move(framed)]() mutable { freed = {}; });
 }
 
 bool PictureLibrary::TakeFinished(bool withinBudget) {

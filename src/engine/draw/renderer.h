@@ -1,9 +1,11 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <vector>
 
 #include "engine/core/waits.h"
+#include "engine/core/worker_pool.h"
 #include "engine/draw/atlas.h"
 #include "engine/draw/draw_list.h"
 
@@ -83,6 +85,10 @@ class Renderer {
   Capture _capture;
   bool _isFirstFrame = true;
   int _frame = 0, _framesSinceSweep = 0;
+  // Handing free pages back took half a millisecond of the frame that closed a screen. One at a
+  // time: a screen that closes while one is under way has its pages handed back with it.
+  std::future<void> _returningPages;
+  WorkerPool _heapWorker{1};
 };
 
 }  // namespace mm
