@@ -212,6 +212,38 @@ TEST_F(Drawing, APictureThatNoNodeShowsIsFreedWhileTheScreenStays) {
   EXPECT_EQ(renderer.TextureBytes(), before);
 }
 
+// The tally is how a measure finds a picture made twice at one size while its screen stays.
+TEST_F(Drawing, TheRasterTallyNamesAPictureMadeAgainWhileItsScreenStays) {
+  Renderer& renderer = app.Drawing();
+  PictureLibrary& pictures = app.Pictures();
+  const auto hideFor = [&](Image& image, int sweeps) {
+    image.SetActive(false);
+    for (int frame = 0; frame < sweeps * Renderer::kFramesBetweenSweeps; ++frame)
+      renderer.DrawFrame();
+    image.SetActive(true);
+    CapturePng(app);
+  };
+  Image& danceFloor = Placed(stage.Add<Image>("home/dance_floor"), {.width = 200, .height = 200});
+  CapturePng(app);
+  pictures.ResetTally();
+
+  hideFor(danceFloor, PictureLibrary::kSweepsToForget);
+  EXPECT_EQ(pictures.Tally().made, 0) << "an effect that comes back soon keeps its raster";
+
+  hideFor(danceFloor, PictureLibrary::kSweepsToForget + 1);
+  EXPECT_EQ(pictures.Tally().made, 1);
+  ASSERT_EQ(pictures.Tally().madeAgain.size(), 1u);
+  EXPECT_TRUE(pictures.Tally().madeAgain[0].starts_with("home/dance_floor "))
+      << pictures.Tally().madeAgain[0];
+
+  // A new screen may make what the last one made.
+  renderer.ReleaseUnused();
+  pictures.ResetTally();
+  hideFor(danceFloor, PictureLibrary::kSweepsToForget + 1);
+  EXPECT_EQ(pictures.Tally().made, 1);
+  EXPECT_TRUE(pictures.Tally().madeAgain.empty());
+}
+
 TEST_F(Drawing, AMissingPictureOrSoundIsAFaultButABadDownloadIsNot) {
   stage.Add<Image>("no/such_picture");
   stage.Add<Image>((folder.Path() / "gone.png").string());

@@ -1,5 +1,7 @@
 #include "engine/draw/picture_library.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <thread>
@@ -89,7 +91,7 @@ std::shared_ptr<PictureAsset> PictureLibrary::Lookup(const Sprite& path) {
   const auto source = _finder->Find(path);
   if (!source) return nullptr;
   return _assets[path] = std::make_shared<PictureAsset>(
-             PictureAsset{source, source->naturalSize, source->slices});
+             PictureAsset{path, source, source->naturalSize, source->slices});
 }
 
 std::shared_ptr<PictureAsset> PictureLibrary::Require(const Sprite& path) {
@@ -182,10 +184,17 @@ void PictureLibrary::Show(PendingRaster& raster) {
   raster.asset->underway.erase(raster.level);
   FramedBitmap framed = raster.bitmap.get();
   raster.asset->rasters[raster.level] = {_app.Drawing().Upload(framed)};
+  Count(*raster.asset, raster.level, framed.PictureSize());
   // Handing a large bitmap's pages back to the system took up to half a millisecond of the main
   // thread, as long as uploading it.
   if (framed.bitmap.pixels.size() * sizeof(Bitmap::Pixel) >= kLargeBlockBytes)
     _workers.Run([freed = std::move(framed)]() mutable { freed = {}; });
+}
+
+void PictureLibrary::Count(const PictureAsset& asset, int level, Vec2i size) {
+  ++_tally.made;
+  if (++_madeOnScreen[{&asset, level}] > 1)
+    _tally.madeAgain.push_back(fmt::format("{} {}x{}", asset.path, size.x, size.y));
 }
 
 bool PictureLibrary::TakeFinished(bool withinBudget) {
@@ -232,6 +241,7 @@ void PictureLibrary::WaitForAll() {
 }
 
 void PictureLibrary::ReleaseUnused() {
+  _madeOnScreen.clear();
   std::erase_if(_assets, [](const auto& entry) { return entry.second.use_count() == 1; });
   for (const auto& [path, asset] : _assets) {
     std::erase_if(asset->rasters,
