@@ -99,7 +99,9 @@ class PictureLibrary {
   // goes, such as an effect's, keeps its raster while its screen stays, and is not made again.
   void ReleaseIdle();
 
-  static constexpr int kSweepsToForget = 15;
+  // A minute and a half: a board's effects and pieces come and go over the minutes of its play,
+  // and with half a minute dozens were rasterised again before its win.
+  static constexpr int kSweepsToForget = 45;
 
   // What was made since the tally was last reset.
   const RasterTally& Tally() const { return _tally; }
