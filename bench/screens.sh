@@ -19,5 +19,5 @@ for script in "${scripts[@]}"; do
     exit 1
   fi
   sed -n 's/^screen \([^ ]*\) open_cpu_ms=\([^ ]*\) open_wall_ms=\([^ ]*\) cpu_p99_ms=\([^ ]*\) whole_p99_ms=\([^ ]*\) draw_calls=\([^ ]*\) rss_mb=\([^ ]*\)$/| \1 | \2 | \3 | \4 | \5 | \6 | \7 |/p' <<<"$log"
-  grep '^long frame' <<<"$log" >&2 || true
+  grep '^long frame\|^raster made again' <<<"$log" >&2 || true
 done

@@ -3,12 +3,6 @@
 #include <malloc.h>
 
 namespace mm {
-namespace {
-
-// Above most of what a frame allocates, below a picture's raster.
-constexpr int kLargeBlockBytes = 256 << 10;
-
-}  // namespace
 
 void KeepLargeBlocksApart() { mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes); }
 

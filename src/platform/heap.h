@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstddef>
+
 namespace mm {
 
 // The most heaps that the C library keeps for the threads: the main thread's, and one that the
 // workers share.
 constexpr int kMostHeaps = 2;
+// A block at least this large gets pages of its own, which go back to the system as it is freed:
+// above most of what a frame allocates, below a picture's raster.
+constexpr std::size_t kLargeBlockBytes = 256 << 10;
 
 // The C library grows its threshold for giving a block pages of its own up to the largest block
 // freed so far. After the first large picture, every raster then lands in the shared heap, and the

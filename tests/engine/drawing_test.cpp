@@ -98,6 +98,29 @@ TEST_F(Drawing, ALargePictureReusesATextureThatALargerOneLeft) {
   EXPECT_EQ(renderer.TextureBytes(), before);
 }
 
+// A large picture arrives from the workers frames after it was asked for, while its screen moves:
+// its texture is made in the frame that asks, and kept for it a while, but not for ever.
+TEST_F(Drawing, ALargePictureTakesTheTextureMadeAheadForIt) {
+  Renderer& renderer = app.Drawing();
+  const std::size_t before = renderer.TextureBytes();
+  renderer.ReserveTexture({64, 64});
+  EXPECT_EQ(renderer.TextureBytes(), before) << "small enough to share";
+  renderer.ReserveTexture({719.6f, 1199.6f});
+  const std::size_t reserved = renderer.TextureBytes();
+  EXPECT_GT(reserved, before);
+  const auto sweep = [&](int sweeps) {
+    for (int frame = 0; frame < sweeps * Renderer::kFramesBetweenSweeps; ++frame)
+      renderer.DrawFrame();
+  };
+  sweep(Atlas::kSweepsToKeepPages + 1);
+  const auto backdrop = renderer.Upload(Bitmap({720, 1200}));
+  EXPECT_EQ(renderer.TextureBytes(), reserved) << "the one made ahead";
+  EXPECT_NE(renderer.Upload(Bitmap({720, 1200}))->Page(), backdrop->Page());
+  renderer.ReserveTexture({720, 1200});
+  sweep(Atlas::kSweepsToKeepReserved + 1);
+  EXPECT_EQ(renderer.TextureBytes(), reserved) << "not taken, it goes";
+}
+
 // Pictures are made on other threads, and a frame shows each once it is ready: more than a frame
 // can make goes on in the frames after it, without anything that waits for them.
 // A photo of the screen reads the frame that is drawn anyway: a frame that would only be rehearsed
@@ -187,6 +210,38 @@ TEST_F(Drawing, APictureThatNoNodeShowsIsFreedWhileTheScreenStays) {
   // Its texture is kept a little longer, for the next large picture.
   sweep(PictureLibrary::kSweepsToForget + 1 + Atlas::kSweepsToKeepPages + 1);
   EXPECT_EQ(renderer.TextureBytes(), before);
+}
+
+// The tally is how a measure finds a picture made twice at one size while its screen stays.
+TEST_F(Drawing, TheRasterTallyNamesAPictureMadeAgainWhileItsScreenStays) {
+  Renderer& renderer = app.Drawing();
+  PictureLibrary& pictures = app.Pictures();
+  const auto hideFor = [&](Image& image, int sweeps) {
+    image.SetActive(false);
+    for (int frame = 0; frame < sweeps * Renderer::kFramesBetweenSweeps; ++frame)
+      renderer.DrawFrame();
+    image.SetActive(true);
+    CapturePng(app);
+  };
+  Image& danceFloor = Placed(stage.Add<Image>("home/dance_floor"), {.width = 200, .height = 200});
+  CapturePng(app);
+  pictures.ResetTally();
+
+  hideFor(danceFloor, PictureLibrary::kSweepsToForget);
+  EXPECT_EQ(pictures.Tally().made, 0) << "an effect that comes back soon keeps its raster";
+
+  hideFor(danceFloor, PictureLibrary::kSweepsToForget + 1);
+  EXPECT_EQ(pictures.Tally().made, 1);
+  ASSERT_EQ(pictures.Tally().madeAgain.size(), 1u);
+  EXPECT_TRUE(pictures.Tally().madeAgain[0].starts_with("home/dance_floor "))
+      << pictures.Tally().madeAgain[0];
+
+  // A new screen may make what the last one made.
+  renderer.ReleaseUnused();
+  pictures.ResetTally();
+  hideFor(danceFloor, PictureLibrary::kSweepsToForget + 1);
+  EXPECT_EQ(pictures.Tally().made, 1);
+  EXPECT_TRUE(pictures.Tally().madeAgain.empty());
 }
 
 TEST_F(Drawing, AMissingPictureOrSoundIsAFaultButABadDownloadIsNot) {

@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "engine/core/scheduler.h"
+#include "engine/draw/picture_library.h"
 #include "engine/draw/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/window/window.h"
@@ -87,18 +88,23 @@ class FrameMeter {
   void Report() {
     const std::vector<double> times = _figures.SortedTimes();
     App& app = _harness.Application();
+    const RasterTally& tally = app.Pictures().Tally();
+    ReportMadeAgain(tally);
     _out << fmt::format(
         "cpu_p50_ms={:.3f} cpu_p99_ms={:.3f} draw_calls={} nodes={} tasks={} rss_mb={:.1f} "
-        "cpu_max_ms={:.1f} wall_max_ms={:.1f} texture_mb={:.1f}{}\n",
+        "cpu_max_ms={:.1f} wall_max_ms={:.1f} texture_mb={:.1f} rasters_made={} "
+        "rasters_made_again={}{}\n",
         Percentile(times, 50), Percentile(times, 99), _figures.drawCalls,
         app.Stage().FindAll<Node>().size(), app.Tasks().WaitingCount(), ResidentMegabytes(),
         times.back(), _figures.longestWall,
-        static_cast<double>(app.Drawing().TextureBytes()) / (1 << 20), LaunchField());
+        static_cast<double>(app.Drawing().TextureBytes()) / (1 << 20), tally.made,
+        tally.madeAgain.size(), LaunchField());
   }
 
   // One line for a screen: its longest opening frame by the processor and by the clock, the 99th
   // percentile once it has opened and over the whole time, and the most draw calls.
   void ReportScreen(const std::string& name, const FrameFigures& opening) {
+    ReportMadeAgain(_harness.Application().Pictures().Tally());
     const std::vector<double> shown = _figures.SortedTimes();
     FrameFigures whole = _figures;
     whole.times.insert(whole.times.end(), opening.times.begin(), opening.times.end());
@@ -111,6 +117,11 @@ class FrameMeter {
   }
 
  private:
+  void ReportMadeAgain(const RasterTally& tally) {
+    for (const std::string& raster : tally.madeAgain)
+      _out << "raster made again: " << raster << "\n";
+  }
+
   void Measure(const std::function<void()>& frame) {
     Window& window = _harness.EnableDrawing();
     App& app = _harness.Application();
@@ -144,7 +155,17 @@ class FrameMeter {
 
 }  // namespace
 
+namespace {
+
+// So that a measure names the pictures made a second time at one size on one screen after it began.
+void ResetTally(Harness& harness) {
+  if (harness.IsRunning()) harness.Application().Pictures().ResetTally();
+}
+
+}  // namespace
+
 void MeasureFrames(Harness& harness, std::ostream& out, const std::function<void()>& run) {
+  ResetTally(harness);
   FrameMeter meter(harness, out);
   run();
   meter.Report();
@@ -152,6 +173,7 @@ void MeasureFrames(Harness& harness, std::ostream& out, const std::function<void
 
 void MeasureScreen(Harness& harness, std::ostream& out, const std::string& name,
                    const std::function<void()>& open) {
+  ResetTally(harness);
   FrameFigures opening;
   {
     FrameMeter meter(harness, out);

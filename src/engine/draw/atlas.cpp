@@ -19,6 +19,8 @@ constexpr int kBorder = 1;
 constexpr int kShelfStep = 8;
 // How much larger than a picture a spare texture of its own may be.
 constexpr float kMostSpareRoom = 2;
+// A picture's raster may come out a pixel larger than its size at its scale, rounded.
+constexpr int kReservedMargin = 2;
 
 }  // namespace
 
@@ -155,9 +157,13 @@ void Region::WriteRows(const FramedBitmap& framed, int first, int last) {
   _page->WriteRows(_corner, framed.bitmap, first, last);
 }
 
+bool Atlas::SharesPage(Vec2i room) const {
+  return Rect{{0, 0}, kLargestShared * Vec2(_pageSize)}.Contains(room);
+}
+
 std::shared_ptr<Region> Atlas::Add(const FramedBitmap& framed) {
   const Vec2i room = framed.bitmap.size;
-  const bool isShared = Rect{{0, 0}, kLargestShared * Vec2(_pageSize)}.Contains(room);
+  const bool isShared = SharesPage(room);
   std::erase_if(_pages, [](const auto& page) { return page.expired(); });
   for (size_t i = 0; isShared && i < _pages.size(); ++i) {
     const auto page = _pages[i].lock();
@@ -181,22 +187,39 @@ std::shared_ptr<Region> Atlas::Add(const FramedBitmap& framed) {
   return std::make_shared<Region>(page, *page->Allocate(room), framed);
 }
 
+bool Atlas::OwnPage::Fits(Vec2i room) const {
+  const Vec2i size = page->Size();
+  return size.x >= room.x && size.y >= room.y &&
+         static_cast<float>(size.x) * size.y <= kMostSpareRoom * room.x * room.y;
+}
+
 std::shared_ptr<AtlasPage> Atlas::SpareOwnPage(Vec2i room) {
-  const auto fits = [&](const OwnPage& own) {
-    const Vec2i size = own.page->Size();
-    return own.page.use_count() == 1 && size.x >= room.x && size.y >= room.y &&
-           static_cast<float>(size.x) * size.y <= kMostSpareRoom * room.x * room.y;
-  };
-  const auto spare = std::ranges::find_if(_ownPages, fits);
+  const auto spare = std::ranges::find_if(
+      _ownPages, [&](const OwnPage& own) { return own.IsSpare() && own.Fits(room); });
   if (spare == _ownPages.end()) return nullptr;
   spare->idleSweeps = 0;
+  spare->isReserved = false;
   return spare->page;
+}
+
+void Atlas::Reserve(Vec2 pictureSize) {
+  const Vec2i room = Vec2i(glm::ceil(pictureSize)) + 2 * kBorder + kReservedMargin;
+  if (SharesPage(room)) return;
+  const auto spare = std::ranges::find_if(_ownPages, [&](const OwnPage& own) {
+    return own.IsSpare() && !own.isReserved && own.Fits(room);
+  });
+  if (spare != _ownPages.end()) {
+    spare->idleSweeps = 0;
+    spare->isReserved = true;
+    return;
+  }
+  _ownPages.push_back({std::make_shared<AtlasPage>(_renderer, room), 0, true});
 }
 
 void Atlas::ReleaseIdle() {
   std::erase_if(_ownPages, [](OwnPage& own) {
-    own.idleSweeps = own.page.use_count() == 1 ? own.idleSweeps + 1 : 0;
-    return own.idleSweeps > kSweepsToKeepPages;
+    own.idleSweeps = own.IsSpare() ? own.idleSweeps + 1 : 0;
+    return own.idleSweeps > (own.isReserved ? kSweepsToKeepReserved : kSweepsToKeepPages);
   });
 }
 

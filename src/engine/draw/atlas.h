@@ -101,19 +101,33 @@ class Atlas {
 
   std::shared_ptr<Region> Add(const Bitmap& bitmap) { return Add(FramedBitmap(bitmap)); }
   std::shared_ptr<Region> Add(const FramedBitmap& framed);
-  // Frees the textures of their own that no picture has used for `kSweepsToKeepPages` calls.
+  // Makes ahead the texture of its own that a picture of about that size will need, when it is
+  // too large to share one. A large picture is asked for in the frame that opens its screen, and
+  // arrives from the workers some frames later, in the middle of the screen's motion: making its
+  // texture there took 3 to 6 ms of one frame, several times as long as filling it.
+  void Reserve(Vec2 pictureSize);
+  // Frees the textures of their own that no picture has used for `kSweepsToKeepPages` calls, or
+  // `kSweepsToKeepReserved` for one made ahead that no picture has taken yet.
   void ReleaseIdle();
   // The pixels of every texture alive, shared or not.
   std::size_t TextureBytes();
 
   static constexpr int kSweepsToKeepPages = 2;
+  // Under load, a large picture may take seconds to make.
+  static constexpr int kSweepsToKeepReserved = 8;
 
  private:
   struct OwnPage {
     std::shared_ptr<AtlasPage> page;
     int idleSweeps = 0;
+    // Made ahead for a picture on its way, and not yet taken.
+    bool isReserved = false;
+
+    bool IsSpare() const { return page.use_count() == 1; }
+    bool Fits(Vec2i room) const;
   };
 
+  bool SharesPage(Vec2i room) const;
   std::shared_ptr<AtlasPage> SpareOwnPage(Vec2i room);
 
   SDL_Renderer* _renderer;

@@ -1,23 +1,42 @@
 #include "engine/draw/draw_list.h"
 
 #include <algorithm>
+#include <array>
 
 namespace mm {
 namespace {
 
 constexpr int kSegmentsPerCorner = 10;
+constexpr int kCorners = 4;
+constexpr int kOutlinePoints = kCorners * (kSegmentsPerCorner + 1);
+constexpr std::array<Vec2, kCorners> kCornersInOrder = {Anchor::TopRight, Anchor::TopLeft,
+                                                        Anchor::BottomLeft, Anchor::BottomRight};
+
+// The directions of an outline's points from the centres of its corners' arcs: every clip needs
+// them in every frame, and they are the same for all.
+const std::array<Vec2, kOutlinePoints>& ArcDirections() {
+  static const auto directions = [] {
+    std::array<Vec2, kOutlinePoints> all;
+    for (int corner = 0; corner < kCorners; ++corner) {
+      for (int i = 0; i <= kSegmentsPerCorner; ++i) {
+        all[corner * (kSegmentsPerCorner + 1) + i] =
+            Direction(90.f * corner + 90.f * i / kSegmentsPerCorner);
+      }
+    }
+    return all;
+  }();
+  return directions;
+}
 
 std::vector<Vec2> RoundedOutline(const Rect& rect, float radius) {
   const int segments = radius > 0 ? kSegmentsPerCorner : 0;
   const Rect centers = rect.Grown(-radius);
   std::vector<Vec2> outline;
-  float angle = 0;
-  for (Vec2 corner : {Anchor::TopRight, Anchor::TopLeft, Anchor::BottomLeft, Anchor::BottomRight}) {
-    for (int i = 0; i <= segments; ++i) {
-      outline.push_back(centers.At(corner) +
-                        Direction(angle + 90.f * i / kSegmentsPerCorner) * radius);
-    }
-    angle += 90;
+  outline.reserve(kCorners * (segments + 1));
+  for (int corner = 0; corner < kCorners; ++corner) {
+    const Vec2 center = centers.At(kCornersInOrder[corner]);
+    for (int i = 0; i <= segments; ++i)
+      outline.push_back(center + ArcDirections()[corner * (kSegmentsPerCorner + 1) + i] * radius);
   }
   // In a circle the corners' arcs meet, and an edge of next to no length would point anywhere.
   const auto coincide = [&](Vec2 a, Vec2 b) { return glm::distance(a, b) < radius / 100; };

@@ -91,12 +91,19 @@ void Painter::CutToClips() {
 // Keeps what lies to the left of the line.
 void Painter::CutAlong(Vec2 from, Vec2 to) {
   const Vec2 inward(from.y - to.y, to.x - from.x);
+  const auto depthOf = [&](const Vertex& corner) {
+    return glm::dot(corner.position - from, inward);
+  };
+  // Most edges of a rounded clip cut nothing from a shape that crosses another, and copying the
+  // shape for each of them took a tenth of the frame in a scrolled list.
+  if (std::ranges::all_of(_shape, [&](const Vertex& corner) { return depthOf(corner) >= 0; }))
+    return;
   _cutShape.clear();
   for (size_t i = 0; i < _shape.size(); ++i) {
     const Vertex& a = _shape[i];
     const Vertex& b = _shape[(i + 1) % _shape.size()];
-    const float depthA = glm::dot(a.position - from, inward);
-    const float depthB = glm::dot(b.position - from, inward);
+    const float depthA = depthOf(a);
+    const float depthB = depthOf(b);
     if (depthA >= 0) _cutShape.push_back(a);
     if ((depthA >= 0) == (depthB >= 0)) continue;
     const float t = depthA / (depthA - depthB);
@@ -119,8 +126,11 @@ void Painter::Append(const Region& picture) {
                          {Byte(color.r * alpha), Byte(color.g * alpha), Byte(color.b * alpha),
                           Byte(_additive ? 0 : alpha)}});
   }
-  for (int i = first + 2; i < first + std::ssize(_shape); ++i)
-    _indices.insert(_indices.end(), {first, i - 1, i});
+  for (int i = first + 2; i < first + std::ssize(_shape); ++i) {
+    _indices.push_back(first);
+    _indices.push_back(i - 1);
+    _indices.push_back(i);
+  }
 }
 
 void Painter::Submit(const Batch& batch, const Batch& next) const {

@@ -1,5 +1,7 @@
 #include "engine/draw/picture_library.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <thread>
@@ -10,6 +12,7 @@
 #include "engine/pictures/picture_finder.h"
 #include "engine/pictures/picture_source.h"
 #include "engine/text/fonts.h"
+#include "platform/heap.h"
 #include "platform/platform.h"
 
 namespace mm {
@@ -88,7 +91,7 @@ std::shared_ptr<PictureAsset> PictureLibrary::Lookup(const Sprite& path) {
   const auto source = _finder->Find(path);
   if (!source) return nullptr;
   return _assets[path] = std::make_shared<PictureAsset>(
-             PictureAsset{source, source->naturalSize, source->slices});
+             PictureAsset{path, source, source->naturalSize, source->slices});
 }
 
 std::shared_ptr<PictureAsset> PictureLibrary::Require(const Sprite& path) {
@@ -125,6 +128,10 @@ std::shared_ptr<Region> PictureLibrary::Raster(const std::shared_ptr<PictureAsse
 void PictureLibrary::Ask(const std::shared_ptr<PictureAsset>& asset, int level) {
   const bool hasStandIn = !asset->rasters.empty() || asset->IsUnderway();
   asset->underway.insert(level);
+  // In the frame that asks, which is most often the one that opens a screen, rather than in the
+  // one that the raster arrives in, which is most often in the middle of its motion.
+  if (_app.Drawing().IsAttached())
+    _app.Drawing().ReserveTexture(asset->naturalSize * ScaleOf(level));
   Request request{asset, level, !hasStandIn};
   if (_putOff.empty() && _preparedThisFrame < kPreparingPerFrame) return Start(std::move(request));
   _putOff.push_back(std::move(request));
@@ -175,7 +182,19 @@ void PictureLibrary::BeginFrame() {
 
 void PictureLibrary::Show(PendingRaster& raster) {
   raster.asset->underway.erase(raster.level);
-  raster.asset->rasters[raster.level] = {_app.Drawing().Upload(raster.bitmap.get())};
+  FramedBitmap framed = raster.bitmap.get();
+  raster.asset->rasters[raster.level] = {_app.Drawing().Upload(framed)};
+  Count(*raster.asset, raster.level, framed.PictureSize());
+  // Handing a large bitmap's pages back to the system took up to half a millisecond of the main
+  // thread, as long as uploading it.
+  if (framed.bitmap.pixels.size() * sizeof(Bitmap::Pixel) >= kLargeBlockBytes)
+    _workers.Run([freed = std::move(framed)]() mutable { freed = {}; });
+}
+
+void PictureLibrary::Count(const PictureAsset& asset, int level, Vec2i size) {
+  ++_tally.made;
+  if (++_madeOnScreen[{&asset, level}] > 1)
+    _tally.madeAgain.push_back(fmt::format("{} {}x{}", asset.path, size.x, size.y));
 }
 
 bool PictureLibrary::TakeFinished(bool withinBudget) {
@@ -222,6 +241,7 @@ void PictureLibrary::WaitForAll() {
 }
 
 void PictureLibrary::ReleaseUnused() {
+  _madeOnScreen.clear();
   std::erase_if(_assets, [](const auto& entry) { return entry.second.use_count() == 1; });
   for (const auto& [path, asset] : _assets) {
     std::erase_if(asset->rasters,

@@ -35,6 +35,7 @@ struct KeptRaster {
 
 // A picture that is known to exist, with the copies rasterised so far.
 struct PictureAsset {
+  Sprite path;
   std::shared_ptr<PictureSource> source;
   Vec2 naturalSize{0};
   // The borders that keep their size when the picture is stretched.
@@ -44,6 +45,14 @@ struct PictureAsset {
   std::set<int> underway;
 
   bool IsUnderway() const { return !underway.empty(); }
+};
+
+// What was rasterised and handed to the renderer, for measuring. A picture made again at one size
+// while its screen stays is work that keeping its raster would have saved.
+struct RasterTally {
+  int made = 0;
+  // Each as its path and size, such as "kit/rays 512x512".
+  std::vector<std::string> madeAgain;
 };
 
 // Finds pictures by path and rasterises them at the scale at which they are drawn.
@@ -90,7 +99,13 @@ class PictureLibrary {
   // goes, such as an effect's, keeps its raster while its screen stays, and is not made again.
   void ReleaseIdle();
 
-  static constexpr int kSweepsToForget = 15;
+  // A minute and a half: a board's effects and pieces come and go over the minutes of its play,
+  // and with half a minute dozens were rasterised again before its win.
+  static constexpr int kSweepsToForget = 45;
+
+  // What was made since the tally was last reset.
+  const RasterTally& Tally() const { return _tally; }
+  void ResetTally() { _tally = {}; }
 
  private:
   struct Request {
@@ -113,6 +128,7 @@ class PictureLibrary {
   void StartPutOff(Clock::time_point end);
   bool TakeFinished(bool withinBudget = true);
   void Show(PendingRaster& raster);
+  void Count(const PictureAsset& asset, int level, Vec2i size);
 
   App& _app;
   // Used only on `_fontWorker`.
@@ -125,6 +141,9 @@ class PictureLibrary {
   // Asked for when this frame had spent its share of the main thread.
   std::deque<Request> _putOff;
   std::vector<PendingRaster> _pending;
+  // The sizes made for each picture since the screen last changed, and how often.
+  std::map<std::pair<const PictureAsset*, int>, int> _madeOnScreen;
+  RasterTally _tally;
   Clock::duration _preparedThisFrame{}, _uploadedThisFrame{};
   // Last, so that they finish their jobs before anything else goes.
   WorkerPool _fontWorker;

@@ -88,7 +88,11 @@ void Renderer::ReleaseUnused() {
   _app.Pictures().ReleaseUnused();
   _app.Glyphs().ReleaseUnused();
   // Rasterising leaves megabytes of holes in the heap, which the C library would keep.
-  if (IsAttached()) ReturnFreePages();
+  if (!IsAttached()) return;
+  const bool isReturning =
+      _returningPages.valid() &&
+      _returningPages.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+  if (!isReturning) _returningPages = _heapWorker.Run([] { ReturnFreePages(); });
 }
 
 int Renderer::DrawFrame() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <vector>
 
 #include "engine/core/waits.h"
+#include "engine/core/worker_pool.h"
 #include "engine/draw/atlas.h"
 #include "engine/draw/draw_list.h"
 
@@ -45,6 +47,9 @@ class Renderer {
   // Only while attached, as in a node's `Draw`. Null for an empty bitmap.
   std::shared_ptr<Region> Upload(const Bitmap& bitmap);
   std::shared_ptr<Region> Upload(const FramedBitmap& framed);
+  // Makes ahead the texture that a large picture of that size in pixels will need, when it
+  // arrives. Only while attached.
+  void ReserveTexture(Vec2 pictureSize) { _atlas->Reserve(pictureSize); }
   // Frees the pictures and glyphs that no node shows any more, and gives their pages back.
   void ReleaseUnused();
   // The pixels of every texture alive. Only while attached.
@@ -80,6 +85,10 @@ class Renderer {
   Capture _capture;
   bool _isFirstFrame = true;
   int _frame = 0, _framesSinceSweep = 0;
+  // Handing free pages back took half a millisecond of the frame that closed a screen. One at a
+  // time: a screen that closes while one is under way has its pages handed back with it.
+  std::future<void> _returningPages;
+  WorkerPool _heapWorker{1};
 };
 
 }  // namespace mm

@@ -17,9 +17,15 @@ std::string LevelList::PathOf(int level) const {
   return fmt::format("{}/{:03}.json", folder, level);
 }
 
+// From one listing of the folder: a look-up of each file took half a millisecond of the frame that
+// opens a level.
 int LevelList::Count(const AssetStore& assets) const {
+  const std::vector<std::string> names = assets.List(folder);
+  const auto isListed = [&](int level) {
+    return std::ranges::binary_search(names, fmt::format("{:03}.json", level));
+  };
   int count = 0;
-  while (assets.Exists(PathOf(first + count))) {
+  while (isListed(first + count)) {
     ++count;
   }
   return count;
