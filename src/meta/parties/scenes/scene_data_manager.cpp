@@ -36,6 +36,15 @@ PartyTask* FindTask(std::vector<UserScene>& scenes, int sceneID, int taskOrder) 
   return scene ? scene->FindTask(taskOrder) : nullptr;
 }
 
+// No task has a negative id, and the whole-party row's -1 on a stored task made buying that task
+// buy the whole party. A damaged id is cleared as the parties are read, so the task stays itself.
+void ClearDamagedTaskIds(std::vector<UserScene>& scenes) {
+  for (UserScene& scene : scenes) {
+    for (PartyTask& task : scene.tasks)
+      task.task_id = std::max(task.task_id, 0);
+  }
+}
+
 void Restart(UserScene& scene) {
   scene.status = SCENE_STATUS::CURRENT;
   for (PartyTask& task : scene.tasks)
@@ -50,6 +59,7 @@ std::vector<UserScene> SceneDataManager::getUserScenes() const {
   std::string stored = Prefs().GetString(kScenesKey);
   if (stored.empty() || stored != _readScenesText) {
     _readScenes = LoadJsonList<UserScene>(*this, kScenesKey);
+    ClearDamagedTaskIds(_readScenes);
     _readScenesText = std::move(stored);
   }
   return _readScenes;
