@@ -58,7 +58,7 @@ TEST_F(DataHub, AStoredPartyProgressOutsideAPercentageIsBroughtBackIntoIt) {
   }
 }
 
-TEST_F(DataHub, AStoredTaskWithANegativeIdIsReadAsAnOrdinaryTask) {
+TEST_F(DataHub, AStoredTaskWithANegativeIdOrPriceIsReadAsAnOrdinaryFreeTask) {
   StartHub();
   Json scenes = Json::Parse(Prefs().GetString("user_scenes")).value();
   Json damaged = Json::Array();
@@ -66,6 +66,7 @@ TEST_F(DataHub, AStoredTaskWithANegativeIdIsReadAsAnOrdinaryTask) {
     Json tasks = Json::Array();
     for (Json task : scene["tasks"].Items()) {
       if (task["task_order"].AsInt() == 1) task.Set("task_id", TaskOffer::kWholeParty);
+      if (task["task_order"].AsInt() == 2) task.Set("price", std::numeric_limits<int>::min());
       tasks.Push(std::move(task));
     }
     scene.Set("tasks", std::move(tasks));
@@ -74,8 +75,10 @@ TEST_F(DataHub, AStoredTaskWithANegativeIdIsReadAsAnOrdinaryTask) {
   Prefs().SetString("user_scenes", damaged.Dump());
   const std::vector<PartyTask> tasks = Hub().getTasksBySceneId(kFirstPartyId);
   ASSERT_FALSE(tasks.empty());
-  for (const PartyTask& task : tasks)
+  for (const PartyTask& task : tasks) {
     EXPECT_GE(task.task_id, 0) << task.task_order;
+    EXPECT_GE(task.price, 0) << task.task_order;
+  }
 }
 
 TEST_F(DataHub, ADebtOutlivesARestart) {
