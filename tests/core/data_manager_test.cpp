@@ -8,6 +8,8 @@
 #include "core/settings/platform_settings.h"
 #include "core/settings/settings_manager.h"
 #include "hosting/records/game_card.h"
+#include "meta/parties/scenes/scene_data_manager.h"
+#include "meta/parties/tasks/task_offer.h"
 #include "platform/files.h"
 #include "tests/core/core_test.h"
 
@@ -53,6 +55,29 @@ TEST_F(DataHub, AStoredPartyProgressOutsideAPercentageIsBroughtBackIntoIt) {
   for (const auto& [stored, read] : kCases) {
     Prefs().SetFloat("scene_progress", stored);
     EXPECT_EQ(Userdata::get(Hub()).scene_progress, read) << stored;
+  }
+}
+
+TEST_F(DataHub, AStoredTaskWithANegativeIdOrPriceIsReadAsAnOrdinaryFreeTask) {
+  StartHub();
+  Json scenes = Json::Parse(Prefs().GetString("user_scenes")).value();
+  Json damaged = Json::Array();
+  for (Json scene : scenes.Items()) {
+    Json tasks = Json::Array();
+    for (Json task : scene["tasks"].Items()) {
+      if (task["task_order"].AsInt() == 1) task.Set("task_id", TaskOffer::kWholeParty);
+      if (task["task_order"].AsInt() == 2) task.Set("price", std::numeric_limits<int>::min());
+      tasks.Push(std::move(task));
+    }
+    scene.Set("tasks", std::move(tasks));
+    damaged.Push(std::move(scene));
+  }
+  Prefs().SetString("user_scenes", damaged.Dump());
+  const std::vector<PartyTask> tasks = Hub().getTasksBySceneId(kFirstPartyId);
+  ASSERT_FALSE(tasks.empty());
+  for (const PartyTask& task : tasks) {
+    EXPECT_GE(task.task_id, 0) << task.task_order;
+    EXPECT_GE(task.price, 0) << task.task_order;
   }
 }
 

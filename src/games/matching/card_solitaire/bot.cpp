@@ -1,6 +1,7 @@
 #include "games/matching/card_solitaire/bot.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "games/common/game_root.h"
 #include "games/matching/card_solitaire/level_master.h"
@@ -9,14 +10,15 @@
 namespace mm::card_solitaire {
 namespace {
 
-// The face-down cards that only this card keeps covered, as the layout shows them.
-int CardsFreedBy(const Solitaire& rules, int id) {
+// For each card, the face-down cards that only it keeps covered, as the layout shows them. Counted
+// once a move: a recount at every comparison of the sort took minutes on a large layout.
+std::unordered_map<int, int> CardsFreedByEach(const Solitaire& rules) {
   const matching::CoverGraph& covers = rules.Covers();
-  int freed = 0;
+  std::unordered_map<int, int> freed;
   for (int piece = 0; piece < covers.size(); ++piece) {
     if (!covers.OnBoard(piece)) continue;
     const std::vector<int> over = covers.CoversOf(piece);
-    if (over.size() == 1 && rules.CardOfPiece(over.front()) == id) ++freed;
+    if (over.size() == 1) ++freed[rules.CardOfPiece(over.front())];
   }
   return freed;
 }
@@ -40,8 +42,11 @@ std::optional<Gesture> CardSolitaireBot::NextMove(GameRoot& game, Random& random
   if (!playable.empty()) {
     random.Shuffle(playable);
     if (_skill == BotSkill::Expert) {
-      std::ranges::stable_sort(playable, std::greater{},
-                               [&](int id) { return CardsFreedBy(rules, id); });
+      const std::unordered_map<int, int> freed = CardsFreedByEach(rules);
+      std::ranges::stable_sort(playable, std::greater{}, [&](int id) {
+        const auto found = freed.find(id);
+        return found == freed.end() ? 0 : found->second;
+      });
     }
     return Gesture{level->table->GlobalPositionOf(playable.front())};
   }

@@ -36,6 +36,18 @@ PartyTask* FindTask(std::vector<UserScene>& scenes, int sceneID, int taskOrder) 
   return scene ? scene->FindTask(taskOrder) : nullptr;
 }
 
+// No task has a negative id or price. The whole-party row's id -1 on a stored task made buying that
+// task buy the whole party, and a price far below zero overflowed the stars it was paid with. Both
+// are cleared as the parties are read, so the task stays itself and costs nothing.
+void ClearDamagedTasks(std::vector<UserScene>& scenes) {
+  for (UserScene& scene : scenes) {
+    for (PartyTask& task : scene.tasks) {
+      task.task_id = std::max(task.task_id, 0);
+      task.price = std::max(task.price, 0);
+    }
+  }
+}
+
 void Restart(UserScene& scene) {
   scene.status = SCENE_STATUS::CURRENT;
   for (PartyTask& task : scene.tasks)
@@ -50,6 +62,7 @@ std::vector<UserScene> SceneDataManager::getUserScenes() const {
   std::string stored = Prefs().GetString(kScenesKey);
   if (stored.empty() || stored != _readScenesText) {
     _readScenes = LoadJsonList<UserScene>(*this, kScenesKey);
+    ClearDamagedTasks(_readScenes);
     _readScenesText = std::move(stored);
   }
   return _readScenes;
