@@ -22,5 +22,7 @@ void KeepLargeBlocksApart();
 void ShareHeapsAmongThreads();
 // Hands the free pages inside the heap back to the system.
 void ReturnFreePages();
+// The bytes of the process that are in memory, as the system counts them.
+std::size_t ResidentBytes();
 
 }  // namespace mm

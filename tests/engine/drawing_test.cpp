@@ -1,3 +1,9 @@
+#include <SDL.h>
+#include <SDL_opengl.h>
+
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/object_registry.h"
 #include "engine/draw/capture.h"
 #include "tests/engine/offscreen_app.h"
@@ -144,6 +150,46 @@ TEST_F(Drawing, AReadBackIsServedFromTheFrameDrawnForTheWindow) {
   EXPECT_FALSE(drawing.AwaitsFrame());
   EXPECT_EQ(pixels.await_resume().size, Vec2i(20, 10));
   EXPECT_TRUE(isRed(pixels.await_resume()));
+}
+
+// What the framebuffers that SDL has made hold, each the name of a texture or 0.
+std::vector<GLint> FramebufferAttachments(SDL_Renderer* renderer) {
+  using IsFramebuffer = GLboolean(APIENTRY*)(GLuint);
+  using BindFramebuffer = void(APIENTRY*)(GLenum, GLuint);
+  using GetAttachment = void(APIENTRY*)(GLenum, GLenum, GLenum, GLint*);
+  const auto isFramebuffer =
+      reinterpret_cast<IsFramebuffer>(SDL_GL_GetProcAddress("glIsFramebuffer"));
+  const auto bind = reinterpret_cast<BindFramebuffer>(SDL_GL_GetProcAddress("glBindFramebuffer"));
+  const auto attachment = reinterpret_cast<GetAttachment>(
+      SDL_GL_GetProcAddress("glGetFramebufferAttachmentParameteriv"));
+  constexpr GLuint kMostNames = 64;
+  SDL_RenderFlush(renderer);
+  std::vector<GLint> textures;
+  for (GLuint name = 1; name < kMostNames; ++name) {
+    if (!isFramebuffer(name)) continue;
+    bind(GL_FRAMEBUFFER, name);
+    GLint texture = 0;
+    attachment(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME,
+               &texture);
+    textures.push_back(texture);
+  }
+  bind(GL_FRAMEBUFFER, 0);
+  return textures;
+}
+
+// A photo's texture fills the window. SDL keeps a framebuffer for each size of target, which would
+// hold the texture's pixels after it is destroyed, until the next photo or until the window closes.
+TEST_F(Drawing, APhotosTextureIsLeftInNoFramebufferOnceRead) {
+  Placed(stage.Add<ColorFill>(kRed), {.at = {0, 400}, .width = 100, .height = 100});
+  Renderer& drawing = app.Drawing();
+  const Pending<Bitmap> pixels = drawing.ReadBack(Rect::Around({0, 400}, {40, 20}));
+  drawing.RehearseFrame();
+  drawing.RehearseFrame();
+  ASSERT_TRUE(pixels.IsResolved());
+  const std::vector<GLint> attached = FramebufferAttachments(window.NativeRenderer());
+  ASSERT_FALSE(attached.empty()) << "the photo was drawn into a framebuffer";
+  EXPECT_TRUE(std::ranges::all_of(attached, [](GLint texture) { return texture == 0; }))
+      << testing::PrintToString(attached);
 }
 
 TEST_F(Drawing, NewPicturesShowInTheFramesThatFollowWithoutAnyWait) {

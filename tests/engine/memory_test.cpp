@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <barrier>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/draw/renderer.h"
 #include "engine/text/fonts.h"
 #include "platform/heap.h"
 #include "tests/engine/bare_app.h"
@@ -87,6 +89,31 @@ TEST_F(Memory, RenderingEmojiLeavesNoCopyBehind) {
   for (int i = 1; i <= kEmoji; ++i)
     EXPECT_GT(app.Typefaces().Emoji(emoji(i)).InkBox().second.x, 0);
   EXPECT_LT(mallinfo2().uordblks, liveBefore + kEmoji * kBytesEach / 4);
+}
+
+// A closing screen's holes go back to the system with no window too, or a long run without one
+// would keep every hole that its levels left.
+TEST_F(Memory, ReleasingWhatNoScreenUsesHandsTheHeapsHolesBackWithoutAWindow) {
+  constexpr int kBlocks = 1024;
+  constexpr size_t kBlockBytes = 16 << 10, kFreedBytes = kBlocks * kBlockBytes;
+  ASSERT_FALSE(app.Drawing().IsAttached());
+  std::vector<char*> blocks;
+  for (int i = 0; i < kBlocks; ++i) {
+    blocks.push_back(static_cast<char*>(std::malloc(kBlockBytes)));
+    std::fill_n(blocks.back(), kBlockBytes, 'x');
+  }
+  // Keeps the holes off the heap's top, which freeing alone would give back.
+  void* volatile above = std::malloc(kBlockBytes);
+  const size_t residentWithBlocks = ResidentBytes();
+  for (char* block : blocks)
+    std::free(block);
+  app.Drawing().ReleaseUnused();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (ResidentBytes() > residentWithBlocks - kFreedBytes / 2 &&
+         std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_LE(ResidentBytes(), residentWithBlocks - kFreedBytes / 2);
+  std::free(above);
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
 #include "tools/drive/frame_stats.h"
 
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <fstream>
 #include <ostream>
 
 #include "engine/core/scheduler.h"
@@ -14,6 +12,7 @@
 #include "engine/draw/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/window/window.h"
+#include "platform/heap.h"
 #include "tools/drive/harness.h"
 #include "tools/drive/since_exec.h"
 #include "tools/drive/targets.h"
@@ -44,11 +43,7 @@ double WallMilliseconds() {
       .count();
 }
 
-double ResidentMegabytes() {
-  double totalPages = 0, residentPages = 0;
-  std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-  return residentPages * sysconf(_SC_PAGESIZE) / (1 << 20);
-}
+double ResidentMegabytes() { return static_cast<double>(ResidentBytes()) / (1 << 20); }
 
 std::string LoadedScenes(App& app) {
   std::string names;

@@ -9,6 +9,7 @@
 #include "engine/draw/capture.h"
 #include "engine/draw/painter.h"
 #include "engine/draw/picture_library.h"
+#include "engine/draw/target_texture.h"
 #include "engine/scene/display.h"
 #include "engine/text/glyph_library.h"
 #include "engine/window/window.h"
@@ -87,8 +88,8 @@ std::shared_ptr<Region> Renderer::Upload(const FramedBitmap& framed) {
 void Renderer::ReleaseUnused() {
   _app.Pictures().ReleaseUnused();
   _app.Glyphs().ReleaseUnused();
-  // Rasterising leaves megabytes of holes in the heap, which the C library would keep.
-  if (!IsAttached()) return;
+  // Rasterising leaves megabytes of holes in the heap, which the C library would keep. A run
+  // without a window leaves them too, and keeps its heap as the game does.
   const bool isReturning =
       _returningPages.valid() &&
       _returningPages.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
@@ -171,8 +172,7 @@ void Renderer::ServeCapture() {
   if (!_capture.texture) return;
   SDL_SetRenderTarget(_renderer, _capture.texture);
   ResolveCaptured();
-  SDL_SetRenderTarget(_renderer, nullptr);
-  SDL_DestroyTexture(std::exchange(_capture.texture, nullptr));
+  DestroyTargetTexture(_renderer, std::exchange(_capture.texture, nullptr));
 }
 
 int Renderer::BatchFrame() {
