@@ -2,6 +2,7 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/object_registry.h"
@@ -163,8 +164,9 @@ std::vector<GLint> FramebufferAttachments(SDL_Renderer* renderer) {
   const auto attachment = reinterpret_cast<GetAttachment>(
       SDL_GL_GetProcAddress("glGetFramebufferAttachmentParameteriv"));
   constexpr GLuint kMostNames = 64;
-  SDL_RenderFlush(renderer);
   std::vector<GLint> textures;
+  if (!isFramebuffer || !bind || !attachment) return textures;
+  SDL_RenderFlush(renderer);
   for (GLuint name = 1; name < kMostNames; ++name) {
     if (!isFramebuffer(name)) continue;
     bind(GL_FRAMEBUFFER, name);
@@ -186,6 +188,10 @@ TEST_F(Drawing, APhotosTextureIsLeftInNoFramebufferOnceRead) {
   drawing.RehearseFrame();
   drawing.RehearseFrame();
   ASSERT_TRUE(pixels.IsResolved());
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(window.NativeRenderer(), &info);
+  if (!std::string_view(info.name).starts_with("opengl"))
+    GTEST_SKIP() << "the " << info.name << " renderer keeps no framebuffers";
   const std::vector<GLint> attached = FramebufferAttachments(window.NativeRenderer());
   ASSERT_FALSE(attached.empty()) << "the photo was drawn into a framebuffer";
   EXPECT_TRUE(std::ranges::all_of(attached, [](GLint texture) { return texture == 0; }))
