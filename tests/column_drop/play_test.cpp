@@ -7,6 +7,7 @@
 #include "engine/input/input_router.h"
 #include "engine/scene/display.h"
 #include "games/common/board_frame.h"
+#include "games/common/tutorial_hand.h"
 #include "home/screen/home_manager.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/hud/games_hud_manager.h"
@@ -24,6 +25,15 @@ TEST_F(ColumnDropPlayTest, ADropThatClearsTheBoardWinsWithTheMovesLeft) {
   Drop(1);
   EXPECT_TRUE(app.WaitFor([this] { return !Host().IsGameRunning; }, 3));
   EXPECT_TRUE(app.Sees("LevelSuccess") || app.Until("LevelSuccess").IsVisible());
+}
+
+// A first level served narrower than its lesson: the hand has no column to point at, and stays
+// away rather than look past the board's edge.
+TEST_F(ColumnDropPlayTest, AFirstLevelNarrowerThanItsLessonKeepsItsHandAway) {
+  Open(kRecord.levels, 1, R"({"moves": 5, "board": [".", ".", "1"], "queue": [1]})");
+  app.Wait(3);
+  EXPECT_TRUE(Host().IsGameRunning);
+  EXPECT_FALSE(app.Find<TutorialHand>()->IsShown());
 }
 
 // An undo gives back exactly the board before the drop: bombs, their start amounts and nails

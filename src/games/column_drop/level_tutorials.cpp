@@ -140,6 +140,8 @@ Task<> LevelManager::AnimateFirstLevel() {
 Task<> LevelManager::PointTutorialHand(int column, float beforeDelay) {
   _hand->Hide();
   if (beforeDelay > 0) co_await WaitSeconds(beforeDelay);
+  // A first level served narrower than its lesson has no such column to point at.
+  if (!_grid.Contains({column, 0})) co_return;
   const Cell cell = _grid.getTopBlockOnColum(column);
   const float unit = _view->CellSide() / BoardView::BLOCK_WIDTH;
   _hand->ShowTap(_view->GlobalPositionOf(cell) + kHandOffset * unit);
