@@ -7,16 +7,19 @@
 #include "app/stand_ins/test_sheet_host.h"
 #include "cards/play_deck/home_play_manager.h"
 #include "core/data/data_manager.h"
+#include "engine/scene/display.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "home/balances/cash_balance_manager.h"
 #include "home/screen/home_manager.h"
 #include "home/widgets/loader_object_manager.h"
 #include "hosting/flow/wexa_main.h"
 #include "kit/buttons.h"
 #include "meta/events/home/home_promotions_manager.h"
 #include "meta/events/promotions/promotion_manager.h"
+#include "shop/offers/first_time_offer_popup.h"
 #include "shop/offers/shop_bundle.h"
 #include "shop/promotions/promotion_popups.h"
 #include "shop/promotions/promotion_scene_popup.h"
@@ -198,6 +201,23 @@ TEST_F(ShopScreens, TheFirstTimeOfferCanBeBoughtAfterACancelAndFliesItsContentsH
   app.Get<WexaMain>().LoadScene("FirstTimeOfferPopup");
   app.Wait(1);
   EXPECT_FALSE(app.Stage().Scenes().IsLoaded("FirstTimeOfferPopup"));
+}
+
+TEST_F(ShopScreens, TheFirstTimeOfferRaisesTheHomesCashPillWhereItStands) {
+  StartOnHome(app);
+  const Node& homeCash = *app.Find<HomeManager>()->cashBalanceManager;
+  for (Vec2i size : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(720, 960)}) {
+    app.Application().Display().SetWindowSize(size);
+    app.Wait(0.1f);
+    app.Get<WexaMain>().LoadScene("FirstTimeOfferPopup");
+    app.Wait(1);
+    auto& popup = *app.Find<FirstTimeOfferPopupManager>();
+    const Rect raised = popup.FindAll<CashBalanceManager>().front()->GlobalBounds();
+    EXPECT_EQ(raised.Center(), homeCash.GlobalBounds().Center()) << size.x << "x" << size.y;
+    EXPECT_EQ(raised.Size(), homeCash.GlobalBounds().Size());
+    popup.CloseButtonPressed();
+    app.Wait(1);
+  }
 }
 
 TEST_F(ShopScreens, APackRowCountsEveryPackThatWasCredited) {

@@ -41,13 +41,18 @@ void FirstTimeOfferPopupManager::Build() {
   strike.SetColor(kit::Red.bottom);
   strike.SetRotation(-10);
   shopBundle = popup.Add<ShopBundle>(BundleType::Special);
-  Placed(Add<CashBalanceManager>(),
-         {.anchor = Anchor::Top, .at = {0, kCashY - Display().SafeInsets().top}});
+  cashBalanceManager =
+      Placed(Add<CashBalanceManager>(),
+             {.anchor = Anchor::Top, .at = {0, kCashY - Display().SafeInsets().top}});
   purchaseComplete = Add<PurchaseComplete>();
   purchaseComplete->ClaimButton().OnClick([this] { OnPurcahseSuccessClick(); });
 }
 
 void FirstTimeOfferPopupManager::OnStart() {
+  // Raised above the dimmer, the balance covers the home's own pill rather than doubling it.
+  if (const auto home = Find<HomeManager>()) {
+    cashBalanceManager->SetGlobalPosition(home->cashBalanceManager->GlobalPosition());
+  }
   const auto& items = Get<DataManager>().StoreService->StoreItems();
   const StoreItem* offer =
       FindItem(items, [](const StoreItem& item) { return item.type == STORE_ITEM_TYPE::SPECIAL; });

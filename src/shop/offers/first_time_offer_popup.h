@@ -5,6 +5,7 @@
 
 namespace mm {
 
+class CashBalanceManager;
 class PurchaseComplete;
 class ShopBundle;
 class Text;
@@ -27,6 +28,7 @@ class FirstTimeOfferPopupManager : public Scene {
   Ref<Node> _window;
   Ref<ShopBundle> shopBundle;
   Ref<Text> originalPrice, newPrice;
+  Ref<CashBalanceManager> cashBalanceManager;
   Ref<PurchaseComplete> purchaseComplete;
   bool _isClosing = false;
 };
