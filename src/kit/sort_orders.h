@@ -10,7 +10,7 @@ inline constexpr int GameHud = 2000;
 inline constexpr int GameOverlay = 3000;
 inline constexpr int LevelEnd = 4000;
 inline constexpr int Popup = 5000;
-// Flying rewards and pointing hands, above any popup.
+// Flying rewards and the hands that point into a popup, above any popup.
 inline constexpr int Effects = 6000;
 inline constexpr int Splash = 7000;
 // What stands in for the system's own sheets.

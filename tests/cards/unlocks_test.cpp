@@ -91,7 +91,8 @@ TEST_F(Unlocks, TheIntroductionOfATierThatCannotBePaidForCanBeLeft) {
   app.Until("ConfirmTier");
   app.Get<CardManager>().SetCardTypeAmount(kGold, 0);
   Hub().setCash(0);
-  app.Until("Hand");
+  EXPECT_GT(app.Until("Hand").EffectiveSortKey(),
+            app.Until("WinsMultiplierScene").EffectiveSortKey());
   app.Tap("ConfirmTier");
   app.Until("ShopPopupScene");
 

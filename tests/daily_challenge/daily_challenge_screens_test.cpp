@@ -84,6 +84,16 @@ TEST_F(DailyChallengeScreens, TheIconOpensTheChallengeAndTheStartRunsItOnTheHome
             "DiscoballTargetWithDc");
 }
 
+// The hand that introduces the icon stays until the popup it opens is closed, drawn under it.
+TEST_F(DailyChallengeScreens, TheIntroducingHandStaysUnderThePopupItOpens) {
+  Icon().StartOnboarding();
+  const Node& hand = game.Until("Hand");
+  game.Tap("DailyChallengeButton");
+  const Node& popup = game.Until("DailyChallengeScene");
+  EXPECT_TRUE(game.Sees("Hand"));
+  EXPECT_LT(hand.EffectiveSortKey(), popup.EffectiveSortKey());
+}
+
 // The deadline passes while the app is away: on its return the home shows the times-up, then
 // the fail view, from which a revive starts the challenge again under a new hourglass.
 TEST_F(DailyChallengeScreens, ADeadlinePassedInTheBackgroundIsCaughtUpOnResume) {

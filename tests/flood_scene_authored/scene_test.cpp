@@ -79,6 +79,7 @@ class DebugSceneFloodLevel : public SceneFloodLevel {
 TEST_F(SceneFloodLevel, TheTutorialHandShowsTheOnlyColourThatMayBeTappedUntilTheWin) {
   Open(1);
   EXPECT_TRUE(Level().IsTutorialStage());
+  EXPECT_TRUE(app.Sees("TutorialText"));
   while (const std::optional<int> hint = Rules().HintColor()) {
     const int moves = Moves();
     for (const Ref<DuzuvOzaz_TileScript>& button : Level().Palette()) {
@@ -90,6 +91,7 @@ TEST_F(SceneFloodLevel, TheTutorialHandShowsTheOnlyColourThatMayBeTappedUntilThe
   }
   EXPECT_GT(Heard("match"), 0);
   app.Until(level_scenes::kSuccess);
+  EXPECT_FALSE(app.Sees("TutorialText")) << "the caption stays on under the win screen";
 }
 
 TEST_F(SceneFloodLevel, PastTheTableTheLevelsRepeatFromItsEleventhEntry) {

@@ -29,6 +29,13 @@ constexpr float kHandHideSeconds = 0.2f;
 constexpr int kFramesBeforeMoveHome = 5;
 constexpr int kMoveHomeMs = 1000;
 
+// A hand that points at the home draws above the home and its bars, but under any popup that
+// opens over it, such as the one its button opens; a hand that points into a popup draws above it.
+int HandOrderOn(const Node& target) {
+  const bool isOnPopup = target.EffectiveSortKey() >= SortKey{.order = kit::Order::Popup};
+  return isOnPopup ? kit::Order::Effects : kit::Order::Popup - 1;
+}
+
 }  // namespace
 
 void MainSceneManager::Build() {
@@ -106,7 +113,7 @@ VipWelcomeFirstTransition& MainSceneManager::GetVipTransition(Node& parent) {
 
 Node& MainSceneManager::InstantiateHandAnim(Node& target) {
   auto& hand = Placed(target.Add<kit::PointingHand>(), {.active = false});
-  hand.SetSortOrder(kit::Order::Effects);
+  hand.SetSortOrder(HandOrderOn(target));
   return hand;
 }
 

@@ -23,6 +23,7 @@ namespace {
 constexpr const char* kTutorialText =
     "Tap a colour to grow your shape.\nFill the board with one colour!";
 constexpr float kFinishSeconds = 1;
+constexpr float kCaptionFadeSeconds = 0.3f;
 // The soft light behind the board.
 constexpr float kBackdropSide = 1300;
 // The board's tiles pop in one after another along the diagonals.
@@ -231,6 +232,9 @@ void DuzuvOzaz_LevelManager::finishLevel(bool success, FailMode failMode) {
   levelEnd = true;
   if (!success) Get<TopBar_SoundManager>().PlaySound("levelFail", 0, 0);
   touchManager->setInput(false);
+  // A win with no stage to follow ends the lesson: its caption leaves with the hand, and does not
+  // stay on under the win screen.
+  if (success && !levelWithin) Animate(*tutorialText).FadeTo(0, kCaptionFadeSeconds);
   _finish = finishDelay(success, failMode);
 }
 
