@@ -1,5 +1,6 @@
 #include "games/matching/tile_match/views/board_fit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mm::tile_match {
@@ -19,6 +20,8 @@ constexpr float kLeftShrinkRate = 0.25f;
 constexpr float kMostLeftShrink = 0.25f;
 constexpr float kTopShrinkRate = 0.125f;
 constexpr float kSlotShrinkRate = 0.5f;
+// A board far too large for the screen would otherwise shrink through zero and show mirrored.
+constexpr float kSmallestScale = 0.2f;
 
 struct Extremes {
   int left = 0, right = 0, top = 0, bottom = 0;
@@ -73,7 +76,7 @@ class Fitter {
   }
 
   void Shrink(float amount) {
-    if (amount > 0) _fit.scale -= amount;
+    if (amount > 0) _fit.scale = std::max(_fit.scale - amount, kSmallestScale);
   }
 
   float LeftShrink() const {
