@@ -42,6 +42,26 @@ TEST(SvgPictures, ANumberTooLargeForTheRasteriserMakesNoPicture) {
   }
 }
 
+TEST(SvgPictures, WordsGivenAWidthWrapIntoCentredLinesThatFitIt) {
+  Fonts fonts;
+  const auto inkOf = [&](const std::string& attributes) {
+    const std::string document = R"(<svg width="600" height="400"><text x="300" y="200" )" +
+                                 attributes +
+                                 R"( font-size="40">Win levels to collect balloons</text></svg>)";
+    return SvgPicture(document, fonts)->Rasterize(1).InkBox();
+  };
+  const auto [oneCorner, oneLine] = inkOf("");
+  ASSERT_GT(oneLine.x, 300);
+  const auto [corner, wrapped] = inkOf(R"(data-width="300")");
+  EXPECT_LE(wrapped.x, 300);
+  EXPECT_GT(wrapped.y, 2 * oneLine.y);
+  EXPECT_NEAR(corner.x + wrapped.x / 2.f, 300, 4);
+  EXPECT_NEAR(corner.y + wrapped.y / 2.f, 200, 4);
+  // Each word wider than the width keeps a line of its own: five words, five lines.
+  const auto [narrowCorner, narrow] = inkOf(R"(data-width="5")");
+  EXPECT_GT(narrow.y, 4 * oneLine.y);
+}
+
 TEST(EncodedPictures, APngIsKnownWholeWithoutDecodingIt) {
   Bitmap picture({3, 2});
   picture.At(1, 1) = {200, 10, 10, 255};

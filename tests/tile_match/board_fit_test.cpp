@@ -63,6 +63,21 @@ TEST(BoardFit, ShrinksByHowFarTheBoardOrTheBarReachesPastTheLimits) {
   }
 }
 
+TEST(BoardFit, ABoardFarTooTallOrABarFarPastTheLeftStillShowsTheRightWayRound) {
+  BoardToFit barFarPastLeft = Line(2, true);
+  barFarPastLeft.firstSlotX = -40;
+  const struct {
+    const char* what;
+    BoardToFit board;
+  } cases[] = {{"tall", Line(80, false)}, {"bar", barFarPastLeft}};
+  for (const auto& c : cases) {
+    const BoardFit fit = FitToMarkers(c.board, {.bottom = -1, .top = 1, .left = -3});
+    EXPECT_GT(fit.scale, 0) << c.what;
+    EXPECT_EQ(fit.barScale, fit.scale) << c.what;
+    EXPECT_NEAR(Middle(c.board, fit).x, 0, kNear) << c.what << ": centred again";
+  }
+}
+
 TEST(BoardFit, TheFirstLevelsSecondPartKeepsTheScaleAndTheBarItsOwn) {
   BoardToFit board = Line(9.326f, false);
   board.keepsScale = true;

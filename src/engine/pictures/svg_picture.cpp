@@ -19,6 +19,10 @@ constexpr float kLargestNaturalSide = 16384;
 constexpr double kLargestNumber = 1e18;
 // The outline of words, as a fraction of their size.
 constexpr float kWordOutline = 0.11f;
+// The distance between the baselines of wrapped lines, as a multiple of their size.
+constexpr float kWrappedLineHeight = 1.1f;
+// Halvings of the width in the search for the narrowest that takes no more lines.
+constexpr int kBalancingSteps = 12;
 // SDL_image leaks a document in which it finds no size, as when the root is damaged. This goes in
 // front of every document, whose own root overrides it.
 constexpr char kFallbackRoot[] = R"(<svg width="1" height="1">)";
@@ -131,12 +135,61 @@ class SvgSource : public PictureSource {
       stamps.push_back({_fonts.Emoji(words).Resized(emojiSize), center, kWhite});
       return;
     }
+    // A "data-width" wraps the words into lines that fit it, centred together on the point.
+    const float width = Number(tag, "data-width") * scale;
+    const std::vector<std::string> lines =
+        width > 0 ? BalancedLines(words, width / size) : std::vector<std::string>{words};
+    const float lineHeight = size * kWrappedLineHeight;
+    const float firstY = center.y - lineHeight * static_cast<float>(lines.size() - 1) / 2;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      StampWords(stamps, tag, lines[i], size, {center.x, firstY + lineHeight * i});
+    }
+  }
+
+  void StampWords(std::vector<Stamp>& stamps, std::string_view tag, const std::string& words,
+                  float size, Vec2 center) const {
     if (const auto stroke = Color::Parse(Attribute(tag, "stroke"))) {
       stamps.push_back(
           {_fonts.Words(words, size, std::ceil(size * kWordOutline)), center, *stroke});
     }
     stamps.push_back({_fonts.Words(words, size, 0), center,
                       Color::Parse(Attribute(tag, "fill")).value_or(kWhite)});
+  }
+
+  // Lines of whole words, each at most `width` (in multiples of the size) unless one word is wider.
+  std::vector<std::string> WrapWords(const std::string& words, float width) const {
+    std::vector<std::string> lines;
+    for (const std::string& word : SplitWords(words)) {
+      const std::string joined = lines.empty() ? word : lines.back() + " " + word;
+      if (!lines.empty() && Measure(joined) <= width) {
+        lines.back() = joined;
+      } else {
+        lines.push_back(word);
+      }
+    }
+    return lines;
+  }
+
+  // As few lines as fit the width, made as even as they can be, so that no word stands alone.
+  std::vector<std::string> BalancedLines(const std::string& words, float width) const {
+    const size_t count = WrapWords(words, width).size();
+    float fits = width, tooNarrow = 0;
+    for (int step = 0; step < kBalancingSteps; ++step) {
+      const float middle = (fits + tooNarrow) / 2;
+      if (WrapWords(words, middle).size() == count) {
+        fits = middle;
+      } else {
+        tooNarrow = middle;
+      }
+    }
+    return WrapWords(words, fits);
+  }
+
+  float Measure(std::string_view words) const {
+    float width = 0;
+    while (!words.empty())
+      width += _fonts.Advance(Typeface::Black, TakeCodePoint(words));
+    return width;
   }
 
   std::string _document;
