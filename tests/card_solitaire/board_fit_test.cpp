@@ -9,14 +9,15 @@ namespace {
 
 constexpr Vec2 kCard{1.4f, 1.88f};
 // A screen ten units wide from -5 to 5, its top line at 6 and the pot's top at -4.
-constexpr BoardFitLimits kLimits{
-    .screenMiddleX = 0, .top = 6, .left = -5, .potTop = -4, .pivot = {0, 1}};
+constexpr matching::FitLines kLines{.middleX = 0, .top = 6, .bottom = -4, .left = -5};
+constexpr Vec2 kPivot{0, 1};
+using matching::PlacedBoard;
 
 struct Extent {
   float left, right, top, bottom;
 };
 
-Extent Shown(const std::vector<Vec2>& cards, const BoardFit& fit) {
+Extent Shown(const std::vector<Vec2>& cards, const PlacedBoard& fit) {
   Extent extent{1e9f, -1e9f, -1e9f, 1e9f};
   for (const Vec2 card : cards) {
     const Vec2 at = fit.Place(card);
@@ -35,7 +36,7 @@ std::vector<Vec2> RowPassingLeftBy(float overflow) {
 
 TEST(BoardFit, CentresTheBoardAndGrowsItByATenthWhenItFits) {
   const std::vector<Vec2> cards{{7, 3}, {9, 3}, {8, 5}};
-  const BoardFit fit = FitBoard(cards, kCard, kLimits);
+  const PlacedBoard fit = FitBoard(cards, kCard, kLines, kPivot);
   EXPECT_FLOAT_EQ(fit.scale, 1.1f);
   const Extent shown = Shown(cards, fit);
   EXPECT_NEAR((shown.left + shown.right) / 2, 0, 1e-4f);
@@ -56,12 +57,12 @@ TEST(BoardFit, ShrinksByAQuarterOfTheLeftOverflowAndAnEighthOfTheTopOverflow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_NEAR(FitBoard(c.cards, kCard, kLimits).scale, c.scale, 1e-4f);
+    EXPECT_NEAR(FitBoard(c.cards, kCard, kLines, kPivot).scale, c.scale, 1e-4f);
   }
 }
 
 TEST(BoardFit, ABoardFarTooWideStillShowsTheRightWayRound) {
-  const BoardFit fit = FitBoard(RowPassingLeftBy(20), kCard, kLimits);
+  const PlacedBoard fit = FitBoard(RowPassingLeftBy(20), kCard, kLines, kPivot);
   EXPECT_GT(fit.scale, 0);
   const Extent shown = Shown(RowPassingLeftBy(20), fit);
   EXPECT_NEAR((shown.left + shown.right) / 2, 0, 1e-4f);

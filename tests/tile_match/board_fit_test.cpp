@@ -27,7 +27,7 @@ Vec2 Middle(const BoardToFit& board, const BoardFit& fit) {
 }
 
 TEST(BoardFit, ABoardWithinTheMarkersIsCentredAtItsSceneScale) {
-  const AlignMarkers markers{.bottom = -6, .top = 8, .left = -6, .centreX = 0.5f};
+  const AlignMarkers markers{.middleX = 0.5f, .top = 8, .bottom = -6, .left = -6};
   const BoardToFit board = Line(4, true);
   const BoardFit fit = FitToMarkers(board, markers);
   EXPECT_NEAR(fit.scale, 0.95f, kNear);
@@ -50,10 +50,10 @@ TEST(BoardFit, ShrinksByHowFarTheBoardOrTheBarReachesPastTheLimits) {
   barPastLeft.barX = 0;
   const Case cases[] = {
       // Top edge at 0.95 × (9.326 + 1.2) / 2 = 5, four above the limit: no cap.
-      {"top", Line(9.326f, false), {.bottom = -1, .top = 1, .left = -10}, 0.95f - 4 * 0.125f},
+      {"top", Line(9.326f, false), {.top = 1, .bottom = -1, .left = -10}, 0.95f - 4 * 0.125f},
       // Left edge at -0.95 × (9.426 / 2 + 0.55) = -5, four past the limit: capped at 0.25.
-      {"left", Line(9.426f, true), {.bottom = -10, .top = 10, .left = -1}, 0.95f - 0.25f},
-      {"bar", barPastLeft, {.bottom = -10, .top = 10, .left = -3.3f}, 0.95f - 0.4f * 0.5f},
+      {"left", Line(9.426f, true), {.top = 10, .bottom = -10, .left = -1}, 0.95f - 0.25f},
+      {"bar", barPastLeft, {.top = 10, .bottom = -10, .left = -3.3f}, 0.95f - 0.4f * 0.5f},
   };
   for (const Case& c : cases) {
     const BoardFit fit = FitToMarkers(c.board, c.markers);
@@ -71,7 +71,7 @@ TEST(BoardFit, ABoardFarTooTallOrABarFarPastTheLeftStillShowsTheRightWayRound) {
     BoardToFit board;
   } cases[] = {{"tall", Line(80, false)}, {"bar", barFarPastLeft}};
   for (const auto& c : cases) {
-    const BoardFit fit = FitToMarkers(c.board, {.bottom = -1, .top = 1, .left = -3});
+    const BoardFit fit = FitToMarkers(c.board, {.top = 1, .bottom = -1, .left = -3});
     EXPECT_GT(fit.scale, 0) << c.what;
     EXPECT_EQ(fit.barScale, fit.scale) << c.what;
     EXPECT_NEAR(Middle(c.board, fit).x, 0, kNear) << c.what << ": centred again";
@@ -82,7 +82,7 @@ TEST(BoardFit, TheFirstLevelsSecondPartKeepsTheScaleAndTheBarItsOwn) {
   BoardToFit board = Line(9.326f, false);
   board.keepsScale = true;
   const BoardFit fit =
-      FitToMarkers(board, {.bottom = -1, .top = 1, .left = -10}, {.scale = 0.7f, .barScale = 0.8f});
+      FitToMarkers(board, {.top = 1, .bottom = -1, .left = -10}, {.scale = 0.7f, .barScale = 0.8f});
   EXPECT_NEAR(fit.scale, 0.95f, kNear);
   EXPECT_NEAR(fit.barScale, 0.8f, kNear);
   EXPECT_NEAR(Middle(board, fit).y, 0, kNear);

@@ -33,10 +33,10 @@ void ZedorOraru_LevelMaster::alignmentAdjustment() {
   const float barMiddle = room.min.y + barHalf;
   const Vec2 slotDefaultPosition{room.Center().x, barMiddle + kBarDrop * kUnit};
   slotBar->SetGlobalPosition(slotDefaultPosition - Vec2(0, kBarDrop * kUnit));
-  _markers = {.bottom = (barMiddle + barHalf) / kUnit + kBarToBoard,
+  _markers = {.middleX = room.Center().x / kUnit,
               .top = room.max.y / kUnit,
-              .left = room.min.x / kUnit,
-              .centreX = room.Center().x / kUnit};
+              .bottom = (barMiddle + barHalf) / kUnit + kBarToBoard,
+              .left = room.min.x / kUnit};
   buttonText->Place({.at = room.max + Vec2(0, kSkipLabelRise), .pivot = Anchor::Right});
 }
 
@@ -77,7 +77,7 @@ void ZedorOraru_LevelMaster::alignGameElements() {
 float ZedorOraru_LevelMaster::WorldUnit() { return kUnit; }
 
 Vec2 ZedorOraru_LevelMaster::MarkersMiddle() const {
-  return Vec2(_markers.centreX, (_markers.top + _markers.bottom) / 2) * kUnit;
+  return Vec2(_markers.middleX, (_markers.top + _markers.bottom) / 2) * kUnit;
 }
 
 void ZedorOraru_LevelMaster::OnResized() {

@@ -96,12 +96,12 @@ void TableView::FitBoardToScreen(const Rect& area) {
   const Vec2 top = ToLocal(area.max) / kUnit;
   const float screenMiddle = ToLocal(area.Center()).x / kUnit;
   const float potTop = (_potAt.y + CardView::kSize.y / 2) / kUnit;
-  const BoardFit fit = FitBoard(cards, CardView::kSize / kUnit,
-                                {.screenMiddleX = screenMiddle,
-                                 .top = top.y,
-                                 .left = ToLocal(area.min).x / kUnit,
-                                 .potTop = potTop,
-                                 .pivot = {screenMiddle, (top.y + potTop) / 2}});
+  const matching::PlacedBoard fit = FitBoard(cards, CardView::kSize / kUnit,
+                                             {.middleX = screenMiddle,
+                                              .top = top.y,
+                                              .bottom = potTop,
+                                              .left = ToLocal(area.min).x / kUnit},
+                                             {screenMiddle, (top.y + potTop) / 2});
   _boardScale = fit.scale;
   _boardOffset = fit.Place({0, 0}) * kUnit;
 }

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "games/matching/common/board_fit.h"
-
 namespace mm::tile_match {
 namespace {
 
@@ -35,11 +33,7 @@ float PastLeftBySlot(const BoardToFit& board, const AlignMarkers& markers, float
 BoardFit FitToMarkers(const BoardToFit& board, const AlignMarkers& markers, BoardFit before) {
   if (board.places.empty()) return before;
   matching::BoardFitter fitter(board.places, board.tablePlaces,
-                               {.left = kLeftEdge, .top = kTopEdge, .bottom = kBottomEdge},
-                               {.middleX = markers.centreX,
-                                .top = markers.top,
-                                .bottom = markers.bottom,
-                                .left = markers.left},
+                               {.left = kLeftEdge, .top = kTopEdge, .bottom = kBottomEdge}, markers,
                                {.shift = kHolderAt / before.scale, .scale = before.scale});
   fitter.Centre();
   fitter.SetScale(kBoardScale);

@@ -3,21 +3,14 @@
 #include <vector>
 
 #include "engine/core/geometry.h"
+#include "games/matching/common/board_fit.h"
 
 namespace mm::tile_match {
 
 // The scene's alignment markers, in the world units of the board's camera: x across the screen and
-// z up it.
-struct AlignMarkers {
-  // Marker 3: the board is centred between it and the top limit; the alert stands just under it.
-  float bottom = 0;
-  // Marker 5: the top limit of the board.
-  float top = 0;
-  // Marker 6: the left limit of the board and of the bar.
-  float left = 0;
-  // The middle of the screen, across.
-  float centreX = 0;
-};
+// z up it. Marker 3 is the lines' bottom, under which the alert stands; marker 5 their top; marker
+// 6 their left, which is also the bar's left limit.
+using AlignMarkers = matching::FitLines;
 
 // Where the board and the bar stand once fitted. A tile at `place` (its spot on the table at scale
 // 1, as the screen shows it) lies at `scale` × (`place` + `offset`): the holder of the tiles scales
