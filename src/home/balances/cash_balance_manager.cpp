@@ -62,8 +62,14 @@ void CashBalanceManager::UpdateCashBalanceTask(int amountToAdd) {
     const int landed = amountToAdd + std::exchange(_remainderOfCashAnimation, 0);
     _cashInFlight = std::max(0, _cashInFlight - landed);
   }
-  _currentAmountOfCash = std::max(0, Get<WexaMain>().CashAmount() - _cashInFlight);
+  const int notYetLanded = _cashInFlight + _cashHeldBack;
+  _currentAmountOfCash = std::max(0, Get<WexaMain>().CashAmount() - notYetLanded);
   CommaSplitter::SetData(_pill->Amount(), BalanceText(_currentAmountOfCash));
+}
+
+void CashBalanceManager::HoldBack(int cashAmount) {
+  _cashHeldBack = cashAmount;
+  UpdateBalance();
 }
 
 Task<> CashBalanceManager::PlayCollectAnimation(int cashAmount, Ref<Node> origin) {

@@ -25,6 +25,9 @@ class CashBalanceManager : public Node {
   void UpdateCashBalanceTask(int amountToAdd);
   // Flies in cash that is already credited, from `origin` or else the middle of the screen.
   Task<> PlayCollectAnimation(int cashAmount, Ref<Node> origin = {});
+  // Leaves out cash that is credited already but flies in later to another panel, so that this
+  // one never shows a reward that the other then counts again.
+  void HoldBack(int cashAmount);
   void OnBalanceClicked();
   kit::Pressable& BalanceButton() const { return *_button; }
 
@@ -42,6 +45,7 @@ class CashBalanceManager : public Node {
   int _currentAmountOfCash = 0;
   // Credited cash whose coins have not landed yet, over the flights under way.
   int _cashInFlight = 0;
+  int _cashHeldBack = 0;
   int _flights = 0;
   int _remainderOfCashAnimation = 0;
   int _amountOfCashToUpdatePerAnimationElement = 0;

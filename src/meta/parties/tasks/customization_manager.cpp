@@ -26,14 +26,16 @@ constexpr float kOffScreenY = -520;
 
 }  // namespace
 
-CustomizationManager::CustomizationManager(Party& party) : _party(party) {}
+CustomizationManager::CustomizationManager(Party& party, int taskCash)
+    : _party(party), _taskCash(taskCash) {}
 
 void CustomizationManager::Build() {
   Stretch();
-  auto& cash = Add<CashBalanceManager>();
-  cash.SetAnchor(Anchor::Top);
-  cash.SetPosition({0, -110});
-  kit::PopIn(cash);
+  _cash = Add<CashBalanceManager>();
+  _cash->SetAnchor(Anchor::Top);
+  _cash->SetPosition({0, -110});
+  _cash->HoldBack(_taskCash);
+  kit::PopIn(*_cash);
 
   _actionPanel =
       kit::Panel(*this, kit::Surface::Frame,
@@ -125,6 +127,9 @@ void CustomizationManager::OnItemPurchased(bool isFree) {
   _interactable = false;
   Get<SFXManager>().PlayPurchaseTap();
   Find<PartyManager>()->OnConfirmedCustomizationClicked(isFree);
+  // The home's balance takes over, counting the task's cash in from what this one shows now.
+  _cash->UpdateBalance();
+  kit::ShrinkAway(*_cash);
   Animate(*_actionPanel).MoveYTo(kOffScreenY, kSlideSeconds).OnComplete([this] { ClosePanel(); });
 }
 

@@ -4,6 +4,7 @@
 
 namespace mm {
 
+class CashBalanceManager;
 class CustomizationItem;
 class Party;
 class Text;
@@ -14,10 +15,11 @@ class PushButton;
 }
 
 // The panel that slides in over the home to choose the look of a task that has just been built.
-// Only a choice closes it, and it then removes itself.
+// Only a choice closes it, and it then removes itself. The task's cash is credited already, but
+// flies to the home only after the choice: the panel's balance leaves it out until then.
 class CustomizationManager : public Node {
  public:
-  explicit CustomizationManager(Party& party);
+  CustomizationManager(Party& party, int taskCash);
 
   void OpenPanelAndSetData(const PartyTask& task);
 
@@ -35,6 +37,8 @@ class CustomizationManager : public Node {
   void ClosePanel() { Destroy(); }
 
   Ref<Party> _party;
+  int _taskCash;
+  Ref<CashBalanceManager> _cash;
   Ref<Node> _actionPanel, _itemsContainer;
   Ref<Text> _taskName;
   Ref<kit::PushButton> _confirmButton, _adButton;

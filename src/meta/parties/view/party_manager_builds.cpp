@@ -99,7 +99,8 @@ bool PartyManager::OpenCustomization(const TaskOffer& task) {
   if (!record) return false;
   Home().homeVisualManager->ToggleHomeComponents(false);
   Node& homeCanvas = *Home().partyContainer->Parent();
-  homeCanvas.Add<CustomizationManager>(*_currentParty).OpenPanelAndSetData(*record);
+  homeCanvas.Add<CustomizationManager>(*_currentParty, task.CashReward)
+      .OpenPanelAndSetData(*record);
   return true;
 }
 
