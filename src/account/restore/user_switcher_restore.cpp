@@ -6,6 +6,7 @@
 #include "core/analytics/wexa_analytics.h"
 #include "core/data/data_manager.h"
 #include "core/data/data_storage.h"
+#include "core/data/logic_services.h"
 #include "core/logging/wexa_logger.h"
 #include "core/settings/experiment_service.h"
 #include "core/settings/settings_manager.h"
@@ -96,7 +97,7 @@ void UserSwitcher::UpdateProgressionSystem(const Userdata& user) {
 void UserSwitcher::UpdateSocialPanels(const QueueResponse& social) {
   DataManager& hub = Get<DataManager>();
   try {
-    hub.InitSocialManagers(false);
+    Get<LogicServices>().InitSocialManagers(false);
     if (!hub.friendsManager) return;
     UpdateSocialFriends(social);
     UpdateSocialGifts(social);
@@ -120,7 +121,7 @@ Task<> UserSwitcher::UpdateFeatures(const UserRecoveryConnection& answer) {
     hub.OnPromotionsUnlocked();
     hub.promotionInstance->LoadPromotionsForNextSession(*answer.Promotions);
   }
-  hub.InitDailyChallengeManager();
+  Get<LogicServices>().InitDailyChallengeManager();
   if (!hub.IsFeatureUnlocked(FEATURES::TOURNAMENTS)) return {};
   return hub.tournamentInstance->LoadTournamentsForNextSession(answer.Tournaments);
 }

@@ -1,7 +1,7 @@
 // The data hub's crediting of store purchases.
 
 #include "account/facebook_module.h"
-#include "account/partners/appsflyer.h"
+#include "core/analytics/attribution.h"
 #include "core/data/data_manager.h"
 #include "core/data/reward_timers.h"
 #include "hosting/flow/game_manager.h"
