@@ -4,7 +4,6 @@
 #include <limits>
 #include <utility>
 
-#include "cards/decks/custom_deck.h"
 #include "core/analytics/wexa_analytics.h"
 #include "core/data/data_manager.h"
 #include "core/data/logic_services.h"
@@ -12,6 +11,7 @@
 #include "core/logging/wexa_logger.h"
 #include "core/settings/app_version_manager.h"
 #include "core/settings/card_tier.h"
+#include "core/settings/custom_deck.h"
 #include "core/settings/settings_manager.h"
 #include "meta/events/tournaments/tournament_manager.h"
 #include "platform/preferences.h"
