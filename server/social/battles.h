@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "core/settings/social_settings.h"
 #include "hosting/flow/running_battle_dto.h"
 #include "platform/random.h"
 #include "platform/sqlite.h"
-#include "social/social_settings.h"
 
 namespace mm::server {
 

@@ -2,6 +2,7 @@
 
 #include "app/scene_catalog.h"
 #include "app/stand_ins/stand_in_sdks.h"
+#include "app/start_up/services_start_up.h"
 #include "app/wiring/features_at_level_end.h"
 #include "app/wiring/home_under_level.h"
 #include "core/boot/entry.h"
@@ -28,6 +29,7 @@ void AddTestersTools(App& app) {
 std::unique_ptr<App> MakeApp(Platform& platform, Vec2i windowSize, GameRecords games) {
   auto app = std::make_unique<App>(platform, AllScenes(platform.assets, games), windowSize);
   ProvideStandInSdks(*app);
+  app->Provide<LogicServices>(std::make_shared<ServicesStartUp>(app->Stage()));
   app->Provide<LevelEndListener>(std::make_shared<FeaturesAtLevelEnd>(app->Stage()));
   app->Provide<LevelHome>(std::make_shared<HomeUnderLevel>(app->Stage()));
   app->Provide<LevelViews>(std::make_shared<DailyChallengeLevelViews>());

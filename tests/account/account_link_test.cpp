@@ -2,9 +2,9 @@
 
 #include "account/apple_module.h"
 #include "account/restore/user_recovery_connection.h"
+#include "core/settings/user_scene.h"
 #include "hosting/records/game_card.h"
 #include "meta/daily_challenge/daily_challenge_manager.h"
-#include "meta/parties/scenes/user_scene.h"
 #include "platform/sdk/stand_ins/stand_in_sign_ins.h"
 #include "social/friends/friends_manager.h"
 #include "social/queue/action_queue_manager.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "hosting/records/game_booster.h"
-#include "meta/parties/scenes/user_scene.h"
+#include "core/settings/game_booster.h"
+#include "core/settings/user_scene.h"
 
 namespace mm {
 namespace {

@@ -4,7 +4,7 @@
 #include "cards/tiers/card_manager.h"
 #include "core/data/reward_timers.h"
 #include "core/settings/card_tier.h"
-#include "hosting/records/game_booster.h"
+#include "core/settings/game_booster.h"
 #include "tests/cards/home_fixture.h"
 
 namespace mm {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cards/refill/pack.h"
+#include "core/settings/pack.h"
 #include "platform/random.h"
 
 namespace mm {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cards/decks/custom_deck.h"
+#include "core/settings/custom_deck.h"
 
 namespace mm {
 namespace {

@@ -1,7 +1,7 @@
 #include "core/content/asset_downloader.h"
 #include "core/content/injected_asset_loader.h"
 #include "core/settings/settings_manager.h"
-#include "meta/parties/scenes/user_scene.h"
+#include "core/settings/user_scene.h"
 #include "meta/parties/view/party.h"
 #include "meta/parties/view/party_manager.h"
 #include "platform/files.h"

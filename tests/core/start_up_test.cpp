@@ -3,10 +3,10 @@
 
 #include "core/boot/screens_service.h"
 #include "core/data/data_storage.h"
+#include "core/settings/game.h"
 #include "core/settings/settings_manager.h"
+#include "core/settings/user_scene.h"
 #include "engine/scene/scene_manager.h"
-#include "hosting/records/game.h"
-#include "meta/parties/scenes/user_scene.h"
 #include "tests/core/core_test.h"
 
 namespace mm {

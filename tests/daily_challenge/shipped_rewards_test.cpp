@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <set>
 
+#include "core/settings/game.h"
 #include "core/settings/platform_settings.h"
 #include "core/settings/user_settings.h"
-#include "hosting/records/game.h"
 #include "meta/daily_challenge/daily_challenge_streak.h"
 #include "platform/lists.h"
 #include "platform/time_units.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/data_manager.h"
-#include "hosting/records/gift_box.h"
+#include "core/settings/gift_box.h"
 #include "meta/events/promotions/promotion_manager.h"
 #include "meta/events/tournaments/tournament_manager.h"
 #include "platform/time_units.h"

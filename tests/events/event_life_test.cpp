@@ -2,9 +2,9 @@
 
 #include "cards/progression/progression_manager.h"
 #include "core/content/asset_downloader.h"
+#include "core/settings/gift_box.h"
 #include "core/settings/settings_manager.h"
 #include "hosting/records/game_id.h"
-#include "hosting/records/gift_box.h"
 #include "meta/vip_board/i_board_service.h"
 #include "platform/files.h"
 #include "platform/time_units.h"

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/settings/fans_party.h"
 #include "meta/parties/badges/rank_popups.h"
 #include "meta/parties/chat/chat_config.h"
 #include "meta/parties/chat/chat_line.h"
-#include "meta/parties/fans/fans_party.h"
 #include "meta/parties/fans/fans_texts.h"
 
 namespace mm {

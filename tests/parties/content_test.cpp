@@ -7,11 +7,11 @@
 
 #include "core/content/asset_downloader.h"
 #include "core/data/data_manager.h"
+#include "core/settings/badge.h"
+#include "core/settings/gift_box.h"
 #include "core/settings/settings_manager.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/draw/picture_library.h"
-#include "hosting/records/gift_box.h"
-#include "meta/parties/badges/badge.h"
 #include "meta/parties/chat/chat_config.h"
 #include "meta/parties/chat/chat_line.h"
 #include "meta/parties/chat/chat_text.h"

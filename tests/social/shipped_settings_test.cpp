@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "social/social_settings.h"
+#include "core/settings/social_settings.h"
 #include "tests/support/shipped_settings.h"
 
 namespace mm {

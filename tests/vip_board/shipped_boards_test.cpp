@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "meta/events/promotions/store_item.h"
-#include "meta/vip_board/board_system_dto.h"
+#include "core/settings/board_system_dto.h"
+#include "core/settings/store_item.h"
 #include "platform/time_units.h"
 #include "tests/support/shipped_settings.h"
 

@@ -1,6 +1,7 @@
 #include "tools/drive/home_modes.h"
 #include "core/data/data_manager.h"
 #include "core/data/data_mode_manager.h"
+#include "core/data/logic_services.h"
 #include "home/modes/platform_mode_manager.h"
 #include "home/screen/home_manager.h"
 #include "meta/events/tournaments/tournament_manager.h"
@@ -55,7 +56,7 @@ void SwitchHomeMode(Harness& harness, PlatformMode mode) {
   harness.Prefs().SetInt("platform_mode_status", static_cast<int>(mode));
   harness.Get<DataModeManager>().Load();
   // As the data hub does when it starts in VIP mode.
-  harness.Get<DataManager>().StartVipBoard();
+  harness.Get<LogicServices>().StartVipBoard();
   harness.Find<PlatformModeManager>()->ChangeCurrentModeAndAdjustPlatform(
       PlatformModeManager::kDataMode);
 }

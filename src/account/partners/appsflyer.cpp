@@ -5,7 +5,7 @@
 #include "account/partners/partner_events.h"
 #include "core/analytics/wexa_analytics.h"
 #include "core/logging/wexa_logger.h"
-#include "meta/events/promotions/store_item.h"
+#include "core/settings/store_item.h"
 #include "platform/preferences.h"
 #include "platform/sdk/attribution_sdk.h"
 

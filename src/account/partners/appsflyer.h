@@ -1,22 +1,20 @@
 #pragma once
 
-#include "engine/core/object.h"
-#include "platform/sdk/ad_info.h"
+#include "core/analytics/attribution.h"
 
 namespace mm {
 
 class IWexaAnalytics;
-struct StoreItem;
 
 // The wrapper of the attribution service. It sends nothing until the device has its user id.
-class Appsflyer : public Object {
+class Appsflyer : public IAttribution {
  public:
   explicit Appsflyer(IWexaAnalytics& wexaAnalytics) : _wexaAnalytics(wexaAnalytics) {}
 
-  void SetAppsflyerOnServerUpdate();
-  void AchievedLevel();
-  void SendPurchaseEvent(const StoreItem& item);
-  void SendAdImpression(const AdInfo& impression, AdType adType);
+  void SetAppsflyerOnServerUpdate() override;
+  void AchievedLevel() override;
+  void SendPurchaseEvent(const StoreItem& item) override;
+  void SendAdImpression(const AdInfo& impression, AdType adType) override;
 
  private:
   void OnCreate() override { Initialize(); }

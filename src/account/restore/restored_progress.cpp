@@ -3,9 +3,9 @@
 #include <algorithm>
 #include "meta/parties/scenes/scene_data_manager.h"
 
-#include "hosting/records/game.h"
-#include "hosting/records/game_booster.h"
-#include "meta/parties/scenes/user_scene.h"
+#include "core/settings/game.h"
+#include "core/settings/game_booster.h"
+#include "core/settings/user_scene.h"
 #include "platform/lists.h"
 
 namespace mm {

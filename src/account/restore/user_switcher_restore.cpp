@@ -6,16 +6,17 @@
 #include "core/analytics/wexa_analytics.h"
 #include "core/data/data_manager.h"
 #include "core/data/data_storage.h"
+#include "core/data/logic_services.h"
 #include "core/logging/wexa_logger.h"
 #include "core/settings/experiment_service.h"
+#include "core/settings/game_booster.h"
 #include "core/settings/settings_manager.h"
-#include "hosting/records/game_booster.h"
+#include "core/settings/user_scene.h"
 #include "meta/daily_challenge/daily_challenge_manager.h"
 #include "meta/daily_challenge/daily_challenge_pools.h"
 #include "meta/events/promotions/promotion_manager.h"
 #include "meta/events/tournaments/tournament_manager.h"
 #include "meta/parties/scenes/scene_data_manager.h"
-#include "meta/parties/scenes/user_scene.h"
 #include "platform/clock.h"
 #include "social/battles/battle_manager.h"
 #include "social/friends/friends_manager.h"
@@ -96,7 +97,7 @@ void UserSwitcher::UpdateProgressionSystem(const Userdata& user) {
 void UserSwitcher::UpdateSocialPanels(const QueueResponse& social) {
   DataManager& hub = Get<DataManager>();
   try {
-    hub.InitSocialManagers(false);
+    Get<LogicServices>().InitSocialManagers(false);
     if (!hub.friendsManager) return;
     UpdateSocialFriends(social);
     UpdateSocialGifts(social);
@@ -120,7 +121,7 @@ Task<> UserSwitcher::UpdateFeatures(const UserRecoveryConnection& answer) {
     hub.OnPromotionsUnlocked();
     hub.promotionInstance->LoadPromotionsForNextSession(*answer.Promotions);
   }
-  hub.InitDailyChallengeManager();
+  Get<LogicServices>().InitDailyChallengeManager();
   if (!hub.IsFeatureUnlocked(FEATURES::TOURNAMENTS)) return {};
   return hub.tournamentInstance->LoadTournamentsForNextSession(answer.Tournaments);
 }

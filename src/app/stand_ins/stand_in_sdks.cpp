@@ -2,8 +2,8 @@
 
 #include "app/stand_ins/test_sheet_host.h"
 #include "core/settings/settings_manager.h"
+#include "core/settings/store_item.h"
 #include "engine/core/app.h"
-#include "meta/events/promotions/store_item.h"
 #include "platform/platform.h"
 #include "platform/sdk/stand_ins/stand_in_ads.h"
 #include "platform/sdk/stand_ins/stand_in_dialogs.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cards/decks/custom_deck.h"
+#include "core/settings/custom_deck.h"
 #include "kit/buttons.h"
 
 namespace mm {

@@ -2,11 +2,11 @@
 
 #include "cards/decks/deck_manager.h"
 #include "core/data/data_manager.h"
+#include "core/settings/badge.h"
+#include "core/settings/user_scene.h"
 #include "hosting/flow/wexa_main.h"
 #include "kit/kit.h"
-#include "meta/parties/badges/badge.h"
 #include "meta/parties/fans/party_fans_manager.h"
-#include "meta/parties/scenes/user_scene.h"
 
 namespace mm {
 namespace {

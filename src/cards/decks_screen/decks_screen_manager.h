@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/decks/custom_deck.h"
+#include "core/settings/custom_deck.h"
 #include "engine/scene/node.h"
 #include "home/main_scene/main_screen.h"
 

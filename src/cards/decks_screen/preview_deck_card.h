@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cards/decks/custom_deck.h"
+#include "core/settings/custom_deck.h"
 #include "engine/scene/node.h"
 
 namespace mm {

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "cards/progression/progression_level.h"
+#include "core/settings/progression_level.h"
 
 namespace mm {
 namespace {

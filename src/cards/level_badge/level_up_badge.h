@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cards/progression/progression_level.h"
+#include "core/settings/progression_level.h"
 #include "engine/scene/node.h"
 
 namespace mm {

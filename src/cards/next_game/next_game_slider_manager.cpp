@@ -5,11 +5,11 @@
 #include "cards/next_game/next_game_unlock_animation_manager.h"
 #include "cards/play_deck/card_art.h"
 #include "core/data/data_manager.h"
+#include "core/settings/game.h"
 #include "home/interactors/unlocking_features_manager.h"
 #include "home/screen/home_manager.h"
 #include "home/screen/home_visual_manager.h"
 #include "home/widgets/progression_slider.h"
-#include "hosting/records/game.h"
 #include "kit/kit.h"
 
 namespace mm {

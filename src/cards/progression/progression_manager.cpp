@@ -4,13 +4,14 @@
 #include <limits>
 #include <utility>
 
-#include "cards/decks/custom_deck.h"
 #include "core/analytics/wexa_analytics.h"
 #include "core/data/data_manager.h"
+#include "core/data/logic_services.h"
 #include "core/data/reward_timers.h"
 #include "core/logging/wexa_logger.h"
 #include "core/settings/app_version_manager.h"
 #include "core/settings/card_tier.h"
+#include "core/settings/custom_deck.h"
 #include "core/settings/settings_manager.h"
 #include "meta/events/tournaments/tournament_manager.h"
 #include "platform/preferences.h"
@@ -129,7 +130,8 @@ void ProgressionManager::SetFeaturesForOnBoarding(int level) {
   };
   auto& hub = Get<DataManager>();
   if (unlocksNext(FEATURES::TOURNAMENTS)) hub.tournamentInstance->LoadTournamentsForTutorial();
-  if (unlocksNext(FEATURES::FRIENDZONE)) hub.InitSocialManagers(/*isTutorial=*/true);
+  if (unlocksNext(FEATURES::FRIENDZONE))
+    Get<LogicServices>().InitSocialManagers(/*isTutorial=*/true);
 }
 
 std::optional<ProgressionLevel> ProgressionManager::GetCompletedLevel() const {
@@ -190,9 +192,9 @@ void ProgressionManager::OnFeatureUnlocked(FEATURES feature) {
 void ProgressionManager::ApplyFeature(FEATURES feature) {
   auto& hub = Get<DataManager>();
   if (feature == FEATURES::FRIENDZONE) {
-    hub.InitSocialManagers(/*isTutorial=*/false);
+    Get<LogicServices>().InitSocialManagers(/*isTutorial=*/false);
   } else if (feature == FEATURES::DAILY_CHALLENGE) {
-    hub.InitDailyChallengeManager();
+    Get<LogicServices>().InitDailyChallengeManager();
   } else if (IsTierFeature(feature)) {
     hub.addCard(TierOfFeature(feature), 1);
   }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "cards/progression/progression_level.h"
+#include "core/settings/progression_level.h"
 
 namespace mm {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "cards/refill/pack.h"
 #include "core/settings/card_tier.h"
+#include "core/settings/pack.h"
 #include "platform/random.h"
 
 namespace mm {

@@ -4,12 +4,12 @@
 #include "cards/rewards/home_rewards_animation_view.h"
 #include "core/data/data_manager.h"
 #include "core/logging/wexa_logger.h"
+#include "core/settings/game_booster.h"
 #include "home/audio/sfx_manager.h"
 #include "home/balances/cash_balance_manager.h"
 #include "home/effects/flying_claimed_reward.h"
 #include "home/screen/home_manager.h"
 #include "hosting/flow/wexa_main.h"
-#include "hosting/records/game_booster.h"
 
 namespace mm {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "cards/progression/progression_level.h"
+#include "core/settings/progression_level.h"
 #include "engine/scene/node.h"
 
 namespace mm {

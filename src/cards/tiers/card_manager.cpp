@@ -4,12 +4,12 @@
 
 #include "cards/refill/card_timer.h"
 #include "cards/refill/cards_onboarding.h"
-#include "cards/refill/pack.h"
 #include "cards/refill/pack_draw.h"
 #include "core/analytics/wexa_analytics.h"
 #include "core/data/data_manager.h"
 #include "core/logging/wexa_logger.h"
 #include "core/settings/card_tier.h"
+#include "core/settings/pack.h"
 #include "core/settings/settings_manager.h"
 #include "platform/lists.h"
 #include "platform/preferences.h"

@@ -6,7 +6,7 @@
 
 #include "core/settings/card.h"
 #include "core/settings/consts.h"
-#include "hosting/records/game_booster.h"
+#include "core/settings/game_booster.h"
 #include "platform/json.h"
 
 // What analytics events carry, as JSON text, in their `event_info`.

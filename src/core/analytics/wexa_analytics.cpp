@@ -1,7 +1,7 @@
 #include "core/analytics/wexa_analytics.h"
 
 #include "core/analytics/event_bodies.h"
-#include "meta/parties/scenes/user_scene.h"
+#include "core/settings/user_scene.h"
 #include "platform/clock.h"
 #include "platform/sdk/ad_info.h"
 

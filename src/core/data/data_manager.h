@@ -13,7 +13,6 @@
 namespace mm {
 
 class AppleModule;
-class Appsflyer;
 class BattleManager;
 class CardManager;
 class DailyChallenge;
@@ -26,6 +25,7 @@ class FriendsManager;
 class GiftManager;
 class IActionQueue;
 class IAdsManager;
+class IAttribution;
 class IBoardService;
 class IRewardTimers;
 class IStoreService;
@@ -65,7 +65,7 @@ struct UserScene;
 // and records no transactions: both are the caller's job.
 class DataManager : public Object {
  public:
-  // The services, set during start-up and kept until the app ends.
+  // The services, which the app's start-up makes (`LogicServices`), kept until the app ends.
   Ref<SettingsManager> settingsManagerInstance;
   Ref<IWexaAnalytics> wexaAnalyticsInstance;
   Ref<mm::ExperimentService> ExperimentService;
@@ -83,6 +83,7 @@ class DataManager : public Object {
   Ref<ProfileBadgeService> profileBadgeService;
   Ref<IAdsManager> AdsManager;
   IRewardTimers* rewardTimersManager = nullptr;
+  Ref<IAttribution> _appsflyer;
   // Empty until their feature is unlocked or, for the board, the mode becomes VIP.
   Ref<DailyChallengeManager> dailyChallengeManager;
   Ref<IBoardService> boardService;
@@ -136,9 +137,12 @@ class DataManager : public Object {
   // Start-up. False when the app has no settings to run on.
   Task<bool> InitManager();
   Task<> WaitForStartUpDownloads(Task<> downloads);
-  void InitSocialManagers(bool isTutorial);
-  void InitDailyChallengeManager();
-  void StartVipBoard();
+  // The start-up's own steps, which the app's `LogicServices` take in their turn.
+  void SetRetentionFlags();
+  void StartUserAuth();
+  // Starts the session and loads the profile.
+  void Auth();
+  void OnNextDayTimerEnded();
   // Stores what the server owns of the profile, and reloads the rest from the preferences.
   void saveServerUpdate(const Userdata& user);
 
@@ -345,16 +349,6 @@ class DataManager : public Object {
   void OnPause(bool paused) override;
 
  private:
-  void InitLogicServices();
-  void StartAnalytics();
-  void InitTimers();
-  void OnNextDayTimerEnded();
-  void InitProgressionManager();
-  void InitRewardTimersManager();
-  void SetRetentionFlags();
-  void StartUserAuth();
-  void StartInstances();
-  void Auth();
   void StartSession();
   void FacebookDeckUnlock();
   void SuccessfulStorePurchase(const StoreItem& item);
@@ -362,7 +356,6 @@ class DataManager : public Object {
   Userdata _currentUserData;
   std::optional<DateTime> _sessionPause;
   int _lastDiscoballsRewardAmount = 0;
-  Ref<Appsflyer> _appsflyer;
 };
 
 }  // namespace mm

@@ -1,10 +1,10 @@
 // The data hub's account links and its calls to outside services.
 
 #include "account/facebook_module.h"
-#include "account/partners/appsflyer.h"
 #include "account/partners/firebase_module.h"
 #include "account/partners/store_link.h"
 #include "cards/decks/deck_manager.h"
+#include "core/analytics/attribution.h"
 #include "core/analytics/wexa_analytics.h"
 #include "core/data/data_manager.h"
 #include "platform/preferences.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "cards/progression/progression_manager.h"
-#include "cards/refill/pack.h"
 #include "cards/tiers/card_manager.h"
 #include "core/data/data_manager.h"
 #include "core/data/reward_timers.h"
 #include "core/settings/card_progression.h"
+#include "core/settings/pack.h"
 #include "core/settings/settings_manager.h"
 #include "platform/preferences.h"
 

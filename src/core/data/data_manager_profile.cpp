@@ -1,9 +1,9 @@
 // The data hub's changes of the player's profile, apart from the balances.
 
 #include "account/facebook_module.h"
-#include "account/partners/appsflyer.h"
 #include "account/partners/firebase_module.h"
 #include "cards/decks/deck_manager.h"
+#include "core/analytics/attribution.h"
 #include "core/data/data_manager.h"
 #include "meta/events/leaderboard/leaderboard.h"
 #include "meta/vip_board/i_board_service.h"

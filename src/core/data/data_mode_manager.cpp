@@ -5,11 +5,12 @@
 
 #include "core/content/asset_downloader.h"
 #include "core/data/data_manager.h"
+#include "core/data/logic_services.h"
 #include "core/logging/wexa_logger.h"
 #include "core/settings/settings_manager.h"
+#include "core/settings/user_scene.h"
 #include "meta/events/promotions/promotion_manager.h"
 #include "meta/events/tournaments/tournament_manager.h"
-#include "meta/parties/scenes/user_scene.h"
 #include "meta/vip_board/board_rules.h"
 #include "meta/vip_board/i_board_service.h"
 #include "platform/clock.h"
@@ -61,7 +62,7 @@ void DataModeManager::CompleteMode() {
     _currentMode = PlatformMode::Parties;
   } else if (VipAvailable()) {
     _currentMode = PlatformMode::VIP;
-    Get<DataManager>().StartVipBoard();
+    Get<LogicServices>().StartVipBoard();
     if (previous != PlatformMode::VIP) EnterVip();
   } else {
     _currentMode = PlatformMode::Stars;

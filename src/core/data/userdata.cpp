@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "core/data/data_storage.h"
+#include "core/settings/badge.h"
 #include "core/settings/consts.h"
 #include "core/settings/settings_manager.h"
-#include "meta/parties/badges/badge.h"
 #include "platform/clock.h"
 #include "platform/saturation.h"
 

@@ -3,25 +3,25 @@
 #include <algorithm>
 #include <vector>
 
-#include "cards/decks/custom_deck.h"
-#include "cards/progression/progression_level.h"
-#include "cards/refill/pack.h"
+#include "core/settings/badge.h"
+#include "core/settings/board_system_dto.h"
 #include "core/settings/card.h"
 #include "core/settings/card_progression.h"
 #include "core/settings/card_tier.h"
+#include "core/settings/custom_deck.h"
+#include "core/settings/daily_challenge_reward.h"
 #include "core/settings/experiment_dto.h"
+#include "core/settings/game.h"
+#include "core/settings/game_booster.h"
+#include "core/settings/gift_box.h"
+#include "core/settings/pack.h"
 #include "core/settings/party_bundle.h"
+#include "core/settings/progression_level.h"
 #include "core/settings/reward_item.h"
+#include "core/settings/social_settings.h"
+#include "core/settings/store_item.h"
+#include "core/settings/user_scene.h"
 #include "core/settings/user_settings.h"
-#include "hosting/records/game.h"
-#include "hosting/records/game_booster.h"
-#include "hosting/records/gift_box.h"
-#include "meta/daily_challenge/daily_challenge_reward.h"
-#include "meta/events/promotions/store_item.h"
-#include "meta/parties/badges/badge.h"
-#include "meta/parties/scenes/user_scene.h"
-#include "meta/vip_board/board_system_dto.h"
-#include "social/social_settings.h"
 
 namespace mm {
 

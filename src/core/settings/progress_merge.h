@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "hosting/records/game.h"
-#include "hosting/records/game_booster.h"
-#include "meta/parties/scenes/user_scene.h"
+#include "core/settings/game.h"
+#include "core/settings/game_booster.h"
+#include "core/settings/user_scene.h"
 
 // Three sections of the settings also hold the player's progress. These carry it over from the
 // stored rows into new ones; everything else is the new rows'.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "meta/parties/fans/fans_party.h"
+#include "core/settings/fans_party.h"
 #include "platform/json.h"
 
 namespace mm {

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "core/settings/daily_challenge_reward.h"
+#include "core/settings/gift_box.h"
 #include "engine/core/event.h"
 #include "engine/draw/picture_library.h"
 #include "engine/scene/node.h"
-#include "hosting/records/gift_box.h"
-#include "meta/daily_challenge/daily_challenge_reward.h"
 
 namespace mm {
 

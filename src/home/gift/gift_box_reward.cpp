@@ -1,6 +1,6 @@
 #include "home/gift/gift_box_reward.h"
 
-#include "hosting/records/gift_box.h"
+#include "core/settings/gift_box.h"
 #include "kit/kit.h"
 
 namespace mm {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "core/settings/game_booster.h"
 #include "engine/scene/scene.h"
-#include "hosting/records/game_booster.h"
 
 namespace mm {
 

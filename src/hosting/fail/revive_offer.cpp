@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "hosting/records/game.h"
+#include "core/settings/game.h"
 #include "hosting/records/game_id.h"
 
 namespace mm {

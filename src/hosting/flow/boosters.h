@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "core/settings/game_booster.h"
 #include "engine/core/object.h"
-#include "hosting/records/game_booster.h"
 
 namespace mm {
 

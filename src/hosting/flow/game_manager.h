@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/settings/game_booster.h"
 #include "engine/core/object.h"
 #include "hosting/flow/level_reward.h"
-#include "hosting/records/game_booster.h"
 #include "hosting/records/game_card.h"
 #include "platform/date_time.h"
 

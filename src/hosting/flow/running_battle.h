@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/settings/game.h"
 #include "hosting/flow/running_battle_dto.h"
-#include "hosting/records/game.h"
 
 namespace mm {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/settings/game_booster.h"
 #include "engine/scene/node.h"
-#include "hosting/records/game_booster.h"
 
 namespace mm {
 

@@ -2,7 +2,7 @@
 
 #include "core/settings/card.h"
 #include "core/settings/consts.h"
-#include "hosting/records/game.h"
+#include "core/settings/game.h"
 
 namespace mm {
 

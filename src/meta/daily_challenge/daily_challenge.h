@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/settings/consts.h"
-#include "meta/daily_challenge/daily_challenge_reward.h"
+#include "core/settings/daily_challenge_reward.h"
 
 namespace mm {
 

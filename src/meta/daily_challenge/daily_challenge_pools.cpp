@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/data/data_manager.h"
+#include "core/settings/game.h"
 #include "core/settings/settings_manager.h"
-#include "hosting/records/game.h"
 #include "meta/daily_challenge/daily_challenge.h"
 #include "platform/clock.h"
 #include "platform/random.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "meta/daily_challenge/daily_challenge_reward.h"
+#include "core/settings/daily_challenge_reward.h"
 
 namespace mm {
 

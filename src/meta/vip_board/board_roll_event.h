@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "meta/vip_board/board_system_dto.h"
+#include "core/settings/board_system_dto.h"
 
 namespace mm {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "meta/vip_board/board_system_dto.h"
+#include "core/settings/board_system_dto.h"
 
 namespace mm {
 

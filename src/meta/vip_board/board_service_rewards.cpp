@@ -3,7 +3,7 @@
 #include "core/analytics/wexa_analytics.h"
 #include "core/data/data_manager.h"
 #include "core/data/reward_timers.h"
-#include "hosting/records/game_booster.h"
+#include "core/settings/game_booster.h"
 #include "meta/events/tournaments/tournament_manager.h"
 #include "meta/vip_board/board_rules.h"
 #include "meta/vip_board/board_service.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/data/data_storage.h"
-#include "meta/vip_board/board_system_dto.h"
+#include "core/settings/board_system_dto.h"
 
 namespace mm {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "core/settings/board_system_dto.h"
 #include "engine/core/object.h"
-#include "meta/vip_board/board_system_dto.h"
 
 namespace mm {
 

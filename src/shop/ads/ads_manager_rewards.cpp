@@ -2,7 +2,7 @@
 
 #include "core/analytics/wexa_analytics.h"
 #include "core/data/data_manager.h"
-#include "hosting/records/gift_box.h"
+#include "core/settings/gift_box.h"
 #include "platform/clock.h"
 #include "shop/ads/ads_manager.h"
 #include "shop/ads/iron_source_manager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/settings/store_item.h"
 #include "engine/scene/scene.h"
-#include "meta/events/promotions/store_item.h"
 
 namespace mm {
 

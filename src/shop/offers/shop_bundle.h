@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/store_item.h"
 #include "engine/scene/node.h"
-#include "meta/events/promotions/store_item.h"
 #include "shop/offers/shop_bundle_item.h"
 
 namespace mm {

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "cards/refill/pack.h"
 #include "core/data/data_manager.h"
-#include "hosting/records/game_booster.h"
+#include "core/settings/game_booster.h"
+#include "core/settings/pack.h"
 #include "kit/kit.h"
 #include "platform/strings.h"
 

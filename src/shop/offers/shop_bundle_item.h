@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/settings/store_item.h"
 #include "engine/scene/node.h"
-#include "meta/events/promotions/store_item.h"
 
 namespace mm {
 

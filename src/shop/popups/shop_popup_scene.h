@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "core/settings/store_item.h"
 #include "engine/core/event.h"
 #include "engine/scene/scene.h"
-#include "meta/events/promotions/store_item.h"
 
 namespace mm {
 

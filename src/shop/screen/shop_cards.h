@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "core/settings/store_item.h"
 #include "engine/draw/picture_library.h"
 #include "engine/ui/layout.h"
-#include "meta/events/promotions/store_item.h"
 
 namespace mm {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/settings/store_item.h"
 #include "engine/scene/node.h"
 #include "home/main_scene/main_screen.h"
-#include "meta/events/promotions/store_item.h"
 
 namespace mm {
 

@@ -4,7 +4,7 @@
 
 #include "core/logging/wexa_logger.h"
 #include "core/settings/settings_manager.h"
-#include "meta/events/promotions/store_item.h"
+#include "core/settings/store_item.h"
 #include "platform/lists.h"
 #include "platform/platform.h"
 #include "platform/strings.h"

@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "core/settings/store_item.h"
 #include "engine/core/event.h"
 #include "engine/draw/picture_library.h"
 #include "engine/scene/node.h"
-#include "meta/events/promotions/store_item.h"
 
 namespace mm {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/settings/store_item.h"
 #include "engine/draw/picture_library.h"
-#include "meta/events/promotions/store_item.h"
 
 // What a purchase gave, flying into the home's balances. The rewards were credited already; each
 // of these only starts an animation that belongs to the home.

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "core/settings/store_item.h"
 #include "engine/core/event.h"
 #include "engine/scene/node.h"
-#include "meta/events/promotions/store_item.h"
 #include "shop/success/purchase_success_item.h"
 
 namespace mm {

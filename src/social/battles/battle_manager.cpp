@@ -6,6 +6,7 @@
 #include "core/analytics/wexa_analytics.h"
 #include "core/data/data_manager.h"
 #include "core/settings/settings_manager.h"
+#include "core/settings/social_settings.h"
 #include "hosting/flow/boosters.h"
 #include "hosting/flow/game_scenes.h"
 #include "hosting/records/game_card.h"
@@ -14,7 +15,6 @@
 #include "platform/random.h"
 #include "social/friends/friends_manager.h"
 #include "social/queue/action_queue_manager.h"
-#include "social/social_settings.h"
 
 namespace mm {
 namespace {

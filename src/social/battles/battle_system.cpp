@@ -1,7 +1,7 @@
 #include "social/battles/battle_system.h"
 
+#include "core/settings/social_settings.h"
 #include "social/list_changes.h"
-#include "social/social_settings.h"
 
 namespace mm {
 

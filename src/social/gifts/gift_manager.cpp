@@ -6,11 +6,11 @@
 #include "core/analytics/wexa_analytics.h"
 #include "core/data/data_manager.h"
 #include "core/settings/settings_manager.h"
+#include "core/settings/social_settings.h"
 #include "platform/clock.h"
 #include "platform/lists.h"
 #include "social/queue/action_queue_manager.h"
 #include "social/queue/social_messages.h"
-#include "social/social_settings.h"
 
 namespace mm {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "hosting/records/game.h"
+#include "core/settings/game.h"
 #include "social/screen/friends_zone_panel_view.h"
 
 namespace mm {

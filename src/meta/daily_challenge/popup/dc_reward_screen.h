@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "core/settings/daily_challenge_reward.h"
 #include "engine/core/event.h"
 #include "engine/draw/picture_library.h"
 #include "engine/scene/node.h"
-#include "meta/daily_challenge/daily_challenge_reward.h"
 
 namespace mm {
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <optional>
 
+#include "core/settings/gift_box.h"
 #include "engine/draw/picture_library.h"
 #include "engine/scene/node.h"
-#include "hosting/records/gift_box.h"
 #include "meta/events/leaderboard/player_rank.h"
 #include "meta/events/leaderboard_screen/row_place.h"
 #include "meta/events/tournaments/tournament.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/data/data_manager.h"
-#include "hosting/records/game_booster.h"
+#include "core/settings/game_booster.h"
 #include "meta/events/tournaments/reward.h"
 
 namespace mm {

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "cards/refill/pack.h"
 #include "core/content/asset_downloader.h"
 #include "core/data/data_manager.h"
+#include "core/settings/gift_box.h"
+#include "core/settings/pack.h"
 #include "home/interactors/home_interactors_manager.h"
 #include "home/layout/safe_area.h"
 #include "home/screen/home_manager.h"
 #include "home/timers/timer_remainning_time.h"
-#include "hosting/records/gift_box.h"
 #include "kit/kit.h"
 #include "meta/events/claim/claim_event_reward.h"
 #include "meta/events/leaderboard_screen/event_continue_button_view.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/settings/consts.h"
-#include "meta/events/promotions/store_item.h"
+#include "core/settings/store_item.h"
 #include "platform/json.h"
 
 namespace mm {

@@ -1,10 +1,10 @@
 // Paying an event's prize and selling its card pack.
 
-#include "cards/refill/pack.h"
 #include "cards/tiers/card_manager.h"
 #include "core/analytics/wexa_analytics.h"
 #include "core/data/data_manager.h"
 #include "core/data/reward_timers.h"
+#include "core/settings/pack.h"
 #include "hosting/flow/game_manager.h"
 #include "meta/events/tournaments/closed_tournaments.h"
 #include "meta/events/tournaments/tournament_manager.h"

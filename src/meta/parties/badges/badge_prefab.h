@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/settings/badge.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/node.h"
-#include "meta/parties/badges/badge.h"
 
 namespace mm {
 

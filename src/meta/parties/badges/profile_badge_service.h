@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/settings/badge.h"
 #include "engine/core/object.h"
-#include "meta/parties/badges/badge.h"
 
 namespace mm {
 

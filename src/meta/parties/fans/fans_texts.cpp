@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "core/settings/fans_party.h"
 #include "hosting/flow/wexa_main.h"
-#include "meta/parties/fans/fans_party.h"
 #include "platform/saturation.h"
 
 namespace mm {

@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/settings/badge.h"
+#include "core/settings/fans_party.h"
 #include "engine/core/object.h"
-#include "meta/parties/badges/badge.h"
-#include "meta/parties/fans/fans_party.h"
 
 namespace mm {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/settings/fans_party.h"
 #include "home/timers/timer_remainning_time.h"
 #include "kit/kit.h"
-#include "meta/parties/fans/fans_party.h"
 #include "meta/parties/fans/fans_texts.h"
 #include "platform/strings.h"
 

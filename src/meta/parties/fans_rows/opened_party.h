@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/settings/fans_party.h"
 #include "engine/scene/node.h"
-#include "meta/parties/fans/fans_party.h"
 
 namespace mm {
 

@@ -1,11 +1,11 @@
 #include "meta/parties/fans_screen/fans_onboarding_chat.h"
 
+#include "core/settings/fans_party.h"
 #include "home/screen/home_manager.h"
 #include "home/screen/home_visual_manager.h"
 #include "kit/kit.h"
 #include "meta/parties/chat/chat_panel.h"
 #include "meta/parties/ending/end_of_party_one_manager.h"
-#include "meta/parties/fans/fans_party.h"
 #include "meta/parties/fans/fans_texts.h"
 #include "meta/parties/fans_screen/fans_screen_manager.h"
 #include "meta/parties/fans_screen/home_fans_manager.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/gift_box.h"
+#include "core/settings/user_scene.h"
 #include "engine/core/object.h"
-#include "hosting/records/gift_box.h"
-#include "meta/parties/scenes/user_scene.h"
 
 namespace mm {
 

@@ -1,7 +1,7 @@
 #include "core/data/data_manager.h"
+#include "core/settings/gift_box.h"
 #include "home/balances/stars_balance_manager.h"
 #include "home/widgets/progression_slider.h"
-#include "hosting/records/gift_box.h"
 #include "kit/kit.h"
 #include "meta/parties/tasks/party_progression_manager.h"
 #include "meta/parties/tasks/tasks_popup_manager.h"

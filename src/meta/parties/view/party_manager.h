@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/settings/user_scene.h"
 #include "engine/draw/picture_library.h"
 #include "home/interactors/home_interactor_component.h"
-#include "meta/parties/scenes/user_scene.h"
 #include "meta/parties/tasks/task_offer.h"
 
 namespace mm {

@@ -3,12 +3,12 @@
 #include <optional>
 #include <vector>
 
+#include "core/settings/board_system_dto.h"
 #include "engine/core/event.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/node.h"
 #include "meta/vip_board/board/board_tile_warehouse.h"
 #include "meta/vip_board/board/sfx_bridge.h"
-#include "meta/vip_board/board_system_dto.h"
 
 namespace mm {
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <optional>
 
+#include "core/settings/board_system_dto.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/node.h"
-#include "meta/vip_board/board_system_dto.h"
 
 namespace mm {
 

@@ -3,10 +3,10 @@
 #include <functional>
 #include <vector>
 
+#include "core/settings/board_system_dto.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/node.h"
 #include "meta/vip_board/board/board_layouts.h"
-#include "meta/vip_board/board_system_dto.h"
 
 namespace mm {
 

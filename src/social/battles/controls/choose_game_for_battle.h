@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
+#include "core/settings/game.h"
 #include "engine/core/event.h"
 #include "engine/scene/node.h"
-#include "hosting/records/game.h"
 
 namespace mm {
 

@@ -1,7 +1,7 @@
-#include "cards/progression/progression_level.h"
+#include "core/settings/progression_level.h"
 
-#include "cards/decks/custom_deck.h"
 #include "core/settings/consts.h"
+#include "core/settings/custom_deck.h"
 #include "platform/strings.h"
 
 namespace mm {

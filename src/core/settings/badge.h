@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "meta/parties/scenes/user_scene.h"
+#include "core/settings/user_scene.h"
 #include "platform/lists.h"
 
 namespace mm {

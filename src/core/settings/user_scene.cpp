@@ -1,4 +1,4 @@
-#include "meta/parties/scenes/user_scene.h"
+#include "core/settings/user_scene.h"
 
 #include <algorithm>
 
