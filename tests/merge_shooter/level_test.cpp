@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/data/data_manager.h"
 #include "games/merge_shooter/game_record.h"
 #include "games/merge_shooter/global_script.h"
 #include "games/merge_shooter/level_manager.h"
@@ -31,6 +32,11 @@ class MergeLevel : public RunningLevel {
 
   using RunningLevel::Open;
   void Open(const spawnLevel& level) { Open(kRecord.levels, kPlainLevel, ToJson(level)); }
+  // Opens the level without waiting for the board to take input, which a lost board never does.
+  void Launch(const spawnLevel& level) {
+    app.System().assets.Mount("level", {{kRecord.levels.PathOf(kPlainLevel), ToJson(level)}});
+    StartAtLevel(app, game_id::kMergeShooter, kPlainLevel);
+  }
 
   // Taps the column and waits until the board has settled.
   void Shoot(int column) {
@@ -122,11 +128,29 @@ TEST_F(MergeLevel, AMergeIntoAFullBoardThatMakesTheGoalWins) {
 }
 
 TEST_F(MergeLevel, AFullBoardIsLostForSpaceAndPlayOnClearsRoom) {
-  Open(DrawnLevel({"2 4", "8 16"}, {32, 2}, {{.number = 64, .count = 1}}));
+  Launch(DrawnLevel({"2 4", "8 16"}, {32, 2}, {{.number = 64, .count = 1}}));
   app.Until(level_scenes::kFailBanner);
   EXPECT_GT(Level().game.Moves(), 0) << "lost for space, not for moves";
   PlayOn();
   EXPECT_TRUE(Level().game.checkFail());
+}
+
+// The second that a shooter tile leaves for a shot starts when it comes up, under the goal intro
+// too; the host hears of the loss 1.4 s after that second.
+TEST_F(MergeLevel, AFullBoardIsLostTwoSecondsAndAHalfAfterTheShooterAppears) {
+  Launch(DrawnLevel({"2 64 4", "8 16 64"}, {32, 2}, {{.number = 128, .count = 1}}));
+  ASSERT_TRUE(app.WaitFor([this] {
+    const GlobalScript* game = app.Find<GlobalScript>().Get();
+    return game && game->Level() && game->Level()->shooterView;
+  }));
+  std::optional<bool> won;
+  app.Get<DataManager>().HandleGameLevelEnd.Subscribe(
+      app.Stage(), [&](bool success, int, int, int, int, int) { won = success; });
+  int steps = -1;  // the first look comes before the first frame
+  ASSERT_TRUE(app.WaitFor([&] { return ++steps > 0 && won; }));
+  EXPECT_FALSE(*won);
+  EXPECT_NEAR(static_cast<float>(steps) * Harness::kFrameSeconds, 2.4f, 2 * Harness::kFrameSeconds);
+  EXPECT_GT(Level().game.Moves(), 0) << "lost for space, not for moves";
 }
 
 TEST_F(MergeLevel, TheFirstLevelOpensItsColumnsOneLessonAtATime) {

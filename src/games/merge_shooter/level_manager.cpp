@@ -68,7 +68,6 @@ void VuzizUdezuzo_LevelManager::createGoalBoard() {
   }
   GamesHUDManager& hud = root.Hud();
   hud.OnSuccessCompleted.Subscribe(*this, &VuzizUdezuzo_LevelManager::SuccessLevel);
-  // A board that leaves no shot from the start is judged once the player can see it.
   hud.OnGoalPanelHidden.Subscribe(*this, &VuzizUdezuzo_LevelManager::AfterSettle);
   hud.SetData(entries, game.Moves(), kRecord.id, levelNumber, true, kRecord.hud);
   hud.DisableStreakBar();
@@ -105,8 +104,10 @@ void VuzizUdezuzo_LevelManager::AfterSettle() {
   if (disableChecks) return;
   if (game.goals().IsSucceed() || root.Hud().IsSucceed) return FinishLevel(true);
   if (game.Moves() < 1) return FinishLevel(false);
-  if (!game.checkFail()) return StartFailWatch();
-  ShowIdleHints();
+  if (game.checkFail()) return ShowIdleHints();
+  // The watch of the shooter tile that came up during the shot may still run; it keeps its time.
+  // One that has run found the board still moving, so the settled board is judged a second on.
+  if (!_failWatch.IsRunning()) StartFailWatch();
 }
 
 void VuzizUdezuzo_LevelManager::ShowIdleHints() {

@@ -310,6 +310,8 @@ void VuzizUdezuzo_LevelManager::ShowShooter(bool animate, std::optional<ShooterT
     shooterView = view->Add<VuzizUdezuzo_TileScript>();
     shooterView->SetName("Shooter");
     shooterView->SetPosition(view->ShooterPosition());
+    // Every new shooter tile gives the player a second to find a shot.
+    StartFailWatch();
     if (animate) {
       shooterView->SetPosition(view->PreviewPosition());
       shooterView->SetScale(kPreviewScale);
