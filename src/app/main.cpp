@@ -8,11 +8,14 @@
 #include "engine/scene/display.h"
 #include "engine/window/main_loop.h"
 #include "engine/window/window.h"
+#include "platform/strings.h"
 
 namespace mm {
 namespace {
 
 constexpr const char* kTitle = "Merrymaze";
+// A message box is as wide as its longest line, and the narrowest phone is 540 pixels wide.
+constexpr int kMessageLineLength = 40;
 
 int Play(const LaunchOptions& options) {
   Platform platform(options.platform);
@@ -43,7 +46,9 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     fmt::print(stderr, "merrymaze: {}\n", error.what());
     // Started from a desktop, the game has no terminal to tell of a bad data folder.
-    if (options) mm::ShowErrorWithoutWindow(mm::kTitle, error.what());
+    if (options) {
+      mm::ShowErrorWithoutWindow(mm::kTitle, mm::WrapWords(error.what(), mm::kMessageLineLength));
+    }
     return 1;
   }
 }

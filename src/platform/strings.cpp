@@ -57,6 +57,25 @@ std::vector<std::string> SplitWords(std::string_view text) {
   return words;
 }
 
+std::string WrapWords(std::string_view text, int lineLength) {
+  const auto limit = static_cast<size_t>(std::max(lineLength, 1));
+  std::vector<std::string> lines{""};
+  for (std::string_view word : SplitWords(text)) {
+    for (; word.size() > limit; word.remove_prefix(limit)) {
+      if (!lines.back().empty()) lines.emplace_back();
+      lines.back() = word.substr(0, limit);
+      lines.emplace_back();
+    }
+    if (word.empty()) continue;
+    if (!lines.back().empty() && lines.back().size() + 1 + word.size() > limit)
+      lines.emplace_back();
+    if (!lines.back().empty()) lines.back() += ' ';
+    lines.back() += word;
+  }
+  if (lines.size() > 1 && lines.back().empty()) lines.pop_back();
+  return Join(lines, "\n");
+}
+
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator) {
   std::string text;
   for (const std::string& piece : pieces) {

@@ -14,6 +14,9 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 // The pieces between runs of white space.
 std::vector<std::string> SplitWords(std::string_view text);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
+// Breaks the text into lines of at most `lineLength` characters, between words where it can; a
+// longer word, such as a folder's path, is cut.
+std::string WrapWords(std::string_view text, int lineLength);
 std::string Trim(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 bool Contains(std::string_view text, std::string_view piece);

@@ -16,6 +16,19 @@ TEST(Strings, SplitsAndFormats) {
   EXPECT_EQ(Md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
 }
 
+TEST(Strings, WrapsWordsIntoShortLines) {
+  const struct {
+    const char *text, *wrapped;
+  } cases[] = {
+      {"", ""},
+      {"one two three", "one two\nthree"},
+      {"  spaced\tout  ", "spaced\nout"},
+      {"/a/very/long/path: busy", "/a/very/\nlong/pat\nh: busy"},
+  };
+  for (const auto& each : cases)
+    EXPECT_EQ(WrapWords(each.text, 8), each.wrapped) << each.text;
+}
+
 TEST(Strings, ParsesWholeNumbersOnly) {
   EXPECT_EQ(ParseInt(" +12 "), 12);
   for (const char* text : {"", "12x", "1.5", "+-1", "99999999999"}) {

@@ -12,6 +12,14 @@ namespace mm {
 namespace {
 
 constexpr float kWidth = 470;
+// The small words above a condition: one line, still 30 units high on screen.
+constexpr float kLeadSize = 40;
+
+TextStyle LeadText() {
+  TextStyle style = kit::LightText(kLeadSize);
+  style.wrap = false;
+  return style;
+}
 constexpr Vec2 kIconPosition{-168, 0};
 
 }  // namespace
@@ -27,7 +35,7 @@ void DecksBannerManager::Build() {
   _levelNumber = kit::Label(*_ribbons[kLevel], "", kit::TitleText(46), {.at = kIconPosition});
 
   Node& facebook = AddRibbon(kFacebook);
-  kit::Label(facebook, "Unlock with Facebook", kit::LightText(34), {.at = {0, 50}, .width = 440});
+  kit::Label(facebook, "Unlock with Facebook", LeadText(), {.at = {0, 48}, .width = 450});
   kit::Button(facebook, "Connect", kit::Blue,
               {.name = "ConnectFacebook", .at = {0, -26}, .width = 320, .height = 96})
       .OnClick([this] { FacebookButtonPressed(); });
@@ -44,7 +52,7 @@ Text& DecksBannerManager::AddCondition(Ribbon ribbon, const std::string& icon,
                                        const std::string& lead) {
   Node& panel = AddRibbon(ribbon);
   kit::Picture(panel, icon, {.at = kIconPosition, .width = 96, .height = 96});
-  kit::Label(panel, lead, kit::LightText(32), {.at = {52, 32}, .width = 330});
+  kit::Label(panel, lead, LeadText(), {.at = {52, 32}, .width = 340});
   return kit::Label(panel, "", kit::GoldText(48), {.at = {52, -24}, .width = 330});
 }
 

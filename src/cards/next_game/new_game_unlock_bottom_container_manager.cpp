@@ -16,6 +16,8 @@ constexpr float kFourCardsFlightDelay = 3.6f;
 constexpr float kFlightInterval = 0.2f;
 constexpr float kFlightSeconds = 0.5f;
 constexpr float kDealSeconds = 0.45f;
+// Under the cards, whether one is dealt or four are fanned.
+constexpr Vec2 kTitleSpot{0, -500};
 
 }  // namespace
 
@@ -29,6 +31,8 @@ void NewGameUnlockBottomContainerManager::Build() {
   kit::Glow(*_banner, kit::Pink.top.WithAlpha(0.7f), {.width = 1200});
   kit::Sparkles(*_banner, {.width = 1000, .height = 1000});
   kit::Ribbon(*_banner, "New Game!", kit::Pink, {.at = {0, 560}});
+  kit::Picture(*_banner, "social/title_glow", {.at = kTitleSpot, .width = 760});
+  _title = kit::Picture(*_banner, "", {.at = kTitleSpot, .width = 700});
   _cards = kit::Group(*_stage);
   _animator = Make<Animator>();
   _animator->Define(kOneCard, Presentation(kOneCardFlightDelay));
@@ -51,6 +55,10 @@ void NewGameUnlockBottomContainerManager::Show() {
   _backdrop->SetGlobalPosition({0, 0});
   _backdrop->SetAlpha(0);
   Animate(*_backdrop).FadeTo(1, 0.6f).SetDelay(1.6f);
+}
+
+void NewGameUnlockBottomContainerManager::SetGameTitle(const std::string& title) {
+  _title->SetSprite(title);
 }
 
 void NewGameUnlockBottomContainerManager::PlayGameUnlockedOneCardAnimation(

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cards/next_game/new_game_unlock_bottom_container_manager.h"
 #include "cards/next_game/next_game_unlock_animation_manager.h"
 #include "cards/play_deck/card_art.h"
 #include "core/data/data_manager.h"
@@ -122,6 +123,7 @@ void NextGameSliderManager::UnlockNewGame() {
 }
 
 Task<> NextGameSliderManager::PlayUnlock(int gameId) {
+  Find<HomeManager>()->newGameUnlockContainerManager->SetGameTitle(GameTitleSprite(gameId));
   if (Find<HomeManager>()->unlockingFeaturesManager->IsSilverCardTypeUnlocked()) {
     co_await _nextGameUnlockAnimationManager->NewGameUnlockedFourCards(GameIconSprite(gameId));
   } else {

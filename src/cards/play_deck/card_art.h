@@ -16,5 +16,9 @@ inline std::string CardFaceSprite(int tier) {
 inline std::string GameIconSprite(int gameId) {
   return "GamesCards/icon_" + std::to_string(gameId);
 }
+// The game's name on a gold plate, and the glow behind it.
+inline std::string GameTitleSprite(int gameId) {
+  return "battle_game_title_" + std::to_string(gameId);
+}
 
 }  // namespace mm

@@ -13,8 +13,9 @@ constexpr int kLargestShownAmount = 99;
 constexpr float kAmountFontSize = 44;
 constexpr float kSelectedScale = 1.14f;
 constexpr float kRestingScale = 0.94f;
-// Still 30 units at the resting scale.
-constexpr float kUnlockFontSize = 44;
+// Still 30 units at the resting scale: under the lock, the level alone fills the card's width.
+constexpr float kUnlockFontSize = 46;
+constexpr Vec2 kUnlockBox{184, 70};
 
 }  // namespace
 
@@ -46,11 +47,11 @@ void WinsMultiplierCardButton::SetAmount(int cardsAmount) {
 
 void WinsMultiplierCardButton::SetLockedState() {
   _cardImage->SetSprite("cards/tier_card_locked");
-  kit::Picture(*_card, "icons/lock", {.at = {0, 44}, .width = 76});
+  kit::Picture(*_card, "icons/lock", {.at = {0, 40}, .width = 84});
   const auto row = Get<DataManager>().progressionManager->GetLevelByFeatureId(FeatureOfTier(_type));
   if (!row) return;
-  kit::Label(*_card, "Unlock at\nLevel " + std::to_string(row->level),
-             kit::TitleText(kUnlockFontSize), {.at = {0, -62}, .width = 178});
+  kit::Label(*_card, "Level " + std::to_string(row->level), kit::TitleText(kUnlockFontSize),
+             {.at = {0, -58}, .width = kUnlockBox.x, .height = kUnlockBox.y});
 }
 
 void WinsMultiplierCardButton::DefineClips() {

@@ -9,8 +9,9 @@ namespace mm {
 namespace {
 
 constexpr Vec2 kMainRewardSpot{0, 110};
-constexpr std::array<Vec2, 3> kBonusSpots{{{-385, 290}, {385, 290}, {-385, 40}}};
-constexpr float kDockedBonusScale = 1;
+// Clear of the ribbon's tails above and of the screen's sides on the narrowest phone.
+constexpr std::array<Vec2, 3> kBonusSpots{{{-375, 250}, {375, 250}, {-375, 20}}};
+constexpr float kDockedBonusScale = 0.85f;
 constexpr const char* kPrompt = "Tap to claim";
 constexpr float kPromptSize = 68;
 constexpr float kSteadyPromptAlpha = 0.55f;

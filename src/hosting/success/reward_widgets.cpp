@@ -42,8 +42,13 @@ void EndOfLevelEventRewardController::SetRewardData(int amount, const std::strin
   const Sprite downloaded = Get<AssetDownloader>().GetAssetFromResources(rewardIconPath, true);
   SetIcon(downloaded.empty() ? "icons/trophy" : downloaded);
   ShowRewardAmount(*_amountText, amount);
-  _amountText->SetActive(amount > 1);
-  if (amount <= 1) _rewardContainer->SetY(10);
+  // A single point has no number, nor the band that would hold one.
+  const bool showsAmount = amount > 1;
+  _amountText->SetActive(showsAmount);
+  if (!showsAmount) {
+    SetSprite("level_end/reward_tile_plain");
+    _rewardContainer->SetY(10);
+  }
 }
 
 void ShowRewardAmount(Text& text, int amount) { text.SetText("+" + WithThousands(amount)); }

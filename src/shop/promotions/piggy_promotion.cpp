@@ -60,7 +60,9 @@ void PiggyPromotion::BuildBank(Node& panel) {
   _slider =
       Placed(meter.Add<kit::ProgressBar>(kit::Gold), {.at = {-40, 0}, .width = 640, .height = 64});
   kit::Picture(meter, "icons/cash", {.at = {300, 0}, .width = 110});
-  _maxText = kit::Label(meter, "", kit::TitleText(40), {.anchor = Anchor::Right, .at = {-10, 46}});
+  // In ink on the cream, above the bar's end and clear of the cash at its side.
+  _maxText = kit::Label(meter, "", kit::InkText(40),
+                        {.anchor = Anchor::Right, .at = {-110, 60}, .pivot = Anchor::Right});
   _buyButton = kit::Button(panel, "", kit::Green, {.name = "BuyPiggyBank"});
   _buyButton->SetClickSound("ui/purchase_tap");
   _buyButton->OnClick([this] { OnClick(); });

@@ -22,10 +22,11 @@ bool InRange(int value, int first, int last) { return value >= first && value <=
 
 void PurchaseSuccessItem::Build() {
   SetSize(_isBig ? kBigSize : kSmallSize);
+  const Vec2 size{_isBig ? kBigTileWidth : kSmallSize.x, Size().y};
+  // The empty tile waits in its place, so that the list is laid out before its rewards pop in.
+  kit::Panel(*this, kit::Surface::Dark, {.width = size.x, .height = size.y});
   _mainObject = kit::Group(*this, {.active = false});
   _mainObject->Stretch();
-  const Vec2 size{_isBig ? kBigTileWidth : kSmallSize.x, Size().y};
-  kit::Panel(*_mainObject, kit::Surface::Dark, {.width = size.x, .height = size.y});
   kit::Glow(*_mainObject, kit::Gold.top.WithAlpha(0.35f), {.at = {0, 30}, .width = size.x});
   const float pictureSide = size.x * 0.7f;
   _storeItemImage =

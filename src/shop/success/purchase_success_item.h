@@ -25,7 +25,8 @@ enum class RewardRowKind {
   UnlimitedCards = 10,
 };
 
-// One reward of a purchase: its picture on a tile and its amount, hidden until revealed.
+// One reward of a purchase: its picture on a tile and its amount, which pop in on the empty tile
+// when revealed.
 class PurchaseSuccessItem : public Node {
  public:
   // A big row's cell is wider than its tile, so that the tighter spacing of a pair of big rows

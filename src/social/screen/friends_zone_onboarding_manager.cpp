@@ -7,6 +7,7 @@
 #include "home/interactors/home_interactors_onboarding_manager.h"
 #include "home/interactors/unlocking_features_manager.h"
 #include "home/main_scene/main_scene_manager.h"
+#include "home/main_scene/tab_header_view.h"
 #include "home/screen/home_manager.h"
 #include "kit/kit.h"
 #include "social/panels/gift_panel_view.h"
@@ -36,7 +37,9 @@ SocialUser SampleSender() {
 
 void FriendsZoneOnboardingManager::Build() {
   Stretch();
+  // Below the tab's title bar, which every tab shows.
   _lockStatePanel = kit::Fill(*this, "FriendsZoneLocked");
+  _lockStatePanel->Stretch({.top = TabHeaderView::kHeight});
   kit::NightBackdrop(*_lockStatePanel);
   Node& card = kit::FramedPanel(*_lockStatePanel, {.at = {0, -80}, .width = 880, .height = 560});
   kit::Picture(card, "icons/lock", {.at = {0, 300}, .width = 200});

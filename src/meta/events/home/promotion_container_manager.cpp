@@ -95,6 +95,8 @@ void PromotionContainerManager::SetIcon() {
 
 Task<> PromotionContainerManager::ShowMessageBubble() {
   co_await WaitMs(kBubbleDelayMs);
+  // The bank's own popup, which the home may open as it greets the player, already says it.
+  if (_promotionData && Scenes().IsLoaded(PromotionPopups::SceneName(*_promotionData))) co_return;
   auto& bubble =
       Placed(_bubblePositionTransform->Add<TournamentContainerMessageView>(
                  TournamentContainerMessageView::kBigWidth, kit::SpeechBubble::Tail::Right,

@@ -17,8 +17,11 @@ namespace {
 
 constexpr float kSlotPitch = 300;
 constexpr float kSliderWidth = 230;
-// The poster is tall; its lines stay legible at this height, and its countdown goes under it.
-constexpr float kPosterHeight = 680;
+// The poster's head only: its medal and title. Its foot tells what the description under it says
+// again, and would be too small to read in this popup.
+constexpr Vec2 kPosterSize{860, 1147};
+constexpr float kPosterHeadHeight = 600;
+constexpr float kPosterCorner = 40;
 constexpr float kPosterCountdownGap = 14;
 
 }  // namespace
@@ -64,7 +67,13 @@ void MilestoneEventManager::Build() {
   auto& popup = kit::Popup(safeArea, {.title = "Milestones", .onClose = [this] { CloseScene(); }});
   _closeButton = *popup.Close();
   Node& poster = kit::ColumnOf(popup, kPosterCountdownGap);
-  _mainImage = kit::Picture(poster, Sprite(), {.width = 860, .height = kPosterHeight});
+  Node& head = kit::Group(poster, {.width = kPosterSize.x, .height = kPosterHeadHeight});
+  head.ClipChildren(kPosterCorner);
+  _mainImage = kit::Picture(head, Sprite(),
+                            {.anchor = Anchor::Top,
+                             .width = kPosterSize.x,
+                             .height = kPosterSize.y,
+                             .pivot = Anchor::Top});
   _countDownTimerView = poster.Add<CountDownTimerView>();
   Node& goal = kit::RowOf(popup, 20);
   _goalIcon = kit::Picture(goal, Sprite(), {.width = 90, .height = 90});

@@ -7,6 +7,11 @@
 #include "meta/vip_board/home/vip_league_button_manager.h"
 
 namespace mm {
+namespace {
+
+constexpr float kPromptFloorAlpha = 0.6f;
+
+}  // namespace
 
 void VIPLeagueEntrancePopup::Build() {
   Node& root = Root();
@@ -27,8 +32,9 @@ void VIPLeagueEntrancePopup::Build() {
   enter.SetInteractable(false);
   enter.OnClick([this] { EnterVIPMode(); });
   _enterButton = enter;
-  _tapToContinue =
-      kit::Label(root, "Tap Enter to join", kit::GoldText(40), {.at = {0, -700}, .alpha = 0});
+  // It breathes from a readable floor to full, so that it never sinks into the dark.
+  _tapToContinue = kit::Label(root, "Tap Enter to join", kit::GoldText(44),
+                              {.at = {0, -700}, .alpha = kPromptFloorAlpha});
 }
 
 void VIPLeagueEntrancePopup::OnStart() {

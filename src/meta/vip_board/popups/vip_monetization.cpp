@@ -17,6 +17,7 @@ void VipMonetization::Build() {
   const std::shared_ptr<StoreItem> item = board.StoreItem();
   auto& popup =
       kit::Popup(*this, {.title = "VIP Pass", .onClose = [this] { ClosePopup(); }, .vip = true});
+  _window = popup.Frame();
   _offer = kit::Group(popup, {.width = 800, .height = 400});
   _offer->ClipChildren(36);
   _offer->Add<ColorFill>(kit::Black.lip, kit::Black.top).Stretch();
@@ -75,6 +76,8 @@ void VipMonetization::OnPurchaseResult(bool isSuccess, const StoreItem* item) {
   if (isSuccess) {
     Get<SFXManager>().PlayPurchaseTap();
     Make<PurchaseSuccessSfxManager>().PlayShowScreen();
+    // The thanks take the offer's place: its price must not show through them.
+    kit::ShrinkAway(*_window);
     kit::PopIn(*_purchaseSuccess);
     (void)item;
   } else if (Http().IsReachable()) {

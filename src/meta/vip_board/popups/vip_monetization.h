@@ -25,7 +25,7 @@ class VipMonetization : public VipPopup {
   void OnPurchaseResult(bool isSuccess, const StoreItem* item);
   void StartX2();
 
-  Ref<Node> _offer, _purchaseSuccess, _loader, _purchaseFailed, _buttonImageObject;
+  Ref<Node> _window, _offer, _purchaseSuccess, _loader, _purchaseFailed, _buttonImageObject;
   Ref<kit::PushButton> _buyButton;
   Callback<> _startX2AnimationCallback;
 };

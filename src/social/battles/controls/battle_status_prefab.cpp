@@ -1,5 +1,8 @@
 #include "social/battles/controls/battle_status_prefab.h"
 
+#include <algorithm>
+
+#include "cards/play_deck/card_art.h"
 #include "core/data/data_manager.h"
 #include "engine/text/utf8.h"
 #include "home/main_scene/main_scene_manager.h"
@@ -15,6 +18,13 @@ namespace mm {
 namespace {
 
 constexpr Vec2 kCenter{0, 60};
+// The heights below are for a 9:16 screen, whose half height is this; other screens spread them.
+constexpr float kDesignHalfHeight = 960;
+constexpr float kLeastSpread = 0.75f;
+constexpr float kMostSpread = 1.2f;
+constexpr float kRoundY = 700;
+constexpr float kGameTitleY = 470;
+constexpr float kPrizeY = -540;
 constexpr float kSideX = 260;
 constexpr float kSideY = 40;
 constexpr float kBadgeScale = 1.5f;
@@ -33,19 +43,22 @@ std::string RoundText(const RunningBattle& battle) {
 
 void BattleStatusPrefab::Build() {
   Stretch();
+  const float halfHeight = Display().CanvasSize().y / 2;
+  _spread = std::clamp(halfHeight / kDesignHalfHeight, kLeastSpread, kMostSpread);
   kit::NightBackdrop(*this);
   kit::Rays(*this, kit::Pink.top.WithAlpha(0.35f), {.at = {0, 120}, .width = 1700});
   _center = kit::Group(*this, {.at = kCenter});
   _faceOff = kit::Group(*_center);
-  _roundText = kit::TitlePlate(*_faceOff, "Round 1", kit::Pink, {.at = {0, 640}});
+  _roundText = kit::TitlePlate(*_faceOff, "Round 1", kit::Pink, {.at = {0, kRoundY * _spread}});
+  const Vec2 title{0, kGameTitleY * _spread};
   _gameTitleMask =
-      kit::Picture(*_faceOff, "battle_game_title_8_mask", {.at = {0, 430}, .width = 640});
-  _gameTitle = kit::Picture(*_faceOff, "battle_game_title_8", {.at = {0, 430}, .width = 600});
+      kit::Picture(*_faceOff, GameTitleSprite(8) + "_mask", {.at = title, .width = 640});
+  _gameTitle = kit::Picture(*_faceOff, GameTitleSprite(8), {.at = title, .width = 600});
   kit::Label(*_faceOff, "VS", kit::GoldText(120), {.at = {0, 20}});
   BuildPlayerSide();
   BuildOpponentSide();
-  Node& prize =
-      kit::Panel(*_faceOff, kit::Surface::Dark, {.at = {0, -420}, .width = 520, .height = 150});
+  Node& prize = kit::Panel(*_faceOff, kit::Surface::Dark,
+                           {.at = {0, kPrizeY * _spread}, .width = 520, .height = 150});
   Row& prizeRow = kit::RowOf(prize, 16);
   kit::Picture(prizeRow, "icons/disco_ball", {.width = 100});
   _prizeText = kit::Label(prizeRow, "0", kit::GoldText(84));
@@ -72,6 +85,9 @@ void BattleStatusPrefab::BuildOpponentSide() {
   _opponentName =
       kit::Label(*_opponentSide, "", kit::TitleText(60), {.at = {0, -210}, .width = 440});
   _opponentMark = kit::Picture(*_opponentSide, "X", {.at = {110, 110}, .width = 150});
+  // Where the mark would be, while the opponent has still to play the round.
+  _opponentWaiting = kit::Picture(*_opponentSide, "emoji:⏳",
+                                  {.name = "OpponentWaiting", .at = {110, 110}, .width = 130});
   // Over the opponent when they have won the battle.
   _winnerBanner = kit::TitlePlate(*_opponentSide, "Winner!", kit::Gold,
                                   {.at = {0, 240}, .width = 320, .active = false})
@@ -107,7 +123,9 @@ void BattleStatusPrefab::DefineClips() {
                           .Rotation(player, kit::ShakeKeys(0, 0.8f, 6))
                           .Rotation(opponent, kit::ShakeKeys(0, 0.8f, 6)))
       .Define("alone", Clip(0.8f)
-                           .Alpha(opponent, {{0, 1}, {0.8f, 0.55f}})
+                           .Active(*_opponentWaiting, 0, true)
+                           .Scale(*_opponentWaiting, kit::PopKeys(0.2f))
+                           .Rotation(*_opponentWaiting, kit::ShakeKeys(0.5f, 0.3f, 10))
                            .Scale(player, kit::PulseKeys(0, 0.8f)))
       .Define("win", Clip(0.8f)
                          .Alpha(*_faceOff, kit::FadeOutKeys(0, 0.4f))
@@ -143,11 +161,12 @@ void BattleStatusPrefab::SetScreenData(std::shared_ptr<RunningBattle> battle,
   _opponentName->SetText(FirstCharacters(opponent.name, kLongestName));
   _roundText->SetText(RoundText(*_runningBattle));
   _prizeText->SetNumber(_runningBattle->rewardAmount);
-  const std::string title = "battle_game_title_" + std::to_string(_runningBattle->game.game_id);
+  const std::string title = GameTitleSprite(_runningBattle->game.game_id);
   _gameTitle->SetSprite(title);
   _gameTitleMask->SetSprite(title + "_mask");
   _playerMark->SetActive(false);
   _opponentMark->SetActive(false);
+  _opponentWaiting->SetActive(false);
   _playerGlow->SetActive(false);
   _opponentGlow->SetActive(false);
   Find<MainSceneManager>()->ToggleFrontCanvas(true);

@@ -55,13 +55,16 @@ class BattleStatusPrefab : public Node {
   FriendsZoneSoundManager& Sounds() const;
 
   Ref<Text> _roundText, _prizeText, _playerName, _opponentName, _winnerRoundText, _winnerPrizeText;
-  Ref<Image> _gameTitle, _gameTitleMask, _playerMark, _playerGlow, _opponentMark, _opponentGlow;
+  Ref<Image> _gameTitle, _gameTitleMask, _playerMark, _playerGlow, _opponentMark, _opponentGlow,
+      _opponentWaiting;
   Ref<BadgeWithFlag> _playerBadge, _opponentBadge;
   Ref<Node> _center, _faceOff, _playerSide, _opponentSide, _onlineDot, _winnerBanner, _winnerObject;
   Ref<Row> _winnerPrizeRow;
   Ref<kit::PushButton> _closeButton;
   Ref<Animator> _animator;
   Ref<CountDownTimer> _countDownTimer;
+  // How far the layout's heights stretch to fill a taller screen, or shrink for a wider one.
+  float _spread = 1;
   std::shared_ptr<RunningBattle> _runningBattle;
   std::string _ending;
   Task<> _sequence, _closing;

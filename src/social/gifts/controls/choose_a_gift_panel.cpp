@@ -10,9 +10,12 @@
 namespace mm {
 namespace {
 
-constexpr Vec2 kPanelSize{660, 250};
-constexpr float kEntryPitch = 150;
-constexpr float kAbove = 170;
+// Low and close over its button, so that in a list it keeps off the row above as far as it can.
+constexpr Vec2 kPanelSize{640, 204};
+constexpr float kEntryPitch = 148;
+constexpr float kAbove = 112;
+constexpr float kEntrySide = 126;
+constexpr float kCardHeight = 132;
 constexpr float kHideSeconds = 0.25f;
 constexpr float kUnavailableAlpha = 0.5f;
 constexpr float kSendSeconds = 0.55f;
@@ -97,11 +100,12 @@ void ChooseAGiftPanel::ClosePopup() {
 void FriendSelectableGiftView::Build() {
   auto& button = kit::IconButton(
       *this, "", kit::Violet,
-      {.name = "GiftChoice" + std::to_string(static_cast<int>(_type)), .width = 136});
+      {.name = "GiftChoice" + std::to_string(static_cast<int>(_type)), .width = kEntrySide});
   button.SetClickSound({});
   button.OnClick([this] { OnClicked(); });
   _button = button;
-  _card = kit::Picture(button.Face(), TierCardSprite(static_cast<int>(_type)), {.height = 150});
+  _card =
+      kit::Picture(button.Face(), TierCardSprite(static_cast<int>(_type)), {.height = kCardHeight});
   _animator = Make<Animator>();
   _animator->Define("cardGiftSelectablePanel_disable", Disable(*_card));
 }
