@@ -145,8 +145,8 @@ void PreferenceFile::Store(const Values& values, const std::set<std::string>& ch
     const int type = static_cast<int>(entry->second.index());
     std::visit(
         [&](const auto& value) {
-          _database->Run("REPLACE INTO preferences (key, type, value) VALUES (?, ?, ?)", key,
-                         type, value);
+          _database->Run("REPLACE INTO preferences (key, type, value) VALUES (?, ?, ?)", key, type,
+                         value);
         },
         entry->second);
   }

@@ -1,11 +1,11 @@
 #include "platform/preferences.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <csignal>
-#include <fmt/format.h>
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/sqlite.h"
@@ -184,8 +184,9 @@ TEST_F(PreferencesTest, ANewPlayerOnAFullDiskPlaysOnAndIsSavedOnceThereIsRoom) {
 
 // A later version may add to the store what this one would lose by writing to it.
 TEST_F(PreferencesTest, AStoreOfANewerVersionIsRefusedAndLeftAsItIs) {
-  for (const char* newer : {"ALTER TABLE preferences ADD COLUMN changed_at; PRAGMA user_version = 2",
-                            "PRAGMA user_version = 99"}) {
+  for (const char* newer :
+       {"ALTER TABLE preferences ADD COLUMN changed_at; PRAGMA user_version = 2",
+        "PRAGMA user_version = 99"}) {
     const TempFolder other;
     Preferences(other.Path(), log).SetInt("cash", 7);
     Database(other / "preferences.db").Execute(newer);
@@ -208,7 +209,8 @@ TEST_F(PreferencesTest, TheJournalStaysSmall) {
   uintmax_t largest = 0;
   for (int commit = 0; commit < 400; ++commit) {
     for (int key = 0; key < 20; ++key) {
-      prefs.SetString(fmt::format("key {}", key), std::string(200, static_cast<char>('a' + commit % 26)));
+      prefs.SetString(fmt::format("key {}", key),
+                      std::string(200, static_cast<char>('a' + commit % 26)));
     }
     ASSERT_TRUE(prefs.Commit());
     std::error_code absent;
