@@ -83,5 +83,7 @@ class Backend {
 
 // The name of the backend's database in a data folder.
 inline constexpr char kDatabaseName[] = "server.db";
+// The table of accounts. A database without it has made none yet.
+inline constexpr char kPlayersTable[] = "players";
 
 }  // namespace mm::server

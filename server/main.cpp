@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cstdio>
 #include <mutex>
 
@@ -16,6 +17,21 @@ namespace {
 constexpr char kLoopback[] = "127.0.0.1";
 constexpr int kDefaultPort = 5080;
 constexpr size_t kMaxRequestBytes = size_t{64} << 20;
+// Each connection holds a worker while it sends its request, so a few slow ones would hold them
+// all; with these, hundreds of them leave room for the players.
+constexpr size_t kWorkers = 256;
+// How long a request may take to arrive: a silent pause, and its whole body.
+constexpr int kLongestPauseSeconds = 5;
+constexpr auto kLongestBody = std::chrono::seconds(30);
+
+// Refuses to read on once the body has taken too long.
+class BodyClock {
+ public:
+  bool InTime() const { return std::chrono::steady_clock::now() - _start < kLongestBody; }
+
+ private:
+  std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+};
 
 HttpRequest ToRequest(const httplib::Request& in, std::string body) {
   HttpRequest request{.method = in.method,
@@ -30,14 +46,15 @@ HttpRequest ToRequest(const httplib::Request& in, std::string body) {
 // The library takes a multipart body apart as it reads it, so it has to be put together again.
 HttpRequest ReadMultipart(const httplib::Request& in, const httplib::ContentReader& read) {
   std::vector<MultipartSection> sections;
+  const BodyClock clock;
   const bool complete = read(
       [&](const httplib::MultipartFormData& part) {
         sections.push_back({part.name, "", part.filename, part.content_type});
-        return true;
+        return clock.InTime();
       },
       [&](const char* data, size_t size) {
         sections.back().data.append(data, size);
-        return true;
+        return clock.InTime();
       });
   if (!complete) return ToRequest(in, "");
   MultipartBody multipart = EncodeMultipart(sections);
@@ -50,9 +67,10 @@ HttpRequest ReadMultipart(const httplib::Request& in, const httplib::ContentRead
 HttpRequest ReadRequest(const httplib::Request& in, const httplib::ContentReader& read) {
   if (in.is_multipart_form_data()) return ReadMultipart(in, read);
   std::string body;
+  const BodyClock clock;
   const bool complete = read([&](const char* data, size_t size) {
     body.append(data, size);
-    return true;
+    return clock.InTime();
   });
   return ToRequest(in, complete ? std::move(body) : "");
 }
@@ -83,8 +101,10 @@ void Serve(Backend& backend, int port) {
     const int on = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
   });
-  // Each idle kept-alive connection would hold one of the few worker threads.
+  // Each idle kept-alive connection would hold a worker too.
   server.set_keep_alive_max_count(1);
+  server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+  server.set_read_timeout(kLongestPauseSeconds);
   server.Get(".*", [&](const auto& in, auto& out) { answer(ToRequest(in, ""), out); });
   server.Post(".*", withBody);
   server.Put(".*", withBody);

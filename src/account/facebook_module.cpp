@@ -124,7 +124,7 @@ Task<> FacebookModule::SendFacebookLogin(std::string accessToken) {
     Get<DataManager>().failedFacebookLogin();
     co_return;
   }
-  WexaLogger::Log(*this, WithoutTokens(*answer));
+  WexaLogger::Log(*this, WexaLogger::Excerpt(*this, WithoutTokens(*answer)));
   co_await Get<UserSwitcher>().UpdateOnFacebookLogin(*answer);
 }
 

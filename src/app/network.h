@@ -10,6 +10,6 @@ class Platform;
 
 // The way out that the platform's options ask for: none when offline, else the real network, with
 // the stand-in backend answering in-process for whichever server was not given an address.
-std::unique_ptr<Transport> MakeTransport(const Platform& platform);
+std::unique_ptr<Transport> MakeTransport(Platform& platform);
 
 }  // namespace mm

@@ -1,14 +1,6 @@
 #include "platform/download_cache.h"
 
-#include <cstdint>
-
 namespace mm {
-namespace {
-
-// Room enough for many commits of the saved game and of the stand-in's database.
-constexpr uintmax_t kRoomForTheSave = uintmax_t{8} << 20;
-
-}  // namespace
 
 void FreeDownloads(const std::filesystem::path& dataDir) {
   for (const char* folder : {kImagesFolder, kResourcesFolder, kUncachedFolder}) {
@@ -17,10 +9,10 @@ void FreeDownloads(const std::filesystem::path& dataDir) {
   }
 }
 
-bool IsShortOfSpace(const std::filesystem::path& dataDir) {
+bool IsShortOfSpace(const std::filesystem::path& dataDir, uintmax_t room) {
   std::error_code error;
   const auto space = std::filesystem::space(dataDir, error);
-  return !error && space.available < kRoomForTheSave;
+  return !error && space.available < room;
 }
 
 }  // namespace mm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 namespace mm {
@@ -11,8 +12,14 @@ inline constexpr char kResourcesFolder[] = "Resources";
 // A sprite is a file, so a picture that is not to be cached still needs one until the next start.
 inline constexpr char kUncachedFolder[] = "uncached_images";
 
+// The room on the disk that downloads leave: enough for many commits of the saved game and of the
+// stand-in's database.
+inline constexpr uintmax_t kRoomLeftByDownloads = uintmax_t{8} << 20;
+// The room that the stand-in backend leaves: enough for the saved game's journal and its growth.
+inline constexpr uintmax_t kRoomLeftByTheStandIn = uintmax_t{1} << 20;
+
 void FreeDownloads(const std::filesystem::path& dataDir);
-// Whether the disk has too little room left to take more downloads.
-bool IsShortOfSpace(const std::filesystem::path& dataDir);
+// Whether the disk has less than `room` left.
+bool IsShortOfSpace(const std::filesystem::path& dataDir, uintmax_t room = kRoomLeftByDownloads);
 
 }  // namespace mm

@@ -134,4 +134,14 @@ void Json::Remove(std::string_view name) {
   std::erase_if(_members, [name](const JsonMember& member) { return member.name == name; });
 }
 
+void Json::EditTexts(const TextEdit& edit, std::string_view member) {
+  if (IsString()) edit(member, _text);
+  for (Json& item : _items) {
+    item.EditTexts(edit, {});
+  }
+  for (JsonMember& held : _members) {
+    held.value.EditTexts(edit, held.name);
+  }
+}
+
 }  // namespace mm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,6 +70,10 @@ class Json {
   Json& Set(std::string_view name, Json value);
   Json& Push(Json value);
   void Remove(std::string_view name);
+  using TextEdit = std::function<void(std::string_view member, std::string& text)>;
+  // Calls `edit` with each string in this value, itself and nested ones, and the name of the member
+  // that holds it (empty for an item of an array or the whole), so that it may change them.
+  void EditTexts(const TextEdit& edit) { EditTexts(edit, {}); }
 
   // Compact unless an indent is given. Bytes that are not UTF-8 are written as U+FFFD.
   std::string Dump(int indent = -1) const;
@@ -82,6 +87,7 @@ class Json {
   std::optional<int64_t> ToInteger() const;
   std::optional<double> ToReal() const;
   std::optional<std::string> ToText() const;
+  void EditTexts(const TextEdit& edit, std::string_view member);
 
   friend struct JsonScalars;
 

@@ -1,6 +1,9 @@
 #include "platform/platform.h"
 
+#include <fmt/format.h>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include "platform/download_cache.h"
 #include "platform/files.h"
@@ -37,7 +40,10 @@ std::string LoadDeviceId(const PlatformOptions& options) {
   if (std::string id = ReadFile(file).value_or(""); !id.empty()) return id;
   // A generator of its own, so that a first run draws the same numbers as any other.
   const std::string id = Random(options.seed ? std::optional(~*options.seed) : std::nullopt).Uuid();
-  if (!WriteFileAtomically(file, id)) throw std::runtime_error("Cannot write " + file.string());
+  if (!WriteFileAtomically(file, id)) {
+    throw std::runtime_error(
+        fmt::format("Cannot write {}: {}", file.string(), std::strerror(errno)));
+  }
   return id;
 }
 

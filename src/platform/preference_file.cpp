@@ -17,10 +17,15 @@ namespace fs = std::filesystem;
 // The stored type is the value's index in Preferences::Value.
 enum StoredType { kInt, kFloat, kString };
 
+// The version of the store that this build writes. A store of a later one may hold what this build
+// would lose, so it is left as it is.
+constexpr int kStoreVersion = 1;
+
 // Setting the version is a write, so a store that cannot be written is found out at once.
-constexpr char kSchema[] =
+const std::string kSchema = fmt::format(
     "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);"
-    "PRAGMA user_version = 1";
+    "PRAGMA user_version = {}",
+    kStoreVersion);
 
 [[noreturn]] void Refuse(const fs::path& folder, std::string_view reason) {
   throw std::runtime_error(
@@ -67,25 +72,48 @@ PreferenceFile::Values PreferenceFile::Load(const Logger& log,
 std::optional<PreferenceFile::Values> PreferenceFile::LoadUnlessDamaged(
     const Preferences::MakeRoom& makeRoom) {
   try {
-    _database.emplace(_path);
-    if (Statement check = _database->Query("PRAGMA quick_check");
-        !check.Step() || check.Text(0) != "ok") {
-      return std::nullopt;
-    }
-    _database->Execute(kSchema);
+    _database.emplace(_path, Database::Sharing::kThisConnectionOnly);
+    if (!_database->IsSound()) return std::nullopt;
+    RefuseANewerStore();
+    PrepareForWrites(makeRoom);
     return ReadRows();
   } catch (const DatabaseError& error) {
-    if (error.IsDiskFull() && makeRoom) {
-      makeRoom();
-      return LoadUnlessDamaged({});
-    }
+    if (error.IsDiskFull() && IsNew()) return Values();
     if (!error.IsDamage()) Refuse(_path.parent_path(), error.what());
     return std::nullopt;
   }
 }
 
+// A store that holds nothing yet, which a full disk may keep from being made.
+bool PreferenceFile::IsNew() const {
+  std::error_code absent;
+  return fs::file_size(_path, absent) == 0 || absent;
+}
+
+void PreferenceFile::RefuseANewerStore() {
+  Statement version = _database->Query("PRAGMA user_version");
+  if (version.Step() && version.Int(0) > kStoreVersion) {
+    Refuse(_path.parent_path(),
+           "its saved game comes from a newer version of Merrymaze. Please update the game");
+  }
+}
+
+// On a full disk the game still starts with what is stored; its commits fail until there is room.
+void PreferenceFile::PrepareForWrites(const Preferences::MakeRoom& makeRoom) {
+  try {
+    _database->Execute(kSchema);
+    _hasSchema = true;
+  } catch (const DatabaseError& error) {
+    if (!error.IsDiskFull()) throw;
+    if (!makeRoom) return;
+    makeRoom();
+    PrepareForWrites({});
+  }
+}
+
 PreferenceFile::Values PreferenceFile::ReadRows() {
   Values values;
+  if (!_database->HasTable("preferences")) return values;
   Statement rows = _database->Query("SELECT key, type, value FROM preferences");
   while (rows.Step()) {
     Preferences::Value& value = values[rows.Text(0)];
@@ -98,18 +126,15 @@ PreferenceFile::Values PreferenceFile::ReadRows() {
 
 fs::path PreferenceFile::SetAside() {
   _database.reset();
-  std::string kept;
-  for (int number = 1; kept.empty() || fs::exists(kept); ++number) {
-    kept = fmt::format("{}.damaged-{}", _path.string(), number);
-  }
-  for (const char* suffix : {"", "-wal", "-shm"}) {
-    std::error_code absent;
-    fs::rename(_path.string() + suffix, kept + suffix, absent);
-  }
-  return kept;
+  return SetAsideDamaged(_path);
 }
 
 void PreferenceFile::Store(const Values& values, const std::set<std::string>& changed) {
+  if (!_database) _database.emplace(_path, Database::Sharing::kThisConnectionOnly);
+  if (!_hasSchema) {
+    _database->Execute(kSchema);
+    _hasSchema = true;
+  }
   Transaction transaction(*_database);
   for (const std::string& key : changed) {
     const auto entry = values.find(key);
@@ -120,7 +145,8 @@ void PreferenceFile::Store(const Values& values, const std::set<std::string>& ch
     const int type = static_cast<int>(entry->second.index());
     std::visit(
         [&](const auto& value) {
-          _database->Run("REPLACE INTO preferences VALUES (?, ?, ?)", key, type, value);
+          _database->Run("REPLACE INTO preferences (key, type, value) VALUES (?, ?, ?)", key, type,
+                         value);
         },
         entry->second);
   }

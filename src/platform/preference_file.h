@@ -29,8 +29,9 @@ class PreferenceFile {
 
   explicit PreferenceFile(const std::filesystem::path& folder);
 
-  // Throws std::runtime_error when the store cannot be used. On a full disk it makes room and
-  // tries once more.
+  // Throws std::runtime_error when the store cannot be used, or comes from a newer version of the
+  // game and is left as it is. On a full disk it makes room and tries once more, and failing that
+  // gives what is stored: the commits then fail until there is room.
   Values Load(const Logger& log, const Preferences::MakeRoom& makeRoom);
   // All of the changed keys or none. Throws DatabaseError.
   void Store(const Values& values, const std::set<std::string>& changed);
@@ -38,12 +39,16 @@ class PreferenceFile {
 
  private:
   std::optional<Values> LoadUnlessDamaged(const Preferences::MakeRoom& makeRoom);
+  bool IsNew() const;
+  void RefuseANewerStore();
+  void PrepareForWrites(const Preferences::MakeRoom& makeRoom);
   Values ReadRows();
   std::filesystem::path SetAside();
 
   FolderLock _lock;
   std::filesystem::path _path;
   std::optional<Database> _database;
+  bool _hasSchema = false;
 };
 
 }  // namespace mm

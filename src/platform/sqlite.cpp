@@ -1,6 +1,7 @@
 #include "platform/sqlite.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,13 +12,22 @@ namespace mm {
 namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
+// A commit adds its pages to the journal, which is folded into the file after this many pages; by
+// default that is 1000, some megabytes on a disk that may be nearly full.
+constexpr int kCheckpointPages = 64;
+// What a folded journal keeps of its file, so that the next commits reuse it.
+constexpr int kJournalBytes = 256 << 10;
 
 [[noreturn]] void Fail(sqlite3* database) {
   const int code = sqlite3_errcode(database);
   const int cause = sqlite3_system_errno(database);
   // SQLite's own words for a disk that is full as a file is opened are "disk I/O error".
   const bool hasCause = cause != 0 && (code == SQLITE_IOERR || code == SQLITE_CANTOPEN);
-  throw DatabaseError(code, cause, hasCause ? std::strerror(cause) : sqlite3_errmsg(database));
+  // A write that the system refused short of a full disk, such as one past the limit on the size
+  // of files, comes back without its cause. It leaves the game as unsaved as a full disk does.
+  const bool isRefusedWrite = sqlite3_extended_errcode(database) == SQLITE_IOERR_WRITE && !cause;
+  throw DatabaseError(isRefusedWrite ? SQLITE_FULL : code, cause,
+                      hasCause ? std::strerror(cause) : sqlite3_errmsg(database));
 }
 
 // SQLite would make the file readable by all; it gives its side files the rights of this one.
@@ -89,7 +99,8 @@ std::string Statement::Text(int column) const {
   return bytes ? std::string(bytes, sqlite3_column_bytes(_statement.get(), column)) : std::string();
 }
 
-Database::Database(const std::filesystem::path& file) : _database(nullptr, sqlite3_close_v2) {
+Database::Database(const std::filesystem::path& file, Sharing sharing)
+    : _database(nullptr, sqlite3_close_v2) {
   if (file != ":memory:") CreateOwnerOnly(file);
   sqlite3* opened = nullptr;
   const int code = sqlite3_open(file.c_str(), &opened);
@@ -100,7 +111,11 @@ Database::Database(const std::filesystem::path& file) : _database(nullptr, sqlit
     throw DatabaseError(SQLITE_READONLY, file.filename().string() + " is read-only");
   }
   sqlite3_busy_timeout(opened, kBusyTimeoutMs);
+  // It must be chosen before the file is first read.
+  if (sharing == Sharing::kThisConnectionOnly) Execute("PRAGMA locking_mode = EXCLUSIVE");
   Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+  Execute(fmt::format("PRAGMA wal_autocheckpoint = {}; PRAGMA journal_size_limit = {}",
+                      kCheckpointPages, kJournalBytes));
 }
 
 void Database::Execute(const std::string& sql) {
@@ -112,6 +127,27 @@ void Database::Execute(const std::string& sql) {
 int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(_database.get()); }
 
 int Database::Changes() const { return sqlite3_changes(_database.get()); }
+
+bool Database::IsSound() {
+  Statement check = Query("PRAGMA quick_check");
+  return check.Step() && check.Text(0) == "ok";
+}
+
+bool Database::HasTable(std::string_view name) {
+  return Query("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?", name).Step();
+}
+
+std::filesystem::path SetAsideDamaged(const std::filesystem::path& file) {
+  std::string kept;
+  for (int number = 1; kept.empty() || std::filesystem::exists(kept); ++number) {
+    kept = fmt::format("{}.damaged-{}", file.string(), number);
+  }
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    std::error_code absent;
+    std::filesystem::rename(file.string() + suffix, kept + suffix, absent);
+  }
+  return kept;
+}
 
 Transaction::Transaction(Database& database) : _database(database) {
   _database.Execute("SAVEPOINT work");

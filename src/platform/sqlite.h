@@ -61,9 +61,18 @@ class Statement {
 };
 
 // A SQLite file, readable by its owner only, in WAL mode. ":memory:" makes one without a file.
+// Its journal is folded back into the file often and kept small, so that it cannot fill a disk.
 class Database {
  public:
-  explicit Database(const std::filesystem::path& file);
+  enum class Sharing {
+    // Other programs may read and write the file while it is open.
+    kShared,
+    // Only this connection uses the file. Its journal's index then lives in memory rather than in
+    // a side file, so a file that is already stored can still be read on a full disk.
+    kThisConnectionOnly,
+  };
+
+  explicit Database(const std::filesystem::path& file, Sharing sharing = Sharing::kShared);
 
   // Any number of statements without parameters, such as a schema.
   void Execute(const std::string& sql);
@@ -83,12 +92,19 @@ class Database {
   }
 
   int64_t LastInsertId() const;
+  // False when its pages do not hold together. Such a file is set aside, never written over.
+  bool IsSound();
+  bool HasTable(std::string_view name);
 
  private:
   int Changes() const;
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
 };
+
+// Renames a damaged database and its side files to FILE.damaged-N, with the first N not taken, and
+// returns the new name of the file.
+std::filesystem::path SetAsideDamaged(const std::filesystem::path& file);
 
 // Rolls back unless committed. Transactions may nest.
 class Transaction {

@@ -29,6 +29,24 @@ TEST_F(HttpClient, OnlyASuccessfulEnvelopeYieldsAnAnswer) {
   }
 }
 
+// Stored whole, a few names of megabytes grew the save past its bound with their copies.
+TEST_F(HttpClient, TextsOfAnAnswerAreCutToWhatAScreenShows) {
+  StartHub();
+  const std::string huge(300'000, 'x');
+  const Json sent = Json::Object()
+                        .Set("friends", Json::Array().Push(Json::Object().Set("user_name", huge)))
+                        .Set("name", "Ann")
+                        .Set("avatar_url", huge)
+                        .Set("title", "\u00e9" + std::string(70, 'y'));
+  Answer("/probe", Envelope(sent.Dump()));
+  const std::optional<Json> got = Await(Get<AsyncHttpClient>().Get<Json>(ApiUrl("/probe")));
+  ASSERT_TRUE(got);
+  EXPECT_EQ((*got)["friends"][0]["user_name"].AsString(), huge.substr(0, 64));
+  EXPECT_EQ((*got)["name"].AsString(), "Ann");
+  EXPECT_EQ((*got)["avatar_url"].AsString().size(), 2048u);
+  EXPECT_EQ((*got)["title"], sent["title"]);
+}
+
 TEST_F(HttpClient, FailuresAreLoggedWithoutTokens) {
   StartHub();
   const std::string body = Envelope(R"({"user": {"token": "SECRET"}})").body;

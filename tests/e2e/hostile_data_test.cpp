@@ -119,8 +119,8 @@ TEST(HostileBalances, AreBroughtBackInRangeAtTheStart) {
   game.Start();
   PlayJourney(game, 1);
   EXPECT_GE(game.Prefs().GetInt("discoballs"), 1);
-  // Far enough from the smallest number that spending cannot wrap it round.
-  EXPECT_GE(game.Prefs().GetInt("cash"), -1'000'000'000);
+  // No deeper in debt than one price leaves a player, so that the game's cash is theirs again.
+  EXPECT_GE(game.Prefs().GetInt("cash"), -1'000);
 }
 
 TEST(HostileBalances, AreHeldAtTheLargestNumber) {

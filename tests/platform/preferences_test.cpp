@@ -1,5 +1,6 @@
 #include "platform/preferences.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
@@ -7,6 +8,7 @@
 #include <csignal>
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "platform/sqlite.h"
 #include "platform/strings.h"
 #include "tests/support/temp_folder.h"
 
@@ -152,6 +154,69 @@ TEST_F(PreferencesTest, AFullDiskMakesRoomBeforeTheGameIsLost) {
   full.emplace();
   EXPECT_EQ(Preferences(folder.Path(), log, makeRoom).GetInt("cash"), 7);
   EXPECT_EQ(roomsMade, 2);
+}
+
+TEST_F(PreferencesTest, AFullDiskStillStartsWithWhatWasStoredAndSavesOnceThereIsRoom) {
+  Open().SetInt("cash", 7);
+  {
+    std::optional<FullDisk> full(std::in_place);
+    Preferences prefs = Open();
+    EXPECT_EQ(prefs.GetInt("cash"), 7);
+    prefs.SetInt("cash", 8);
+    EXPECT_FALSE(prefs.Commit());
+    full.reset();
+    EXPECT_TRUE(prefs.Commit());
+  }
+  EXPECT_EQ(Open().GetInt("cash"), 8);
+}
+
+TEST_F(PreferencesTest, ANewPlayerOnAFullDiskPlaysOnAndIsSavedOnceThereIsRoom) {
+  {
+    std::optional<FullDisk> full(std::in_place);
+    Preferences prefs = Open();
+    prefs.SetInt("cash", 8);
+    EXPECT_FALSE(prefs.Commit());
+    full.reset();
+    EXPECT_TRUE(prefs.Commit());
+  }
+  EXPECT_EQ(Open().GetInt("cash"), 8);
+}
+
+// A later version may add to the store what this one would lose by writing to it.
+TEST_F(PreferencesTest, AStoreOfANewerVersionIsRefusedAndLeftAsItIs) {
+  for (const char* newer :
+       {"ALTER TABLE preferences ADD COLUMN changed_at; PRAGMA user_version = 2",
+        "PRAGMA user_version = 99"}) {
+    const TempFolder other;
+    Preferences(other.Path(), log).SetInt("cash", 7);
+    Database(other / "preferences.db").Execute(newer);
+    const std::string stored = ReadFile(other / "preferences.db").value_or("");
+
+    try {
+      Preferences prefs(other.Path(), log);
+      ADD_FAILURE() << "opened " << newer;
+    } catch (const std::runtime_error& error) {
+      EXPECT_TRUE(Contains(error.what(), "newer version")) << error.what();
+    }
+    EXPECT_EQ(ReadFile(other / "preferences.db"), stored) << newer;
+  }
+}
+
+// The journal holds each commit until it is folded into the file; unbounded, it took megabytes.
+TEST_F(PreferencesTest, TheJournalStaysSmall) {
+  constexpr uintmax_t kMostJournalBytes = 512 << 10;
+  Preferences prefs = Open();
+  uintmax_t largest = 0;
+  for (int commit = 0; commit < 400; ++commit) {
+    for (int key = 0; key < 20; ++key) {
+      prefs.SetString(fmt::format("key {}", key),
+                      std::string(200, static_cast<char>('a' + commit % 26)));
+    }
+    ASSERT_TRUE(prefs.Commit());
+    std::error_code absent;
+    largest = std::max(largest, fs::file_size(folder / "preferences.db-wal", absent));
+  }
+  EXPECT_LE(largest, kMostJournalBytes);
 }
 
 TEST_F(PreferencesTest, TheDeviceIdBelongsToTheDataFolder) {

@@ -32,7 +32,9 @@ constexpr Vec2 kHandSpot{96, 96};
 }  // namespace
 
 Vec2 PlayDeckView::GetDeckMassImagePosition(int count) {
-  return kThickestMassPosition + kMassStep * static_cast<float>(std::max(kThickestDeck - count, 0));
+  // A stored count may be anything; the stack only shows up to its thickest.
+  const int missing = kThickestDeck - std::clamp(count, 0, kThickestDeck);
+  return kThickestMassPosition + kMassStep * static_cast<float>(missing);
 }
 
 void PlayDeckView::Build() {

@@ -75,7 +75,7 @@ Task<std::optional<std::string>> AsyncHttpClient::SendRequest(HttpRequest reques
     co_return std::nullopt;
   }
   if (!envelope->IsSuccessful()) co_return std::nullopt;
-  co_return envelope->payload;
+  co_return envelope->Answer();
 }
 
 }  // namespace mm

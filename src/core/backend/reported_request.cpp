@@ -16,7 +16,7 @@ Task<ReportedRequest::Outcome<std::string>> ReportedRequest::FetchPayload(std::s
     co_return {};
   }
   const auto [envelope, isUnreadable] = Read<ResponseData>(response.body);
-  if (envelope && envelope->IsSuccessful()) co_return {.answer = envelope->payload};
+  if (envelope && envelope->IsSuccessful()) co_return {.answer = envelope->Answer()};
   co_return {.isUnreadable = isUnreadable};
 }
 

@@ -12,6 +12,9 @@ struct ResponseData {
   std::string payload;     // The answer, as JSON text.
 
   bool IsSuccessful() const { return successful == "true"; }
+  // The payload with each of its texts cut to what a screen can show, so that a name of megabytes
+  // cannot fill the saved game with its copies.
+  std::string Answer() const;
 
   void Fields(JsonFields& f) {
     f("successful", successful);

@@ -14,7 +14,8 @@
 namespace mm {
 
 int DataManager::GetCardsAmountReturn() const {
-  return settingsManagerInstance->GetUserSettings().cards_amount_return;
+  // Stored settings may say anything; no period takes cards away.
+  return std::max(settingsManagerInstance->GetUserSettings().cards_amount_return, 0);
 }
 
 int DataManager::GetDefaultPackSize() const {

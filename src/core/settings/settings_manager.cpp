@@ -40,13 +40,16 @@ void HoldInRange(Preferences& prefs, const char* key, int lowest, int largest) {
   if (stored < lowest || stored > largest) prefs.SetInt(key, std::clamp(stored, lowest, largest));
 }
 
-// Those whose sums do not saturate keep room to grow. A payment may leave cash or stars below zero,
-// and that debt stays; every other count starts at zero.
+// Those whose sums do not saturate keep room to grow. A payment may leave cash or stars below zero
+// by up to one price, and that debt stays; a deeper one was not made by play, and would outlast
+// any. Every other count starts at zero.
 void HoldCountsInRange(Preferences& prefs) {
   constexpr int kLargestTally = 1'000'000'000;
   constexpr int kLargest = std::numeric_limits<int>::max();
+  // More than the dearest price, a revive of 700 cash.
+  constexpr int kDeepestDebt = 1'000;
   for (const char* key : {"cash", "stars"}) {
-    HoldInRange(prefs, key, -kLargestTally, kLargest);
+    HoldInRange(prefs, key, -kDeepestDebt, kLargest);
   }
   for (const char* key : {"cards", "discoballs", "total_stars"}) {
     HoldInRange(prefs, key, 0, kLargest);

@@ -7,6 +7,7 @@
 #include "home/timers/timer_remainning_time.h"
 #include "home/widgets/loader_object_manager.h"
 #include "kit/kit.h"
+#include "platform/saturation.h"
 #include "platform/strings.h"
 #include "shop/promotions/promotion_popups.h"
 #include "shop/success/purchase_flights.h"
@@ -93,7 +94,7 @@ void PiggyPromotion::SetPiggyPromotionData(PromotionPtr promotion) {
     return;
   }
   const Promotion& bank = *_promotion;
-  _timer->StartTimer(static_cast<int>(bank.durationLeft));
+  _timer->StartTimer(SaturatedInt(bank.durationLeft));
   _timerView->StartTimer(*_timer);
   _buyButton->SetCaption(bank.storeItem->price);
   _bubbleText->SetText(WithThousands(bank.currentCashSum));

@@ -57,7 +57,7 @@ Task<> PromotionManager::UpdateAllPromotions() {
 
 Task<> PromotionManager::GetActivePromotions() {
   const std::optional<std::vector<Promotion>> reply = co_await AsyncCallGetPromotions();
-  WexaLogger::Log(*this, ToJson(reply));
+  WexaLogger::Log(*this, WexaLogger::Excerpt(*this, ToJson(reply)));
   if (reply) {
     co_await UpdatePromotionListOnResponse(*reply);
     UpdateStore();

@@ -93,7 +93,7 @@ Task<> TournamentManager::UpdateAllTournaments() {
 
 Task<> TournamentManager::GetActiveTournaments() {
   const TournamentClient::ListReply reply = co_await _client->GetTournaments();
-  WexaLogger::Log(*this, ToJson(reply));
+  WexaLogger::Log(*this, WexaLogger::Excerpt(*this, ToJson(reply)));
   // Any JSON object reads as an event; one without an id must not replace those being played.
   if (!reply || Has(*reply, 0, &TournamentDto::tournament_id)) co_return;
   _currentTournaments = UpdateTournamentListOnResponse(*reply);
