@@ -45,7 +45,7 @@ TEST_F(ShapeSupply, PiecesThatFitNowhereGiveWayToFallBacks) {
     supply.PrepareUpcomingShapes(board, false);
     // Only the single cell fits; the domino and the small corner come in untested.
     for (int place = 0; place < 3; ++place) {
-      const int shape = supply.queue()[static_cast<size_t>(place)];
+      const int shape = supply.queue()[static_cast<size_t>(place)].shapeIndex;
       EXPECT_TRUE(shape >= kFirstFallBack && shape < kFirstFallBack + kFallBackCount) << shape;
     }
     EXPECT_TRUE(std::ranges::equal(supply.pool() | std::views::take(3),
