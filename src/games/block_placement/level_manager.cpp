@@ -75,8 +75,8 @@ RarizOrud_LevelManager::RarizOrud_LevelManager(GameRoot& gameRoot, LevelLifecycl
       // The queue's shuffle follows the app's generator, not the level's seed: a player meets a
       // new order each time, and a run under a fixed seed plays the same again.
       supply(current_level, level.IsTutorial(), std::mt19937(static_cast<unsigned>(current_level)),
-             std::mt19937(static_cast<unsigned>(gameRoot.Rng().Next())),
-             settings.advancedBlockShapesInfo, currentModeSettings.advancedShapeAllowed),
+             std::mt19937(static_cast<unsigned>(gameRoot.Rng().Next())), currentModeSettings,
+             settings.advancedBlockShapesInfo),
       inputManager(*this, gameRoot.Holds()),
       // Only a mode with counter bombs draws their seed, so the others play as they always did.
       _bombShuffle(currentModeSettings.addBombs ? static_cast<unsigned>(gameRoot.Rng().Next())

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace mm::block_placement::Orvane {
 namespace {
 
@@ -37,6 +39,11 @@ std::string GamePlaySettings::Problem() const {
     }
   }
   const GameModeSettings& mode = mode_9X9;
+  const bool anyAdvanced = std::ranges::any_of(
+      advancedBlockShapesInfo, [](const BlockShapeInfo& row) { return row.spawnProbability > 0; });
+  if (!mode.standardShapeAllowed && !(mode.advancedShapeAllowed && anyAdvanced)) {
+    return "the mode allows no shape";
+  }
   if (mode.timeSettings.initialTime < 1) return "the time bar starts with no time";
   if (mode.blastSettings.addBombAfterMoves < 0) return "counter bombs come after negative moves";
   return {};

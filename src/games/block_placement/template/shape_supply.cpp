@@ -29,9 +29,14 @@ std::vector<int> OpeningShapes(int level) {
 
 BlockShapesController::BlockShapesController(int level, bool tutorialActive,
                                              std::mt19937 rotationRandom,
+                                             std::mt19937 shuffleRandom)
+    : BlockShapesController(level, tutorialActive, rotationRandom, shuffleRandom, kMode9X9, {}) {}
+
+BlockShapesController::BlockShapesController(int level, bool tutorialActive,
+                                             std::mt19937 rotationRandom,
                                              std::mt19937 shuffleRandom,
-                                             std::vector<BlockShapeInfo> advancedShapes,
-                                             bool advancedShapeAllowed)
+                                             const GameModeSettings& mode,
+                                             std::vector<BlockShapeInfo> advancedShapes)
     : level_(level),
       tutorialActive_(tutorialActive),
       rotationRandom_(rotationRandom),
@@ -39,16 +44,18 @@ BlockShapesController::BlockShapesController(int level, bool tutorialActive,
       advancedShapes_(std::move(advancedShapes)) {
   for (const BlockShapeInfo& row : advancedShapes_)
     advancedTiles_.push_back(row.Tiles());
-  PrepareShapePool(advancedShapeAllowed);
+  PrepareShapePool(mode);
 }
 
-void BlockShapesController::PrepareShapePool(bool advancedShapeAllowed) {
-  for (const int index : OpeningShapes(level_))
-    pool_.push_back({.shapeIndex = index});
-  for (int index = 0; index < static_cast<int>(StandardShapes().size()); ++index) {
-    pool_.push_back({.shapeIndex = index});
+void BlockShapesController::PrepareShapePool(const GameModeSettings& mode) {
+  if (mode.standardShapeAllowed) {
+    for (const int index : OpeningShapes(level_))
+      pool_.push_back({.shapeIndex = index});
+    for (int index = 0; index < static_cast<int>(StandardShapes().size()); ++index) {
+      pool_.push_back({.shapeIndex = index});
+    }
   }
-  if (!advancedShapeAllowed) return;
+  if (!mode.advancedShapeAllowed) return;
   for (int index = 0; index < static_cast<int>(advancedShapes_.size()); ++index) {
     const int copies = advancedShapes_[static_cast<size_t>(index)].spawnProbability;
     for (int copy = 0; copy < copies; ++copy)
@@ -77,9 +84,10 @@ void BlockShapesController::PrepareUpcomingShapes(const Board& board, bool allow
     return;
   }
   if (std::ranges::find(kSkipIndexes, level_) != kSkipIndexes.end()) {
-    std::vector<ShapeTemplate> rest(pool_.begin() + kSlots, pool_.end());
+    const auto opening = pool_.begin() + std::min<std::ptrdiff_t>(kSlots, std::ssize(pool_));
+    std::vector<ShapeTemplate> rest(opening, pool_.end());
     std::ranges::shuffle(rest, shuffleRandom_);
-    queue_.insert(queue_.end(), pool_.begin(), pool_.begin() + kSlots);
+    queue_.insert(queue_.end(), pool_.begin(), opening);
     queue_.insert(queue_.end(), rest.begin(), rest.end());
     return;
   }

@@ -34,12 +34,14 @@ struct OfferedShape {
 // in the pool.
 class BlockShapesController {
  public:
-  // `rotationRandom` is the level's seeded generator; the queue shuffle is left unseeded. With
-  // `advancedShapeAllowed` the advanced rows join the pool as often as their spawn probability.
+  // `rotationRandom` is the level's seeded generator; the queue shuffle is left unseeded.
   BlockShapesController(int level, bool tutorialActive, std::mt19937 rotationRandom,
-                        std::mt19937 shuffleRandom = std::mt19937(std::random_device{}()),
-                        std::vector<BlockShapeInfo> advancedShapes = {},
-                        bool advancedShapeAllowed = false);
+                        std::mt19937 shuffleRandom = std::mt19937(std::random_device{}()));
+  // The pool of a mode: the level's own and the standard shapes when the mode allows them, and
+  // each advanced row as often as its spawn probability when it allows those.
+  BlockShapesController(int level, bool tutorialActive, std::mt19937 rotationRandom,
+                        std::mt19937 shuffleRandom, const GameModeSettings& mode,
+                        std::vector<BlockShapeInfo> advancedShapes);
 
   const std::vector<ShapeTemplate>& pool() const { return pool_; }
   // Once the tutorial is over, pieces come turned at random and the queue shuffled.
@@ -55,7 +57,7 @@ class BlockShapesController {
   int totalShapesPlaced() const { return totalShapesPlaced_; }
 
  private:
-  void PrepareShapePool(bool advancedShapeAllowed);
+  void PrepareShapePool(const GameModeSettings& mode);
   bool Fits(const Board& board, ShapeTemplate shape, bool allowRotation) const;
 
   int level_;
