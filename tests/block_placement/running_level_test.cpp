@@ -14,55 +14,10 @@
 #include "hosting/features/bomb_feature.h"
 #include "hosting/records/game_id.h"
 #include "kit/widgets.h"
-#include "tests/support/running_level.h"
+#include "tests/block_placement/block_level.h"
 
 namespace mm::block_placement {
 namespace {
-
-// A level past the opening ones, so its pieces come at random and nothing coaches.
-constexpr int kPlainLevel = 12;
-
-class BlockLevelTest : public mm::RunningLevel {
- protected:
-  BlockLevelTest() : mm::RunningLevel(game_id::kBlockPlacement, {}) {}
-
-  // Every row but the top one is full but for its last cell; the goal is far off.
-  void OpenNearlyFull() {
-    std::string rows;
-    for (int row = 0; row < 9; ++row) {
-      rows += fmt::format("{}\"{}\"", row > 0 ? ", " : "", row == 0 ? "........." : "#.###.##.");
-    }
-    Open(kRecord.levels, kPlainLevel,
-         fmt::format(R"({{"board": [{}], "goldenTileOverride": 400}})", rows));
-  }
-
-  // A board with a single block, on which no piece completes a line.
-  void OpenEmpty() {
-    Open(kRecord.levels, kPlainLevel,
-         R"({"board": ["#........", ".........", ".........", ".........", ".........",
-                       ".........", ".........", ".........", "........."],
-             "goldenTileOverride": 400})");
-  }
-
-  RarizOrud_LevelManager& Level() const { return Scene<RarizOrud_LevelManager>(); }
-  BlockCell& CellAt(Cell cell) const { return Level().Board().CellAt(cell); }
-
-  // Drags the piece of a slot so that its tiles cover `cells`, as a player would.
-  void DragOnto(int slot, const std::vector<Cell>& cells) {
-    Rect box = Rect::Around(Level().Board().GlobalCentreOf(cells.front()), Vec2(0));
-    for (const Cell cell : cells) {
-      const Vec2 centre = Level().Board().GlobalCentreOf(cell);
-      box = {glm::min(box.min, centre), glm::max(box.max, centre)};
-    }
-    const Vec2 target = box.Center();
-    const ShapeContainer& container = Level().Slot(slot);
-    const Vec2 end = target - Vec2(0, Orvane::kWorldUnit * container.GlobalScale().y);
-    app.Drag({container.GlobalPosition(), (container.GlobalPosition() + end) / 2.f, end, end});
-  }
-
- private:
-  bool TakesInput() const override { return Level().AcceptsPieces(); }
-};
 
 // A piece dropped where it completes lines fills its cells, and the lines shrink away cell by cell
 // and count for the goal, each cell once; its slot is filled again.

@@ -45,12 +45,49 @@ TEST_F(ShapeSupply, PiecesThatFitNowhereGiveWayToFallBacks) {
     supply.PrepareUpcomingShapes(board, false);
     // Only the single cell fits; the domino and the small corner come in untested.
     for (int place = 0; place < 3; ++place) {
-      const int shape = supply.queue()[static_cast<size_t>(place)];
+      const int shape = supply.queue()[static_cast<size_t>(place)].shapeIndex;
       EXPECT_TRUE(shape >= kFirstFallBack && shape < kFirstFallBack + kFallBackCount) << shape;
     }
     EXPECT_TRUE(std::ranges::equal(supply.pool() | std::views::take(3),
                                    supply.queue() | std::views::take(3)));
   }
+}
+
+// An advanced row joins the pool as often as its spawn probability, once the mode allows
+// advanced shapes; one of probability 0 never does, and a mode without standard shapes has none.
+TEST_F(ShapeSupply, AdvancedRowsJoinThePoolByTheirProbability) {
+  const std::vector<BlockShapeInfo> rows{
+      {.name = "Plus", .blockShape = {".#.", "###", ".#."}, .spawnProbability = 3},
+      {.name = "Never", .blockShape = {"#"}, .spawnProbability = 0}};
+  const auto advancedIn = [](const BlockShapesController& supply) {
+    return std::ranges::count_if(supply.pool(), &ShapeTemplate::isAdvanceShape);
+  };
+  const auto supplyOf = [&](GameModeSettings mode) {
+    return BlockShapesController(7, false, std::mt19937(7), std::mt19937(7), mode, rows);
+  };
+  GameModeSettings mode;
+  EXPECT_EQ(advancedIn(supplyOf(mode)), 0);
+  mode.advancedShapeAllowed = true;
+  EXPECT_EQ(advancedIn(supplyOf(mode)), 3);
+  EXPECT_EQ(supplyOf(mode).pool().size(), StandardShapes().size() + 3);
+  mode.standardShapeAllowed = false;
+  BlockShapesController advancedOnly = supplyOf(mode);
+  EXPECT_EQ(advancedOnly.pool().size(), 3u);
+  const OfferedShape plus = advancedOnly.GetBlockShape(Board(), false);
+  EXPECT_TRUE(plus.isAdvanceShape);
+  EXPECT_EQ(plus.name, "Plus");
+  EXPECT_EQ(plus.shape.Tiles().size(), 5u);
+}
+
+TEST_F(ShapeSupply, ACounterBombIsDueEveryNthPlacement) {
+  BlockShapesController supply(7, false, std::mt19937(7), std::mt19937(7));
+  std::vector<int> due;
+  for (int placed = 1; placed <= 9; ++placed) {
+    if (supply.CountPlacement(true, 3)) due.push_back(placed);
+  }
+  EXPECT_EQ(due, (std::vector<int>{3, 6, 9}));
+  EXPECT_FALSE(supply.CountPlacement(false, 1));
+  EXPECT_FALSE(supply.CountPlacement(true, 0));
 }
 
 }  // namespace

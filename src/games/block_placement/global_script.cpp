@@ -15,10 +15,13 @@ void GlobalScript::BuildGame() {
 }
 
 void GlobalScript::setupLevel() {
+  const std::optional<Orvane::GamePlaySettings> settings =
+      LoadLevel<Orvane::GamePlaySettings>(Orvane::kSettingsFile);
+  if (!settings) return;
   std::optional<Orvane::BlockLevel> level =
       _lifecycle->Load<Orvane::BlockLevel>(Host().GetCurrentGameLevel());
   if (!level) return;
-  levelManager = Add<RarizOrud_LevelManager>(*this, *_lifecycle, std::move(*level));
+  levelManager = Add<RarizOrud_LevelManager>(*this, *_lifecycle, std::move(*level), *settings);
 }
 
 std::vector<int> GlobalScript::GetBoosters() const {

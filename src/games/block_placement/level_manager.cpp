@@ -10,6 +10,7 @@
 #include "games/block_placement/views/block_cell.h"
 #include "games/block_placement/views/block_shape.h"
 #include "games/block_placement/views/board_view.h"
+#include "games/block_placement/views/time_mode_progress_bar.h"
 #include "games/common/board_fit.h"
 #include "games/common/game_root.h"
 #include "games/common/level_lifecycle.h"
@@ -53,8 +54,8 @@ Orvane::FailMode RulesFailMode(FailMode failMode) {
   return failMode == FailMode::Bomb ? Orvane::FailMode::Bomb : Orvane::FailMode::OutOfSpace;
 }
 
-Orvane::GameModeSettings StartedMode() {
-  Orvane::GameModeSettings mode = Orvane::kMode9X9;
+Orvane::GameModeSettings StartedMode(const Orvane::GamePlaySettings& settings) {
+  Orvane::GameModeSettings mode = settings.mode_9X9;
   mode.shapeInactiveSize = Orvane::kShapeInactiveSizeAtStart;
   return mode;
 }
@@ -62,24 +63,30 @@ Orvane::GameModeSettings StartedMode() {
 }  // namespace
 
 RarizOrud_LevelManager::RarizOrud_LevelManager(GameRoot& gameRoot, LevelLifecycle& lifecycle,
-                                               Orvane::BlockLevel blockLevel)
+                                               Orvane::BlockLevel blockLevel,
+                                               const Orvane::GamePlaySettings& settings)
     : root(gameRoot),
       current_level(lifecycle.ListLevel()),
       _lifecycle(lifecycle),
       level(std::move(blockLevel)),
-      currentModeSettings(StartedMode()),
+      currentModeSettings(StartedMode(settings)),
       random(static_cast<unsigned>(current_level)),
       rules(level.OpeningBoard(), level.OpeningGoals()),
       // The queue's shuffle follows the app's generator, not the level's seed: a player meets a
       // new order each time, and a run under a fixed seed plays the same again.
       supply(current_level, level.IsTutorial(), std::mt19937(static_cast<unsigned>(current_level)),
-             std::mt19937(static_cast<unsigned>(gameRoot.Rng().Next()))),
-      inputManager(*this, gameRoot.Holds()) {}
+             std::mt19937(static_cast<unsigned>(gameRoot.Rng().Next())), currentModeSettings,
+             settings.advancedBlockShapesInfo),
+      inputManager(*this, gameRoot.Holds()),
+      // Only a mode with counter bombs draws their seed, so the others play as they always did.
+      _bombShuffle(currentModeSettings.addBombs ? static_cast<unsigned>(gameRoot.Rng().Next())
+                                                : 0) {}
 
 void RarizOrud_LevelManager::Build() {
   Stretch();
   _layer = kit::Group(*this, {.name = "Play"});
   BuildBoard();
+  if (currentModeSettings.addTimeLimits) BuildTimeBar(view->Framed().max.y);
   const float slotsY = view->Framed().min.y - kSlotsBelowBoard - kSlotSize.y / 2;
   for (int slot = 0; slot < kSlots; ++slot) {
     slots[static_cast<size_t>(slot)] =
@@ -123,8 +130,9 @@ void RarizOrud_LevelManager::OnCreate() {
   if (!kTutorialModeEnabled && !Prefs().HasKey(kTutorialShownKey)) {
     Prefs().SetInt(kTutorialShownKey, 1);
   }
-  const Orvane::GameProgressTracker tracker(Prefs());
-  if (const auto record = tracker.GetGameProgress(GameMode::Mode_9X9)) {
+  const std::optional<Orvane::ProgressData> record =
+      Orvane::GameProgressTracker(Prefs()).GetGameProgress(kGameMode);
+  if (record) {
     totalLinesBefore = record->totalLinesCompleted;
     rescueDone = record->rescueDone;
   }
@@ -136,6 +144,7 @@ void RarizOrud_LevelManager::OnCreate() {
   _lifecycle.Start(current_level);
   ShowGoals();
   FillAllShapeContainers();
+  StartTimeBar(record);
   if (_lifecycle.PlayerLevel() == kSpecialTilesLevel) ShowSpecialTilesTutorial();
   if (level.IsTutorial()) {
     tutorial_active = 1;
@@ -146,6 +155,9 @@ void RarizOrud_LevelManager::OnCreate() {
 void RarizOrud_LevelManager::Align() {
   Rect content = view->Framed();
   content.min.y = slots[0]->Position().y - kSlotSize.y / 2;
+  if (timeModeProgresssBar) {
+    content.max.y = timeModeProgresssBar->Position().y + timeModeProgresssBar->Size().y / 2;
+  }
   FitBoard(*_layer, content, root.BoardArea(), kMaxScale);
 }
 
@@ -179,7 +191,7 @@ void RarizOrud_LevelManager::OnLevelComplete() {
 Task<> RarizOrud_LevelManager::EndWon() {
   co_await WaitSeconds(kWinDelay);
   _lifecycle.Report(true, 0, current_level, FailMode::OutOfSpace);
-  Orvane::GameProgressTracker(Prefs()).DeleteProgress(GameMode::Mode_9X9);
+  Orvane::GameProgressTracker(Prefs()).DeleteProgress(kGameMode);
 }
 
 void RarizOrud_LevelManager::ReportLoss(FailMode failMode) {
@@ -212,6 +224,10 @@ void RarizOrud_LevelManager::ShowSpecialTilesTutorial() {
 
 void RarizOrud_LevelManager::SaveProgress() {
   if (!currentModeSettings.saveProgress || rules.level_finished()) return;
+  Orvane::GameProgressTracker(Prefs()).SaveProgress(kGameMode, ProgressRecord());
+}
+
+Orvane::ProgressData RarizOrud_LevelManager::ProgressRecord() const {
   Orvane::ProgressData record;
   const Orvane::Board& board = rules.board();
   for (int row = 0; row < board.Side(); ++row) {
@@ -219,22 +235,25 @@ void RarizOrud_LevelManager::SaveProgress() {
     for (int column = 0; column < board.Side(); ++column) {
       const bool free = board.At({column, row}).isAvailable();
       if (column > 0) line += ",";
-      line += free ? "True-" : "False-b2";
-      if (free) line += view->geometry.IsAlternateSubGrid(row, column) ? "g1" : "g2";
+      line += fmt::format("{}-{}", free ? "True" : "False",
+                          view->CellAt({column, row}).AssignedSpriteTag());
     }
     record.gridData.push_back(line);
   }
   for (const Ref<ShapeContainer>& slot : slots) {
     const BlockShape* shape = slot->blockShape.Get();
     record.currentShapesInfo.push_back(
-        shape ? Orvane::ShapeInfo{.isAdvanceShape = false,
-                                  .shapeName = fmt::format("Shape{}", shape->shapeIndex),
+        shape ? Orvane::ShapeInfo{.isAdvanceShape = shape->isAdvanceShape,
+                                  .shapeName = shape->Name(),
                                   .shapeRotation = 0}
               : Orvane::ShapeInfo{});
   }
+  if (currentModeSettings.addBombs) record.allBombInfo = rules.GetAllBombInfo();
   record.totalLinesCompleted = totalLinesBefore + rules.totalLinesCompleted();
   record.rescueDone = rescueDone;
-  Orvane::GameProgressTracker(Prefs()).SaveProgress(GameMode::Mode_9X9, record);
+  record.remainingTimer = GetRemainingTimer();
+  record.totalShapesPlaced = supply.totalShapesPlaced();
+  return record;
 }
 
 void RarizOrud_LevelManager::undoLastPlacedBlock() {

@@ -7,6 +7,7 @@
 
 #include "engine/draw/image.h"
 #include "games/block_placement/template/game_play.h"
+#include "games/block_placement/template/game_play_settings.h"
 #include "games/block_placement/template/input_manager.h"
 #include "games/block_placement/template/level_layout.h"
 #include "games/block_placement/template/mode_settings.h"
@@ -25,6 +26,7 @@ namespace mm::block_placement {
 class BlockShape;
 class BoardView;
 class HandTutorial;
+class TimeModeProgresssBar;
 
 // One level of the game: the board and its rules, the three offered pieces, the goals on the top
 // bar, the boosters, and the end.
@@ -32,7 +34,8 @@ class RarizOrud_LevelManager : public Node, public ShapeInput {
  public:
   static constexpr int kSlots = 3;
 
-  RarizOrud_LevelManager(GameRoot& root, LevelLifecycle& lifecycle, Orvane::BlockLevel level);
+  RarizOrud_LevelManager(GameRoot& root, LevelLifecycle& lifecycle, Orvane::BlockLevel level,
+                         const Orvane::GamePlaySettings& settings);
 
   // The goal intro, a tutorial bubble and a booster's dark layer keep the pieces still.
   bool IsInputEnabled() const { return !boosterOverlayLock && !stripeLock && !tutorialLock; }
@@ -46,6 +49,24 @@ class RarizOrud_LevelManager : public Node, public ShapeInput {
   void OpenBoosterOverlay();
   void CloseBoosterOverlay();
   void PlayOn(FailMode failMode);
+
+  // The rescue by the reason the game ended, and its parts, in level_rescue.cpp. The host's
+  // play-on goes its own way.
+  void PerfromRescueAction(Orvane::GameOverReason reason);
+  void ClearBoardLinesForRescue(int customAmount);
+  void RemoveCriticalBombs();
+
+  // The time bar, in modes with time limits; 0 seconds in the others.
+  int GetRemainingTimer() const;
+  const TimeModeProgresssBar* TimeBar() const { return timeModeProgresssBar.Get(); }
+  void PauseGame() { OnGamePausedEvent.Raise(kGameMode, true); }
+  void ResumeGame() { OnGamePausedEvent.Raise(kGameMode, false); }
+  // A game over of the screen's own: the saved game goes and the time bar stops.
+  void OnGameOver();
+  Event<Orvane::GameMode, bool> OnGamePausedEvent;
+  Event<Orvane::GameMode> OnGameOverEvent;
+  const Orvane::GameModeSettings& ModeSettings() const { return currentModeSettings; }
+  int totalShapesPlaced() const { return supply.totalShapesPlaced(); }
 
   const Orvane::GamePlay& Rules() const { return rules; }
   BoardView& Board() const { return *view; }
@@ -62,6 +83,8 @@ class RarizOrud_LevelManager : public Node, public ShapeInput {
   GameRoot& root;
   // The level that the host is told: the player's, cycled past the end of the list.
   const int current_level;
+  // Every level plays the 9×9 mode.
+  static constexpr Orvane::GameMode kGameMode = Orvane::GameMode::Mode_9X9;
 
  private:
   // Set up and the end.
@@ -76,6 +99,13 @@ class RarizOrud_LevelManager : public Node, public ShapeInput {
   void ReportLoss(FailMode failMode);
   void ShowSpecialTilesTutorial();
   void SaveProgress();
+  Orvane::ProgressData ProgressRecord() const;
+
+  // The time bar and the counter bombs, in level_modes.cpp.
+  void BuildTimeBar(float boardTop);
+  void StartTimeBar(const std::optional<Orvane::ProgressData>& record);
+  void PlaceBombAtRandomPlace();
+  void CountDownBombs();
 
   // The pieces: press, drag, preview and drop, in level_pieces.cpp.
   void OnShapePressed(BlockShape& shape, Vec2 point) override;
@@ -129,6 +159,11 @@ class RarizOrud_LevelManager : public Node, public ShapeInput {
   Ref<Image> rotatorObjects;
   Ref<Spotlight> _spotlight;
   Ref<HandTutorial> tutorial;
+  Ref<TimeModeProgresssBar> timeModeProgresssBar;
+  // Where counter bombs fall is shuffled apart from the level's seed, as the queue is.
+  std::mt19937 _bombShuffle;
+  // The cells of the lines that the last placement completed, still shown while they clear.
+  std::vector<Cell> _clearingCells;
   // Placed pieces that undo may bring back, oldest first, beside the rules' undo steps.
   std::vector<Ref<BlockShape>> lastBlockShapes;
   std::vector<std::pair<Ref<Node>, Cell>> blocksToExplode;

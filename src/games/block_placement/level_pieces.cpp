@@ -215,7 +215,7 @@ void RarizOrud_LevelManager::ShowPlacement(BlockShape& shape, const std::vector<
     view->CellAt(cell).DecolorBlock();
   Get<HapticsManager>().TriggerHapticFeedback(HAPTIC_TYPE::MEDIUM);
   for (const Cell cell : cells) {
-    view->CellAt(cell).PlaceBlock(shape.thisBlockSprite);
+    view->CellAt(cell).PlaceBlock(shape.thisBlockSprite, shape.spriteTag);
     view->CellAt(cell).Land();
   }
 
@@ -248,6 +248,8 @@ void RarizOrud_LevelManager::ShowPlacement(BlockShape& shape, const std::vector<
   rotateBlock = nullptr;
   rotateBoosterActive = false;
   TickBombs(board.CellsOf(result.lines));
+  CountDownBombs();
+  _clearingCells = board.CellsOf(result.lines);
 }
 
 void RarizOrud_LevelManager::FlyStars(const std::vector<Cell>& cleared) {

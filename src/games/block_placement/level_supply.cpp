@@ -31,6 +31,12 @@ Sprite SpriteOfShape(int shapeIndex) {
                      kShapeColors[static_cast<size_t>(shapeIndex) % kShapeColors.size()]);
 }
 
+// The advanced shapes take the colours from the other end, so that the first of them differs from
+// the first standard ones.
+Sprite SpriteOfAdvancedShape(int shapeIndex) {
+  return SpriteOfShape(static_cast<int>(kShapeColors.size()) - 1 - shapeIndex);
+}
+
 }  // namespace
 
 void RarizOrud_LevelManager::FillAllShapeContainers() {
@@ -47,11 +53,15 @@ void RarizOrud_LevelManager::FillShapeInContainer(int slot, float startX, float 
   ShapeContainer& container = *slots[static_cast<size_t>(slot)];
   const Orvane::OfferedShape offered =
       supply.GetBlockShape(rules.board(), currentModeSettings.allowRotation);
-  BlockShape& shape = container.Add<BlockShape>(
-      offered.shapeIndex, offered.shape, SpriteOfShape(offered.shapeIndex),
-      static_cast<Orvane::ShapeSlot>(slot), currentModeSettings.blockSize,
-      currentModeSettings.blockSpace, container.Size() - kSlotPadding);
-  shape.SetName(fmt::format("Shape{}", offered.shapeIndex));
+  const Sprite sprite = offered.isAdvanceShape ? SpriteOfAdvancedShape(offered.shapeIndex)
+                                               : SpriteOfShape(offered.shapeIndex);
+  BlockShape& shape =
+      container.Add<BlockShape>(offered.shapeIndex, offered.shape, sprite,
+                                static_cast<Orvane::ShapeSlot>(slot), currentModeSettings.blockSize,
+                                currentModeSettings.blockSpace, container.Size() - kSlotPadding);
+  shape.isAdvanceShape = offered.isAdvanceShape;
+  shape.spriteTag = offered.spriteTag;
+  shape.SetName(offered.isAdvanceShape ? offered.name : fmt::format("Shape{}", offered.shapeIndex));
   shape.SetScale(shape.RestScale(currentModeSettings.shapeInactiveSize));
   shape.SetPosition({startX, 0});
   Animate(shape).MoveTo({0, 0}, seconds).SetDelay(delay).SetEase(Ease::OutCubic);
@@ -60,6 +70,10 @@ void RarizOrud_LevelManager::FillShapeInContainer(int slot, float startX, float 
 
 void RarizOrud_LevelManager::OnShapePlaced() {
   After(kUpdateDelay, [this] { UpdateShapeContainers(); });
+  const Orvane::BlastModeSettings& blast = currentModeSettings.blastSettings;
+  if (supply.CountPlacement(currentModeSettings.addBombs, blast.addBombAfterMoves)) {
+    PlaceBombAtRandomPlace();
+  }
   After(kSaveDelay, [this] { SaveProgress(); });
 }
 

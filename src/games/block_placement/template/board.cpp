@@ -117,6 +117,8 @@ void Board::ClearBlock(Cell cell) {
   block.star_index = 0;
   block.bombAmount = 0;
   block.startBombAmount = 0;
+  block.isBomb = false;
+  block.remainingCounter = 0;
 }
 
 void Board::PlaceBlock(Cell cell) { At(cell).isFilled = true; }

@@ -25,6 +25,7 @@ PlacementResult GamePlay::TryPlacingShape(const Shape& shape, Cell origin, int s
     board_.PlaceBlock(cell);
   // Bombs in the lines being cleared go with them rather than tick.
   const bool bombExpired = board_.ChangeBombAmount(-1, board_.CellsOf(result.lines));
+  CountDownCounterBombs();
   goals_.Count(board_.Clear(result.lines));
   totalLinesCompleted_ += result.lines.Count();
   if (result.lines.Any()) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "games/block_placement/template/board.h"
+#include "games/block_placement/template/progress_record.h"
 #include "games/block_placement/template/shape.h"
 
 namespace mm::block_placement::Orvane {
@@ -40,6 +41,16 @@ struct UndoStep {
   int slot = 0;
 };
 
+// Why a game ended, as the rescue takes it.
+enum class GameOverReason { GRID_FILLED = 0, TIME_OVER = 1, BOMB_BLAST = 2 };
+
+// What the rescue's clear took: the rows and the columns of those indexes, and their filled cells
+// that emptied, line by line; star cells keep their block and are not among them.
+struct RescueClear {
+  std::vector<int> lines;
+  std::vector<std::vector<Cell>> clearedByLine;
+};
+
 // The rules of a level in play: placement, clearing toward the goals, bombs, undo and the end.
 class GamePlay {
  public:
@@ -72,6 +83,23 @@ class GamePlay {
   std::optional<UndoStep> undoLastPlacedBlock();
   void resetUndos();
 
+  // Counter bombs, in counter_bombs.cpp. A random empty cell of a row with two empty cells or
+  // more; `stillFilled` counts as occupied, as the cells of lines that are still clearing do.
+  std::optional<Cell> GetRandomEmptyBlock(std::mt19937& random,
+                                          const std::vector<Cell>& stillFilled = {}) const;
+  // Fills such a cell with a counter bomb at `counter`; none when no row has room.
+  std::optional<Cell> PlaceBombAtRandomPlace(int counter, std::mt19937& random,
+                                             const std::vector<Cell>& stillFilled = {});
+  // Every counter bomb, rows in order and cells in order within a row.
+  std::vector<BombInfo> GetAllBombInfo() const;
+  // Empties the cells of the counter bombs at 4 or less; returns them.
+  std::vector<Cell> RemoveCriticalBombs();
+
+  // The rescue's clear, in rescue.cpp: the `customAmount` lines nearest the middle, as rows and
+  // as columns, for no goal; star cells keep their block.
+  RescueClear ClearBoardLinesForRescue(int customAmount);
+  std::vector<int> GetMiddleLinesFromGrid(int noOfLines) const;
+
   // Continues after a loss: bombs go back to their start, or `extraSpace` random plain cells
   // empty. The offered pieces are then checked again, so a board that still takes none loses.
   std::optional<FailMode> PlayOn(FailMode failMode, int extraSpace,
@@ -80,6 +108,7 @@ class GamePlay {
 
  private:
   void ClearTilesRandomly(int amount, std::mt19937& random);
+  void CountDownCounterBombs();
 
   Board board_;
   Goals goals_;

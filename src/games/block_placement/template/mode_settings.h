@@ -1,6 +1,30 @@
 #pragma once
 
+#include "platform/json.h"
+
 namespace mm::block_placement::Orvane {
+
+struct TimeModeSettings {
+  // Seconds on the time bar at the start.
+  int initialTime = 60;
+  int addSecondsOnLineBreak = 10;
+
+  void Fields(JsonFields& f) {
+    f("initialTime", initialTime);
+    f("addSecondsOnLineBreak", addSecondsOnLineBreak);
+  }
+};
+
+struct BlastModeSettings {
+  // What a new counter bomb counts down from, and the placements between two of them.
+  int blastModeCounter = 9;
+  int addBombAfterMoves = 5;
+
+  void Fields(JsonFields& f) {
+    f("blastModeCounter", blastModeCounter);
+    f("addBombAfterMoves", addBombAfterMoves);
+  }
+};
 
 // What one game mode sets. The levels play the 9×9 mode; sizes are in board units, a world unit
 // being `kWorldUnit` of them.
@@ -27,6 +51,21 @@ struct GameModeSettings {
   bool addBombs = false;
   bool allowRescueGame = true;
   bool saveProgress = true;
+  TimeModeSettings timeSettings;
+  BlastModeSettings blastSettings;
+
+  // The switches that a settings file may set; sizes belong to the board's art.
+  void Fields(JsonFields& f) {
+    f("standardShapeAllowed", standardShapeAllowed);
+    f("advancedShapeAllowed", advancedShapeAllowed);
+    f("allowRotation", allowRotation);
+    f("addTimeLimits", addTimeLimits);
+    f("addBombs", addBombs);
+    f("allowRescueGame", allowRescueGame);
+    f("saveProgress", saveProgress);
+    f("timeSettings", timeSettings);
+    f("blastSettings", blastSettings);
+  }
 };
 
 inline constexpr float kWorldUnit = 160;

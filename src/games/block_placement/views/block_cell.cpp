@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "games/block_placement/template/tweens.h"
+#include "games/block_placement/views/counter_bomb.h"
 #include "home/audio/haptics_manager.h"
 #include "hosting/features/bomb_feature.h"
 #include "kit/kit.h"
@@ -20,6 +21,7 @@ constexpr float kGlowScale = 1.7f;
 constexpr float kLandBump = 0.12f;
 constexpr Color kBurstColor = Color::Hex(0xFFE45C);
 constexpr const char* kHighlightSprite = "block_placement/block_lit";
+constexpr float kBombScaleSeconds = 0.25f;
 
 Sprite StarSprite(int index, bool lit) {
   return fmt::format("block_placement/star_{}{}", index, lit ? "_lit" : "");
@@ -38,7 +40,8 @@ void BlockCell::Build() {
   highLightImage = kit::Picture(*this, "", {.width = _blockSize, .active = false});
 }
 
-void BlockCell::PlaceBlock(const Sprite& sprite) {
+void BlockCell::PlaceBlock(const Sprite& sprite, std::string spriteTag) {
+  assignedSpriteTag = std::move(spriteTag);
   _clearing.Stop();
   _body->KillTweens();
   _body->SetScale(1);
@@ -62,6 +65,7 @@ void BlockCell::Unplace() {
   blockImage->SetActive(false);
   starImage->SetActive(false);
   star_enabled = false;
+  assignedSpriteTag = defaultSpriteTag;
 }
 
 void BlockCell::ShowFill() {
@@ -106,7 +110,9 @@ void BlockCell::Clear(float delay) {
 Task<> BlockCell::ShrinkAway(float delay) {
   co_await WaitSeconds(delay);
   Get<HapticsManager>().TriggerHapticFeedback(HAPTIC_TYPE::MEDIUM);
+  assignedSpriteTag = defaultSpriteTag;
   if (_bomb && _bomb->isBombActive()) _bomb->diffuseBomb(false, true);
+  if (thisBomb) ClearBomb();
   HideHighlightSprite();
   DecolorBlock();
   kit::Burst(*Parent(), GlobalPosition(), kBurstColor, kBurstRadius);
@@ -117,6 +123,32 @@ Task<> BlockCell::ShrinkAway(float delay) {
   blockImage->SetActive(false);
   starImage->SetActive(false);
   star_enabled = false;
+}
+
+void BlockCell::SetDefaultSpriteTag(std::string tag) {
+  defaultSpriteTag = std::move(tag);
+  assignedSpriteTag = defaultSpriteTag;
+}
+
+void BlockCell::PlaceBomb(int remainCounter) {
+  if (thisBomb) thisBomb->Destroy();
+  thisBomb = Add<block_placement::Bomb>(_blockSize);
+  thisBomb->SetCounter(remainCounter);
+  thisBomb->SetScale(0);
+  UITween::LocalScale(*this, *thisBomb, 1, kBombScaleSeconds);
+}
+
+void BlockCell::ClearBomb() {
+  const Ref<block_placement::Bomb> bomb = std::exchange(thisBomb, nullptr);
+  if (!bomb) return;
+  UITween::LocalScale(*this, *bomb, 0, kBombScaleSeconds).OnComplete([bomb] {
+    if (bomb) bomb->Destroy();
+  });
+}
+
+void BlockCell::ClearBombExplicitly() {
+  assignedSpriteTag = defaultSpriteTag;
+  ClearBomb();
 }
 
 BombFeature& BlockCell::Bomb() {

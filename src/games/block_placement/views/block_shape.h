@@ -51,6 +51,9 @@ class BlockShape : public Node {
   const Orvane::ShapeSlot slot;
   Orvane::ShapePress press{slot};
   bool canRotate = true;
+  // Set by the supply from the shape's row.
+  bool isAdvanceShape = false;
+  std::string spriteTag = Orvane::kStandardSpriteTag;
 
  private:
   void Build() override;

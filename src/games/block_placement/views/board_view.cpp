@@ -8,6 +8,10 @@
 namespace mm::block_placement {
 namespace {
 
+// The tags of a free cell of either box shade, as the progress record writes them.
+constexpr const char* kShade1Tag = "g1";
+constexpr const char* kShade2Tag = "g2";
+
 constexpr float kShade1Alpha = 0.5f;
 constexpr float kShade2Alpha = 0.2f;
 constexpr float kFrameOutside = 28;
@@ -22,10 +26,12 @@ void BoardView::Build() {
   Node& cells = kit::Group(*this, {.name = "Cells"});
   for (int row = 0; row < geometry.side; ++row) {
     for (int column = 0; column < geometry.side; ++column) {
-      const float alpha = geometry.IsAlternateSubGrid(row, column) ? kShade1Alpha : kShade2Alpha;
-      auto& cell = Placed(cells.Add<BlockCell>(geometry.blockSize, alpha),
-                          {.name = fmt::format("block-{}{}", row, column),
-                           .at = geometry.CellCentre({column, row})});
+      const bool alternate = geometry.IsAlternateSubGrid(row, column);
+      auto& cell =
+          Placed(cells.Add<BlockCell>(geometry.blockSize, alternate ? kShade1Alpha : kShade2Alpha),
+                 {.name = fmt::format("block-{}{}", row, column),
+                  .at = geometry.CellCentre({column, row})});
+      cell.SetDefaultSpriteTag(alternate ? kShade1Tag : kShade2Tag);
       _cells.emplace_back(cell);
     }
   }
