@@ -186,7 +186,8 @@ TEST_F(AccountLinkTest, TheLoggedAnswerHoldsNoTokens) {
   first.Start();
   first.Prefs().SetString("firebase_token", "push-secret");
   first.LinkFacebook();
-  EXPECT_TRUE(first.Log().find("connection_gift") != std::string::npos);
+  // The answer is logged, cut to its start as every logged body is.
+  EXPECT_TRUE(first.Log().find("{\"User\":") != std::string::npos);
   EXPECT_EQ(first.Log().find("firebase_token"), std::string::npos);
   EXPECT_EQ(first.Log().find(first.User().token), std::string::npos);
 }
