@@ -9,6 +9,8 @@ namespace {
 
 // Clear of the day cards under it.
 constexpr float kRiseOnWin = 80;
+// Tall enough that its words stay 30 units high at the small scale at which the popup shows it.
+constexpr Vec2 kCaptionPill{210, 84};
 
 }  // namespace
 
@@ -18,7 +20,8 @@ void DailyChallengeStreakRewardView::Build() {
   // A reward whose art is missing shows the banner alone.
   _giftImage = kit::Picture(banner, Pictures().Exists(_reward) ? _reward : Sprite{},
                             {.at = {0, 6}, .height = 110});
-  kit::TagPill(banner, _caption, {.at = {0, -82}, .width = 200});
+  kit::TagPill(banner, _caption,
+               {.at = {0, -86}, .width = kCaptionPill.x, .height = kCaptionPill.y});
 }
 
 void DailyChallengeStreakRewardView::OnCreate() {

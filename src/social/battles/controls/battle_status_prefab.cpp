@@ -17,17 +17,17 @@
 namespace mm {
 namespace {
 
-constexpr Vec2 kCenter{0, 60};
+constexpr Vec2 kCenter{0, 0};
 // The heights below are for a 9:16 screen, whose half height is this; other screens spread them.
 constexpr float kDesignHalfHeight = 960;
 constexpr float kLeastSpread = 0.75f;
-constexpr float kMostSpread = 1.2f;
-constexpr float kRoundY = 700;
-constexpr float kGameTitleY = 470;
-constexpr float kPrizeY = -540;
+constexpr float kMostSpread = 1.3f;
+constexpr float kRoundY = 720;
+constexpr float kGameTitleY = 490;
+constexpr float kPrizeY = -600;
 constexpr float kSideX = 260;
 constexpr float kSideY = 40;
-constexpr float kBadgeScale = 1.5f;
+constexpr float kBadgeScale = 1.7f;
 // Under the won prize, with the face-off rather than the screen's foot, so that a tall screen
 // does not set it apart from what it collects.
 constexpr float kCollectBelowCenter = 690;
