@@ -14,6 +14,7 @@ layer low src/low
 layer mid src/mid src/side
 layer high src/high
 only high mid src/mid/open.h
+only mid low src/low/base.h
 apart src/high src/high/common
 up src/low/reach.cpp src/mid/widget.h a widget that the low layer shows
 up src/low/whole.cpp mid the whole middle, while it moves
@@ -36,6 +37,7 @@ FILES = [
 # (file, what it includes, a word of the complaint, or None when the include is allowed)
 CASES = [
     ("src/mid/closed.h", "low/base.h", None),
+    ("src/mid/closed.h", "low/reach.cpp", "mid may include only src/low/base.h of low"),
     ("src/side/panel.h", "mid/closed.h", None),
     ("src/low/base.h", "mid/open.h", "runs up from low to mid"),
     ("src/low/base.h", "high/one/a.cpp", "runs up from low to high"),
@@ -100,7 +102,7 @@ class LayerCheck(unittest.TestCase):
         (self.root / "src/low/whole.cpp").write_text("")
         status, output = self.run_check()
         self.assertEqual(status, 1)
-        self.assertIn("layers.txt:7: 'up src/low/whole.cpp mid' allows what no include needs", output)
+        self.assertIn("layers.txt:8: 'up src/low/whole.cpp mid' allows what no include needs", output)
 
     def test_a_source_in_no_layer_fails(self):
         (self.root / "src/loose").mkdir()
