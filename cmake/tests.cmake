@@ -31,3 +31,8 @@ target_link_libraries(test_platform PRIVATE PkgConfig::httplib)
 add_dependencies(test_core merrymaze-server)
 add_dependencies(test_account merrymaze-server)
 target_link_libraries(test_core PRIVATE PkgConfig::httplib)
+
+# The includes keep to the layers of tools/layers/layers.txt, and the check finds those that do not.
+add_test(NAME layers COMMAND ${PROJECT_SOURCE_DIR}/tools/layers/check)
+add_test(NAME layer_check_cases COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/layers/check_test.py)
+set_tests_properties(layers layer_check_cases PROPERTIES LABELS layers)

@@ -9,6 +9,7 @@
 #include "debug/debug_corner.h"
 #include "games/connect_dots/debug_level_options.h"
 #include "games/flood/debug_level_options.h"
+#include "hosting/records/hosted_games.h"
 #include "kit/options/debug_option.h"
 #include "meta/daily_challenge/views/daily_challenge_level_views.h"
 #include "platform/platform.h"
@@ -24,11 +25,21 @@ void AddTestersTools(App& app) {
   stage.Get<OptionsRegistry>().Add(stage.Get<flood::DebugLevelOptions>());
 }
 
+// What the layers under the games know of each game of the build.
+std::shared_ptr<HostedGames> HostedGamesOf(GameRecords games) {
+  std::vector<HostedGame> hosted;
+  for (const GameRecord& game : games) {
+    hosted.push_back({.id = game.id, .spaceRevive = game.spaceRevive});
+  }
+  return std::make_shared<HostedGames>(std::move(hosted));
+}
+
 }  // namespace
 
 std::unique_ptr<App> MakeApp(Platform& platform, Vec2i windowSize, GameRecords games) {
   auto app = std::make_unique<App>(platform, AllScenes(platform.assets, games), windowSize);
   ProvideStandInSdks(*app);
+  app->Provide<HostedGames>(HostedGamesOf(games));
   app->Provide<LogicServices>(std::make_shared<ServicesStartUp>(app->Stage()));
   app->Provide<LevelEndListener>(std::make_shared<FeaturesAtLevelEnd>(app->Stage()));
   app->Provide<LevelHome>(std::make_shared<HomeUnderLevel>(app->Stage()));

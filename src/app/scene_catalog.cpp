@@ -4,6 +4,7 @@
 
 #include "cards/cards_scenes.h"
 #include "core/core_scenes.h"
+#include "debug/debug_scenes.h"
 #include "games/common/game_root.h"
 #include "home/home_scenes.h"
 #include "hosting/hosting_scenes.h"
@@ -40,6 +41,7 @@ SceneList AllScenes(const AssetStore& assets, GameRecords games) {
   SceneList scenes;
   AddCoreScenes(scenes);
   AddHomeScenes(scenes);
+  AddDebugScenes(scenes);
   AddEventScenes(scenes);
   AddHostingScenes(scenes);
   AddCardsScenes(scenes);

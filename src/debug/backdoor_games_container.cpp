@@ -8,13 +8,13 @@
 #include "core/data/data_manager.h"
 #include "core/logging/wexa_logger.h"
 #include "core/settings/game.h"
-#include "debug/debug_options.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_field.h"
 #include "home/interactors/home_interactors_manager.h"
 #include "home/screen/home_manager.h"
 #include "hosting/flow/game_manager.h"
 #include "hosting/flow/game_scenes.h"
+#include "hosting/records/hosted_games.h"
 #include "kit/kit.h"
 #include "meta/events/promotions/promotion_manager.h"
 #include "meta/events/tournaments/tournament_manager.h"
@@ -38,14 +38,6 @@ constexpr float kMessageHold = 1.5f;
 constexpr std::array kUnlockedFeatures{
     FEATURES::FRIENDZONE,      FEATURES::SILVER_CARD, FEATURES::GOLD_CARD,  FEATURES::DIAMOND_CARD,
     FEATURES::DAILY_CHALLENGE, FEATURES::TOURNAMENTS, FEATURES::LEADERBOARD};
-
-using GameHandler = void (BackdoorGamesContainer::*)();
-// By game id, from 1.
-constexpr std::array<GameHandler, BackdoorGamesContainer::kGameCount> kGameHandlers{
-    &BackdoorGamesContainer::PressedTileMatch, &BackdoorGamesContainer::PressedMergeNumbers,
-    &BackdoorGamesContainer::PressedDuvarOzev, &BackdoorGamesContainer::PressedLinks,
-    &BackdoorGamesContainer::PressedVozozIdur, &BackdoorGamesContainer::PressedDozodIzodar,
-    &BackdoorGamesContainer::PressedZoruZi,    &BackdoorGamesContainer::PressedZadiviDa};
 
 Column& Section(Node& list, const std::string& heading) {
   Column& column = kit::PanelColumn(list, kit::Surface::Cream, {.width = kCard},
@@ -97,9 +89,9 @@ void BackdoorGamesContainer::BuildGames(Node& list) {
   errorMsg->SetColor(kit::Red.bottom);
   errorMsg->SetActive(false);
   gamesButtonsContainer = kit::ColumnOf(card, 16);
-  // Only the games whose scenes this build has.
-  for (int gameId = 1; gameId <= kGameCount; ++gameId) {
-    if (CanLoadGame(*this, gameId)) BuildGameRow(*gamesButtonsContainer, gameId);
+  // Only the games whose scenes this build has, in the order of their ids.
+  for (const HostedGame& game : Get<HostedGames>().All()) {
+    if (CanLoadGame(*this, game.id)) BuildGameRow(*gamesButtonsContainer, game.id);
   }
 }
 
@@ -115,7 +107,7 @@ void BackdoorGamesContainer::BuildGameRow(Node& list, int gameId) {
       .OnClick([this, gameId] { PressedPrevLevel(gameId); });
   kit::Button(row, fmt::format("{} ({})", name, CurrentLevel(gameId)), kit::Green,
               {.name = fmt::format("Game{}", gameId), .width = 620, .height = 130})
-      .OnClick([this, gameId] { (this->*kGameHandlers[gameId - 1])(); });
+      .OnClick([this, gameId] { PressedGame(gameId); });
   kit::IconButton(
       row, "icons/arrow", kit::Blue,
       {.name = fmt::format("NextLevel{}", gameId), .anchor = Anchor::Right, .at = {-60, 0}})
@@ -167,32 +159,6 @@ void BackdoorGamesContainer::SetLevelData(const std::string& text) {
 
 void BackdoorGamesContainer::HideErrorMsg() {
   if (errorMsg->IsActiveSelf()) errorMsg->SetActive(false);
-}
-
-void BackdoorGamesContainer::PressedTileMatch() {
-  PressedGame(static_cast<int>(GAMES::TILE_MATCH));
-}
-
-void BackdoorGamesContainer::PressedMergeNumbers() {
-  PressedGame(static_cast<int>(GAMES::MERGE_SHOOTER));
-}
-
-void BackdoorGamesContainer::PressedDuvarOzev() {
-  PressedGame(static_cast<int>(GAMES::BLOCK_PLACEMENT));
-}
-
-void BackdoorGamesContainer::PressedLinks() { PressedGame(static_cast<int>(GAMES::LINKS)); }
-
-void BackdoorGamesContainer::PressedVozozIdur() {
-  PressedGame(static_cast<int>(GAMES::COLUMN_DROP));
-}
-
-void BackdoorGamesContainer::PressedDozodIzodar() { PressedGame(static_cast<int>(GAMES::FLOOD)); }
-
-void BackdoorGamesContainer::PressedZoruZi() { PressedGame(static_cast<int>(GAMES::SOLITAIRE)); }
-
-void BackdoorGamesContainer::PressedZadiviDa() {
-  PressedGame(static_cast<int>(GAMES::CONNECT_DOTS));
 }
 
 void BackdoorGamesContainer::PressedGame(int gameId) {

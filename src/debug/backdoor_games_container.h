@@ -14,21 +14,11 @@ class TextField;
 class BackdoorGamesContainer : public Scene {
  public:
   static constexpr const char* kSceneName = "BackdoorAllGames";
-  static constexpr int kGameCount = 8;
   static constexpr const char* kInvalidLevel = "Unvalid Level!";
 
   void SetLevelData(const std::string& text);
   void HideErrorMsg();
-  // One handler per game button, in the games' id order.
-  void PressedTileMatch();
-  void PressedMergeNumbers();
-  void PressedDuvarOzev();
-  void PressedLinks();
-  void PressedVozozIdur();
-  void PressedDozodIzodar();
-  void PressedZoruZi();
-  void PressedZadiviDa();
-  // Starts the game at the level of the field, when it holds a valid one.
+  // A game's button: starts the game at the level of the field, when it holds a valid one.
   void PressedGame(int gameId);
   void PressedNextLevel(int gameId);
   void PressedPrevLevel(int gameId);

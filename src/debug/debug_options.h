@@ -8,18 +8,6 @@
 
 namespace mm {
 
-// The mini-games by id, as the testers' tools name them.
-enum class GAMES {
-  TILE_MATCH = 1,
-  MERGE_SHOOTER = 2,
-  BLOCK_PLACEMENT = 3,
-  LINKS = 4,
-  COLUMN_DROP = 5,
-  FLOOD = 6,
-  SOLITAIRE = 7,
-  CONNECT_DOTS = 8,
-};
-
 // What testers may change in the game's state, for the debug options panel. Each read asks the
 // services anew; an option whose service is absent reads as empty and does nothing.
 class DebugOptions : public Object, public OptionsContainer {

@@ -2,7 +2,6 @@
 
 #include "account/connect/facebook_connect_manager.h"
 #include "account/settings/settings_popup.h"
-#include "debug/backdoor_games_container.h"
 #include "engine/scene/scene_list.h"
 #include "home/gift/gift_scene.h"
 #include "home/main_scene/main_scene_manager.h"
@@ -55,8 +54,7 @@ void AddHomeScenes(SceneList& scenes) {
   scenes.Add<BoardScene>("Board", kit::Order::Game);
   scenes.Add<DailyChallengePopupManager>(DailyChallengePopupManager::kSceneName, kit::Order::Popup);
 
-  // The testers' screens, which only the debug corner of --debug opens.
-  scenes.Add<BackdoorGamesContainer>(BackdoorGamesContainer::kSceneName, kit::Order::Popup);
+  // The testers' options panel, which only the debug corner of --debug opens.
   scenes.Add<OptionsPanel>(OptionsPanel::kSceneName, kit::Order::Splash);
 }
 

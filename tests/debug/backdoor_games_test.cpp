@@ -52,9 +52,8 @@ TEST_F(PlayersBuild, HasNoWayToTheTestersScreens) {
 TEST_F(BackdoorGames, ListsOnlyTheGamesOfThisBuildWithTheirLevels) {
   game.Prefs().SetString("user_games", "");
   Open();
-  for (int gameId = 1; gameId <= BackdoorGamesContainer::kGameCount; ++gameId) {
-    const bool built = FindGame(kGames, gameId)->IsBuilt();
-    EXPECT_EQ(game.Sees("Game" + std::to_string(gameId)), built) << gameId;
+  for (const GameRecord& record : kGames) {
+    EXPECT_EQ(game.Sees("Game" + std::to_string(record.id)), record.IsBuilt()) << record.id;
   }
   EXPECT_TRUE(game.Sees("Game8/\"Dot Dance (1)\""));
 }

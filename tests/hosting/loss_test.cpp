@@ -1,4 +1,5 @@
 #include "engine/input/input_router.h"
+#include "games/game_registry.h"
 #include "hosting/fail/platform_level_end.h"
 #include "hosting/fail/revive_offer.h"
 #include "hosting/port/games_port_manager.h"
@@ -182,7 +183,8 @@ TEST_F(Losing, ABadLevelFileIsLoggedAndLeadsHome) {
 
 TEST(ReviveOffer, IsWordedByGameAndFailMode) {
   const auto picture = [](int gameId, FailMode mode, int moves = 5) {
-    return ReviveOfferFor(mode, {.game_id = gameId, .extraMoves = moves}).picture;
+    const SpaceRevive space = FindGame(kGames, gameId)->spaceRevive;
+    return ReviveOfferFor(mode, {.game_id = gameId, .extraMoves = moves}, space).picture;
   };
   EXPECT_EQ(picture(game_id::kTileMatch, FailMode::OutOfSpace), "port/revive_tray");
   // Its other fail modes are revived by clearing what caused them, as in the other games.

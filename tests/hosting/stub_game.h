@@ -82,10 +82,13 @@ class TapGame : public GameRoot {
   struct Level {
     int moves = 0;
     int taps = 1;
+    // A loss runs out of space rather than of moves.
+    bool outOfSpace = false;
 
     void Fields(JsonFields& f) {
       f("moves", moves);
       f("taps", taps);
+      f("out_of_space", outOfSpace);
     }
     std::string Problem() const { return moves > 0 ? "" : "it has no moves"; }
   };
@@ -99,6 +102,7 @@ class TapGame : public GameRoot {
     const std::optional<Level> level = _lifecycle->Load<Level>(Host().GetCurrentGameLevel());
     if (!level) return;
     _tapsLeft = level->taps;
+    _failMode = level->outOfSpace ? FailMode::OutOfSpace : FailMode::OutOfMoves;
     _lifecycle->Start(_lifecycle->ListLevel());
     Hud().SetData({{level->taps, "icons/star"}}, level->moves, Host().GameId(),
                   _lifecycle->ListLevel());
@@ -109,11 +113,12 @@ class TapGame : public GameRoot {
     _lifecycle->SpendMove();
     const int moves = _lifecycle->MovesLeft();
     if (--_tapsLeft > 0 && moves > 0) return;
-    _lifecycle->Report(_tapsLeft <= 0, moves, _lifecycle->ListLevel(), FailMode::OutOfMoves);
+    _lifecycle->Report(_tapsLeft <= 0, moves, _lifecycle->ListLevel(), _failMode);
   }
 
   Ref<LevelLifecycle> _lifecycle;
   int _tapsLeft = 0;
+  FailMode _failMode = FailMode::OutOfMoves;
 };
 
 // Taps the middle of the screen.

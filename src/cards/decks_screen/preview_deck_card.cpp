@@ -7,7 +7,7 @@
 #include "core/data/data_manager.h"
 #include "core/settings/card_tier.h"
 #include "home/audio/sfx_manager.h"
-#include "hosting/records/game_id.h"
+#include "hosting/records/hosted_games.h"
 #include "kit/kit.h"
 #include "platform/random.h"
 
@@ -84,9 +84,8 @@ void PreviewDeckCard::SetCardStatus() {
 }
 
 void PreviewDeckCard::SetRandomGameIcon() {
-  const int gameId =
-      Application().EffectsRng().Range(game_id::kTileMatch, game_id::kConnectDots + 1);
-  _gameImage->Show(kRegularTier, GameIconSprite(gameId));
+  const HostedGame game = Application().EffectsRng().Pick(Get<HostedGames>().All());
+  _gameImage->Show(kRegularTier, GameIconSprite(game.id));
 }
 
 void PreviewDeckCard::SelectCard() {

@@ -13,6 +13,7 @@ inline constexpr GameRecord kRecord{
     .id = game_id::kBlockPlacement,
     .name = "BlockPlacement",
     .levels = {"data/levels/block_placement"},
+    .spaceRevive = SpaceRevive::Tiles,
     .makeGame = &MakeGame,
     .makeBot = &MakeBot,
     .makeNoviceBot = &MakeNoviceBot,

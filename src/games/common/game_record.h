@@ -5,6 +5,7 @@
 
 #include "games/common/level_list.h"
 #include "hosting/hud/hud_mode.h"
+#include "hosting/records/hosted_games.h"
 
 namespace mm {
 
@@ -33,6 +34,8 @@ struct GameRecord {
   // files too.
   LevelList pool{};
   HudMode hud{};
+  // What a play-on clears when the board has run out of space.
+  SpaceRevive spaceRevive = SpaceRevive::Rows;
   // Null while the game is not built.
   std::unique_ptr<GameRoot> (*makeGame)() = nullptr;
   // For a game whose shipped files pick one of its versions: makes the one that they pick, in

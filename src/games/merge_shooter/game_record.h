@@ -14,6 +14,7 @@ inline constexpr GameRecord kRecord{
     .name = "MergeShooter",
     .levels = {"data/levels/merge_shooter"},
     .hud = {.introShowsGoals = true},
+    .spaceRevive = SpaceRevive::Tiles,
     .makeGame = &MakeGame,
     .makeBot = &MakeBot,
     .makeNoviceBot = &MakeNoviceBot,

@@ -1,10 +1,12 @@
 #include "hosting/fail/level_fail_banner.h"
 
+#include "core/settings/game.h"
 #include "home/audio/haptics_manager.h"
 #include "hosting/fail/platform_level_end.h"
 #include "hosting/fail/play_on_widgets.h"
 #include "hosting/fail/revive_offer.h"
 #include "hosting/port/games_port_manager.h"
+#include "hosting/records/hosted_games.h"
 #include "kit/kit.h"
 
 namespace mm {
@@ -44,7 +46,9 @@ void LevelFailBanner::BuildOffer(FailMode failMode, const Game& game) {
   auto& inside =
       kit::Panel(*_offer, kit::Surface::Cream, {.at = {0, 6}, .width = 930, .height = 480});
 
-  const ReviveOffer offer = ReviveOfferFor(failMode, game);
+  const HostedGame* hosted = Get<HostedGames>().Find(game.game_id);
+  const ReviveOffer offer =
+      ReviveOfferFor(failMode, game, hosted ? hosted->spaceRevive : SpaceRevive::Rows);
   kit::Pulse(kit::Picture(inside, offer.picture, {.at = {-290, 96}, .width = 220}));
   auto& words = kit::Label(inside, "", kit::InkText(68).Wrapped(),
                            {.name = "ReviveOffer", .at = {110, 96}, .width = 540, .height = 200});

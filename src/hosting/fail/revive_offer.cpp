@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/settings/game.h"
-#include "hosting/records/game_id.h"
 
 namespace mm {
 namespace {
@@ -16,6 +15,18 @@ std::string Wording(const char* verb, int amount, const char* things) {
                      things);
 }
 
+ReviveOffer SpaceOffer(SpaceRevive spaceRevive, int extraSpace) {
+  switch (spaceRevive) {
+    case SpaceRevive::Tray:
+      return {"port/revive_tray", "Make Room in the Tray"};
+    case SpaceRevive::Tiles:
+      return {"port/revive_tiles", Wording("Clear", extraSpace, "Tiles")};
+    case SpaceRevive::Rows:
+      return {"port/revive_rows", Wording("Clear", extraSpace, "Rows")};
+  }
+  return {};
+}
+
 }  // namespace
 
 Sprite MovesSprite(int moves) {
@@ -23,7 +34,7 @@ Sprite MovesSprite(int moves) {
   return fmt::format("port/moves_{}", moves);
 }
 
-ReviveOffer ReviveOfferFor(FailMode failMode, const Game& game) {
+ReviveOffer ReviveOfferFor(FailMode failMode, const Game& game, SpaceRevive spaceRevive) {
   switch (failMode) {
     case FailMode::OutOfMoves: {
       const Sprite medal = MovesSprite(game.extraMoves);
@@ -31,12 +42,7 @@ ReviveOffer ReviveOfferFor(FailMode failMode, const Game& game) {
               Wording("Add", game.extraMoves, "Moves")};
     }
     case FailMode::OutOfSpace:
-      // The tile match's revive clears the end of its bar rather than a number of rows.
-      if (game.game_id == game_id::kTileMatch) return {"port/revive_tray", "Make Room in the Tray"};
-      if (game.game_id == game_id::kMergeShooter || game.game_id == game_id::kBlockPlacement) {
-        return {"port/revive_tiles", Wording("Clear", game.extraSpace, "Tiles")};
-      }
-      return {"port/revive_rows", Wording("Clear", game.extraSpace, "Rows")};
+      return SpaceOffer(spaceRevive, game.extraSpace);
     case FailMode::Glass:
       return {"port/revive_glass", "Break the Glass"};
     case FailMode::Bomb:

@@ -4,6 +4,7 @@
 
 #include "engine/draw/picture_library.h"
 #include "hosting/records/fail_mode.h"
+#include "hosting/records/hosted_games.h"
 
 namespace mm {
 
@@ -18,7 +19,7 @@ struct ReviveOffer {
   std::string text;  // Rich text.
 };
 
-ReviveOffer ReviveOfferFor(FailMode failMode, const Game& game);
+ReviveOffer ReviveOfferFor(FailMode failMode, const Game& game, SpaceRevive spaceRevive);
 // A medal with "+N" on it; empty for a number that has none.
 Sprite MovesSprite(int moves);
 

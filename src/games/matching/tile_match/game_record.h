@@ -14,6 +14,7 @@ inline constexpr GameRecord kRecord{
     .name = "TileMatch",
     .levels = {"data/levels/tile_match"},
     .hud = {.introShowsGoals = true},
+    .spaceRevive = SpaceRevive::Tray,
     .makeGame = &MakeGame,
     .makeBot = &MakeBot,
     .makeNoviceBot = &MakeNoviceBot,
