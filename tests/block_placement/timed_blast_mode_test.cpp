@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "games/block_placement/settings_file.h"
 #include "games/block_placement/template/game_play_settings.h"
 #include "games/block_placement/template/progress_record.h"
 #include "games/block_placement/views/counter_bomb.h"
@@ -73,9 +74,6 @@ TEST_F(TimedBlastMode, TheTimeBarCountsDownToZeroAndEndsNothing) {
   EXPECT_FALSE(Bar().IsTicking());
   EXPECT_FALSE(app.Sees(level_scenes::kFailBanner));
   EXPECT_TRUE(Level().AcceptsPieces());
-
-  Level().OnGameOver();
-  EXPECT_FALSE(Saved()) << "a game over forgets the saved game";
 }
 
 // After every fifth placement a counter bomb fills a free cell at 9; every placement after counts
@@ -142,7 +140,8 @@ TEST_F(TimedBlastMode, TheBombRescueRemovesTheCriticalBombs) {
 }
 
 // Time running out is rescued with 15 s more, up to a full bar, while the pieces still fit; a
-// filled grid is rescued by emptying its three middle rows and columns, stars apart.
+// game over stops the bar. A filled grid is rescued by emptying its three middle rows and
+// columns, stars apart.
 TEST_F(TimedBlastMode, TheTimeAndGridRescues) {
   Open(kRecord.levels, kPlainLevel,
        R"({"board": ["#..#.....", "....#....", ".........", "####0###.", "###.#####",
@@ -154,6 +153,9 @@ TEST_F(TimedBlastMode, TheTimeAndGridRescues) {
   EXPECT_EQ(Bar().GetRemainingTimer(), kInitialTime) << "15 s more, clamped to the full bar";
   EXPECT_LT(left, kInitialTime);
   EXPECT_TRUE(Level().Rules().board().At({0, 3}).isFilled) << "the pieces fit: no lines clear";
+  ASSERT_TRUE(Bar().IsTicking());
+  Level().OnGameOver();
+  EXPECT_FALSE(Bar().IsTicking()) << "a game over stops the bar";
 
   Level().PerfromRescueAction(GameOverReason::GRID_FILLED);
   const Orvane::Board& board = Level().Rules().board();

@@ -4,6 +4,7 @@
 
 #include "core/data/data_manager.h"
 #include "core/data/reward_timers.h"
+#include "games/block_placement/settings_file.h"
 #include "games/flood/version_key.h"
 #include "games/game_registry.h"
 #include "hosting/flow/platform_games.h"
@@ -62,6 +63,12 @@ void DefineSetupCommands(Script& script, Harness& harness) {
         "flood-version",
         {{std::string(flood::kVersionFile), fmt::format(R"({{"version": "{}"}})", version)}});
   });
+  // Ships the block-placement game's settings file, the rest of the line, for the levels opened
+  // after: its modes with a time bar, counter bombs or advanced shapes.
+  script.Define("block-settings", [&](const Arguments& args) {
+    harness.System().assets.Mount("block-settings",
+                                  {{block_placement::Orvane::kSettingsFile, args.Rest(0)}});
+  });
   // Puts that level on the deck, for a start with a card.
   script.Define(
       "deal", [&](const Arguments& args) { DealLevel(harness, args.Integer(0), args.Integer(1)); });
@@ -86,6 +93,9 @@ void DefineLevelCommands(Script& script, Harness& harness, std::ostream& out) {
     const bool novice = args.Count() > 0 && args.Word(0) == "novice";
     const BotSkill skill = novice ? BotSkill::Novice : BotSkill::Expert;
     out << (PlayLevel(harness, *harness.System().options.seed, skill) ? "won" : "lost") << '\n';
+  });
+  script.Define("moves", [&](const Arguments& args) {
+    PlayMoves(harness, *harness.System().options.seed, args.Integer(0));
   });
   script.Define("journey", [&](const Arguments& args) {
     out << PlayJourney(harness, args.Integer(0), JourneyStyle::Wandering).Summary() << '\n';

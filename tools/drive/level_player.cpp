@@ -63,7 +63,11 @@ void WaitUntilLevelRuns(Harness& harness) {
   CloseBoosterIntroduction(harness);
 }
 
-bool TryToFinishLevel(Harness& harness, uint64_t botSeed, float patience, BotSkill skill) {
+namespace {
+
+// Lets the running game's bot play until the level ends, it has made `gestureLimit` gestures or it
+// has gone `patience` seconds without one. True when the level ended.
+bool RunBot(Harness& harness, uint64_t botSeed, float patience, BotSkill skill, int gestureLimit) {
   auto& host = harness.Get<PlatformGames>();
   auto& game = dynamic_cast<GameRoot&>(*host.GetCurrentGlobal());
   const std::unique_ptr<Bot> bot = MakeBot(harness.Games(), host.GameId(), skill);
@@ -75,7 +79,7 @@ bool TryToFinishLevel(Harness& harness, uint64_t botSeed, float patience, BotSki
   while (host.IsGameRunning) {
     const auto move = game.AcceptsInput() ? bot->NextMove(game, random) : std::nullopt;
     if (move) {
-      if (++gestures > kMaxGestures) return false;
+      if (++gestures > gestureLimit) return false;
       idleFrames = 0;
       Perform(harness, *move);
     } else {
@@ -84,6 +88,17 @@ bool TryToFinishLevel(Harness& harness, uint64_t botSeed, float patience, BotSki
     }
   }
   return true;
+}
+
+}  // namespace
+
+bool TryToFinishLevel(Harness& harness, uint64_t botSeed, float patience, BotSkill skill) {
+  return RunBot(harness, botSeed, patience, skill, kMaxGestures);
+}
+
+void PlayMoves(Harness& harness, uint64_t botSeed, int moves) {
+  WaitUntilLevelRuns(harness);
+  RunBot(harness, botSeed, kMaxIdleSeconds, BotSkill::Expert, moves);
 }
 
 bool PlayLevel(Harness& harness, uint64_t botSeed, BotSkill skill) {

@@ -19,6 +19,8 @@ void WaitUntilLevelRuns(Harness& harness);
 // seconds without taking a move.
 bool TryToFinishLevel(Harness& harness, uint64_t botSeed, float patience,
                       BotSkill skill = BotSkill::Expert);
+// Lets the running game's bot make `moves` gestures, or fewer when the level ends first.
+void PlayMoves(Harness& harness, uint64_t botSeed, int moves);
 // Lets the running game's bot play until the level ends, and says whether it won. The screen
 // that follows is left open. Throws when the level stops taking moves without ending.
 bool PlayLevel(Harness& harness, uint64_t botSeed = 1, BotSkill skill = BotSkill::Expert);

@@ -1,4 +1,5 @@
 #include "games/block_placement/global_script.h"
+#include "games/block_placement/settings_file.h"
 
 #include "core/logging/wexa_logger.h"
 #include "games/block_placement/audio_controller.h"

@@ -53,6 +53,7 @@ class RarizOrud_LevelManager : public Node, public ShapeInput {
   // The rescue by the reason the game ended, and its parts, in level_rescue.cpp. The host's
   // play-on goes its own way.
   void PerfromRescueAction(Orvane::GameOverReason reason);
+  bool CanRescueGame() const { return !rescueDone && currentModeSettings.allowRescueGame; }
   void ClearBoardLinesForRescue(int customAmount);
   void RemoveCriticalBombs();
 

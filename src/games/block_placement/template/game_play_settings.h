@@ -48,6 +48,4 @@ struct GamePlaySettings {
   std::string Problem() const;
 };
 
-inline constexpr const char* kSettingsFile = "data/levels/block_placement/settings.json";
-
 }  // namespace mm::block_placement::Orvane
