@@ -9,6 +9,7 @@
 #include "home/popups/not_enough_stars_manager.h"
 #include "home/popups/offline_popup.h"
 #include "home/popups/rate_us.h"
+#include "home/popups/unsaved_game_popup.h"
 #include "home/stylebook/stylebook.h"
 #include "kit/options/options_panel.h"
 #include "kit/sort_orders.h"
@@ -35,6 +36,7 @@ void AddHomeScenes(SceneList& scenes) {
   scenes.Add<MajorUpdates>("MajorUpdatesScene", kit::Order::Popup);
   scenes.Add<RateUs>("RateUsScene", kit::Order::Popup);
   scenes.Add<NotEnoughStarsManager>("NotEnoughStarsPopup", kInnerPopup);
+  scenes.Add<UnsavedGamePopup>(UnsavedGamePopup::kSceneName, kit::Order::Popup);
   scenes.Add<OfflinePopup>("GenericOfflinePopupScene", kInnerPopup);
   scenes.Add<WexaStylebookManager>("WexaStyleBook", kInnerPopup);
   scenes.Add<StylebookComponentsPage>("WexaCrossComponents", kInnerPopup);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "cards/play_deck/home_infinity_manager.h"
 #include "cards/play_deck/play_deck_view.h"
 #include "cards/rewards/claim_flows.h"
@@ -237,6 +239,9 @@ TEST(PlayDeckLooks, TheMassMovesWithTheCountUpToTwentyFive) {
   EXPECT_EQ(PlayDeckView::GetDeckMassImagePosition(40), Vec2(-8, 66));
   EXPECT_NEAR(PlayDeckView::GetDeckMassImagePosition(1).x, -34.4f, 0.01f);
   EXPECT_NEAR(PlayDeckView::GetDeckMassImagePosition(1).y, 104.4f, 0.01f);
+  // A stored count of any size stays within the stack's range.
+  EXPECT_EQ(PlayDeckView::GetDeckMassImagePosition(std::numeric_limits<int>::min()),
+            PlayDeckView::GetDeckMassImagePosition(0));
 }
 
 TEST(PlayDeckLooks, AnUnlimitedRewardIsLabelledInWholeHoursOrMinutes) {

@@ -3,13 +3,12 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/fsuid.h>
-#include <sys/resource.h>
 #include <unistd.h>
-#include <csignal>
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/sqlite.h"
 #include "platform/strings.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/temp_folder.h"
 
 namespace mm {
@@ -28,25 +27,6 @@ class PreferencesTest : public testing::Test {
   TempFolder folder;
   Logger log;
   std::vector<std::string> messages;
-};
-
-// While it lives, no file can grow.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &_limit);
-    const rlimit none{0, _limit.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
-  }
-
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &_limit);
-    std::signal(SIGXFSZ, _handler);
-  }
-
- private:
-  void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit _limit{};
 };
 
 // While it lives, the rights of files hold for root too.

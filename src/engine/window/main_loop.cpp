@@ -49,7 +49,6 @@ class MainLoop {
     _app.Step(Seconds(start - std::exchange(_lastFrame, start)).count());
     _app.Drawing().DrawFrame();
     _window.Present();
-    WarnWhenSavingFails();
     _lastSeen = SystemClock::now();
     // Where the driver ignores vertical sync, this keeps the loop from spinning.
     constexpr double kMostOfAFrame = 0.9;
@@ -61,11 +60,6 @@ class MainLoop {
     _app.EnterForeground(std::max(Seconds(SystemClock::now() - _lastSeen).count(), 0.0));
     _lastSeen = SystemClock::now();
     _lastFrame = SteadyClock::now();
-  }
-
-  void WarnWhenSavingFails() {
-    const std::string& error = _app.System().prefs.CommitError();
-    if (!error.empty() && !std::exchange(_warnedOfSaving, true)) _window.ShowError(error);
   }
 
   // SDL reports the first finger as the mouse, so these are the touch events too.
@@ -123,7 +117,6 @@ class MainLoop {
   Window& _window;
   SteadyClock::time_point _lastFrame = SteadyClock::now();
   SystemClock::time_point _lastSeen = SystemClock::now();
-  bool _warnedOfSaving = false;
 };
 
 }  // namespace

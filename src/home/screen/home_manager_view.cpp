@@ -16,6 +16,7 @@
 #include "home/layout/tablet_adapters.h"
 #include "home/modes/end_of_content_manager.h"
 #include "home/modes/vip_home_manager.h"
+#include "home/popups/unsaved_game_popup.h"
 #include "home/screen/home_header_manager.h"
 #include "home/screen/home_layout.h"
 #include "home/screen/home_visual_manager.h"
@@ -41,6 +42,7 @@ void HomeManager::Build() {
   endOfContentManager = Add<EndOfContentManager>();
   homeAdsManager = Add<HomeAdsManager>();
   vIPHomeManager = Add<VipHomeManager>();
+  Make<UnsavedGameNotice>();
 
   Add<ColorFill>(kit::kNightTop, kit::kNightBottom).Stretch();
   partyContainer = kit::Fill(*this, "PartyContainer");
