@@ -17,7 +17,7 @@ struct WindowOptions {
   // Draws with the real renderer, but needs no display.
   bool offscreen = false;
   // Without a loop that reads the window's events, such as a script's, a signal must not be turned
-  // into a quit event that nobody reads.
+  // into a quit event that nobody reads. An offscreen window never has one.
   bool hasEventLoop = true;
 };
 
