@@ -1,26 +1,44 @@
 #!/usr/bin/env bash
-# bench/launch.sh [RUNS]: a returning player's launch beside an empty SDL window, in one run, taking
-# turns. Prints each program's exec_ms (exec to the first frame, the game's with PLAY taking a tap)
-# as lowest, middle and highest. Uses the release build. The player has won three levels: after one,
-# the second-play lesson holds PLAY for two seconds by design, which is no cost of the launch.
+# bench/launch.sh [RUNS]: the game's launch beside an empty SDL window's, in a real window, in real
+# time, the two taking turns (RUNS of each, 7 unless given). The game runs under `drive
+# --real-time`, which draws every frame whole and paces them as the game does. For each program
+# and each pair it prints the lowest, middle and highest: exec to the first frame in which a press
+# reaches PLAY, for a player three levels in; and exec to the home's first frame without the
+# splash, for a player one level in, whose second-play lesson holds PLAY for two seconds by design.
+# Uses the release build.
 set -euo pipefail
+source "$(dirname "$0")/real_window.sh"
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-runs=${1:-7}
 build=$root/build/release
-saved=$(mktemp -d)
-trap 'rm -rf "$saved"' EXIT
-export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}
+runs=${1:-7}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
-printf 'start\njourney 3\n' | "$build/drive" --data-dir "$saved" >/dev/null
-bare=() game=()
-for _ in $(seq "$runs"); do
-  bare+=("$("$build/bare_window" | sed -n 's/.*exec_ms=\([0-9]*\).*/\1/p')")
-  game+=("$(printf 'launch\n' | "$build/drive" --data-dir "$saved" | sed -n 's/.* exec_ms=\([0-9]*\).*/\1/p')")
+printf 'start\njourney 3\n' | "$build/drive" --data-dir "$work/returning" >/dev/null
+printf 'start\njourney 1\n' | "$build/drive" --data-dir "$work/one_level" >/dev/null
+
+# Exec is timed from the moment that the shell execs, to the microsecond.
+bare() { EXEC_AT=$EPOCHREALTIME "$build/bare_window" | sed -n 's/^exec_ms=//p'; }
+game() {
+  printf 'launch %s\n' "$2" | EXEC_AT=$EPOCHREALTIME "$build/drive" --real-time --data-dir "$work/$1" |
+    sed -n 's/.* exec_ms=\([0-9.]*\).*/\1/p'
+}
+
+for player in returning one_level; do
+  end=$([ $player = returning ] && echo "" || echo home)
+  : >"$work/$player.pairs"
+  for _ in $(seq "$runs"); do
+    echo "$(bare) $(game $player "$end")" >>"$work/$player.pairs"
+  done
 done
 
-summary() {
-  sort -n | awk '{v[NR] = $1} END {printf "lowest %d, middle %d, highest %d ms\n", v[1], v[int((NR + 1) / 2)], v[NR]}'
+echo "$(conditions); $runs runs of each, taking turns"
+describe() {
+  echo "$2:"
+  echo "  bare SDL window's first frame: $(cut -d' ' -f1 "$work/$1.pairs" | spread) ms"
+  echo "  the game:                      $(cut -d' ' -f2 "$work/$1.pairs" | spread) ms"
+  echo "  the game / bare, by pair:      $(awk '{print $2 / $1}' "$work/$1.pairs" | spread)"
 }
-echo "bare SDL window: $(printf '%s\n' "${bare[@]}" | summary)"
-echo "game's home:     $(printf '%s\n' "${game[@]}" | summary)"
+describe returning "Exec to PLAY taking a tap, a player three levels in"
+describe one_level "Exec to the home's first frame, a player one level in"

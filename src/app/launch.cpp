@@ -7,6 +7,10 @@
 #include "app/wiring/home_under_level.h"
 #include "core/boot/entry.h"
 #include "debug/debug_corner.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/draw/renderer.h"
+#include "engine/scene/display.h"
+#include "engine/window/window.h"
 #include "games/connect_dots/debug_level_options.h"
 #include "games/flood/debug_level_options.h"
 #include "hosting/records/hosted_games.h"
@@ -47,6 +51,12 @@ std::unique_ptr<App> MakeApp(Platform& platform, Vec2i windowSize, GameRecords g
   app->Provide<LevelShop>(std::make_shared<ShopOverLevel>(app->Stage()));
   if (platform.options.debug) AddTestersTools(*app);
   return app;
+}
+
+void ShowInWindow(App& app, Window& window) {
+  app.Display().SetRefreshRate(window.RefreshRate());
+  app.Drawing().Attach(window);
+  app.Audio().OpenDevice();
 }
 
 void Boot(App& app) { app.Stage().Get<Entry>(); }

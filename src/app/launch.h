@@ -7,9 +7,14 @@
 
 namespace mm {
 
+class Window;
+
 // The app with the game's scenes and the outside world's stand-ins, not yet started. The platform
 // must have its transport, and outlive the app.
 std::unique_ptr<App> MakeApp(Platform& platform, Vec2i windowSize, GameRecords games = kGames);
+// Gives the app the window to draw in, at the window's pace, and the sound device. The window must
+// outlive the app.
+void ShowInWindow(App& app, Window& window);
 // Shows the splash, from which the game goes on by itself.
 void Boot(App& app);
 

@@ -3,8 +3,6 @@
 #include "app/launch.h"
 #include "app/network.h"
 #include "app/options.h"
-#include "engine/audio/audio_mixer.h"
-#include "engine/draw/renderer.h"
 #include "engine/scene/display.h"
 #include "engine/window/main_loop.h"
 #include "engine/window/window.h"
@@ -27,10 +25,8 @@ int Play(const LaunchOptions& options) {
   platform.transport = MakeTransport(platform);
   Window window({.title = kTitle, .size = options.windowSize});
   const std::unique_ptr<App> app = MakeApp(platform, window.PixelSize());
-  app->Display().SetRefreshRate(window.RefreshRate());
   app->Display().SetSafeInsets(options.safeInsets);
-  app->Drawing().Attach(window);
-  app->Audio().OpenDevice();
+  ShowInWindow(*app, window);
   Boot(*app);
   return RunMainLoop(*app, window);
 }

@@ -77,7 +77,8 @@ void AddGameOptions(CLI::App& parser, LaunchOptions& options) {
   parser.set_version_flag("--version", std::string("Merrymaze ") + kAppVersion);
 }
 
-void AddDriverOptions(CLI::App& parser, PlatformOptions& platform) {
+void AddDriverOptions(CLI::App& parser, LaunchOptions& options) {
+  PlatformOptions& platform = options.platform;
   parser.add_option("--seed", platform.seed, "The seed of all randomness")->option_text("N");
   parser
       .add_option_function<std::string>(
@@ -87,6 +88,10 @@ void AddDriverOptions(CLI::App& parser, PlatformOptions& platform) {
   parser.add_option("--shipped", platform.shippedDir, "A folder in place of data/")
       ->check(CLI::ExistingDirectory)
       ->option_text("DIR");
+  parser.add_flag("--draw", options.drawsWhole,
+                  "Draw every pixel of the measured frames, in a window of SDL's choice");
+  parser.add_flag("--real-time", options.runsInRealTime,
+                  "Run on the machine's clock, drawing every frame, as the game does");
 }
 
 }  // namespace
@@ -97,7 +102,7 @@ std::optional<LaunchOptions> ParseOptions(Program program, int argc, const char*
                       ? "Merrymaze: win mini-games, throw parties."
                       : "Runs Merrymaze headless, under the commands on standard input.");
   AddGameOptions(parser, options);
-  if (program == Program::Driver) AddDriverOptions(parser, options.platform);
+  if (program == Program::Driver) AddDriverOptions(parser, options);
   try {
     parser.parse(argc, argv);
   } catch (const CLI::Success& request) {

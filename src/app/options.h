@@ -12,6 +12,9 @@ struct LaunchOptions {
   std::optional<Vec2i> windowSize;
   // What a notch and the home indicator cover, in canvas units, as a notched phone reports them.
   Insets safeInsets;
+  // The test driver's: measured frames drawn whole in a window, and the machine's clock.
+  bool drawsWhole = false;
+  bool runsInRealTime = false;
 };
 
 // The test driver takes the game's options and a few more.

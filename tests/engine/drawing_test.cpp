@@ -7,6 +7,7 @@
 
 #include "engine/core/object_registry.h"
 #include "engine/draw/capture.h"
+#include "engine/draw/painter.h"
 #include "tests/engine/offscreen_app.h"
 
 namespace mm {
@@ -302,6 +303,55 @@ TEST_F(Drawing, AMissingPictureOrSoundIsAFaultButABadDownloadIsNot) {
   app.Audio().PlayOneShot("no/such_sound");
   Run();
   expectedFaults = 2;
+}
+
+// Draws an uploaded picture over its rectangle.
+class RegionFill : public Node {
+ public:
+  explicit RegionFill(std::shared_ptr<Region> region) : _region(std::move(region)) {}
+
+ private:
+  void Draw(Painter& painter) override { painter.Quad(*_region, painter.NodeRect(), kWhite); }
+
+  std::shared_ptr<Region> _region;
+};
+
+Bitmap Filled(Vec2i size, Bitmap::Pixel pixel) {
+  Bitmap bitmap(size);
+  std::ranges::fill(bitmap.pixels, pixel);
+  return bitmap;
+}
+
+// On a software renderer nearly all of a frame is filling pixels: what an opaque layer hides
+// entirely is not drawn. The layer's own texture makes what is drawn under it a draw call more.
+TEST_F(Drawing, WhatAnOpaqueLayerHidesEntirelyIsNotDrawn) {
+  constexpr Bitmap::Pixel kOpaqueBlue{0, 0, 255, 255}, kHalfBlue{0, 0, 128, 128};
+  struct Case {
+    const char* name;
+    Bitmap::Pixel pixel;
+    float alpha = 1, rotation = 0;
+    Insets margins{};
+    int drawCalls;
+  };
+  const Case cases[] = {
+      {.name = "opaque, over all", .pixel = kOpaqueBlue, .drawCalls = 1},
+      {.name = "opaque but faded", .pixel = kOpaqueBlue, .alpha = 0.99f, .drawCalls = 2},
+      {.name = "see-through pixels", .pixel = kHalfBlue, .drawCalls = 2},
+      {.name = "a strip left", .pixel = kOpaqueBlue, .margins = {.top = 4}, .drawCalls = 2},
+      {.name = "turned", .pixel = kOpaqueBlue, .rotation = 1, .drawCalls = 2},
+  };
+  Placed(stage.Add<ColorFill>(kRed), {.at = {0, 400}, .width = 100, .height = 100});
+  for (const Case& test : cases) {
+    auto& layer = stage.Add<RegionFill>(app.Drawing().Upload(Filled({1000, 900}, test.pixel)));
+    layer.Stretch(test.margins);
+    layer.SetRotation(test.rotation);
+    layer.SetAlpha(test.alpha);
+    EXPECT_EQ(app.Drawing().DrawFrame(), test.drawCalls) << test.name;
+    if (test.drawCalls == 1) ExpectColor({0, 400}, kBlue);
+    layer.Destroy();
+    app.Objects().FreeCondemned();
+  }
+  ExpectColor({0, 400}, kRed);
 }
 
 }  // namespace

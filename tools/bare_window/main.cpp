@@ -1,9 +1,14 @@
 // An empty SDL window drawn once: the least that any launch costs on this machine, to measure the
 // game's launch beside it in the same run. Prints `exec_ms=`, the time from exec to that frame.
+// `bare_window FRAMES` then draws that many frames of 500 turning sprites, and prints what they
+// took by the clock: `sprites_p50_ms= sprites_p99_ms= sprites_max_ms=`.
 
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <string>
+
+#include "tools/bare_window/sprite_frames.h"
 #include "tools/drive/since_exec.h"
 
 namespace {
@@ -11,9 +16,16 @@ namespace {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
+void ReportSprites(SDL_Renderer* renderer, int frames) {
+  const mm::bare::FrameTimes times = mm::bare::DrawSpriteFrames(renderer, frames);
+  fmt::print("sprites_p50_ms={:.2f} sprites_p99_ms={:.2f} sprites_max_ms={:.2f}\n",
+             times.Percentile(50), times.Percentile(99), times.Percentile(100));
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const int spriteFrames = argc > 1 ? std::stoi(argv[1]) : 0;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     fmt::print(stderr, "no window: {}\n", SDL_GetError());
     return 1;
@@ -33,6 +45,7 @@ int main() {
   SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
   SDL_RenderPresent(renderer);
   fmt::print("exec_ms={:.0f}\n", mm::MillisecondsSinceExec().value_or(0));
+  if (spriteFrames > 0) ReportSprites(renderer, spriteFrames);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();

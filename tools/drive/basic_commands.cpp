@@ -67,7 +67,10 @@ void DefineReports(Script& script, Harness& harness, std::ostream& out) {
   script.Define("stats", [&](const Arguments& args) {
     MeasureFrames(harness, out, [&] { harness.Wait(args.Integer(0) * Harness::kFrameSeconds); });
   });
-  script.Define("launch", [&](const Arguments&) { MeasureLaunch(harness, out); });
+  script.Define("launch", [&](const Arguments& args) {
+    const bool toHome = args.Count() > 0 && args.Word(0) == "home";
+    MeasureLaunch(harness, out, toHome ? LaunchEnd::HomeShown : LaunchEnd::Playable);
+  });
   script.Define("measure", [&](const Arguments& args) {
     MeasureFrames(harness, out, [&] { script.RunLine(args.Rest(0)); });
   });

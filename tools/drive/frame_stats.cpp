@@ -11,7 +11,6 @@
 #include "engine/draw/picture_library.h"
 #include "engine/draw/renderer.h"
 #include "engine/scene/scene.h"
-#include "engine/window/window.h"
 #include "platform/heap.h"
 #include "tools/drive/harness.h"
 #include "tools/drive/since_exec.h"
@@ -21,9 +20,11 @@ namespace mm {
 namespace {
 
 constexpr double kLongFrameMs = 33;
-constexpr float kProbeSide = 8;
 // The home's PLAY, once the player has a level to play.
 constexpr const char* kPlayTarget = "PlayDeck";
+// The home stands alone once the splash has gone from over it.
+constexpr const char* kSplashScene = "SplashScene";
+constexpr const char* kHomeScene = "MainScene";
 // A screen's opening: the frames that bring in its pictures, while it starts to move in. After it,
 // what is watched is the rest of its motion, and its rest.
 constexpr int kOpeningFrames = 30;
@@ -55,15 +56,19 @@ std::string LoadedScenes(App& app) {
 
 // What a run of frames cost.
 struct FrameFigures {
-  std::vector<double> times;
+  // The main thread's, and the clock's.
+  std::vector<double> times, walls;
   double longestWall = 0;
   int drawCalls = 0;
 
-  std::vector<double> SortedTimes() const {
-    if (times.empty()) throw DriveError("there was no frame to measure");
-    std::vector<double> sorted = times;
-    std::ranges::sort(sorted);
-    return sorted;
+  std::vector<double> SortedTimes() const { return Sorted(times); }
+  std::vector<double> SortedWalls() const { return Sorted(walls); }
+
+ private:
+  static std::vector<double> Sorted(std::vector<double> values) {
+    if (values.empty()) throw DriveError("there was no frame to measure");
+    std::ranges::sort(values);
+    return values;
   }
 };
 
@@ -82,22 +87,25 @@ class FrameMeter {
 
   void Report() {
     const std::vector<double> times = _figures.SortedTimes();
+    const std::vector<double> walls = _figures.SortedWalls();
     App& app = _harness.Application();
     const RasterTally& tally = app.Pictures().Tally();
     ReportMadeAgain(tally);
     _out << fmt::format(
         "cpu_p50_ms={:.3f} cpu_p99_ms={:.3f} draw_calls={} nodes={} tasks={} rss_mb={:.1f} "
-        "cpu_max_ms={:.1f} wall_max_ms={:.1f} texture_mb={:.1f} rasters_made={} "
-        "rasters_made_again={}{}\n",
+        "cpu_max_ms={:.1f} wall_p50_ms={:.2f} wall_p99_ms={:.2f} wall_max_ms={:.1f} "
+        "texture_mb={:.1f} rasters_made={} "
+        "rasters_made_again={} frames={}{}\n",
         Percentile(times, 50), Percentile(times, 99), _figures.drawCalls,
         app.Stage().FindAll<Node>().size(), app.Tasks().WaitingCount(), ResidentMegabytes(),
-        times.back(), _figures.longestWall,
+        times.back(), Percentile(walls, 50), Percentile(walls, 99), _figures.longestWall,
         static_cast<double>(app.Drawing().TextureBytes()) / (1 << 20), tally.made,
-        tally.madeAgain.size(), LaunchField());
+        tally.madeAgain.size(), FramesField(), LaunchField());
   }
 
   // One line for a screen: its longest opening frame by the processor and by the clock, the 99th
-  // percentile once it has opened and over the whole time, and the most draw calls.
+  // percentile once it has opened and over the whole time, the middle and the longest of its
+  // frames by the clock once open, and the most draw calls.
   void ReportScreen(const std::string& name, const FrameFigures& opening) {
     ReportMadeAgain(_harness.Application().Pictures().Tally());
     const std::vector<double> shown = _figures.SortedTimes();
@@ -105,10 +113,12 @@ class FrameMeter {
     whole.times.insert(whole.times.end(), opening.times.begin(), opening.times.end());
     _out << fmt::format(
         "screen {} open_cpu_ms={:.1f} open_wall_ms={:.1f} cpu_p99_ms={:.3f} whole_p99_ms={:.3f} "
-        "draw_calls={} rss_mb={:.1f}\n",
+        "shown_wall_p50_ms={:.2f} shown_wall_max_ms={:.1f} draw_calls={} rss_mb={:.1f} "
+        "frames={}\n",
         name, std::ranges::max(opening.times), opening.longestWall, Percentile(shown, 99),
-        Percentile(whole.SortedTimes(), 99), std::max(opening.drawCalls, _figures.drawCalls),
-        ResidentMegabytes());
+        Percentile(whole.SortedTimes(), 99), Percentile(_figures.SortedWalls(), 50),
+        _figures.longestWall, std::max(opening.drawCalls, _figures.drawCalls), ResidentMegabytes(),
+        FramesField());
   }
 
  private:
@@ -117,24 +127,28 @@ class FrameMeter {
       _out << "raster made again: " << raster << "\n";
   }
 
+  // The processor's time runs to the end of batching; the clock's to the end of presenting, with
+  // the rasterising that a whole frame waits for.
   void Measure(const std::function<void()>& frame) {
-    Window& window = _harness.EnableDrawing();
+    _harness.EnableDrawing();
     App& app = _harness.Application();
     const double start = CpuMilliseconds(), wallStart = WallMilliseconds();
     frame();
     const double stepped = CpuMilliseconds() - start;
-    _figures.drawCalls = std::max(_figures.drawCalls, app.Drawing().RehearseFrame());
+    _figures.drawCalls = std::max(_figures.drawCalls, _harness.BatchFrame());
     const double cpu = CpuMilliseconds() - start;
     _figures.times.push_back(cpu);
+    _harness.PresentFrame();
     const double wall = WallMilliseconds() - wallStart;
+    _figures.walls.push_back(wall);
     _figures.longestWall = std::max(_figures.longestWall, wall);
-    // Offscreen, nothing else makes the rasteriser finish a frame before the next is queued.
-    app.Drawing().ReadPixels(Rect::Around({0, 0}, {kProbeSide, kProbeSide}));
-    window.Present();
     if (std::max(cpu, wall) < kLongFrameMs) return;
     _out << fmt::format("long frame: {:.0f} ms ({:.0f} updating, {:.0f} in all) in{}\n", cpu,
                         stepped, wall, LoadedScenes(app));
   }
+
+  // Whether the figures are of whole frames, or of frames rehearsed into one pixel.
+  const char* FramesField() const { return _harness.DrawsWhole() ? "whole" : "rehearsed"; }
 
   std::string LaunchField() const {
     const auto launch = _harness.LaunchMilliseconds();
@@ -181,7 +195,7 @@ void MeasureScreen(Harness& harness, std::ostream& out, const std::string& name,
   shown.ReportScreen(name, opening);
 }
 
-void MeasureLaunch(Harness& harness, std::ostream& out) {
+void MeasureLaunch(Harness& harness, std::ostream& out, LaunchEnd end) {
   // Only the process's first boot also pays for loading the program and its libraries.
   const bool isFirstBoot = !harness.HasStarted();
   if (harness.IsRunning()) harness.Stop();
@@ -192,7 +206,12 @@ void MeasureLaunch(Harness& harness, std::ostream& out) {
     const std::vector<Node*> found = VisibleTargets(harness.Stage(), kPlayTarget);
     return std::ranges::any_of(found, [](Node* node) { return TapPointOf(*node).has_value(); });
   };
-  if (!harness.WaitFor(isPlayable)) throw DriveError("the home's PLAY did not become tappable");
+  const auto isHomeShown = [&] { return !harness.Sees(kSplashScene) && harness.Sees(kHomeScene); };
+  const bool isReached =
+      end == LaunchEnd::Playable ? harness.WaitFor(isPlayable) : harness.WaitFor(isHomeShown);
+  if (!isReached)
+    throw DriveError(end == LaunchEnd::Playable ? "the home's PLAY did not become tappable"
+                                                : "the home did not appear");
   harness.NoteLaunch(WallMilliseconds() - start,
                      isFirstBoot ? MillisecondsSinceExec() : std::nullopt);
   meter.Report();

@@ -19,8 +19,12 @@ void MeasureFrames(Harness& harness, std::ostream& out, const std::function<void
 void MeasureScreen(Harness& harness, std::ostream& out, const std::string& name,
                    const std::function<void()>& open);
 
+// Where a launch is taken to end: the first frame in which a press would reach the home's PLAY, or
+// the first in which the home shows without the splash, for a player whose lesson holds PLAY.
+enum class LaunchEnd { Playable, HomeShown };
+
 // Quits if running, boots again drawing every frame, and prints how long it took by the clock from
-// the boot to the first frame in which a press would reach the home's PLAY. `stats` repeats it.
-void MeasureLaunch(Harness& harness, std::ostream& out);
+// the boot to the frame that ends it. `stats` repeats it.
+void MeasureLaunch(Harness& harness, std::ostream& out, LaunchEnd end = LaunchEnd::Playable);
 
 }  // namespace mm

@@ -78,8 +78,12 @@ void Harness::StartEmpty() {
 }
 
 void Harness::Start() {
+  // The game opens its window before it makes the app.
+  if (_options.runsInRealTime) OpenWindow();
   StartEmpty();
+  if (_options.runsInRealTime) ShowInWindow(*_app, *_window);
   Boot(*_app);
+  _pacer.Forget();
 }
 
 void Harness::Stop(double secondsClosed) {
@@ -108,13 +112,45 @@ void Harness::Away(double seconds) {
 }
 
 void Harness::Step() {
-  const auto frame = [this] { Application().Step(kFrameSeconds); };
-  _frameWrapper ? _frameWrapper(frame) : frame();
-  // Unmeasured frames are not drawn, but one that a read-back waits for is, as the game's would be.
-  Renderer& drawing = Application().Drawing();
-  if (!_frameWrapper && drawing.AwaitsFrame()) drawing.RehearseFrame();
+  const float seconds = _options.runsInRealTime ? _pacer.BeginFrame() : kFrameSeconds;
+  const auto frame = [&] { Application().Step(seconds); };
+  if (_frameWrapper) {
+    _frameWrapper(frame);
+  } else {
+    frame();
+    DrawUnmeasured();
+  }
   ThrowOnFault();
-  if (AwaitsRealNetwork()) std::this_thread::sleep_for(kRealNetworkFramePause);
+  if (_options.runsInRealTime) {
+    _pacer.EndFrame(Application().Display().RefreshRate());
+  } else if (AwaitsRealNetwork()) {
+    std::this_thread::sleep_for(kRealNetworkFramePause);
+  }
+}
+
+// In real time every frame is drawn, as the game's are. Otherwise a frame that is not measured is
+// not drawn, but one that a read-back waits for is rehearsed, as the game would draw it.
+void Harness::DrawUnmeasured() {
+  if (_options.runsInRealTime) {
+    BatchFrame();
+    PresentFrame();
+  } else if (Application().Drawing().AwaitsFrame()) {
+    Application().Drawing().RehearseFrame();
+  }
+}
+
+int Harness::BatchFrame() {
+  EnableDrawing();
+  Renderer& drawing = Application().Drawing();
+  return DrawsWhole() ? drawing.DrawFrame() : drawing.RehearseFrame();
+}
+
+void Harness::PresentFrame() {
+  // Presenting to an offscreen window shows nothing, and so does not make the rasteriser finish
+  // the frame: reading a few of its pixels does.
+  constexpr float kProbeSide = 8;
+  Application().Drawing().ReadPixels(Rect::Around({0, 0}, {kProbeSide, kProbeSide}));
+  _window->Present();
 }
 
 bool Harness::AwaitsRealNetwork() const {
@@ -226,10 +262,16 @@ void Harness::PressKey(Key key) {
 
 std::string Harness::Tree() const { return DescribeTree(Stage()); }
 
-Window& Harness::EnableDrawing() {
+void Harness::OpenWindow() {
   if (!_window)
-    _window =
-        std::make_unique<Window>(WindowOptions{.size = _options.windowSize, .offscreen = true});
+    _window = std::make_unique<Window>(WindowOptions{.title = "drive",
+                                                     .size = _options.windowSize,
+                                                     .offscreen = !DrawsWhole(),
+                                                     .hasEventLoop = false});
+}
+
+Window& Harness::EnableDrawing() {
+  OpenWindow();
   if (!Application().Drawing().IsAttached()) Application().Drawing().Attach(*_window);
   return *_window;
 }

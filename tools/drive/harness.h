@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/app.h"
+#include "engine/window/frame_pacer.h"
 #include "games/game_registry.h"
 #include "platform/platform.h"
 
@@ -34,9 +35,16 @@ struct HarnessOptions {
   // The games of the build; a test may put a game of its own in a free place. It must outlive the
   // harness.
   GameRecords games = kGames;
+  // The frames that are measured are drawn whole, every pixel, into a window of SDL's own choice
+  // (an x11 one where there is a display), and presented. Otherwise they are rehearsed: batched,
+  // but drawn into one pixel of an offscreen window.
+  bool drawsWhole = false;
+  // The clock is the machine's and every frame is drawn whole and presented, at the display's
+  // pace, as the game runs; the app has its window and sound from the start, as the game has.
+  bool runsInRealTime = false;
 };
 
-// The real app, headless, on a stepped clock, touched as a player touches it.
+// The real app, headless, on a stepped clock (or the machine's), touched as a player touches it.
 //
 // A target is a scene's or a node's name, or a shown text in double quotes; "A/B" is a B inside
 // an A. Points are global canvas units.
@@ -112,17 +120,26 @@ class Harness {
   std::string CoverOf(const std::string& target) const;
   // The visible nodes that have a name of their own, a text or a touch, with their bounds.
   std::string Tree() const;
-  // Opens the offscreen window, which only drawing needs.
+  // Opens the window, which only drawing needs.
   Window& EnableDrawing();
+  // Whether measured frames are drawn whole rather than rehearsed.
+  bool DrawsWhole() const { return _options.drawsWhole || _options.runsInRealTime; }
+  // Batches the frame just stepped, whole or rehearsed; returns its draw calls.
+  int BatchFrame();
+  // Has the window show that frame, once every pixel of it is filled.
+  void PresentFrame();
   void Shot(const std::filesystem::path& file);
 
  private:
   void ThrowOnFault() const;
+  void DrawUnmeasured();
+  void OpenWindow();
   bool AwaitsRealNetwork() const;
 
   HarnessOptions _options;
   std::filesystem::path _temporaryFolder;
   std::unique_ptr<Window> _window;
+  FramePacer _pacer;
   std::unique_ptr<Platform> _platform;
   std::unique_ptr<App> _app;
   FrameWrapper _frameWrapper;

@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
     mm::HarnessOptions setup{.platform = options->platform};
     if (options->windowSize) setup.windowSize = *options->windowSize;
     setup.safeInsets = options->safeInsets;
+    setup.drawsWhole = options->drawsWhole;
+    setup.runsInRealTime = options->runsInRealTime;
     mm::Harness harness(setup);
     mm::Script(harness, std::cout).Run(std::cin, "line");
   } catch (const std::exception& error) {

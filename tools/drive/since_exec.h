@@ -3,6 +3,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -10,9 +11,16 @@
 
 namespace mm {
 
-// The clock's time since this process was started by exec, in milliseconds, to the kernel's tick
-// (10 ms on most machines). Null where /proc does not tell.
+// The clock's time since this process was started by exec, in milliseconds. A script that sets
+// `EXEC_AT` to the moment of the exec (the seconds since 1970, as bash's $EPOCHREALTIME gives them)
+// has it to the microsecond; otherwise /proc tells it to the kernel's tick (10 ms on most
+// machines). Null where neither does.
 inline std::optional<double> MillisecondsSinceExec() {
+  if (const char* execAt = std::getenv("EXEC_AT")) {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return (now.tv_sec - std::stod(execAt)) * 1e3 + now.tv_nsec / 1e6;
+  }
   constexpr int kStartTimeField = 22;
   std::ifstream file("/proc/self/stat");
   const std::string stat(std::istreambuf_iterator<char>(file), {});

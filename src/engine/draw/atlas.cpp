@@ -107,7 +107,10 @@ FramedBitmap::FramedBitmap(Vec2i pictureSize) : bitmap(pictureSize + 2 * kBorder
 
 FramedBitmap::FramedBitmap(const Bitmap& picture)
     : bitmap(picture.IsEmpty() ? Bitmap()
-                               : picture.Cropped(Vec2i(-kBorder), picture.size + 2 * kBorder)) {}
+                               : picture.Cropped(Vec2i(-kBorder), picture.size + 2 * kBorder)),
+      isOpaque(!picture.IsEmpty() && std::ranges::all_of(picture.pixels, [](Bitmap::Pixel pixel) {
+        return pixel.a == SDL_ALPHA_OPAQUE;
+      })) {}
 
 Vec2i FramedBitmap::PictureSize() const { return IsEmpty() ? Vec2i(0) : bitmap.size - 2 * kBorder; }
 
@@ -115,6 +118,7 @@ std::pair<int, int> FramedBitmap::CopyRows(int first, std::span<const Bitmap::Pi
   const Vec2i size = PictureSize();
   if (size.x <= 0 || first < 0) return {0, 0};
   const int last = std::min(first + static_cast<int>(rows.size()) / size.x, size.y);
+  isOpaque = false;
   for (int row = first; row < last; ++row) {
     const Bitmap::Pixel* from = rows.data() + static_cast<size_t>(row - first) * size.x;
     Bitmap::Pixel* to = &bitmap.At(0, row + kBorder);
@@ -151,10 +155,14 @@ Region::Region(std::shared_ptr<AtlasPage> page, Vec2i corner, const FramedBitmap
 
 Region::~Region() { _page->Free(_corner, _size.x + 2 * kBorder); }
 
-void Region::Write(const FramedBitmap& framed) { _page->Write(_corner, framed.bitmap); }
+void Region::Write(const FramedBitmap& framed) {
+  _page->Write(_corner, framed.bitmap);
+  _isOpaque = framed.isOpaque;
+}
 
 void Region::WriteRows(const FramedBitmap& framed, int first, int last) {
   _page->WriteRows(_corner, framed.bitmap, first, last);
+  _isOpaque = false;
 }
 
 bool Atlas::SharesPage(Vec2i room) const {

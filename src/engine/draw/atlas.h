@@ -65,6 +65,9 @@ struct FramedBitmap {
   std::pair<int, int> CopyRows(int first, std::span<const Bitmap::Pixel> rows);
 
   Bitmap bitmap;
+  // Whether every pixel of the picture covers what lies under it, so that a renderer need not draw
+  // what it hides. Rows copied in make it false, as they may hold any alpha.
+  bool isOpaque = false;
 
  private:
   // Copies a row of the framed bitmap over the rows of the edge that begin at `firstEdgeRow`.
@@ -85,6 +88,8 @@ class Region {
   void WriteRows(const FramedBitmap& framed, int first, int last);
   const std::shared_ptr<AtlasPage>& Page() const { return _page; }
   Vec2i Size() const { return _size; }
+  // Whether every pixel written last is opaque.
+  bool IsOpaque() const { return _isOpaque; }
   // The texture coordinates of the picture's bottom left and top right corners.
   const Rect& Coordinates() const { return _coordinates; }
 
@@ -92,6 +97,7 @@ class Region {
   std::shared_ptr<AtlasPage> _page;
   Vec2i _corner, _size;
   Rect _coordinates;
+  bool _isOpaque = false;
 };
 
 // Packs small pictures into few textures, so that a screen takes few draw calls.

@@ -16,6 +16,7 @@ std::uint8_t Byte(float channel) { return std::clamp(channel, 0.f, 1.f) * 255 + 
 void Painter::BeginFrame(const DisplayInfo& display, const DrawList& list, int frame) {
   _frame = frame;
   _batches.clear();
+  _firstShownBatch = 0;
   _vertices.clear();
   _indices.clear();
   _list = &list;
@@ -34,11 +35,11 @@ void Painter::BeginItem(const DrawItem& item) {
 // Nothing is submitted earlier: a picture that is uploaded in the middle of a frame would make the
 // renderer stop and draw all that it had been given.
 int Painter::EndFrame() {
-  const int drawCalls = _batches.size();
+  const size_t end = _batches.size();
   _batches.push_back({nullptr, _vertices.size(), _indices.size()});
-  for (int i = 0; i < drawCalls; ++i)
+  for (size_t i = _firstShownBatch; i < end; ++i)
     Submit(_batches[i], _batches[i + 1]);
-  return drawCalls;
+  return end - _firstShownBatch;
 }
 
 float Painter::PixelsPerUnit() const {
@@ -113,10 +114,36 @@ void Painter::CutAlong(Vec2 from, Vec2 to) {
   _shape.swap(_cutShape);
 }
 
+// Whether the shape at hand, cut to its clips, leaves nothing under it to be seen.
+bool Painter::HidesCanvas(const Region& picture) const {
+  if (!picture.IsOpaque() || _additive) return false;
+  const auto isOpaque = [&](const Vertex& corner) { return (corner.color * _item->tint).a >= 1; };
+  if (!std::ranges::all_of(_shape, isOpaque)) return false;
+  // The shape is convex; its corners may run either way round.
+  float turn = 0;
+  for (size_t i = 0; i < _shape.size(); ++i) {
+    const Vec2 a = _shape[i].position, b = _shape[(i + 1) % _shape.size()].position;
+    turn += a.x * b.y - b.x * a.y;
+  }
+  if (turn == 0) return false;
+  const Vec2 canvasCorners[] = {
+      _canvas.min, _canvas.max, {_canvas.min.x, _canvas.max.y}, {_canvas.max.x, _canvas.min.y}};
+  for (size_t i = 0; i < _shape.size(); ++i) {
+    const Vec2 from = _shape[i].position, to = _shape[(i + 1) % _shape.size()].position;
+    for (const Vec2 corner : canvasCorners) {
+      const Vec2 edge = to - from, toCorner = corner - from;
+      if ((edge.x * toCorner.y - edge.y * toCorner.x) * turn < 0) return false;
+    }
+  }
+  return true;
+}
+
 void Painter::Append(const Region& picture) {
-  if (_batches.empty() || _batches.back().page != picture.Page()) {
+  const bool hidesCanvas = HidesCanvas(picture);
+  if (_batches.empty() || _batches.back().page != picture.Page() || hidesCanvas) {
     _batches.push_back({picture.Page(), _vertices.size(), _indices.size()});
   }
+  if (hidesCanvas) _firstShownBatch = _batches.size() - 1;
   const int first = _vertices.size() - _batches.back().firstVertex;
   for (const Vertex& corner : _shape) {
     const Color color = corner.color * _item->tint;

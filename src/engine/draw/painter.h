@@ -65,6 +65,7 @@ class Painter {
 
   void CutToClips();
   void CutAlong(Vec2 from, Vec2 to);
+  bool HidesCanvas(const Region& picture) const;
   void Append(const Region& picture);
   void Submit(const Batch& batch, const Batch& next) const;
 
@@ -81,6 +82,9 @@ class Painter {
 
   std::vector<Vertex> _shape, _cutShape;
   std::vector<Batch> _batches;
+  // The batch that begins with the last shape to hide the whole canvas: those before it would be
+  // rasterised for nothing, which on a software renderer is nearly all of a frame's cost.
+  size_t _firstShownBatch = 0;
   std::vector<PackedVertex> _vertices;
   std::vector<int> _indices;
 };

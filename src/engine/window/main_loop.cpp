@@ -2,13 +2,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
-#include <thread>
+#include <utility>
 
 #include "engine/core/app.h"
 #include "engine/draw/renderer.h"
 #include "engine/input/input_router.h"
 #include "engine/scene/display.h"
+#include "engine/window/frame_pacer.h"
 #include "engine/window/window.h"
 #include "platform/platform.h"
 
@@ -16,7 +18,6 @@ namespace mm {
 namespace {
 
 using Seconds = std::chrono::duration<double>;
-using SteadyClock = std::chrono::steady_clock;
 // Unlike the steady clock, this one goes on while the machine sleeps.
 using SystemClock = std::chrono::system_clock;
 
@@ -44,22 +45,20 @@ class MainLoop {
       _app.EnterBackground();
       ComeBack();
     }
-    const auto start = SteadyClock::now();
+    const double sinceLastFrame = _pacer.BeginFrame();
     _app.Display().SetWindowSize(_window.PixelSize());
-    _app.Step(Seconds(start - std::exchange(_lastFrame, start)).count());
+    _app.Step(sinceLastFrame);
     _app.Drawing().DrawFrame();
     _window.Present();
     _lastSeen = SystemClock::now();
-    // Where the driver ignores vertical sync, this keeps the loop from spinning.
-    constexpr double kMostOfAFrame = 0.9;
-    std::this_thread::sleep_until(start + Seconds(kMostOfAFrame / _app.Display().RefreshRate()));
+    _pacer.EndFrame(_app.Display().RefreshRate());
   }
 
   void ComeBack() {
     if (!_app.IsInBackground()) return;
     _app.EnterForeground(std::max(Seconds(SystemClock::now() - _lastSeen).count(), 0.0));
     _lastSeen = SystemClock::now();
-    _lastFrame = SteadyClock::now();
+    _pacer.Forget();
   }
 
   // SDL reports the first finger as the mouse, so these are the touch events too.
@@ -115,7 +114,7 @@ class MainLoop {
 
   App& _app;
   Window& _window;
-  SteadyClock::time_point _lastFrame = SteadyClock::now();
+  FramePacer _pacer;
   SystemClock::time_point _lastSeen = SystemClock::now();
 };
 

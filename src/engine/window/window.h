@@ -16,6 +16,9 @@ struct WindowOptions {
   std::optional<Vec2i> size;
   // Draws with the real renderer, but needs no display.
   bool offscreen = false;
+  // Without a loop that reads the window's events, such as a script's, a signal must not be turned
+  // into a quit event that nobody reads. An offscreen window never has one.
+  bool hasEventLoop = true;
 };
 
 // The system's window with its renderer.

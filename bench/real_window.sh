@@ -1,0 +1,16 @@
+# Sourced by the benches that time what a player sees: without a display, the bench runs again
+# under a virtual one of a phone's size, so that every window is a real x11 one, filled pixel by
+# pixel by Mesa's software rasteriser where there is no graphics card.
+if [ -z "${DISPLAY:-}" ] && [ "${SDL_VIDEODRIVER:-x11}" = x11 ]; then
+  exec xvfb-run -a -s '-screen 0 540x960x24' "$0" "$@"
+fi
+
+# The figures' conditions, for their table.
+conditions() {
+  echo "load $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores, ${SDL_VIDEODRIVER:-x11} window"
+}
+
+# Lowest, middle and highest of the numbers on standard input.
+spread() {
+  sort -g | awk '{v[NR] = $1} END {printf "%.2f to %.2f, middle %.2f", v[1], v[NR], v[int((NR + 1) / 2)]}'
+}

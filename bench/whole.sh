@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# bench/whole.sh SCRIPT [DRIVE_OPTION...]: runs a `drive` script in a real window with every measured
+# frame drawn whole (`--draw`), between two runs of bare SDL's busy frame (`tools/bare_window`, 500
+# turning sprites over a backdrop), and prints each of the script's cost lines with its frames'
+# middle by the clock as a ratio of bare SDL's middle frame. Uses the release build.
+# `bench/whole.sh bench/figures.drive` gives the home at rest and the busiest board of each game in
+# play; `bench/whole.sh bench/levels.drive` the opening of a level of each game.
+set -euo pipefail
+source "$(dirname "$0")/real_window.sh"
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build/release
+script=$1
+shift
+bare() { "$build/bare_window" 300 | sed -n 's/^sprites_p50_ms=\([0-9.]*\).*/\1/p'; }
+
+echo "$(conditions)"
+before=$(bare)
+log=$("$build/drive" --draw "$@" <"$script")
+after=$(bare)
+echo "bare SDL, 500 sprites, middle frame: $before ms before, $after ms after"
+awk -v bare="$(echo "($before + $after) / 2" | bc -l)" '
+  / wall_p50_ms=/ { match($0, /wall_p50_ms=[0-9.]+/); middle = substr($0, RSTART + 12, RLENGTH - 12)
+                    printf "%s ratio_to_bare=%.2f\n", $0, middle / bare; next }
+  / shown_wall_p50_ms=/ { match($0, /shown_wall_p50_ms=[0-9.]+/); middle = substr($0, RSTART + 18, RLENGTH - 18)
+                    printf "%s ratio_to_bare=%.2f\n", $0, middle / bare; next }
+  { print }' <<<"$log"
