@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "games/common/level_list.h"
+#include "games/common/level_wrap.h"
 #include "hosting/hud/hud_mode.h"
 
 namespace mm {
@@ -32,6 +33,10 @@ struct GameRecord {
   // Layouts that the levels past the shipped list are made from, if any; the fuzzer mutates these
   // files too.
   LevelList pool{};
+  // Which of `levels` a player's level plays, and the numbers that the host hears of it.
+  LevelWrap wrap{};
+  // How long the host waits to hear of a decided end.
+  EndDelays endDelays{};
   HudMode hud{};
   // Null while the game is not built.
   std::unique_ptr<GameRoot> (*makeGame)() = nullptr;
