@@ -293,10 +293,6 @@ class DataManager : public Object {
   // Spends a play card and starts its level; nothing when the player has no card.
   std::optional<GameCard> StartGameCard();
   int UseCard();
-  void endLevel(int gameId, bool isSuccessful, int cardType, int gldLevel, int movesLeft);
-  void QuitLevel(int gameId, int level, int cardType);
-  void playOnLevel(int gameId, bool reviveOnSecondScreen);
-  void PlayOnLevelFromAd(int gameId);
   int getPlayOnCost() const;
   int GetMaxGameLevel() const;
   int GetDiscoPrizeByLevel(int level) const;

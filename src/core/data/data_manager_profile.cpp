@@ -5,8 +5,8 @@
 #include "cards/decks/deck_manager.h"
 #include "core/analytics/attribution.h"
 #include "core/data/data_manager.h"
+#include "core/data/i_board_service.h"
 #include "meta/events/leaderboard/leaderboard.h"
-#include "meta/vip_board/i_board_service.h"
 #include "platform/preferences.h"
 #include "platform/saturation.h"
 

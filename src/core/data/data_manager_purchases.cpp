@@ -3,12 +3,12 @@
 #include "account/facebook_module.h"
 #include "core/analytics/attribution.h"
 #include "core/data/data_manager.h"
+#include "core/data/i_store_service.h"
 #include "core/data/reward_timers.h"
 #include "core/settings/store_item.h"
 #include "hosting/flow/game_manager.h"
 #include "meta/events/promotions/promotion_manager.h"
 #include "meta/events/tournaments/tournament_manager.h"
-#include "shop/store/i_store_service.h"
 
 namespace mm {
 namespace {

@@ -1,21 +1,19 @@
 #include "core/data/data_mode_manager.h"
 
 #include <fmt/core.h>
-#include "meta/parties/scenes/scene_data_manager.h"
 
 #include "core/content/asset_downloader.h"
 #include "core/data/data_manager.h"
+#include "core/data/i_board_service.h"
+#include "core/data/i_store_service.h"
 #include "core/data/logic_services.h"
 #include "core/logging/wexa_logger.h"
 #include "core/settings/settings_manager.h"
 #include "core/settings/user_scene.h"
 #include "meta/events/promotions/promotion_manager.h"
 #include "meta/events/tournaments/tournament_manager.h"
-#include "meta/vip_board/board_rules.h"
-#include "meta/vip_board/i_board_service.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
-#include "shop/store/i_store_service.h"
 
 namespace mm {
 namespace {
