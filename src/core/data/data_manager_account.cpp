@@ -1,9 +1,9 @@
 // The data hub's account links and its calls to outside services.
 
-#include "cards/decks/deck_manager.h"
 #include "core/analytics/attribution.h"
 #include "core/analytics/wexa_analytics.h"
 #include "core/data/data_manager.h"
+#include "core/data/i_deck_manager.h"
 #include "core/data/outside_services.h"
 #include "platform/preferences.h"
 

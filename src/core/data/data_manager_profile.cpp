@@ -1,9 +1,9 @@
 // The data hub's changes of the player's profile, apart from the balances.
 
-#include "cards/decks/deck_manager.h"
 #include "core/analytics/attribution.h"
 #include "core/data/data_manager.h"
 #include "core/data/i_board_service.h"
+#include "core/data/i_deck_manager.h"
 #include "core/data/outside_services.h"
 #include "meta/events/leaderboard/leaderboard.h"
 #include "platform/preferences.h"
