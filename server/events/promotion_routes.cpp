@@ -1,5 +1,5 @@
 #include <fmt/format.h>
-#include "meta/events/promotions/promotion.h"
+#include "core/settings/promotion.h"
 #include "server/backend.h"
 #include "server/events/event_routes.h"
 #include "server/events/schedule.h"

@@ -3,8 +3,11 @@
 #include "app/scene_catalog.h"
 #include "app/stand_ins/stand_in_sdks.h"
 #include "app/start_up/services_start_up.h"
+#include "app/wiring/account_partners.h"
 #include "app/wiring/features_at_level_end.h"
+#include "app/wiring/features_at_purchase.h"
 #include "app/wiring/home_under_level.h"
+#include "app/wiring/live_events_of_modes.h"
 #include "core/boot/entry.h"
 #include "debug/debug_corner.h"
 #include "engine/audio/audio_mixer.h"
@@ -45,6 +48,9 @@ std::unique_ptr<App> MakeApp(Platform& platform, Vec2i windowSize, GameRecords g
   ProvideStandInSdks(*app);
   app->Provide<HostedGames>(HostedGamesOf(games));
   app->Provide<LogicServices>(std::make_shared<ServicesStartUp>(app->Stage()));
+  app->Provide<OutsideServices>(std::make_shared<AccountPartners>(app->Stage()));
+  app->Provide<PurchaseListener>(std::make_shared<FeaturesAtPurchase>(app->Stage()));
+  app->Provide<ModeLiveEvents>(std::make_shared<LiveEventsOfModes>(app->Stage()));
   app->Provide<LevelEndListener>(std::make_shared<FeaturesAtLevelEnd>(app->Stage()));
   app->Provide<LevelHome>(std::make_shared<HomeUnderLevel>(app->Stage()));
   app->Provide<LevelViews>(std::make_shared<DailyChallengeLevelViews>());

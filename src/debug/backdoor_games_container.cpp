@@ -4,6 +4,7 @@
 
 #include "cards/play_deck/home_play_manager.h"
 #include "cards/progression/progression_manager.h"
+#include "core/boot/game_scenes.h"
 #include "core/content/injected_asset_loader.h"
 #include "core/data/data_manager.h"
 #include "core/logging/wexa_logger.h"
@@ -13,7 +14,6 @@
 #include "home/interactors/home_interactors_manager.h"
 #include "home/screen/home_manager.h"
 #include "hosting/flow/game_manager.h"
-#include "hosting/flow/game_scenes.h"
 #include "hosting/records/hosted_games.h"
 #include "kit/kit.h"
 #include "meta/events/promotions/promotion_manager.h"

@@ -3,6 +3,7 @@
 #include "account/apple_module.h"
 #include "account/restore/user_recovery_connection.h"
 #include "core/settings/user_scene.h"
+#include "hosting/flow/game_manager.h"
 #include "hosting/records/game_card.h"
 #include "meta/daily_challenge/daily_challenge_manager.h"
 #include "platform/sdk/stand_ins/stand_in_sign_ins.h"
@@ -66,7 +67,8 @@ TEST_F(AccountLinkTest, AnAccountLinkedInOneFolderIsRestoredInAnEmptyOne) {
   first.Hub().BuildTask(1, 1);
   first.Hub().dailyChallengeManager->StartNewDailyChallenge();
   first.Hub().StartGameCard();
-  first.Hub().endLevel(first.Hub().GetGameCardForHome().game.game_id, true, 1, 1, 3);
+  first.Get<GameManager>().EndLevel(first.Hub().GetGameCardForHome().game.game_id,
+                                    first.Hub().UserData().current_scene, true, 1, 1, 3);
   first.Hub().friendsManager->SendFriendRequest(7);
   first.Wait(26);
   first.Hub().addCash(1234);

@@ -7,6 +7,7 @@
 #include "core/analytics/event_bodies.h"
 #include "core/data/reward_timers.h"
 #include "home/timers/count_down_timer.h"
+#include "hosting/flow/game_manager.h"
 #include "hosting/records/game_card.h"
 #include "platform/time_units.h"
 #include "tests/support/service_rig.h"
@@ -30,7 +31,7 @@ class CardEconomy : public testing::Test {
   // Returns the tier played.
   int Play(bool wins) {
     const int tier = Hub().StartGameCard().value().cardDto.type;
-    Hub().endLevel(kGame, wins, tier, 1, 0);
+    device.Get<GameManager>().EndLevel(kGame, Hub().UserData().current_scene, wins, tier, 1, 0);
     return tier;
   }
   void LoseUntil(int cards) {

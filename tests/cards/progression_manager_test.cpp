@@ -19,7 +19,7 @@ class Progression : public testing::Test {
 
   DataManager& Hub() { return device.Hub(); }
   ProgressionManager& Levels() { return *Hub().progressionManager; }
-  DeckManager& Decks() { return *Hub().deckManagerInstance; }
+  IDeckManager& Decks() { return *Hub().deckManagerInstance; }
   int Threshold(int level) { return Levels().ProgressionTable().at(level - 1).discoballs; }
   std::vector<int> ShownDeckIds() {
     std::vector<int> ids;
@@ -111,7 +111,7 @@ TEST_F(Progression, ADeckIsHiddenUntilBothOfItsPicturesAreOnTheDevice) {
   backend.Fail("deck_5_locked.png");
   RigDevice other(backend);
   other.Start();
-  DeckManager& decks = *other.Hub().deckManagerInstance;
+  IDeckManager& decks = *other.Hub().deckManagerInstance;
   EXPECT_EQ(decks.CustomDecks().size(), 7u);
   other.Wait(1);
   backend.AnswerNormally();

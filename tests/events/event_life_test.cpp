@@ -2,10 +2,11 @@
 
 #include "cards/progression/progression_manager.h"
 #include "core/content/asset_downloader.h"
+#include "core/data/i_board_service.h"
 #include "core/settings/gift_box.h"
 #include "core/settings/settings_manager.h"
+#include "hosting/flow/game_manager.h"
 #include "hosting/records/game_id.h"
-#include "meta/vip_board/i_board_service.h"
 #include "platform/files.h"
 #include "platform/time_units.h"
 #include "tests/events/events_fixture.h"
@@ -38,7 +39,7 @@ class EventLife : public EventsFixture, public testing::WithParamInterface<Outag
 TEST_P(EventLife, IsScoredRankedEndedAndPaidExactlyOnce) {
   ShowAtHome();
   EXPECT_FALSE(Event(kWelcomeEvent).rank);
-  Hub().endLevel(game_id::kConnectDots, true, 1, 1, 5);
+  Get<GameManager>().EndLevel(game_id::kConnectDots, Hub().UserData().current_scene, true, 1, 1, 5);
   Settle();
   EXPECT_TRUE(Event(kWelcomeEvent).rank);
   Despite([this] {

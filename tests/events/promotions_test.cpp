@@ -1,7 +1,7 @@
+#include "core/data/i_store_service.h"
 #include "hosting/records/game_id.h"
 #include "meta/events/promotions/promotion_manager.h"
 #include "platform/time_units.h"
-#include "shop/store/i_store_service.h"
 #include "tests/events/events_fixture.h"
 
 namespace mm {

@@ -13,6 +13,7 @@ class NotedListener : public LevelEndListener {
   void OnLevelWon(int gameID, int, int, int) override { Note("won " + std::to_string(gameID)); }
   void OnLevelLost(int gameID, int) override { Note("lost " + std::to_string(gameID)); }
   void OnLevelCredited() override { Note("credited"); }
+  void OnLevelRecorded(bool won) override { Note(won ? "recorded won" : "recorded lost"); }
   void Note(const std::string& line) { lines.push_back(line); }
 
   std::vector<std::string> lines;
@@ -33,19 +34,21 @@ class LevelEnd : public HostingTest {
 TEST_F(LevelEnd, TheFeaturesAreToldInTheOrderOfTheCrediting) {
   StartLevel();
   Win();
-  EXPECT_EQ(listener.lines, (std::vector<std::string>{"won 3", "credited", "hub"}));
+  EXPECT_EQ(listener.lines, (std::vector<std::string>{"won 3", "credited", "hub", "recorded won"}));
   Claim();
 
   listener.lines.clear();
   StartLevel();
   Lose();
-  EXPECT_EQ(listener.lines, (std::vector<std::string>{"lost 3", "credited", "hub"}));
+  EXPECT_EQ(listener.lines,
+            (std::vector<std::string>{"lost 3", "credited", "hub", "recorded lost"}));
 
   listener.lines.clear();
   app.Tap("DeclinePlayOn");
   app.Tap("GiveUp");
   ExpectHome();
-  EXPECT_EQ(listener.lines, (std::vector<std::string>{"hub", "lost 3"})) << "a quit after a loss";
+  EXPECT_EQ(listener.lines, (std::vector<std::string>{"hub", "lost 3", "recorded lost"}))
+      << "a quit after a loss";
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include <set>
-#include "meta/events/promotions/promotion.h"
+#include "core/settings/promotion.h"
 #include "server/events/event_plan.h"
 #include "server/events/schedule.h"
 #include "tests/server/routes_fixture.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include "core/settings/promotion.h"
 #include "meta/events/leaderboard/leaderboard_data.h"
-#include "meta/events/promotions/promotion.h"
 #include "meta/events/tournaments/tournament_dto.h"
 #include "platform/lists.h"
 #include "server/events/schedule.h"

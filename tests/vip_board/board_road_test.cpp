@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/data_mode_manager.h"
+#include "core/data/i_board_service.h"
 #include "engine/scene/scene_manager.h"
 #include "home/modes/platform_mode_manager.h"
 #include "home/modes/vip_home_manager.h"
@@ -13,7 +14,6 @@
 #include "meta/vip_board/board/board_tile_view.h"
 #include "meta/vip_board/board/disco_ball_movement.h"
 #include "meta/vip_board/board/level_service.h"
-#include "meta/vip_board/i_board_service.h"
 #include "tests/support/party_game.h"
 #include "tools/drive/home_modes.h"
 

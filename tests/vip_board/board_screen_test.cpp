@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/data_manager.h"
+#include "core/data/i_board_service.h"
 #include "core/settings/settings_manager.h"
 #include "engine/scene/display.h"
 #include "engine/text/text.h"
@@ -15,7 +16,6 @@
 #include "meta/vip_board/board/dice_controller.h"
 #include "meta/vip_board/board/vip_dice_button.h"
 #include "meta/vip_board/home/vip_week_ended.h"
-#include "meta/vip_board/i_board_service.h"
 #include "meta/vip_board/leaderboard/avatar_address.h"
 #include "meta/vip_board/leaderboard/small_gifts_outline.h"
 #include "meta/vip_board/leaderboard/vip_leaderboard.h"

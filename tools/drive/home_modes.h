@@ -1,6 +1,6 @@
 #pragma once
 
-#include "home/modes/platform_mode.h"
+#include "core/data/platform_mode.h"
 
 namespace mm {
 

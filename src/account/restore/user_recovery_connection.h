@@ -6,8 +6,8 @@
 #include "account/restore/progress_records.h"
 #include "core/data/userdata.h"
 #include "core/settings/card.h"
+#include "core/settings/promotion.h"
 #include "meta/daily_challenge/user_daily_challenge_dto.h"
-#include "meta/events/promotions/promotion.h"
 #include "meta/events/tournaments/tournament_dto.h"
 #include "social/queue/social_messages.h"
 

@@ -17,6 +17,7 @@
 #include "core/settings/settings_manager.h"
 #include "engine/core/app.h"
 #include "engine/scene/node.h"
+#include "home/audio/music_manager.h"
 #include "home/timers/next_day_timer.h"
 #include "hosting/flow/game_manager.h"
 #include "meta/daily_challenge/daily_challenge_manager.h"
@@ -50,6 +51,8 @@ void ServicesStartUp::InitLogicServices() {
 void ServicesStartUp::CheckForUnlockScene() {
   _stage.Get<SceneDataManager>().CheckForUnlockScene();
 }
+
+void ServicesStartUp::OnDataManagerReady() { _stage.Get<MusicManager>().OnDataManagerReady(); }
 
 void ServicesStartUp::StartAnalytics() {
   DataManager& hub = Hub();

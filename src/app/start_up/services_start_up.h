@@ -15,6 +15,7 @@ class ServicesStartUp : public LogicServices {
 
   void InitLogicServices() override;
   void CheckForUnlockScene() override;
+  void OnDataManagerReady() override;
   void InitSocialManagers(bool isTutorial) override;
   void InitDailyChallengeManager() override;
   void StartVipBoard() override;

@@ -1,5 +1,7 @@
 #include "app/wiring/features_at_level_end.h"
 
+#include "cards/tiers/card_manager.h"
+#include "core/data/data_manager.h"
 #include "engine/scene/node.h"
 #include "meta/events/tournaments/tournament_manager.h"
 #include "meta/parties/fans/party_fans_manager.h"
@@ -19,6 +21,12 @@ void FeaturesAtLevelEnd::OnLevelCredited() {
   if (fans.GetFansOnboardingStatus() <= FANS_ONBOARDING::COLLECT_GUESTS) {
     fans.UpdateAllFansParties();
   }
+}
+
+// Whether the card restore timer starts, or starts over, follows from the cards left.
+void FeaturesAtLevelEnd::OnLevelRecorded(bool isSuccessful) {
+  const int cards = _stage.Get<DataManager>().UserData().cards;
+  _stage.Get<CardManager>().CheckNewCardTimer(isSuccessful, cards);
 }
 
 }  // namespace mm

@@ -6,8 +6,8 @@ namespace mm {
 
 class Node;
 
-// Tells the tournaments and the fans about a level's end, at the turns that the crediting gives
-// them.
+// Tells the tournaments, the fans and the cards about a level's end, at the turns that the
+// crediting gives them.
 class FeaturesAtLevelEnd : public LevelEndListener {
  public:
   explicit FeaturesAtLevelEnd(Node& stage) : _stage(stage) {}
@@ -15,6 +15,7 @@ class FeaturesAtLevelEnd : public LevelEndListener {
   void OnLevelWon(int gameID, int cardType, int discoballs, int score) override;
   void OnLevelLost(int gameID, int cardType) override;
   void OnLevelCredited() override;
+  void OnLevelRecorded(bool isSuccessful) override;
 
  private:
   Node& _stage;

@@ -6,8 +6,7 @@
 
 #include "cards/decks/user_decks.h"
 #include "core/data/data_storage.h"
-#include "core/data/data_switchable.h"
-#include "engine/core/object.h"
+#include "core/data/i_deck_manager.h"
 
 namespace mm {
 
@@ -17,22 +16,19 @@ using UserDeckStorage = IDataStorage<UserDecksDto>;
 
 // Owns the player's decks: it unlocks them, refreshes the list from the content server and
 // fetches the art of those that do not ship with the app.
-class DeckManager : public Object, public IDataSwitchable<const std::vector<int>&> {
+class DeckManager : public IDeckManager {
  public:
   explicit DeckManager(IWexaAnalytics& analytics) : _analytics(analytics) {}
 
   const std::vector<CustomDeck>& UserDeckList() const { return _currentUserDecks.DecksList; }
-  // The visible decks whose art is on the device, unlocked ones first. Missing art is requested.
-  std::vector<CustomDeck> CustomDecks();
-  std::optional<CustomDeck> GetDeckById(int deckId) const;
-  // The profile's deck, or the first deck when the profile names one that does not exist.
-  CustomDeck GetCurrentDeck() const;
-  std::vector<CustomDeck> GetDecksByType(DECK_TYPE type) const;
-  std::optional<CustomDeck> GetDeckByBadgeId(int badgeID) const;
-  // The deck's picture as its lock calls for; empty while a download is missing.
-  std::string GetDeckSprite(const CustomDeck& deck) const;
+  std::vector<CustomDeck> CustomDecks() override;
+  std::optional<CustomDeck> GetDeckById(int deckId) const override;
+  CustomDeck GetCurrentDeck() const override;
+  std::vector<CustomDeck> GetDecksByType(DECK_TYPE type) const override;
+  std::optional<CustomDeck> GetDeckByBadgeId(int badgeID) const override;
+  std::string GetDeckSprite(const CustomDeck& deck) const override;
 
-  void BackdoorUnlockAllDecks();
+  void BackdoorUnlockAllDecks() override;
   // Starts again from the settings' list, and unlocks what another account owns.
   void LoadNewDataForFeature(const std::vector<int>& deckIds) override;
 

@@ -20,7 +20,7 @@ class NewDeckSfxManager : public GenericSfxManager {
 };
 
 void ClaimNewDeckPrefab::Build() {
-  const DeckManager& decks = *Get<DataManager>().deckManagerInstance;
+  const IDeckManager& decks = *Get<DataManager>().deckManagerInstance;
   CustomDeck deck = decks.GetDeckById(_deckId).value_or(decks.GetCurrentDeck());
   deck.Unlock();
 

@@ -72,7 +72,7 @@ int DecksScreenManager::GetAdBannerHeight() const {
 }
 
 void DecksScreenManager::SetAllCardsData() {
-  DeckManager& decks = *Get<DataManager>().deckManagerInstance;
+  IDeckManager& decks = *Get<DataManager>().deckManagerInstance;
   const std::vector<CustomDeck> cards = decks.CustomDecks();
   while (_deckCards.size() < cards.size())
     AddSlot();

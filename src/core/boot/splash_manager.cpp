@@ -4,10 +4,10 @@
 #include "core/boot/main_screen.h"
 #include "core/boot/splash_view.h"
 #include "core/data/data_manager.h"
+#include "core/data/logic_services.h"
 #include "engine/core/app.h"
 #include "engine/scene/display.h"
 #include "engine/scene/scene_manager.h"
-#include "home/audio/music_manager.h"
 
 namespace mm {
 
@@ -24,7 +24,7 @@ Task<> SplashManager::SplashLoop() {
   }
   if (!started) co_return Get<Entry>().GiveUp();
 
-  Get<MusicManager>().OnDataManagerReady();
+  Get<LogicServices>().OnDataManagerReady();
   _isInitialized = true;
   _view->Finish();
   Scenes().SceneLoaded.Subscribe(*this, [this](const std::string&) { Dissolve(); });

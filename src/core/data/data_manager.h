@@ -18,7 +18,6 @@ class CardManager;
 class DailyChallenge;
 class DailyChallengeManager;
 class DataModeManager;
-class DeckManager;
 class ExperimentService;
 class FacebookModule;
 class FriendsManager;
@@ -27,6 +26,7 @@ class IActionQueue;
 class IAdsManager;
 class IAttribution;
 class IBoardService;
+class IDeckManager;
 class IRewardTimers;
 class IStoreService;
 class IWexaAnalytics;
@@ -79,7 +79,7 @@ class DataManager : public Object {
   Ref<PartyFansManager> partyFansInstance;
   Ref<TournamentManager> tournamentInstance;
   Ref<PromotionManager> promotionInstance;
-  Ref<DeckManager> deckManagerInstance;
+  Ref<IDeckManager> deckManagerInstance;
   Ref<ProfileBadgeService> profileBadgeService;
   Ref<IAdsManager> AdsManager;
   IRewardTimers* rewardTimersManager = nullptr;
@@ -293,10 +293,6 @@ class DataManager : public Object {
   // Spends a play card and starts its level; nothing when the player has no card.
   std::optional<GameCard> StartGameCard();
   int UseCard();
-  void endLevel(int gameId, bool isSuccessful, int cardType, int gldLevel, int movesLeft);
-  void QuitLevel(int gameId, int level, int cardType);
-  void playOnLevel(int gameId, bool reviveOnSecondScreen);
-  void PlayOnLevelFromAd(int gameId);
   int getPlayOnCost() const;
   int GetMaxGameLevel() const;
   int GetDiscoPrizeByLevel(int level) const;

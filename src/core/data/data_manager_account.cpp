@@ -1,19 +1,17 @@
 // The data hub's account links and its calls to outside services.
 
-#include "account/facebook_module.h"
-#include "account/partners/firebase_module.h"
-#include "account/partners/store_link.h"
-#include "cards/decks/deck_manager.h"
 #include "core/analytics/attribution.h"
 #include "core/analytics/wexa_analytics.h"
 #include "core/data/data_manager.h"
+#include "core/data/i_deck_manager.h"
+#include "core/data/outside_services.h"
 #include "platform/preferences.h"
 
 namespace mm {
 
-void DataManager::connectToFacebook() { facebookModuleInstance->FBLogin(); }
+void DataManager::connectToFacebook() { Get<OutsideServices>().FBLogin(); }
 
-void DataManager::disconnectFromFacebook() { facebookModuleInstance->FBLogout(); }
+void DataManager::disconnectFromFacebook() { Get<OutsideServices>().FBLogout(); }
 
 void DataManager::SuccessfulFacebookLogin(bool userHasUpdated, bool hasConnectionGift) {
   _currentUserData.fb_connected = 1;
@@ -53,10 +51,10 @@ void DataManager::SuccessfulAppleLogout() {
 
 void DataManager::FailedAppleLout() { handleAppleLoggedOut.Raise(false); }
 
-void DataManager::openStoreLink() { Get<StoreLink>().OpenStoreLink(); }
+void DataManager::openStoreLink() { Get<OutsideServices>().OpenStoreLink(); }
 
 void DataManager::PartnersImpressionSuccessEvent(AdType adType, const AdInfo& adInfo) {
-  Get<FirebaseModule>().ImpressionSuccessEvent(adInfo);
+  Get<OutsideServices>().ImpressionSuccessEvent(adInfo);
   _appsflyer->SendAdImpression(adInfo, adType);
 }
 

@@ -1,7 +1,7 @@
 // The data hub's raising of app-wide events on behalf of services.
 
-#include "cards/decks/deck_manager.h"
 #include "core/data/data_manager.h"
+#include "core/data/i_deck_manager.h"
 
 namespace mm {
 

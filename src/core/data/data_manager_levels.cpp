@@ -22,25 +22,7 @@ int DataManager::UseCard() {
   return cards.UseCard(_currentUserData);
 }
 
-void DataManager::endLevel(int gameId, bool isSuccessful, int cardType, int gldLevel,
-                           int movesLeft) {
-  Get<GameManager>().EndLevel(gameId, _currentUserData.current_scene, isSuccessful, cardType,
-                              gldLevel, movesLeft);
-  Get<CardManager>().CheckNewCardTimer(isSuccessful, _currentUserData.cards);
-}
-
-void DataManager::QuitLevel(int gameId, int level, int cardType) {
-  Get<GameManager>().OnQuitLevel(gameId, level, cardType);
-  Get<CardManager>().CheckNewCardTimer(false, _currentUserData.cards);
-}
-
-void DataManager::playOnLevel(int gameId, bool reviveOnSecondScreen) {
-  Get<GameManager>().PlayOnLevel(gameId, reviveOnSecondScreen);
-}
-
 int DataManager::getPlayOnCost() const { return Get<GameManager>().GetPlayOnCost(); }
-
-void DataManager::PlayOnLevelFromAd(int gameId) { Get<GameManager>().PlayOnLevelFromAd(gameId); }
 
 int DataManager::GetMaxGameLevel() const { return Get<GameManager>().GetMaxGameLevel(); }
 

@@ -1,8 +1,8 @@
 // The data hub's facade for parties, their tasks and gift boxes.
 
 #include "core/data/data_manager.h"
+#include "core/settings/reward.h"
 #include "core/settings/settings_manager.h"
-#include "meta/events/tournaments/reward.h"
 #include "meta/parties/scenes/scene_data_manager.h"
 #include "platform/preferences.h"
 

@@ -1,12 +1,11 @@
 // The data hub's changes of the player's profile, apart from the balances.
 
-#include "account/facebook_module.h"
-#include "account/partners/firebase_module.h"
-#include "cards/decks/deck_manager.h"
 #include "core/analytics/attribution.h"
 #include "core/data/data_manager.h"
+#include "core/data/i_board_service.h"
+#include "core/data/i_deck_manager.h"
+#include "core/data/outside_services.h"
 #include "meta/events/leaderboard/leaderboard.h"
-#include "meta/vip_board/i_board_service.h"
 #include "platform/preferences.h"
 #include "platform/saturation.h"
 
@@ -57,8 +56,7 @@ void DataManager::setCurrentScene(int scene_id) {
   _currentUserData.current_scene = scene_id;
   Userdata::setCurrentScene(*this, _currentUserData.current_scene);
   if (scene_id != kAchievementScene) return;
-  facebookModuleInstance->AchievedLevel();
-  Get<FirebaseModule>().AchievedLevel();
+  Get<OutsideServices>().AchievedLevel();
   _appsflyer->AchievedLevel();
 }
 

@@ -1,14 +1,12 @@
 // The data hub's crediting of store purchases.
 
-#include "account/facebook_module.h"
 #include "core/analytics/attribution.h"
 #include "core/data/data_manager.h"
+#include "core/data/i_store_service.h"
+#include "core/data/outside_services.h"
+#include "core/data/purchase_listener.h"
 #include "core/data/reward_timers.h"
 #include "core/settings/store_item.h"
-#include "hosting/flow/game_manager.h"
-#include "meta/events/promotions/promotion_manager.h"
-#include "meta/events/tournaments/tournament_manager.h"
-#include "shop/store/i_store_service.h"
 
 namespace mm {
 namespace {
@@ -46,9 +44,7 @@ void SetIAPDice(DataManager& hub, int dice) {
 }
 
 void SetIAPBoosters(DataManager& hub, const std::vector<StoreBooster>& boosters) {
-  for (const StoreBooster& booster : boosters) {
-    hub.Get<GameManager>().addBooster(booster.boosterId, booster.amount);
-  }
+  hub.Get<PurchaseListener>().OnBoostersBought(boosters);
 }
 
 void SetIAPUnlimitedCards(DataManager& hub, int seconds) {
@@ -56,7 +52,7 @@ void SetIAPUnlimitedCards(DataManager& hub, int seconds) {
 }
 
 void SetTournamentRewardsMultiplier(DataManager& hub, const StoreItem& item) {
-  if (item.boardMultiplier) hub.tournamentInstance->SetTournamentRewardsMultiplier(item.name, true);
+  if (item.boardMultiplier) hub.Get<PurchaseListener>().OnRewardsMultiplierBought(item.name);
 }
 
 }  // namespace
@@ -71,7 +67,7 @@ void DataManager::OnItemPurchaseComplete(bool result, const StoreItem* item, int
   if (result && bought) {
     SuccessfulStorePurchase(*bought);
     UpdateUserDataOnIAPPurchase(*bought);
-    promotionInstance->CheckPurchaseAmountLeft(promotionId);
+    Get<PurchaseListener>().OnItemCredited(promotionId);
   }
   handlePurchaseComplete.Raise(result, bought ? &*bought : nullptr);
 }
@@ -79,7 +75,7 @@ void DataManager::OnItemPurchaseComplete(bool result, const StoreItem* item, int
 void DataManager::SuccessfulStorePurchase(const StoreItem& item) {
   _currentUserData.is_payer = 1;
   Userdata::setUserPayer(*this, 1);
-  facebookModuleInstance->ItemPurchase(item);
+  Get<OutsideServices>().ItemPurchase(item);
   _appsflyer->SendPurchaseEvent(item);
 }
 

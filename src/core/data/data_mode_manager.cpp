@@ -1,21 +1,18 @@
 #include "core/data/data_mode_manager.h"
 
 #include <fmt/core.h>
-#include "meta/parties/scenes/scene_data_manager.h"
 
 #include "core/content/asset_downloader.h"
 #include "core/data/data_manager.h"
+#include "core/data/i_board_service.h"
+#include "core/data/i_store_service.h"
 #include "core/data/logic_services.h"
+#include "core/data/mode_live_events.h"
 #include "core/logging/wexa_logger.h"
 #include "core/settings/settings_manager.h"
 #include "core/settings/user_scene.h"
-#include "meta/events/promotions/promotion_manager.h"
-#include "meta/events/tournaments/tournament_manager.h"
-#include "meta/vip_board/board_rules.h"
-#include "meta/vip_board/i_board_service.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
-#include "shop/store/i_store_service.h"
 
 namespace mm {
 namespace {
@@ -51,7 +48,7 @@ bool DataModeManager::CheckLegacyEndOfContent() const {
 }
 
 bool DataModeManager::VipAvailable() const {
-  return Get<TournamentManager>().GetVipTournament() &&
+  return Get<ModeLiveEvents>().HasVipTournament() &&
          Get<AssetDownloader>().CheckForBundle(SettingsManager::VIP_BUNDLE);
 }
 
@@ -67,17 +64,18 @@ void DataModeManager::CompleteMode() {
   } else {
     _currentMode = PlatformMode::Stars;
   }
-  if (_currentMode != previous) Get<PromotionManager>().PlatformModeChanged();
+  if (_currentMode != previous) Get<ModeLiveEvents>().PlatformModeChanged();
   WexaLogger::Log(*this, fmt::format("New Mode: {}", static_cast<int>(_currentMode)));
   Save();
 }
 
 void DataModeManager::EnterVip() {
   auto& data = Get<DataManager>();
-  Get<TournamentManager>().StartNewVipAfterPartyComplete();
+  auto& events = Get<ModeLiveEvents>();
+  events.StartNewVipAfterPartyComplete();
   data.boardService->SwitchBoard(kFirstBoardId);
   data.UpdateBoardId(kFirstBoardId);
-  data.StoreService->InsertPromotionToStoreItems(Get<PromotionManager>().GetRegularPromotions());
+  data.StoreService->InsertPromotionToStoreItems(events.GetRegularPromotions());
 }
 
 bool DataModeManager::NewContentAvailable() const {

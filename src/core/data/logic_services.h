@@ -14,6 +14,8 @@ class LogicServices {
   virtual void InitLogicServices() = 0;
   // Once the start-up's party downloads are in: whether a party has been unlocked.
   virtual void CheckForUnlockScene() = 0;
+  // The start-up has ended: the music starts by the player's settings and the platform mode.
+  virtual void OnDataManagerReady() = 0;
 
   // The friends, battles, gifts and their queue, once: when the friend zone is unlocked, or
   // during its lesson (`isTutorial`) while it is still locked.

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "account/partners/firebase_module.h"
+#include "core/data/outside_services.h"
 #include "core/logging/secret_masking.h"
 #include "engine/core/object.h"
 #include "platform/preferences.h"
@@ -46,7 +46,7 @@ void WexaLogger::SetLogger(const Object& context, Logger::Sink loggerService) {
 }
 
 void AppLog::ToFirebase(const Object& context, std::string_view message) {
-  context.Get<FirebaseModule>().LogException(Masked(context, message));
+  context.Get<OutsideServices>().LogException(Masked(context, message));
 }
 
 void AppLog::ToFirebase(const Object& context, const std::exception& error) {

@@ -57,6 +57,9 @@ struct WeightedBoardReward {
   }
 };
 
+// The board that a VIP week starts on, and that stands in for a board that is gone.
+inline constexpr int kFirstBoardId = 1;
+
 // One board of the "board_settings" list.
 struct BoardSystemDto {
   int BoardId = 0;

@@ -6,9 +6,9 @@
 #include "core/backend/addresses.h"
 #include "core/backend/reported_request.h"
 #include "core/data/data_storage.h"
+#include "core/data/flow_keys.h"
 #include "core/settings/app_version_manager.h"
 #include "hosting/flow/game_manager.h"
-#include "hosting/flow/storage_keys.h"
 #include "platform/http.h"
 #include "platform/random.h"
 

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/boot/game_scenes.h"
 #include "core/data/data_storage.h"
 #include "core/logging/wexa_logger.h"
 #include "core/settings/app_version_manager.h"
 #include "core/settings/platform_settings.h"
 #include "core/settings/progress_merge.h"
-#include "hosting/flow/game_scenes.h"
-#include "meta/parties/scenes/scene_data_manager.h"
 #include "platform/asset_store.h"
 #include "platform/clock.h"
 #include "platform/lists.h"

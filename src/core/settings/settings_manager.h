@@ -41,6 +41,9 @@ class SettingsManager : public Object {
     return sceneID != VIP_BUNDLE && sceneID <= LAST_PREFAB_ON_CLIENT_ID;
   }
 
+  // A party whose record the server has replaced, for the fan parties to follow.
+  Event<const UserScene&> OnPartyMetadataApplied;
+
   SettingsManager();
   ~SettingsManager() override;
 

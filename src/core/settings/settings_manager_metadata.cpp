@@ -12,7 +12,6 @@
 #include "core/settings/platform_settings.h"
 #include "core/settings/progress_merge.h"
 #include "core/settings/settings_manager.h"
-#include "meta/parties/fans/party_fans_manager.h"
 #include "platform/clock.h"
 
 namespace mm {
@@ -65,7 +64,7 @@ void SettingsManager::ApplyMetadata(const std::vector<UserScene>& fetched) {
 }
 
 void SettingsManager::UpdateFansData(const UserScene& scene) {
-  if (const auto fans = Find<PartyFansManager>()) fans->UpdateFanPartySettings(scene);
+  OnPartyMetadataApplied.Raise(scene);
 }
 
 void SettingsManager::DownloadAllFansAssets() {

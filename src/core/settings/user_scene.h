@@ -9,6 +9,11 @@
 
 namespace mm {
 
+inline constexpr int kFirstPartyId = 1;
+inline constexpr int kSecondPartyId = 2;
+// The profile's `scene_progress` once every task is built.
+inline constexpr float kFullProgress = 100;
+
 // One customization variant of a task, bought with cash.
 struct TaskUpgrades {
   int task_id = 0;

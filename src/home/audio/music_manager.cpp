@@ -2,11 +2,11 @@
 
 #include "core/data/data_manager.h"
 #include "core/data/data_mode_manager.h"
+#include "core/data/platform_mode.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/waits.h"
 #include "home/audio/button_press.h"
 #include "home/audio/sfx_manager.h"
-#include "home/modes/platform_mode.h"
 #include "platform/preferences.h"
 
 namespace mm {

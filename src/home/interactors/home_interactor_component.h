@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/data/platform_mode.h"
 #include "engine/scene/node.h"
-#include "home/modes/platform_mode.h"
 
 namespace mm {
 

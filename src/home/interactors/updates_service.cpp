@@ -2,12 +2,12 @@
 
 #include "core/data/data_manager.h"
 #include "core/data/data_storage.h"
+#include "core/data/flow_keys.h"
 #include "core/settings/app_version_manager.h"
 #include "core/settings/game.h"
+#include "core/settings/reward.h"
 #include "home/interactors/home_interactors_manager.h"
 #include "home/popups/major_updates.h"
-#include "hosting/flow/storage_keys.h"
-#include "meta/events/tournaments/reward.h"
 #include "platform/preferences.h"
 
 namespace mm {

@@ -1,10 +1,10 @@
 #include "home/popups/major_updates.h"
 
 #include "core/data/data_manager.h"
+#include "core/settings/reward.h"
 #include "home/interactors/home_interactors_manager.h"
 #include "kit/kit.h"
 #include "meta/events/claim/claim_event_reward.h"
-#include "meta/events/tournaments/reward.h"
 
 namespace mm {
 

@@ -8,6 +8,7 @@
 #include "hosting/fail/level_shop.h"
 #include "hosting/fail/play_on_widgets.h"
 #include "hosting/fail/reward_ad_fail_screen.h"
+#include "hosting/flow/game_manager.h"
 #include "hosting/flow/level_home.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/flow/popups_manager.h"
@@ -194,7 +195,7 @@ void PlatformLevelEnd::ExitHome() {
   auto& home = Get<LevelHome>();
   if (home.IsInPlayLesson()) home.EndPlayLesson();
   auto& host = Get<PlatformGames>();
-  Get<DataManager>().QuitLevel(host.GameId(), host.GetCurrentGameLevel(), host.CurrentCardType);
+  Get<GameManager>().OnQuitLevel(host.GameId(), host.GetCurrentGameLevel(), host.CurrentCardType);
   host.QuitGame();
 }
 

@@ -1,7 +1,7 @@
 #include "hosting/flow/boosters.h"
 
 #include "core/data/data_storage.h"
-#include "hosting/flow/storage_keys.h"
+#include "core/data/flow_keys.h"
 #include "platform/lists.h"
 
 namespace mm {

@@ -4,10 +4,10 @@
 
 #include "core/analytics/wexa_analytics.h"
 #include "core/data/data_manager.h"
+#include "core/data/flow_keys.h"
 #include "core/logging/wexa_logger.h"
 #include "hosting/flow/boosters.h"
 #include "hosting/flow/game_manager.h"
-#include "hosting/flow/storage_keys.h"
 #include "platform/lists.h"
 #include "platform/preferences.h"
 #include "platform/random.h"

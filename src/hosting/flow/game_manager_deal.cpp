@@ -2,10 +2,10 @@
 
 #include "core/data/data_manager.h"
 #include "core/data/data_storage.h"
+#include "core/data/flow_keys.h"
 #include "core/settings/settings_manager.h"
 #include "hosting/flow/game_manager.h"
 #include "hosting/flow/levels_services.h"
-#include "hosting/flow/storage_keys.h"
 #include "platform/random.h"
 #include "platform/saturation.h"
 

@@ -3,10 +3,10 @@
 
 #include "core/data/data_manager.h"
 #include "core/data/data_storage.h"
+#include "core/data/flow_keys.h"
 #include "core/settings/card_progression.h"
 #include "core/settings/settings_manager.h"
 #include "hosting/flow/game_manager.h"
-#include "hosting/flow/storage_keys.h"
 
 namespace mm {
 namespace {

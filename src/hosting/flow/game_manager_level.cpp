@@ -84,6 +84,7 @@ void GameManager::EndLevel(int gameID, int /*sceneID*/, bool isSuccessful, int c
                     .gld_level = gldLevel,
                     .game_mode = CurrentGameMode()},
                    credited);
+  Get<LevelEndListener>().OnLevelRecorded(isSuccessful);
 }
 
 // Returns the level that was played.
@@ -156,6 +157,7 @@ void GameManager::OnQuitLevel(int gameID, int level, int cardType) {
   Get<DataManager>().InvokeGameLevelEnd(false, gameID, level, cardType, 0,
                                         static_cast<int>(GAME_MODE::REGULAR));
   Get<LevelEndListener>().OnLevelLost(gameID, cardType);
+  Get<LevelEndListener>().OnLevelRecorded(false);
 }
 
 int GameManager::GetPlayOnCost() const {

@@ -16,6 +16,9 @@ class LevelEndListener {
   virtual void OnLevelLost(int gameID, int cardType) = 0;
   // A level that ended, won or lost, is credited.
   virtual void OnLevelCredited() = 0;
+  // The end is told and recorded, or the level was left: last of all, once the stock of cards
+  // is final.
+  virtual void OnLevelRecorded(bool isSuccessful) = 0;
 };
 
 }  // namespace mm

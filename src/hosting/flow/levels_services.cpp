@@ -5,8 +5,8 @@
 #include "core/backend/addresses.h"
 #include "core/backend/async_http_client.h"
 #include "core/data/data_storage.h"
+#include "core/data/flow_keys.h"
 #include "core/settings/app_version_manager.h"
-#include "hosting/flow/storage_keys.h"
 #include "platform/random.h"
 
 namespace mm {

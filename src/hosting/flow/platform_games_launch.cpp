@@ -1,10 +1,10 @@
 #include <algorithm>
 
+#include "core/boot/game_scenes.h"
 #include "engine/core/waits.h"
 #include "engine/scene/scene_manager.h"
 #include "home/audio/music_manager.h"
 #include "hosting/fail/platform_level_end.h"
-#include "hosting/flow/game_scenes.h"
 #include "hosting/flow/level_home.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/flow/running_battle.h"

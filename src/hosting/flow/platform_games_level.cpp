@@ -1,6 +1,7 @@
 #include "core/data/data_manager.h"
 #include "engine/core/waits.h"
 #include "engine/scene/display.h"
+#include "hosting/flow/game_manager.h"
 #include "hosting/flow/level_home.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/port/game_interactions_manager.h"
@@ -68,7 +69,8 @@ void PlatformGames::EndLevel(bool isSuccess, int movesLeft, int gldLevel, FailMo
     EndFriendsChallengeRound(isSuccess, failMode, movesLeft, gldLevel);
     return;
   }
-  Get<DataManager>().endLevel(GameId(), isSuccess, CurrentCardType, gldLevel, movesLeft);
+  Get<GameManager>().EndLevel(GameId(), Get<DataManager>().UserData().current_scene, isSuccess,
+                              CurrentCardType, gldLevel, movesLeft);
   gamesPortManager->OnGameEnded(isSuccess, failMode, false);
   gamesPortManager->Interactions().ToggleBoostersButtonsInteraction(false);
 }
@@ -102,7 +104,7 @@ void PlatformGames::PayForPlayOn(bool reviveOnSecondScreen) {
   if (IsFriendChallenge) {
     hub.UseBattlePlayOn(OpponentId(), reviveOnSecondScreen);
   } else {
-    hub.playOnLevel(GameId(), reviveOnSecondScreen);
+    Get<GameManager>().PlayOnLevel(GameId(), reviveOnSecondScreen);
   }
   RunPlayOnRevive(_paidPlayOnMoves);
 }
@@ -112,7 +114,7 @@ void PlatformGames::PlayOnAfterAd(int moves) {
   if (IsFriendChallenge) {
     hub.UseBattlePlayOnFromAd(OpponentId());
   } else {
-    hub.PlayOnLevelFromAd(GameId());
+    Get<GameManager>().PlayOnLevelFromAd(GameId());
   }
   RunPlayOnRevive(moves);
 }

@@ -1,7 +1,7 @@
 #include "hosting/flow/running_battle.h"
 
+#include "core/boot/game_scenes.h"
 #include "core/data/data_manager.h"
-#include "hosting/flow/game_scenes.h"
 
 namespace mm {
 

@@ -8,7 +8,6 @@
 
 namespace mm {
 
-inline constexpr int kFirstBoardId = 1;
 inline constexpr int kRollLookAhead = 6;
 inline constexpr int kDashLookAhead = 10;
 

@@ -2,8 +2,8 @@
 
 #include <span>
 
+#include "core/data/i_board_service.h"
 #include "meta/vip_board/board_system.h"
-#include "meta/vip_board/i_board_service.h"
 
 namespace mm {
 

@@ -4,6 +4,7 @@
 
 #include "cards/play_deck/home_play_manager.h"
 #include "core/data/data_manager.h"
+#include "core/data/i_store_service.h"
 #include "home/balances/cash_balance_manager.h"
 #include "home/interactors/home_interactors_manager.h"
 #include "home/screen/home_manager.h"
@@ -11,7 +12,6 @@
 #include "kit/kit.h"
 #include "shop/offers/shop_bundle.h"
 #include "shop/screen/shop_manager.h"
-#include "shop/store/i_store_service.h"
 #include "shop/success/purchase_complete.h"
 
 namespace mm {

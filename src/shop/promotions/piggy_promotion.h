@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/settings/promotion.h"
 #include "engine/scene/scene.h"
-#include "meta/events/promotions/promotion.h"
 #include "shop/promotions/promotion_purchase.h"
 
 namespace mm {

@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "core/settings/promotion.h"
 #include "engine/core/event.h"
-#include "meta/events/promotions/promotion.h"
 
 namespace mm {
 

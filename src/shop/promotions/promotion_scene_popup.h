@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/settings/promotion.h"
 #include "engine/scene/scene.h"
-#include "meta/events/promotions/promotion.h"
 #include "shop/promotions/promotion_purchase.h"
 
 namespace mm {

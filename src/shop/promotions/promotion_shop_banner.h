@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/settings/promotion.h"
 #include "engine/scene/node.h"
-#include "meta/events/promotions/promotion.h"
 
 namespace mm {
 

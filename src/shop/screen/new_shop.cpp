@@ -2,11 +2,11 @@
 
 #include "core/data/data_manager.h"
 #include "core/data/i_ads_manager.h"
+#include "core/data/i_store_service.h"
 #include "core/settings/consts.h"
 #include "shop/ads/ad_items_container.h"
 #include "shop/promotions/promotion_shop_banner.h"
 #include "shop/screen/shop_cards.h"
-#include "shop/store/i_store_service.h"
 
 namespace mm {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "shop/store/i_store_service.h"
+#include "core/data/i_store_service.h"
 
 namespace mm {
 

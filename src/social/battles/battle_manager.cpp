@@ -4,11 +4,12 @@
 
 #include "core/analytics/event_bodies.h"
 #include "core/analytics/wexa_analytics.h"
+#include "core/boot/game_scenes.h"
 #include "core/data/data_manager.h"
 #include "core/settings/settings_manager.h"
 #include "core/settings/social_settings.h"
 #include "hosting/flow/boosters.h"
-#include "hosting/flow/game_scenes.h"
+#include "hosting/flow/game_manager.h"
 #include "hosting/records/game_card.h"
 #include "platform/clock.h"
 #include "platform/lists.h"
@@ -129,14 +130,14 @@ void BattleManager::UsePlayOn(int opponentId, bool reviveOnSecondScreen) {
   const auto battle = BattleAgainst(runningBattlesList(), opponentId);
   if (!battle) return;
   battle->SetUserPending();
-  Get<DataManager>().playOnLevel(battle->game.game_id, reviveOnSecondScreen);
+  Get<GameManager>().PlayOnLevel(battle->game.game_id, reviveOnSecondScreen);
 }
 
 void BattleManager::UsePlayOnFromAd(int opponentId) {
   const auto battle = BattleAgainst(runningBattlesList(), opponentId);
   if (!battle) return;
   battle->SetUserPending();
-  Get<DataManager>().PlayOnLevelFromAd(battle->game.game_id);
+  Get<GameManager>().PlayOnLevelFromAd(battle->game.game_id);
 }
 
 void BattleManager::QuitGame(int opponentId) {

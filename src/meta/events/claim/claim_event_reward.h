@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "core/settings/reward.h"
 #include "engine/core/event.h"
 #include "engine/draw/picture_library.h"
 #include "home/interactors/home_interactors_popups_manager.h"
-#include "meta/events/tournaments/reward.h"
 #include "meta/events/tournaments/tournament.h"
 
 namespace mm {

@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
+#include "core/settings/promotion.h"
 #include "home/interactors/home_interactor_component.h"
-#include "meta/events/promotions/promotion.h"
 
 namespace mm {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/settings/promotion.h"
 #include "engine/core/event.h"
 #include "engine/draw/picture_library.h"
 #include "engine/scene/node.h"
-#include "meta/events/promotions/promotion.h"
 
 namespace mm {
 

@@ -4,7 +4,7 @@
 
 #include "core/data/data_manager.h"
 #include "core/settings/game_booster.h"
-#include "meta/events/tournaments/reward.h"
+#include "core/settings/reward.h"
 
 namespace mm {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/settings/reward.h"
 #include "engine/scene/node.h"
-#include "meta/events/tournaments/reward.h"
 
 namespace mm {
 

@@ -7,9 +7,9 @@
 #include "core/content/asset_downloader.h"
 #include "core/data/data_manager.h"
 #include "core/data/data_storage.h"
+#include "core/data/i_store_service.h"
 #include "core/logging/wexa_logger.h"
 #include "core/settings/app_version_manager.h"
-#include "shop/store/i_store_service.h"
 
 namespace mm {
 namespace {

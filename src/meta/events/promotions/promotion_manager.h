@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "core/settings/promotion.h"
 #include "engine/core/object.h"
-#include "meta/events/promotions/promotion.h"
 
 namespace mm {
 

@@ -2,13 +2,13 @@
 
 #include "core/data/data_manager.h"
 #include "core/data/data_mode_manager.h"
+#include "core/data/i_board_service.h"
 #include "core/logging/wexa_logger.h"
 #include "meta/events/leaderboard/players_rank.h"
 #include "meta/events/tournaments/tournament_client.h"
 #include "meta/events/tournaments/tournament_manager.h"
 #include "meta/events/tournaments/tournament_status.h"
 #include "meta/events/tournaments/vip_tournament_manager.h"
-#include "meta/vip_board/i_board_service.h"
 
 namespace mm {
 

@@ -3,6 +3,7 @@
 #include "core/data/data_manager.h"
 #include "core/data/data_storage.h"
 #include "core/settings/app_version_manager.h"
+#include "core/settings/settings_manager.h"
 #include "home/screen/home_manager.h"
 #include "meta/parties/scenes/scene_data_manager.h"
 
@@ -43,6 +44,8 @@ void CopySettings(const UserScene& scene, FansParty& party) {
 }  // namespace
 
 void PartyFansManager::OnCreate() {
+  Get<SettingsManager>().OnPartyMetadataApplied.Subscribe(
+      *this, &PartyFansManager::UpdateFanPartySettings);
   Get<DataManager>().HandleGameLevelEnd.Subscribe(*this,
                                                   [this](auto...) { UpdateAllFansParties(); });
   if (AppVersionManager::IsVersionUpdated(*this)) ResetAfterAppUpdate();

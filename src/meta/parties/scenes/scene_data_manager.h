@@ -10,11 +10,6 @@
 
 namespace mm {
 
-inline constexpr int kFirstPartyId = 1;
-inline constexpr int kSecondPartyId = 2;
-// The profile's `scene_progress` once every task is built.
-inline constexpr float kFullProgress = 100;
-
 // The rules of parties and their tasks. Every operation works on a fresh copy of the stored list
 // and writes it back whole. Screens reach it through DataManager.
 class SceneDataManager : public Object {

@@ -1,12 +1,12 @@
 #include "meta/vip_board/board/board_decorations_controller.h"
 
 #include "core/data/data_manager.h"
+#include "core/data/i_board_service.h"
 #include "core/logging/wexa_logger.h"
 #include "kit/kit.h"
 #include "meta/vip_board/board/board_layouts.h"
 #include "meta/vip_board/board/gift_bag_reward.h"
 #include "meta/vip_board/board/sfx_bridge.h"
-#include "meta/vip_board/i_board_service.h"
 
 namespace mm {
 namespace {

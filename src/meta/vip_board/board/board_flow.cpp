@@ -2,6 +2,7 @@
 
 #include "core/content/injected_asset_loader.h"
 #include "core/data/data_manager.h"
+#include "core/data/i_board_service.h"
 #include "engine/core/waits.h"
 #include "engine/scene/camera.h"
 #include "engine/text/text.h"
@@ -16,7 +17,6 @@
 #include "meta/vip_board/board/level_service.h"
 #include "meta/vip_board/board/sfx_bridge.h"
 #include "meta/vip_board/board/vip_screen_service.h"
-#include "meta/vip_board/i_board_service.h"
 #include "meta/vip_board/leaderboard/vip_leaderboard.h"
 #include "meta/vip_board/leaderboard/vip_small_leaderboard.h"
 #include "meta/vip_board/popups/popups_service.h"

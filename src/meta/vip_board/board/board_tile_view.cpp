@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/data/data_manager.h"
+#include "core/data/i_board_service.h"
 #include "kit/kit.h"
 #include "meta/vip_board/board/board_layouts.h"
 #include "meta/vip_board/board/gift_bag_reward.h"
 #include "meta/vip_board/board/sfx_bridge.h"
-#include "meta/vip_board/i_board_service.h"
 
 namespace mm {
 namespace {

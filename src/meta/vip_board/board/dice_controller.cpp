@@ -2,6 +2,7 @@
 
 #include "core/data/data_manager.h"
 #include "core/data/i_ads_manager.h"
+#include "core/data/i_board_service.h"
 #include "home/screen/home_manager.h"
 #include "kit/kit.h"
 #include "meta/events/promotions/promotion_manager.h"
@@ -10,7 +11,6 @@
 #include "meta/vip_board/board/sfx_bridge.h"
 #include "meta/vip_board/board/vip_dice_button.h"
 #include "meta/vip_board/board/vip_screen_service.h"
-#include "meta/vip_board/i_board_service.h"
 #include "meta/vip_board/popups/popups_service.h"
 #include "platform/preferences.h"
 #include "shop/promotions/promotion_scene_popup.h"

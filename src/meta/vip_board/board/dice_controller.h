@@ -3,10 +3,10 @@
 #include <array>
 #include <functional>
 
+#include "core/settings/promotion.h"
 #include "engine/core/event.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/node.h"
-#include "meta/events/promotions/promotion.h"
 #include "meta/vip_board/board/sfx_bridge.h"
 #include "meta/vip_board/board/vip_screen_service.h"
 

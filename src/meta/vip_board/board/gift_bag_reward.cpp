@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "core/data/data_manager.h"
+#include "core/data/i_board_service.h"
 #include "core/logging/wexa_logger.h"
 #include "hosting/boosters/booster_face.h"
 #include "kit/kit.h"
 #include "meta/vip_board/board/sfx_bridge.h"
-#include "meta/vip_board/i_board_service.h"
 #include "platform/strings.h"
 
 namespace mm {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/data/data_manager.h"
+#include "core/data/i_board_service.h"
 #include "kit/kit.h"
 #include "meta/events/tournaments/tournament_manager.h"
 #include "meta/vip_board/board/board_decorations_controller.h"
 #include "meta/vip_board/board/board_tile_view.h"
-#include "meta/vip_board/i_board_service.h"
 
 namespace mm {
 namespace {

@@ -2,13 +2,13 @@
 
 #include "account/profile/change_name_and_picture_popup.h"
 #include "core/data/data_manager.h"
+#include "core/data/i_board_service.h"
 #include "engine/core/waits.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
 #include "home/audio/music_manager.h"
 #include "home/screen/home_manager.h"
 #include "home/screen/home_visual_manager.h"
-#include "meta/vip_board/i_board_service.h"
 #include "meta/vip_board/popups/popups_service.h"
 
 namespace mm {

@@ -1,13 +1,13 @@
 #include "meta/vip_board/popups/vip_monetization.h"
 
 #include "core/data/data_manager.h"
+#include "core/data/i_board_service.h"
 #include "home/audio/generic_sfx_manager.h"
 #include "home/audio/sfx_manager.h"
 #include "home/main_scene/main_scene_manager.h"
 #include "home/widgets/loader_object_manager.h"
 #include "hosting/flow/popups_manager.h"
 #include "kit/kit.h"
-#include "meta/vip_board/i_board_service.h"
 #include "platform/http.h"
 
 namespace mm {

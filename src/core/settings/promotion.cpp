@@ -1,4 +1,4 @@
-#include "meta/events/promotions/promotion.h"
+#include "core/settings/promotion.h"
 
 #include <algorithm>
 

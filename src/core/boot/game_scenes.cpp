@@ -1,4 +1,4 @@
-#include "hosting/flow/game_scenes.h"
+#include "core/boot/game_scenes.h"
 
 #include <algorithm>
 

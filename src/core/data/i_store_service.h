@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/promotion.h"
 #include "engine/core/object.h"
-#include "meta/events/promotions/promotion.h"
 #include "platform/sdk/store_sdk.h"
 
 namespace mm {
