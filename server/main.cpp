@@ -10,6 +10,7 @@
 
 #include "platform/platform.h"
 #include "server/backend.h"
+#include "server/http/timed_server.h"
 
 namespace mm::server {
 namespace {
@@ -20,18 +21,9 @@ constexpr size_t kMaxRequestBytes = size_t{64} << 20;
 // Each connection holds a worker while it sends its request, so a few slow ones would hold them
 // all; with these, hundreds of them leave room for the players.
 constexpr size_t kWorkers = 256;
-// How long a request may take to arrive: a silent pause, and its whole body.
+// How long a request may take to arrive: a silent pause, and the whole of its headers and body.
 constexpr int kLongestPauseSeconds = 5;
-constexpr auto kLongestBody = std::chrono::seconds(30);
-
-// Refuses to read on once the body has taken too long.
-class BodyClock {
- public:
-  bool InTime() const { return std::chrono::steady_clock::now() - _start < kLongestBody; }
-
- private:
-  std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
-};
+constexpr auto kLongestRequest = std::chrono::seconds(30);
 
 HttpRequest ToRequest(const httplib::Request& in, std::string body) {
   HttpRequest request{.method = in.method,
@@ -46,15 +38,14 @@ HttpRequest ToRequest(const httplib::Request& in, std::string body) {
 // The library takes a multipart body apart as it reads it, so it has to be put together again.
 HttpRequest ReadMultipart(const httplib::Request& in, const httplib::ContentReader& read) {
   std::vector<MultipartSection> sections;
-  const BodyClock clock;
   const bool complete = read(
       [&](const httplib::MultipartFormData& part) {
         sections.push_back({part.name, "", part.filename, part.content_type});
-        return clock.InTime();
+        return true;
       },
       [&](const char* data, size_t size) {
         sections.back().data.append(data, size);
-        return clock.InTime();
+        return true;
       });
   if (!complete) return ToRequest(in, "");
   MultipartBody multipart = EncodeMultipart(sections);
@@ -67,10 +58,9 @@ HttpRequest ReadMultipart(const httplib::Request& in, const httplib::ContentRead
 HttpRequest ReadRequest(const httplib::Request& in, const httplib::ContentReader& read) {
   if (in.is_multipart_form_data()) return ReadMultipart(in, read);
   std::string body;
-  const BodyClock clock;
   const bool complete = read([&](const char* data, size_t size) {
     body.append(data, size);
-    return clock.InTime();
+    return true;
   });
   return ToRequest(in, complete ? std::move(body) : "");
 }
@@ -94,15 +84,13 @@ void Serve(Backend& backend, int port) {
     answer(ReadRequest(in, read), out);
   };
 
-  httplib::Server server;
+  TimedServer server(kLongestRequest);
   server.set_payload_max_length(kMaxRequestBytes);
   // The default also sets SO_REUSEPORT, which would let a second server share the port unnoticed.
   server.set_socket_options([](socket_t socket) {
     const int on = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
   });
-  // Each idle kept-alive connection would hold a worker too.
-  server.set_keep_alive_max_count(1);
   server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
   server.set_read_timeout(kLongestPauseSeconds);
   server.Get(".*", [&](const auto& in, auto& out) { answer(ToRequest(in, ""), out); });
