@@ -3,7 +3,7 @@
 
 #include "core/data/data_manager.h"
 #include "games/matching/card_solitaire/game_record.h"
-#include "games/matching/card_solitaire/global_script.h"
+#include "games/matching/card_solitaire/game_scene.h"
 #include "games/matching/card_solitaire/level_master.h"
 #include "games/matching/card_solitaire/touch_manager.h"
 #include "games/matching/card_solitaire/views/card_view.h"
@@ -40,9 +40,9 @@ class SolitaireLevel : public RunningLevel {
  protected:
   SolitaireLevel() : RunningLevel(game_id::kCardMatch, {}) {}
 
-  CardMatch_LevelMaster& Level() const { return *Scene<GlobalScript>().levelMaster; }
+  CardMatch_LevelMaster& Level() const { return *Scene<GameScene>().levelMaster; }
   const Solitaire& Rules() const { return *Level().game; }
-  GlobalScript& Game() const { return Scene<GlobalScript>(); }
+  GameScene& Game() const { return Scene<GameScene>(); }
 
   // Taps what a player would: a matching face-up card, or the pot.
   void TapAMove() {
@@ -243,7 +243,7 @@ TEST_F(SolitaireLevel, PastTheListLevelsAreMadeFromThePool) {
 TEST_F(SolitaireLevel, ATornLevelLeavesNoBoardForTheHostToReachInto) {
   app.System().assets.Mount("level", {{kRecord.levels.PathOf(8), "{"}});
   StartAtLevel(app, game_id::kCardMatch, 8);
-  ASSERT_TRUE(app.WaitFor([this] { return app.Find<GlobalScript>().Get() != nullptr; }));
+  ASSERT_TRUE(app.WaitFor([this] { return app.Find<GameScene>().Get() != nullptr; }));
   EXPECT_FALSE(Game().levelMaster);
   EXPECT_FALSE(Game().ApplyBooster(PlatformGames::Undo));
   Game().PlayOn(FailMode::OutOfMoves);

@@ -4,7 +4,7 @@
 #include "engine/scene/display.h"
 #include "games/common/game_root.h"
 #include "games/matching/card_solitaire/game_record.h"
-#include "games/matching/card_solitaire/global_script.h"
+#include "games/matching/card_solitaire/game_scene.h"
 #include "games/matching/card_solitaire/level_master.h"
 #include "games/matching/card_solitaire/levels/level_data.h"
 #include "games/matching/card_solitaire/views/card_view.h"
@@ -71,7 +71,7 @@ TEST_P(BoardFitTest, TheFirstBoardStaysOnTheScreenAboveThePot) {
     Harness app({.windowSize = size});
     StartAtLevel(app, game_id::kCardMatch, GetParam());
     WaitUntilLevelRuns(app);
-    const CardMatch_LevelMaster& level = *app.Find<GlobalScript>()->levelMaster;
+    const CardMatch_LevelMaster& level = *app.Find<GameScene>()->levelMaster;
     const Rect screen = app.Application().Display().CanvasRect();
     const float potTop = level.table->PileGlobalPosition().y + CardView::kSize.y / 2;
     const float hudBottom = level.root.BoardArea(level.game->streakActive).max.y;

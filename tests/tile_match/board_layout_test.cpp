@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/display.h"
-#include "games/matching/tile_match/global_script.h"
+#include "games/matching/tile_match/game_scene.h"
 #include "games/matching/tile_match/level_master.h"
 #include "games/matching/tile_match/touch_manager.h"
 #include "games/matching/tile_match/views/slot_bar_view.h"
@@ -30,7 +30,7 @@ class BoardLayout : public RunningLevel, public testing::WithParamInterface<Scre
       : RunningLevel(game_id::kTileMatch,
                      {.windowSize = GetParam().window, .safeInsets = GetParam().safe}) {}
 
-  ZedorOraru_LevelMaster& Level() const { return *Scene<GlobalScript>().levelMaster; }
+  ZedorOraru_LevelMaster& Level() const { return *Scene<GameScene>().levelMaster; }
 
  private:
   bool TakesInput() const override { return Level().touchManager->AcceptsInput(); }

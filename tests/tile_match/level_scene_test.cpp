@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "games/matching/tile_match/game_record.h"
-#include "games/matching/tile_match/global_script.h"
+#include "games/matching/tile_match/game_scene.h"
 #include "games/matching/tile_match/level_master.h"
 #include "games/matching/tile_match/touch_manager.h"
 #include "games/matching/tile_match/views/tile_view.h"
@@ -39,7 +39,7 @@ class TileLevelTest : public RunningLevel {
   TileLevelTest() : RunningLevel(game_id::kTileMatch, {}) {}
 
   void Open(const std::string& json) { RunningLevel::Open(kRecord.levels, kPlainLevel, json); }
-  ZedorOraru_LevelMaster& Level() const { return *Scene<GlobalScript>().levelMaster; }
+  ZedorOraru_LevelMaster& Level() const { return *Scene<GameScene>().levelMaster; }
   const TileBoard& Board() const { return *Level().board; }
   void TapTile(int id) { app.Tap(Level().GlobalPositionOf(id)); }
   void UseBooster(int booster) {

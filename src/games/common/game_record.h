@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "games/common/level_list.h"
+#include "games/common/level_wrap.h"
 #include "hosting/hud/hud_mode.h"
 #include "hosting/records/hosted_games.h"
 
@@ -33,6 +34,10 @@ struct GameRecord {
   // Layouts that the levels past the shipped list are made from, if any; the fuzzer mutates these
   // files too.
   LevelList pool{};
+  // Which of `levels` a player's level plays, and the numbers that the host hears of it.
+  LevelWrap wrap{};
+  // How long the host waits to hear of a decided end.
+  EndDelays endDelays{};
   HudMode hud{};
   // What a play-on clears when the board has run out of space.
   SpaceRevive spaceRevive = SpaceRevive::Rows;

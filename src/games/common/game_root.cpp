@@ -4,6 +4,8 @@
 
 #include "core/logging/wexa_logger.h"
 #include "engine/scene/display.h"
+#include "games/common/game_record.h"
+#include "games/common/level_lifecycle.h"
 #include "hosting/boosters/use_booster_manager.h"
 #include "hosting/decor/ingame_background.h"
 #include "hosting/features/firecracker_booster.h"
@@ -31,6 +33,7 @@ void GameRoot::Build() {
   _tutorial = Add<TutorialOverlay>();
   _boosterOverlay = Add<UseBoosterManager>();
   SetCurrentGlobal();
+  if (_record) _lifecycle = Make<LevelLifecycle>(*this, *_record);
   BuildGame();
 }
 
@@ -57,6 +60,32 @@ Rect GameRoot::BoardArea(const Rect& safeArea, bool withStreakBar) const {
 
 bool GameRoot::AcceptsInput() const {
   return Host().IsGameRunning && !Host().IsGamePaused() && !_holds.IsHeld();
+}
+
+std::vector<int> GameRoot::GetBoosters() const {
+  return _lifecycle ? _lifecycle->BoosterIds() : std::vector<int>{};
+}
+
+bool GameRoot::ApplyBooster(int booster_id) {
+  return _lifecycle && _lifecycle->ApplyBooster(booster_id);
+}
+
+bool GameRoot::CanUseBooster(int booster_id) {
+  return !_lifecycle || _lifecycle->CanUseBooster(booster_id);
+}
+
+bool GameRoot::CanInteractBooster() { return !_lifecycle || _lifecycle->CanInteractBooster(); }
+
+void GameRoot::PlayOn(FailMode failMode) {
+  if (_lifecycle) _lifecycle->PlayOn(failMode);
+}
+
+void GameRoot::OnBoosterOverlayShown(int boosterId) {
+  if (_lifecycle) _lifecycle->OnBoosterOverlay(true, boosterId);
+}
+
+void GameRoot::OnBoosterOverlayHidden() {
+  if (_lifecycle) _lifecycle->OnBoosterOverlay(false, 0);
 }
 
 void GameRoot::OpenUseBoosterPopup(int booster_id, const GameBooster& /*boosterData*/,

@@ -11,19 +11,27 @@
 namespace mm {
 
 class GamesHUDManager;
+class LevelLifecycle;
 class PlatformGames;
+struct GameRecord;
 class TutorialOverlay;
 class UseBoosterManager;
 
-// The scene of a mini-game. It brings what every game has (the background, the HUD, the booster
-// and tutorial overlays, the shared sounds and booster flights), registers with the host, and
-// answers the parts of the contract that most games answer alike.
+// The scene of a mini-game, and the one side of the host's contract. It brings what every game has
+// (the background, the HUD, the booster and tutorial overlays, the shared sounds and booster
+// flights) and registers with the host. A scene made with its game's record travels the road of
+// one level (`LevelLifecycle`), which answers the contract: the game's level attaches to it.
 class GameRoot : public Scene, public IGlobalScript {
  public:
+  GameRoot() = default;
+  explicit GameRoot(const GameRecord& record) : _record(&record) {}
+
   PlatformGames& Host() const;
   GamesHUDManager& Hud() const { return *_hud; }
   UseBoosterManager& BoosterOverlay() const { return *_boosterOverlay; }
   TutorialOverlay& Tutorial() const { return *_tutorial; }
+  // Only for a scene made with its record.
+  LevelLifecycle& Lifecycle() const { return *_lifecycle; }
 
   // The part of the canvas between the bars, for `FitBoard`.
   Rect BoardArea(bool withStreakBar = false) const;
@@ -31,7 +39,8 @@ class GameRoot : public Scene, public IGlobalScript {
   Rect BoardArea(const Rect& safeArea, bool withStreakBar) const;
   // Whether the player may touch the board: the level runs, and nothing holds it.
   bool AcceptsInput() const;
-  // What keeps the player off the board meanwhile; the booster overlay takes one.
+  // What keeps the player off the board meanwhile: the booster overlay takes one, and on the road
+  // the goal intro holds it until the HUD hides its panel.
   const InputHolds& Holds() const { return _holds; }
   // Tells the host that the level is built.
   void StartLevel(int gldLevel);
@@ -51,11 +60,14 @@ class GameRoot : public Scene, public IGlobalScript {
   }
 
   void SetCurrentGlobal() final;
-  bool CanUseBooster(int /*booster_id*/) override { return true; }
-  bool CanInteractBooster() override { return true; }
+  std::vector<int> GetBoosters() const override;
+  bool ApplyBooster(int booster_id) override;
+  bool CanUseBooster(int booster_id) override;
+  bool CanInteractBooster() override;
   void OpenUseBoosterPopup(int booster_id, const GameBooster& boosterData,
                            Vec2 btnPosToPlace) override;
   void CloseUseBoosterPopup() override;
+  void PlayOn(FailMode failMode) override;
 
  protected:
   // Makes the game's own nodes. The game is registered by then; it sets its level up in `OnStart`.
@@ -63,9 +75,10 @@ class GameRoot : public Scene, public IGlobalScript {
   // Where a game whose files may spell their keys in other ways rewrites them as its fields spell
   // them, before `LoadLevel` reads them.
   virtual Json SpellLevelKeys(const Json& json) const { return json; }
-  // Where a game picks a booster's targets and lifts its pieces, and puts them back.
-  virtual void OnBoosterOverlayShown(int /*boosterId*/) {}
-  virtual void OnBoosterOverlayHidden() {}
+  // Where a game picks a booster's targets and lifts its pieces, and puts them back; on the road
+  // its level's `OnBoosterOverlay` does.
+  virtual void OnBoosterOverlayShown(int boosterId);
+  virtual void OnBoosterOverlayHidden();
 
  private:
   static constexpr const char* kWrongShape = "a member has the wrong type";
@@ -74,6 +87,8 @@ class GameRoot : public Scene, public IGlobalScript {
   std::optional<Json> ReadLevelFile(const std::string& path);
   void RefuseLevel(const std::string& path, const std::string& problem);
 
+  const GameRecord* const _record = nullptr;
+  Ref<LevelLifecycle> _lifecycle;
   Ref<GamesHUDManager> _hud;
   Ref<UseBoosterManager> _boosterOverlay;
   Ref<TutorialOverlay> _tutorial;

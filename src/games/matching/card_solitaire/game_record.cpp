@@ -1,11 +1,11 @@
 #include "games/matching/card_solitaire/game_record.h"
 
 #include "games/matching/card_solitaire/bot.h"
-#include "games/matching/card_solitaire/global_script.h"
+#include "games/matching/card_solitaire/game_scene.h"
 
 namespace mm::card_solitaire {
 
-std::unique_ptr<GameRoot> MakeGame() { return std::make_unique<GlobalScript>(); }
+std::unique_ptr<GameRoot> MakeGame() { return std::make_unique<GameScene>(); }
 
 std::unique_ptr<Bot> MakeBot() { return std::make_unique<CardSolitaireBot>(); }
 

@@ -17,6 +17,9 @@ inline constexpr GameRecord kRecord{
     .name = "CardSolitaire",
     .levels = {"data/levels/card_solitaire"},
     .pool = kBoardPool,
+    // The authored list does not wrap: past its end a layout of the pool is played.
+    .wrap = {.played = &UnwrappedLevel, .end = ReportedLevel::PlayedOrZeroPastList},
+    .endDelays = {.win = 0.5f, .loss = 0.3f, .nextBoard = 0.2f},
     .makeGame = &MakeGame,
     .makeBot = &MakeBot,
     .makeNoviceBot = &MakeNoviceBot,

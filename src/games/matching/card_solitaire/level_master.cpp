@@ -15,7 +15,6 @@
 #include "hosting/flow/platform_games.h"
 #include "hosting/game_order.h"
 #include "hosting/hud/games_hud_manager.h"
-#include "hosting/sound/top_bar_sound_manager.h"
 #include "kit/kit.h"
 
 namespace mm::card_solitaire {
@@ -24,12 +23,8 @@ namespace {
 constexpr int kStreakFromLevel = 10;
 constexpr float kFirstBoardWait = 1.0f;
 constexpr float kInputWait = 0.7f;
-constexpr float kNextBoardDelay = 0.2f;
-constexpr float kWinDelay = 0.5f;
-constexpr float kLossDelay = 0.3f;
 constexpr float kSpecialFaceDelay = 0.4f;
 constexpr float kPotSettleDelay = 0.5f;
-constexpr int kGeneratedGldLevel = 0;
 constexpr float kCaptionY = 260;
 // The captions and the streak bonus show over every card.
 constexpr int kAboveCardsOrder = 950;
@@ -48,7 +43,11 @@ class CardMatch_LevelMaster::HudStreak : public StreakBar {
   GamesHUDManager& _hud;
 };
 
+CardMatch_LevelMaster::CardMatch_LevelMaster(GameRoot& root, LevelSource source)
+    : root(root), _lifecycle(root.Lifecycle()), _source(std::move(source)) {}
+
 void CardMatch_LevelMaster::Build() {
+  _lifecycle.Attach(*this);
   Stretch();
   tutorialLabel = kit::Label(*this, "", kit::TitleText(60));
   tutorialLabel2 = kit::Label(*this, "", kit::GoldText(48));
@@ -65,7 +64,6 @@ void CardMatch_LevelMaster::Build() {
 void CardMatch_LevelMaster::OnCreate() {
   GamesHUDManager& hud = root.Hud();
   hud.OnStreakFillCompleted.Subscribe(*this, &CardMatch_LevelMaster::startStreakBonus);
-  hud.OnGoalPanelHidden.Subscribe(*this, [this] { touchManager->deactivateStripeLock(); });
   Display().Resized.Subscribe(*this, [this] { Align(); });
   setupLevel(root.Host().GetCurrentGameLevel());
 }
@@ -124,7 +122,7 @@ void CardMatch_LevelMaster::setupLevel(int platformLevel) {
 
   _align = waitAlign();
   _calc = waitCalc();
-  _lifecycle.Start(platformLevel);
+  _lifecycle.Start();
 }
 
 void CardMatch_LevelMaster::Align() {
@@ -168,8 +166,8 @@ void CardMatch_LevelMaster::setGoalNum(int count) {
 }
 
 bool CardMatch_LevelMaster::InputUsable() const {
-  return game && !game->HasEnded() && root.AcceptsInput() && touchManager->getInput() &&
-         !overlayLock && !boosterOverlayLock && !touchManager->stripeLock;
+  return game && !game->HasEnded() && _lifecycle.AcceptsInput() && touchManager->getInput() &&
+         !overlayLock && !boosterOverlayLock;
 }
 
 bool CardMatch_LevelMaster::SpecialChangePending() const {
@@ -242,36 +240,33 @@ void CardMatch_LevelMaster::checkSuccess() {
 }
 
 void CardMatch_LevelMaster::finishLevel(bool success, FailMode failMode) {
-  if (!game->End()) return;
-  if (!success) Get<TopBar_SoundManager>().PlaySound("levelFail");
+  if (!_lifecycle.Finish({.isSuccess = success, .failMode = failMode})) return;
+  game->End();
   touchManager->setInput(false);
   // Faces still to change are shown now, so that nothing waits on through a play-on.
   _specialLockUntil = 0;
   for (const int id : game->Board()) {
     table->ViewOf(id).ShowFaceNow();
   }
-  _ending = endingRoutine(success, failMode);
+  ClearAfterEnd();
 }
 
-Task<> CardMatch_LevelMaster::endingRoutine(bool success, FailMode failMode) {
+void CardMatch_LevelMaster::ClearAfterEnd() {
   Animate(*tutorialLabel).MoveXTo(3000, 0.3f);
   streakBonus->SetActive(false);
   _hand->Hide();
-  if (success && levelWithinCount > 0) {
-    co_await WaitSeconds(kNextBoardDelay);
-    setupLevel(context.levelNumber + 1);
-    co_return;
-  }
-  co_await WaitSeconds(success ? kWinDelay : kLossDelay);
-  _align.Stop();
-  _calc.Stop();
-  const int gldLevel = context.Generated() ? kGeneratedGldLevel : context.levelNumber + 1;
-  _lifecycle.Report(success, static_cast<int>(game->Pot().size()), gldLevel, failMode);
 }
 
-void CardMatch_LevelMaster::revivePlayer(FailMode failMode) {
+void CardMatch_LevelMaster::PlayNextBoard() { setupLevel(context.levelNumber + 1); }
+
+// The deal of a board that has ended sets nothing up behind the end.
+void CardMatch_LevelMaster::BeforeEndHeard() {
+  _align.Stop();
+  _calc.Stop();
+}
+
+void CardMatch_LevelMaster::Revive(FailMode failMode) {
   game->PlayOn(failMode);
-  _lifecycle.PlayOn();
   _bombHold.Release();
   if (failMode != FailMode::Bomb && failMode != FailMode::Curtain) {
     Get<CardMatch_SoundManager>().PlayMiscSFX(CardMatch_SoundManager::Misc::PlayOn);

@@ -5,6 +5,7 @@
 
 #include "engine/scene/node.h"
 #include "games/common/input_holds.h"
+#include "games/common/level_game.h"
 #include "games/matching/card_solitaire/levels/level_data.h"
 #include "games/matching/card_solitaire/rules/solitaire.h"
 
@@ -29,13 +30,12 @@ struct LevelSource {
 };
 
 // One level of the solitaire from its first board to its end: it builds each board, times the
-// moves that the rules make, and reports the outcome to the host.
-class CardMatch_LevelMaster : public Node {
+// moves that the rules make, and decides the outcome.
+class CardMatch_LevelMaster : public Node, public LevelGame {
  public:
   static constexpr int GAME_ID = 7;
 
-  CardMatch_LevelMaster(GameRoot& root, LevelLifecycle& lifecycle, LevelSource source)
-      : root(root), _lifecycle(lifecycle), _source(std::move(source)) {}
+  CardMatch_LevelMaster(GameRoot& root, LevelSource source);
 
   // Sets up and starts a board of the host's level `platformLevel`.
   void setupLevel(int platformLevel);
@@ -44,12 +44,21 @@ class CardMatch_LevelMaster : public Node {
   void PlayBoardCard(int id);
   void TakePotCard();
 
-  // Boosters and the play-on, from the root script.
+  // The road's questions: the boosters, the play-on and the boards within the level.
+  std::vector<BoosterAction> Boosters() override;
+  bool CanInteractBooster() const override;
+  void OnBoosterOverlay(bool shown, int boosterId) override;
+  void Revive(FailMode failMode) override;
+  // The host hears the cards left in the pot.
+  int MovesLeft() const override { return static_cast<int>(game->Pot().size()); }
+  bool HasNextBoard() const override { return levelWithinCount > 0; }
+  void PlayNextBoard() override;
+  void BeforeEndHeard() override;
+
   bool canUseUndo() const { return game->CanUndo(); }
   Task<> undoLastCard();
   Task<> shuffleTilesTween();
   void PrepareJoker();
-  void revivePlayer(FailMode failMode);
   void activateBoosterOverlay(bool visible);
 
   // Hints.
@@ -86,7 +95,7 @@ class CardMatch_LevelMaster : public Node {
   void checkSuccess();
   void setGoalNum(int count);
   void finishLevel(bool success, FailMode failMode);
-  Task<> endingRoutine(bool success, FailMode failMode);
+  void ClearAfterEnd();
   void ShowSpecialChanges(const SpecialChanges& changes);
   void HoldForBomb();
   void startStreakBonus();
@@ -116,7 +125,7 @@ class CardMatch_LevelMaster : public Node {
   Ref<TutorialHand> _hand;
   Ref<Text> tutorialLabel, tutorialLabel2;
   Ref<Node> streakBonus;
-  Task<> _align, _calc, _ending, _handStep;
+  Task<> _align, _calc, _handStep;
 
   friend class CardMatch_TouchManager;
 };

@@ -7,6 +7,7 @@
 #include "games/matching/common/gather_scatter.h"
 #include "home/audio/haptics_manager.h"
 #include "hosting/features/firecracker_booster.h"
+#include "hosting/flow/platform_games.h"
 #include "hosting/hud/games_hud_manager.h"
 #include "kit/kit.h"
 
@@ -29,6 +30,22 @@ constexpr float kHeapDepth = 4.5f;
 float ShuffleCurve(float t) { return Eased(Ease::OutBack, t); }
 
 }  // namespace
+
+std::vector<BoosterAction> CardMatch_LevelMaster::Boosters() {
+  return {{.id = PlatformGames::Undo,
+           .apply = [this] { undoLastCard(); },
+           .canUse = [this] { return canUseUndo(); }},
+          {.id = PlatformGames::Shuffle, .apply = [this] { shuffleTilesTween(); }},
+          {.id = PlatformGames::Joker, .apply = [this] { PrepareJoker(); }}};
+}
+
+bool CardMatch_LevelMaster::CanInteractBooster() const {
+  return touchManager->getInput() && !overlayLock;
+}
+
+void CardMatch_LevelMaster::OnBoosterOverlay(bool shown, int /*boosterId*/) {
+  activateBoosterOverlay(shown);
+}
 
 Task<> CardMatch_LevelMaster::undoLastCard() {
   co_await WaitFrames();

@@ -21,9 +21,6 @@ class CardMatch_TouchManager : public Object {
   // Input on, and no card being taken.
   bool getInput() const { return inputEnabled && !animationLock; }
   void setIdleAnim(bool on) { idleAnimPlaying = on; }
-  void deactivateStripeLock() { stripeLock = false; }
-
-  bool stripeLock = true;
 
  private:
   void OnCreate() override;

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "games/common/game_root.h"
-#include "games/matching/tile_match/global_script.h"
+#include "games/matching/tile_match/game_scene.h"
 #include "games/matching/tile_match/level_master.h"
 #include "games/matching/tile_match/touch_manager.h"
 #include "games/matching/tile_match/views/tile_view.h"
@@ -42,7 +42,7 @@ struct Choice {
 }  // namespace
 
 std::optional<Gesture> TileMatchBot::NextMove(GameRoot& game, Random& random) {
-  const auto& root = static_cast<GlobalScript&>(game);
+  const auto& root = static_cast<GameScene&>(game);
   if (!root.levelMaster) return std::nullopt;
   const ZedorOraru_LevelMaster& level = *root.levelMaster;
   // The board waits for the tutorial's bubble to be closed.

@@ -21,7 +21,6 @@
 #include "hosting/flow/platform_games.h"
 #include "hosting/game_order.h"
 #include "hosting/hud/games_hud_manager.h"
-#include "hosting/sound/top_bar_sound_manager.h"
 #include "kit/kit.h"
 
 namespace mm::tile_match {
@@ -32,10 +31,24 @@ constexpr float kEntryDelayPerLayer = 0.08f;
 constexpr int kBorderOrder = -5;
 constexpr int kReviveSound = 2;
 constexpr float kSkipLabelSize = 34;
+// The cleared part leaves the screen before the second rises.
+constexpr float kNextPartDelay = 0.5f;
 
 }  // namespace
 
+ZedorOraru_LevelMaster::ZedorOraru_LevelMaster(GameRoot& root, TileLevel level)
+    : root(root), _lifecycle(root.Lifecycle()), _level(std::move(level)) {}
+
+int ZedorOraru_LevelMaster::levelNumber() const { return _lifecycle.ListLevel() - 1; }
+
+std::string ZedorOraru_LevelMaster::levelIndex() const {
+  return fmt::format("{}_{}", levelNumber(), _part);
+}
+
+bool ZedorOraru_LevelMaster::levelEnd() const { return !_lifecycle.IsPlaying(); }
+
 void ZedorOraru_LevelMaster::Build() {
+  _lifecycle.Attach(*this);
   Stretch();
   mySafeArea.emplace_back(Add<SafeArea>(SafeAreaRule::Plain));
   auto& swipes = Add<SwipeHandler>();
@@ -62,16 +75,14 @@ void ZedorOraru_LevelMaster::setupLevel() {
 }
 
 void ZedorOraru_LevelMaster::setupPart() {
-  const bool hasSecondPart = _part == 0 && _level.parts.size() > 1;
-  _flow.StartPart(hasSecondPart);
   setLevelNumber();
-  _lifecycle.Start(_flow.ReportedStart());
+  _lifecycle.Start();
   touchManager->inputEnabled = false;
   shuffleActive = undoAfterShuffle = false;
   previousTile.reset();
   _flying.clear();
   slotBar->activateAlertObjects(false);
-  _noise = matching::NoiseDraw(_flow.levelNumber(), kNoiseLevelFactor, kNoiseSeed);
+  _noise = matching::NoiseDraw(levelNumber(), kNoiseLevelFactor, kNoiseSeed);
   alignmentAdjustment();
 
   board = std::make_unique<TileBoard>(BuildBoard(_level.parts[_part]), kSlotCount);
@@ -80,14 +91,14 @@ void ZedorOraru_LevelMaster::setupPart() {
   alignGameElements();
   setTopBarParameters();
   repositionHand();
-  if (_flow.levelIndex() == "0_0") StartRoutine(waitHand());
-  root.Host().SetTutorialLevel(_flow.IsTutorialLevel());
+  if (levelIndex() == "0_0") StartRoutine(waitHand());
+  root.Host().SetTutorialLevel(levelNumber() == 0);
   moveAroundPoint();
   StartRoutine(waitTopStart());
 }
 
 void ZedorOraru_LevelMaster::setLevelNumber() {
-  buttonText->SetText(fmt::format("Skip Level {}", _flow.levelNumber() + 1));
+  buttonText->SetText(fmt::format("Skip Level {}", levelNumber() + 1));
 }
 
 void ZedorOraru_LevelMaster::buildViews() {
@@ -113,7 +124,7 @@ std::optional<int> ZedorOraru_LevelMaster::TileAt(Vec2 point) const {
 void ZedorOraru_LevelMaster::setTopBarParameters() {
   GamesHUDManager& hud = root.Hud();
   hud.SetData({{.count = calculateGoals(), .icon = "tile_match/goal"}}, 0, kRecord.id,
-              _flow.levelNumber(), true, kRecord.hud);
+              levelNumber(), true, kRecord.hud);
   hud.DisableStreakBar();
 }
 
@@ -130,39 +141,30 @@ void ZedorOraru_LevelMaster::moveAroundPoint() {
 }
 
 Task<> ZedorOraru_LevelMaster::waitTopStart() {
-  if (_flow.WaitsForIntro()) co_await WaitSeconds(kIntroWait);
+  // The first level's second part starts without the intro wait.
+  if (levelIndex() != "0_1") co_await WaitSeconds(kIntroWait);
   touchManager->inputEnabled = true;
   activateTutorialOverlay(true);
 }
 
 void ZedorOraru_LevelMaster::bombExplode() { finishLevel(false, FailMode::Bomb); }
 
+// The host hears no moves left: the game counts none.
 void ZedorOraru_LevelMaster::finishLevel(bool success, FailMode failMode) {
-  const LevelFlow::Next next = _flow.Finish(success);
-  if (next == LevelFlow::Next::Ignored) return;
-  if (!success) Get<TopBar_SoundManager>().PlaySound("levelFail");
-  touchManager->inputEnabled = false;
+  if (!_lifecycle.Finish({.isSuccess = success, .failMode = failMode, .movesLeft = 0})) return;
   handPointer->Hide();
   StopAllRoutines();
-  StartRoutine(finishDelay(next == LevelFlow::Next::NextPart, success, failMode));
 }
 
-Task<> ZedorOraru_LevelMaster::finishDelay(bool toNextPart, bool success, FailMode failMode) {
-  constexpr float kEndDelay = 0.2f;
-  constexpr float kNextPartDelay = 0.5f;
-  co_await WaitSeconds(kEndDelay);
-  if (toNextPart) {
-    co_await WaitSeconds(kNextPartDelay);
-    _part = 1;
-    setupPart();
-    co_return;
-  }
-  _lifecycle.Report(success, 0, _flow.ReportedEnd(), failMode);
+void ZedorOraru_LevelMaster::PlayNextBoard() { StartRoutine(nextPartAfterClearing()); }
+
+Task<> ZedorOraru_LevelMaster::nextPartAfterClearing() {
+  co_await WaitSeconds(kNextPartDelay);
+  _part = 1;
+  setupPart();
 }
 
-void ZedorOraru_LevelMaster::revivePlayer(FailMode failMode) {
-  _flow.Revive();
-  _lifecycle.PlayOn();
+void ZedorOraru_LevelMaster::Revive(FailMode failMode) {
   Get<ZedorOraru_SoundManager>().PlayUISFX(kReviveSound);
   const std::vector<int> inBar = board->Bar().tiles();
   for (const int id : board->Revive(failMode)) {

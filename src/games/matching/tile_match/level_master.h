@@ -3,12 +3,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "games/common/level_game.h"
 #include "games/matching/common/smooth_noise.h"
+#include "games/matching/tile_match/levels/level_choice.h"
 #include "games/matching/tile_match/levels/level_data.h"
-#include "games/matching/tile_match/levels/level_flow.h"
 #include "games/matching/tile_match/rules/tile_board.h"
 #include "games/matching/tile_match/rules/tutorial_tiles.h"
 #include "games/matching/tile_match/views/board_fit.h"
@@ -31,8 +33,9 @@ class ZedorOraru_TileScript;
 class ZedorOraru_TouchManagerScript;
 
 // One level of the game: its parts, the board and bar of the part in play, their timing, the
-// tutorials and the boosters. The rules are the board's; this carries out what they report.
-class ZedorOraru_LevelMaster : public Node {
+// tutorials and the boosters. The rules are the board's; this carries out what they report. A
+// level of two parts plays its second when the first is won, and ends only then or on a loss.
+class ZedorOraru_LevelMaster : public Node, public LevelGame {
  public:
   static constexpr int kSlotCount = 7;
   static constexpr float tileSpeed = 0.2f;
@@ -40,8 +43,7 @@ class ZedorOraru_LevelMaster : public Node {
   static constexpr int kFlightRank = 300;
   static constexpr int kBarRank = 310;
 
-  ZedorOraru_LevelMaster(GameRoot& root, LevelLifecycle& lifecycle, TileLevel level, LevelFlow flow)
-      : root(root), _lifecycle(lifecycle), _level(std::move(level)), _flow(std::move(flow)) {}
+  ZedorOraru_LevelMaster(GameRoot& root, TileLevel level);
 
   // Builds and starts the first part.
   void setupLevel();
@@ -58,19 +60,29 @@ class ZedorOraru_LevelMaster : public Node {
   // A tap is under way: a tile pushing, or one on its way to the bar.
   bool IsBusy() const;
 
-  // The boosters and the revive.
+  // The road's questions: the boosters, the revive and the second part.
+  std::vector<BoosterAction> Boosters() override;
+  bool CanInteractBooster() const override;
+  void OnBoosterOverlay(bool shown, int boosterId) override;
+  void Revive(FailMode failMode) override;
+  bool HasNextBoard() const override { return _part == 0 && _level.parts.size() > 1; }
+  void PlayNextBoard() override;
+
   bool canUseUndo() const { return board->Bar().size() > 0; }
   void undoLastAction();
   void shuffleRemainingTiles();
   void matchMissingTiles();
-  void revivePlayer(FailMode failMode);
   void activateBoosterOverlay(bool visible);
 
   GameRoot& root;
   std::unique_ptr<TileBoard> board;
   Ref<ZedorOraru_TouchManagerScript> touchManager;
-  const LevelFlow& Flow() const { return _flow; }
-  bool levelEnd() const { return _flow.Ended(); }
+  // The index of the played layout in the level list.
+  int levelNumber() const;
+  // The played layout and part, as "4_0", or "0_1" for the second part of the first level.
+  std::string levelIndex() const;
+  // The board takes no more taps: the part's end is decided.
+  bool levelEnd() const;
 
  private:
   void Build() override;
@@ -113,7 +125,7 @@ class ZedorOraru_LevelMaster : public Node {
   Task<> waitFail(FailMode failMode);
   Task<> waitFinish();
   void finishLevel(bool success, FailMode failMode);
-  Task<> finishDelay(bool toNextPart, bool success, FailMode failMode);
+  Task<> nextPartAfterClearing();
   // The board is empty: the level is won a second later.
   void StartWin();
   void bombExplode();
@@ -132,7 +144,7 @@ class ZedorOraru_LevelMaster : public Node {
 
   LevelLifecycle& _lifecycle;
   const TileLevel _level;
-  LevelFlow _flow;
+  // 0, or 1 for the second part.
   int _part = 0;
   std::map<int, Ref<ZedorOraru_TileScript>> _views;
   // The safe-area adapters, which the markers stand inside; they adjust when made and on resizes.

@@ -5,6 +5,7 @@
 #include "games/matching/tile_match/touch_manager.h"
 #include "games/matching/tile_match/views/slot_bar_view.h"
 #include "games/matching/tile_match/views/tile_view.h"
+#include "hosting/flow/platform_games.h"
 
 namespace mm::tile_match {
 namespace {
@@ -12,6 +13,24 @@ namespace {
 using matching::GatherScatter;
 
 }  // namespace
+
+std::vector<BoosterAction> ZedorOraru_LevelMaster::Boosters() {
+  return {{.id = PlatformGames::Undo,
+           .apply = [this] { undoLastAction(); },
+           .canUse = [this] { return canUseUndo(); }},
+          {.id = PlatformGames::Shuffle, .apply = [this] { shuffleRemainingTiles(); }},
+          {.id = PlatformGames::Complete, .apply = [this] { matchMissingTiles(); }}};
+}
+
+bool ZedorOraru_LevelMaster::CanInteractBooster() const { return touchManager->getInput(); }
+
+void ZedorOraru_LevelMaster::OnBoosterOverlay(bool shown, int /*boosterId*/) {
+  if (shown) {
+    activateBoosterOverlay(true);
+  } else {
+    touchManager->deactivateBoosterOverlay();
+  }
+}
 
 void ZedorOraru_LevelMaster::undoLastAction() {
   // An undo that comes while the tiles are being shuffled waits for the shuffle's end.

@@ -43,7 +43,7 @@ void ZedorOraru_LevelMaster::alignmentAdjustment() {
 void ZedorOraru_LevelMaster::alignGameElements() {
   BoardToFit toFit{.firstSlotX = slotBar->FirstSlotX(),
                    .barX = slotBar->GlobalPosition().x / kUnit,
-                   .keepsScale = _flow.levelIndex() == "0_1"};
+                   .keepsScale = levelIndex() == "0_1"};
   std::vector<matching::Vec3> positions;
   for (int id = 0; id < board->TileCount(); ++id) {
     const matching::Vec3 at = board->Tile(id).position;

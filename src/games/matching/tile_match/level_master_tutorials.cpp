@@ -2,6 +2,7 @@
 
 #include "engine/draw/image.h"
 #include "games/common/game_root.h"
+#include "games/common/level_lifecycle.h"
 #include "games/common/tutorial_hand.h"
 #include "games/matching/tile_match/level_master.h"
 #include "games/matching/tile_match/touch_manager.h"
@@ -22,7 +23,7 @@ constexpr float kMysteryBubbleRise = 3;
 }  // namespace
 
 void ZedorOraru_LevelMaster::repositionHand() {
-  if (_flow.levelIndex() != "0_0") {
+  if (levelIndex() != "0_0") {
     handPointer->Hide();
     return;
   }
@@ -60,7 +61,8 @@ void ZedorOraru_LevelMaster::activateTutorialOverlay(bool visible) {
     return;
   }
   // The player's level, so that a level played again past the end of the list teaches nothing.
-  _tutorialShown = TutorialOverlayFor(_flow.ReportedStart() - 1, *board, kTutorialLevels);
+  const int taught = _part == 0 ? _lifecycle.PlayerLevel() - 1 : levelNumber();
+  _tutorialShown = TutorialOverlayFor(taught, *board, kTutorialLevels);
   if (!_tutorialShown) return;
   touch.tutorialOverlayLock = true;
   setTilesFront(_tutorialShown->lifted, true);

@@ -1,12 +1,12 @@
 #include "games/matching/tile_match/touch_manager.h"
 
 #include "games/common/game_root.h"
+#include "games/common/level_lifecycle.h"
 #include "games/common/swipe_handler.h"
 #include "games/common/test_keys.h"
 #include "games/matching/tile_match/level_master.h"
 #include "games/matching/tile_match/sound_manager.h"
 #include "games/matching/tile_match/views/tile_view.h"
-#include "hosting/hud/games_hud_manager.h"
 
 namespace mm::tile_match {
 namespace {
@@ -18,15 +18,13 @@ constexpr int kGlassTapSound = 1;
 }  // namespace
 
 void ZedorOraru_TouchManagerScript::OnCreate() {
-  levelMaster.root.Hud().OnGoalPanelHidden.Subscribe(
-      *this, &ZedorOraru_TouchManagerScript::deactivateStripeLock);
   _swipes.OnSwipeStarted.Subscribe(*this, &ZedorOraru_TouchManagerScript::checkRaycast);
   ListenToTestKeys(*this, [this](Key key) { OnTestKey(key); });
 }
 
 bool ZedorOraru_TouchManagerScript::AcceptsInput() const {
-  return levelMaster.root.AcceptsInput() && !stripeLock && inputEnabled && !boosterOverlayLock &&
-         !tutorialOverlayLock && !levelMaster.levelEnd();
+  return levelMaster.root.Lifecycle().AcceptsInput() && inputEnabled && !boosterOverlayLock &&
+         !tutorialOverlayLock;
 }
 
 void ZedorOraru_TouchManagerScript::deactivateBoosterOverlay() {

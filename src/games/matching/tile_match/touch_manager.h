@@ -34,14 +34,11 @@ class ZedorOraru_TouchManagerScript : public Object {
 
  private:
   void OnCreate() override;
-  void deactivateStripeLock() { stripeLock = false; }
   void checkRaycast(Vec2 checkPos);
   void OnTestKey(Key key);
 
   ZedorOraru_LevelMaster& levelMaster;
   SwipeHandler& _swipes;
-  // Set until the level's intro has hidden its goal panel.
-  bool stripeLock = true;
 };
 
 }  // namespace mm::tile_match

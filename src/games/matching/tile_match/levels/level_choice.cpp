@@ -39,6 +39,12 @@ int LevelIndexOf(int level, int count, const TutorialLevels& tutorials) {
   return Wrapped(level + skipped, count);
 }
 
+int PlayedLevel(int playerLevel, int count, std::span<const int> tutorials) {
+  TutorialLevels levels{};
+  std::ranges::copy(tutorials.first(std::min(tutorials.size(), levels.size())), levels.begin());
+  return LevelIndexOf(playerLevel - 1, count, levels) + 1;
+}
+
 std::string LevelChoiceProblem(int count, const TutorialLevels& tutorials) {
   if (count <= kLevelsOutsideCycle) {
     return fmt::format("there are {} levels, and more than {} are needed", count,

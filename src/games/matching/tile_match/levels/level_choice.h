@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 
 namespace mm::tile_match {
@@ -16,6 +17,10 @@ inline constexpr int kShippedLevels = 60;
 // itself; past it the indexes 10 to count - 1 repeat in order, less the tutorial levels. Only for a
 // list that `LevelChoiceProblem` passes.
 int LevelIndexOf(int level, int count, const TutorialLevels& tutorials);
+
+// The wrap rule of the game's record: `LevelIndexOf` for a player's level and the list's level
+// from 1, with the first two of `tutorials`.
+int PlayedLevel(int playerLevel, int count, std::span<const int> tutorials);
 
 // Why a list of `count` levels with these tutorials cannot be played past its end, or empty: it
 // needs more than ten levels, and a repeating level that is not a tutorial, or choosing one would

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <span>
+
+#include "games/common/level_list.h"
+
+namespace mm {
+
+// A level number that the host hears.
+enum class ReportedLevel {
+  // The player's own level in the game, from 1.
+  Player,
+  // The level of the shipped list that it plays.
+  Played,
+  // The same, or 0 for a level that the game makes because the list has ended.
+  PlayedOrZeroPastList,
+};
+
+// The player's level itself, for a game that makes its levels past the end of its list.
+inline int UnwrappedLevel(int playerLevel, int /*count*/, std::span<const int> /*skipped*/) {
+  return playerLevel;
+}
+
+// A game's rule for the levels past the end of its shipped list, and the numbers that the host
+// hears of a level at its start and at its end. Each game states its own in its record.
+struct LevelWrap {
+  // The level of a list of `count` that a player's level plays, both from 1. Out of `skipped` the
+  // rule picks the levels that it does not play again.
+  int (*played)(int playerLevel, int count, std::span<const int> skipped) = &CycledLevel;
+  // Numbered as the list numbers its files.
+  std::span<const int> skipped{};
+  // What `StartLevel` hears of the first board of a level, and of each board after it.
+  ReportedLevel start = ReportedLevel::Player;
+  ReportedLevel nextBoardStart = ReportedLevel::Player;
+  // What `EndLevel` hears.
+  ReportedLevel end = ReportedLevel::Played;
+};
+
+// How long after the outcome is decided the host hears of it, in seconds; none is waited at 0.
+struct EndDelays {
+  float win = 0;
+  float loss = 0;
+  // From a won board to the next board of the same level, which the host does not hear of.
+  float nextBoard = 0;
+};
+
+}  // namespace mm
