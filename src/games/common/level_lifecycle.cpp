@@ -32,13 +32,7 @@ void LevelLifecycle::OnCreate() {
 void LevelLifecycle::Choose(int playerLevel) {
   _playerLevel = playerLevel;
   _levelCount = _levels.Count(_root.Assets());
-  // The rule counts from 1; a list that begins elsewhere is shifted onto it and back.
-  const int shift = 1 - _levels.first;
-  std::vector<int> skipped;
-  for (const int level : _skippedLevels) {
-    skipped.push_back(level + shift);
-  }
-  _listLevel = std::max(1, _wrap.played(playerLevel + shift, _levelCount, skipped)) - shift;
+  _listLevel = PlayedLevelOf(_wrap, _skippedLevels, _levels.first, playerLevel, _levelCount);
 }
 
 void LevelLifecycle::Attach(LevelGame& game) {
@@ -97,15 +91,7 @@ void LevelLifecycle::PlayOn(FailMode failMode) {
 }
 
 int LevelLifecycle::Reported(ReportedLevel which) const {
-  switch (which) {
-    case ReportedLevel::Player:
-      return _playerLevel;
-    case ReportedLevel::Played:
-      return _listLevel;
-    case ReportedLevel::PlayedOrZeroPastList:
-      return IsPastList() ? 0 : _listLevel;
-  }
-  return _listLevel;
+  return ReportedNumber(which, _playerLevel, _listLevel, _levelCount);
 }
 
 const BoosterAction* LevelLifecycle::FindBooster(int boosterId) const {

@@ -36,6 +36,25 @@ struct LevelWrap {
   ReportedLevel end = ReportedLevel::Played;
 };
 
+// The level that a player's level plays by `wrap`, numbered as a list whose files begin at `first`
+// numbers them; `skipped` is numbered so too.
+int PlayedLevelOf(const LevelWrap& wrap, std::span<const int> skipped, int first, int playerLevel,
+                  int count);
+
+// The number that `which` names for a player's level and the list's level that it plays, of
+// `count` shipped.
+inline int ReportedNumber(ReportedLevel which, int playerLevel, int listLevel, int count) {
+  switch (which) {
+    case ReportedLevel::Player:
+      return playerLevel;
+    case ReportedLevel::Played:
+      return listLevel;
+    case ReportedLevel::PlayedOrZeroPastList:
+      return playerLevel > count ? 0 : listLevel;
+  }
+  return listLevel;
+}
+
 // How long after the outcome is decided the host hears of it, in seconds; none is waited at 0.
 struct EndDelays {
   float win = 0;

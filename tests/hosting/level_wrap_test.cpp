@@ -1,0 +1,52 @@
+#include "games/common/level_wrap.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "games/game_registry.h"
+
+namespace mm {
+namespace {
+
+// What the host hears of a player's level, by the wrap rule of the game's record.
+struct WrapCase {
+  int gameId;
+  int playerLevel;
+  int shipped;
+  int played;
+  int start;
+  int nextBoardStart;
+  int end;
+  std::string_view why;
+};
+
+class GameWrap : public testing::TestWithParam<WrapCase> {};
+
+TEST_P(GameWrap, TheHostHearsTheNumbersThatTheGamesRuleNames) {
+  const WrapCase& c = GetParam();
+  const LevelWrap& wrap = FindGame(kGames, c.gameId)->wrap;
+  const LevelList& levels = FindGame(kGames, c.gameId)->levels;
+  const int played = PlayedLevelOf(wrap, wrap.skipped, levels.first, c.playerLevel, c.shipped);
+  const auto heard = [&](ReportedLevel which) {
+    return ReportedNumber(which, c.playerLevel, played, c.shipped);
+  };
+  EXPECT_EQ(played, c.played) << c.why;
+  EXPECT_EQ(heard(wrap.start), c.start) << c.why;
+  EXPECT_EQ(heard(wrap.nextBoardStart), c.nextBoardStart) << c.why;
+  EXPECT_EQ(heard(wrap.end), c.end) << c.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, GameWrap,
+    testing::Values(
+        WrapCase{1, 1, 60, 1, 1, 1, 1, "tile match's first level plays itself"},
+        WrapCase{
+            1, 53, 50, 13, 53, 13, 13,
+            "past its list tile match starts with the player's level and ends with the layout's"},
+        WrapCase{1, 54, 50, 14, 54, 14, 14, "the cycle from ten goes on in order"},
+        WrapCase{7, 5, 20, 5, 5, 5, 5, "card solitaire plays its authored level"},
+        WrapCase{7, 25, 20, 25, 25, 25, 0, "a pooled card level ends as level 0"}));
+
+}  // namespace
+}  // namespace mm
