@@ -57,7 +57,7 @@ void RunningLevel::UseBooster(int id) {
   app.Tap(fmt::format("Booster{}", id));
   app.Wait(0.6f);
   app.Tap(Level().view->GlobalPosition());
-  ASSERT_TRUE(app.WaitFor([this] { return Game().AcceptsInput() || Level().levelEnd; }));
+  ASSERT_TRUE(app.WaitFor([this] { return Game().AcceptsInput() || Level().levelEnd(); }));
   Settle();
 }
 

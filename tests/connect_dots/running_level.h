@@ -6,7 +6,7 @@
 #include <string>
 
 #include "games/common/level_layout.h"
-#include "games/connect_dots/global_script.h"
+#include "games/connect_dots/game_scene.h"
 #include "games/connect_dots/level_master.h"
 #include "games/connect_dots/views/board_view.h"
 #include "hosting/flow/platform_games.h"
@@ -47,12 +47,12 @@ class RunningLevel : public mm::RunningLevel {
   void UseBooster(int id);
 
   DuvireDizo_LevelMaster& Level() const { return Scene<DuvireDizo_LevelMaster>(); }
-  GlobalScript& Game() const { return Scene<GlobalScript>(); }
+  GameScene& Game() const { return Scene<GameScene>(); }
   Dot& At(Cell cell) const { return *Level().board.TileAt(cell); }
   int Left(EnumTileType goal) const { return RemainingOf(Level().goalsRemaining, goal); }
   int Count(const std::function<bool(const Dot& dot)>& test) const;
   DotView& ViewOf(const Dot& dot) const { return Level().view->ViewOf(dot); }
-  bool HasWon() const { return Level().levelEnd && are_goals_finished(Level().goalsRemaining); }
+  bool HasWon() const { return Level().levelEnd() && are_goals_finished(Level().goalsRemaining); }
   // Every cell that may hold a dot holds one, shown in its place.
   testing::AssertionResult IsWhole() const;
 

@@ -109,7 +109,7 @@ TEST_F(SpecialTilesTest, PhotosOfTheLastMoveStillWin) {
         .moves = 1});
   Drag({{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}});
   EXPECT_EQ(Left(Camera), 6) << "a photo counts when it arrives";
-  ASSERT_TRUE(app.WaitFor([this] { return Level().levelEnd; }));
+  ASSERT_TRUE(app.WaitFor([this] { return Level().levelEnd(); }));
   EXPECT_TRUE(HasWon());
 }
 
@@ -117,7 +117,7 @@ TEST_F(SpecialTilesTest, TheLossWaitsForAPhotoThatIsLate) {
   Open({.board = {"R R B #"}, .goals = R"([{"tile": "Camera", "count": 1}])", .moves = 1});
   Level().cameras->CameraHit1(&At({3, 0}), 4);
   Drag({{0, 0}, {1, 0}});
-  ASSERT_TRUE(app.WaitFor([this] { return Level().levelEnd; }));
+  ASSERT_TRUE(app.WaitFor([this] { return Level().levelEnd(); }));
   EXPECT_TRUE(HasWon());
 }
 
@@ -207,7 +207,7 @@ TEST_F(SpecialTilesTest, PinatasBurstAtTheBottomOneAfterAnother) {
   EXPECT_EQ(Left(Pinata), 1);
   ASSERT_TRUE(app.WaitFor([this] { return Left(Pinata) == 0; }));
   EXPECT_FALSE(Level().locks.FallingTilesProgress) << "a decided win holds back no blast";
-  ASSERT_TRUE(app.WaitFor([this] { return Level().levelEnd; }));
+  ASSERT_TRUE(app.WaitFor([this] { return Level().levelEnd(); }));
   EXPECT_TRUE(HasWon());
 }
 
@@ -218,7 +218,7 @@ TEST_F(SpecialTilesTest, ChargesExplodeTogetherAndTheLossWaitsForThem) {
         .charges = R"([{"x": 1, "y": 1}, {"x": 3, "y": 1}])"});
   Level().charges->AlmostFillAll();
   Drag({{1, 1}, {3, 1}});
-  ASSERT_TRUE(app.WaitFor([this] { return Level().levelEnd; }));
+  ASSERT_TRUE(app.WaitFor([this] { return Level().levelEnd(); }));
 
   EXPECT_EQ(Left(Blue), 99 - 15);
   ASSERT_EQ(Level().charges->All().size(), 2u);

@@ -33,7 +33,7 @@ TEST_P(GameWrap, TheHostHearsTheNumbersThatTheGamesRuleNames) {
   };
   EXPECT_EQ(played, c.played) << c.why;
   EXPECT_EQ(heard(wrap.start), c.start) << c.why;
-  EXPECT_EQ(heard(wrap.nextBoardStart), c.nextBoardStart) << c.why;
+  EXPECT_EQ(heard(wrap.nextBoardStart.value_or(wrap.start)), c.nextBoardStart) << c.why;
   EXPECT_EQ(heard(wrap.end), c.end) << c.why;
 }
 
@@ -46,7 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
             "past its list tile match starts with the player's level and ends with the layout's"},
         WrapCase{1, 54, 50, 14, 54, 14, 14, "the cycle from ten goes on in order"},
         WrapCase{7, 5, 20, 5, 5, 5, 5, "card solitaire plays its authored level"},
-        WrapCase{7, 25, 20, 25, 25, 25, 0, "a pooled card level ends as level 0"}));
+        WrapCase{7, 25, 20, 25, 25, 25, 0, "a pooled card level ends as level 0"},
+        WrapCase{8, 81, 80, 11, 11, 11, 11, "connect-the-dots starts with the level it plays"},
+        WrapCase{8, 82, 80, 13, 13, 13, 13, "its cycle passes over the camera's lesson"}));
 
 }  // namespace
 }  // namespace mm

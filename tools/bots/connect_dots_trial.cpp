@@ -1,6 +1,6 @@
 #include "tools/bots/connect_dots_trial.h"
 
-#include "games/connect_dots/global_script.h"
+#include "games/connect_dots/game_scene.h"
 #include "games/connect_dots/level_master.h"
 #include "hosting/records/game_id.h"
 #include "tools/drive/level_player.h"
@@ -12,7 +12,7 @@ TrialResult PlayTrial(const Trial& trial) {
   StartAtLevel(harness, game_id::kConnectDots, trial.level);
   DuvireDizo_LevelMaster& level = *harness.Find<DuvireDizo_LevelMaster>();
   level.rng = Random(trial.seed);
-  harness.Find<GlobalScript>()->PlayLevel(trial.level);
+  harness.Find<GameScene>()->PlayLevel(trial.level);
   if (trial.moves) level.set_moves_remaining(*trial.moves);
 
   TrialResult result;

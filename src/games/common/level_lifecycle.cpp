@@ -44,7 +44,7 @@ void LevelLifecycle::Start() {
   const bool nextBoard = _stage == Stage::Ending && _toNextBoard;
   // A level built anew drops an end that the host has still to hear.
   if (_stage == Stage::Ending && !_toNextBoard) _ending.Stop();
-  Start(Reported(nextBoard ? _wrap.nextBoardStart : _wrap.start));
+  Start(Reported(nextBoard ? _wrap.nextBoardStart.value_or(_wrap.start) : _wrap.start));
 }
 
 void LevelLifecycle::Start(int gldLevel) {

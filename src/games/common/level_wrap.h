@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "games/common/level_list.h"
@@ -29,9 +30,10 @@ struct LevelWrap {
   int (*played)(int playerLevel, int count, std::span<const int> skipped) = &CycledLevel;
   // Numbered as the list numbers its files.
   std::span<const int> skipped{};
-  // What `StartLevel` hears of the first board of a level, and of each board after it.
+  // What `StartLevel` hears of the first board of a level, and of each board after it (as of the
+  // first when empty).
   ReportedLevel start = ReportedLevel::Player;
-  ReportedLevel nextBoardStart = ReportedLevel::Player;
+  std::optional<ReportedLevel> nextBoardStart;
   // What `EndLevel` hears.
   ReportedLevel end = ReportedLevel::Played;
 };

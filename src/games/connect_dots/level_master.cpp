@@ -20,11 +20,9 @@
 #include "hosting/sound/top_bar_sound_manager.h"
 
 namespace mm::connect_dots {
-namespace {
 
-constexpr float kWinReportDelay = 0.5f;
-
-}  // namespace
+DuvireDizo_LevelMaster::DuvireDizo_LevelMaster(GameRoot& gameRoot)
+    : root(gameRoot), lifecycle(gameRoot.Lifecycle()) {}
 
 void DuvireDizo_LevelMaster::RefreshTopBar() {
   topBar->setGoalData(goalsRemaining, movesRemaining, levelNumber);
@@ -42,27 +40,20 @@ void DuvireDizo_LevelMaster::set_dots_collected_goals(const Goals& changes) {
 }
 
 bool DuvireDizo_LevelMaster::CheckForWin() {
-  if (level_complete || !are_goals_finished(goalsRemaining)) return false;
-  level_complete = true;
-  waitFinish();
-  return true;
+  if (!lifecycle.IsPlaying() || !are_goals_finished(goalsRemaining)) return false;
+  return lifecycle.Finish({.isSuccess = true});
 }
 
-void DuvireDizo_LevelMaster::waitFinish() {
-  _stage->After(kWinReportDelay, [this] { ReportOutcome(true); });
-}
-
+// The host hears of a loss at once.
 void DuvireDizo_LevelMaster::Lose() {
-  level_complete = true;
-  Get<TopBar_SoundManager>().PlaySound("levelFail");
   coach->Hide();
-  ReportOutcome(false);
+  lifecycle.Finish({.isSuccess = false});
 }
 
-void DuvireDizo_LevelMaster::ReportOutcome(bool isSuccess) {
-  levelEnd = true;
-  const int gldLevel = levelNumber > lifecycle->LevelCount() ? 0 : levelNumber + 1;
-  lifecycle->Report(isSuccess, movesRemaining, gldLevel, FailMode::OutOfMoves);
+bool DuvireDizo_LevelMaster::level_complete() const { return lifecycle.HasEnded(); }
+
+bool DuvireDizo_LevelMaster::levelEnd() const {
+  return lifecycle.CurrentStage() == LevelLifecycle::Stage::Ended;
 }
 
 void Locks::ReleaseAll() {
@@ -71,11 +62,9 @@ void Locks::ReleaseAll() {
   EverythingLock.ReleaseAll();
 }
 
-void DuvireDizo_LevelMaster::revivePlayer() {
+// Whatever the fail mode, the play-on grants the host's moves.
+void DuvireDizo_LevelMaster::Revive(FailMode /*failMode*/) {
   locks.ReleaseAll();
-  level_complete = false;
-  levelEnd = false;
-  lifecycle->PlayOn();
   Get<TopBar_SoundManager>().PlayReviveSfx(0);
   set_moves_remaining(root.Host().ExtraMoves);
   // A play-on that grants no moves would otherwise leave a level that never ends.
@@ -95,8 +84,26 @@ bool DuvireDizo_LevelMaster::IsBoardBusy() const {
 }
 
 bool DuvireDizo_LevelMaster::AcceptsChains() const {
-  return HasLevel() && root.AcceptsInput() && !topBar->isStripeLocked() &&
-         !locks.inputLock.IsHeld() && !level_complete && movesRemaining > 0 && !IsBoardBusy();
+  return HasLevel() && lifecycle.AcceptsInput() && !locks.inputLock.IsHeld() &&
+         movesRemaining > 0 && !IsBoardBusy();
+}
+
+std::vector<BoosterAction> DuvireDizo_LevelMaster::Boosters() {
+  return {{.id = PlatformGames::Shuffle, .apply = [this] { shuffler->shuffle_map_tiles(); }},
+          {.id = PlatformGames::Remove, .apply = [this] { boosters->LaunchFirecrackers(); }},
+          {.id = PlatformGames::Complete, .apply = [this] { boosters->remove_booster(); }}};
+}
+
+bool DuvireDizo_LevelMaster::CanInteractBooster() const {
+  return HasLevel() && !isInputLocked() && !boosters->isBoosterInputLocked();
+}
+
+void DuvireDizo_LevelMaster::OnBoosterOverlay(bool shown, int boosterId) {
+  if (shown) {
+    boosters->activateBoosterOverlay(boosterId);
+  } else {
+    boosters->deactivateBoosterOverlay();
+  }
 }
 
 bool DuvireDizo_LevelMaster::IsSettled() const {

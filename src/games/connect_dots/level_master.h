@@ -3,6 +3,7 @@
 #include "core/settings/consts.h"
 #include "engine/scene/node.h"
 #include "games/common/input_holds.h"
+#include "games/common/level_game.h"
 #include "games/connect_dots/rules/chain.h"
 #include "games/connect_dots/rules/gravity.h"
 
@@ -53,9 +54,9 @@ struct Locks {
 
 // One level of the game: its state, its goals and moves, and its outcome. Each mechanic is an
 // object of its own that works on this state, and they reach one another through it.
-class DuvireDizo_LevelMaster : public Node {
+class DuvireDizo_LevelMaster : public Node, public LevelGame {
  public:
-  explicit DuvireDizo_LevelMaster(GameRoot& gameRoot) : root(gameRoot) {}
+  explicit DuvireDizo_LevelMaster(GameRoot& gameRoot);
 
   // Throws the last level away and builds this one; `lvl` counts from 1.
   void setupLevel(int lvl);
@@ -69,7 +70,16 @@ class DuvireDizo_LevelMaster : public Node {
   // Decides a win when every goal is met. True only for the call that decides it.
   bool CheckForWin();
   void Lose();
-  void revivePlayer();
+  // The outcome is decided, and the host hears of it; the host has heard of it.
+  bool level_complete() const;
+  bool levelEnd() const;
+
+  // The road's questions: the boosters, the revive, and the moves left at the end.
+  std::vector<BoosterAction> Boosters() override;
+  bool CanInteractBooster() const override;
+  void OnBoosterOverlay(bool shown, int boosterId) override;
+  void Revive(FailMode failMode) override;
+  int MovesLeft() const override { return movesRemaining; }
 
   bool isInputLocked() const;
   // Dots are on the move, or about to be.
@@ -91,11 +101,8 @@ class DuvireDizo_LevelMaster : public Node {
   int movesRemaining = 99;
   // The place in the list of levels, from 0.
   int levelNumber = 0;
-  // The outcome is decided; it has been handed to the host.
-  bool level_complete = false;
-  bool levelEnd = false;
 
-  Ref<LevelLifecycle> lifecycle;
+  LevelLifecycle& lifecycle;
   Ref<SwipeHandler> swipes;
   Ref<TopBar> topBar;
   Ref<DuvireDizo_SoundManager> soundManager;
@@ -123,8 +130,6 @@ class DuvireDizo_LevelMaster : public Node {
   bool BuildBoard(int gameLevel, const gldLevelData& record);
   void MakeMechanics();
   void Align();
-  void waitFinish();
-  void ReportOutcome(bool isSuccess);
   void OnTestKey(Key key);
 
   // Owns everything that lasts for one level.

@@ -36,22 +36,21 @@ namespace mm::connect_dots {
 
 void DuvireDizo_LevelMaster::Build() {
   Stretch();
+  lifecycle.Attach(*this);
   rng = Random(Rng().Next());
-  lifecycle = Make<LevelLifecycle>(root, kRecord.levels,
-                                   std::vector<int>(kIntroductions.begin(), kIntroductions.end()));
   swipes = Add<SwipeHandler>();
-  topBar = Make<TopBar>(root.Hud(), root.Holds());
+  topBar = Make<TopBar>(root.Hud());
   soundManager = Make<DuvireDizo_SoundManager>();
   ListenToTestKeys(*this, [this](Key key) { OnTestKey(key); });
 }
 
 void DuvireDizo_LevelMaster::setupLevel(int lvl) {
   ClearLevel();
-  const auto record = lifecycle->Load<gldLevelData>(lvl);
-  levelNumber = lifecycle->ListLevel() - 1;
+  const auto record = lifecycle.Load<gldLevelData>(lvl);
+  levelNumber = lifecycle.ListLevel() - 1;
   if (!record || !BuildBoard(lvl, *record)) return;
 
-  lifecycle->Start(lifecycle->ListLevel());
+  lifecycle.Start();
   RefreshTopBar();
 
   _stage = kit::Fill(*this, "Level");
@@ -70,8 +69,6 @@ void DuvireDizo_LevelMaster::ClearLevel() {
   chain.Clear();
   locks.ReleaseAll();
   locks.FallingTilesProgress = false;
-  level_complete = false;
-  levelEnd = false;
 }
 
 bool DuvireDizo_LevelMaster::BuildBoard(int gameLevel, const gldLevelData& record) {

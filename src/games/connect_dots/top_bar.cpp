@@ -8,10 +8,6 @@
 
 namespace mm::connect_dots {
 
-void TopBar::OnCreate() {
-  topBarManager.OnGoalPanelHidden.Subscribe(*this, [this] { stripeLock.Release(); });
-}
-
 void TopBar::setGoalData(const Goals& goals_list, int moveCount, int gldLevel) {
   const bool sameRows =
       std::ranges::equal(goals_list, topBarData, {}, &GameGoal::TileType, &GameGoal::TileType);

@@ -35,7 +35,7 @@ bool BoardBoosters::isBoosterInputLocked() const {
   const bool giftOpening = std::ranges::any_of(
       _level.board.GiftList, [](const Dot* box) { return box->giftSteps >= kGiftOpenStep; });
   return giftOpening || _level.locks.boosterInputLock.IsHeld() || _level.IsBoardBusy() ||
-         !_level.chain.IsEmpty() || _level.level_complete || _level.movesRemaining < 1 ||
+         !_level.chain.IsEmpty() || _level.level_complete() || _level.movesRemaining < 1 ||
          !TileSensor::LastRowPinata(_level.board).empty();
 }
 

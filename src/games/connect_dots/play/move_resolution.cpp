@@ -194,7 +194,7 @@ Task<> MoveResolution::use_move() {
   if (_level.movesRemaining > 0) co_return;
   // The outcome keeps the board locked until the player is given another go.
   _outcomeHolds = std::move(holds);
-  if (!_level.level_complete) _level.Lose();
+  if (!_level.level_complete()) _level.Lose();
 }
 
 }  // namespace mm::connect_dots

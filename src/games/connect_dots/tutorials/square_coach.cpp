@@ -48,7 +48,7 @@ void SquareCoach::CheckLater(float seconds) {
 }
 
 void SquareCoach::check_square_tutorial() {
-  if (_gameLevel > kLastCoachedLevel || _level.tutorials->IsGuiding() || _level.level_complete) {
+  if (_gameLevel > kLastCoachedLevel || _level.tutorials->IsGuiding() || _level.level_complete()) {
     return;
   }
   // A board on the move is checked again when it has come to rest.

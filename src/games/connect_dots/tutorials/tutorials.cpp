@@ -107,7 +107,7 @@ void Tutorials::OnMulticolorPicked() {
 
 Task<> Tutorials::RunSpotlight(SpotlightLesson lesson) {
   co_await WaitSeconds(lesson.delay);
-  if (_level.level_complete) co_return;
+  if (_level.level_complete()) co_return;
   ShowOverlay(lesson.text, lesson.bubbleRow, lesson.bubbleLift, false);
   RaiseSubject(lesson.subject);
 }
