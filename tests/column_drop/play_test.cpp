@@ -117,7 +117,7 @@ TEST(ColumnDropBrokenLevel, LeadsHome) {
   StartAtLevel(app, game_id::kColumnDrop, 1);
   const auto isHome = [&] {
     const auto home = app.Find<HomeManager>();
-    return home && !app.Find<GlobalScript>() && home->IsHomeShownAndInteractable();
+    return home && !app.Find<GameScene>() && home->IsHomeShownAndInteractable();
   };
   EXPECT_TRUE(app.WaitFor(isHome)) << app.Tree();
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "games/column_drop/game_record.h"
-#include "games/column_drop/global_script.h"
+#include "games/column_drop/game_scene.h"
 #include "games/column_drop/level_manager.h"
 #include "games/column_drop/views/board_view.h"
 #include "hosting/records/game_id.h"
@@ -44,7 +44,7 @@ class RunningLevel : public mm::RunningLevel {
   }
 
   LevelManager& Level() const { return Scene<LevelManager>(); }
-  GlobalScript& Game() const { return Scene<GlobalScript>(); }
+  GameScene& Game() const { return Scene<GameScene>(); }
 
  private:
   bool TakesInput() const override { return Level().TakesTaps(); }

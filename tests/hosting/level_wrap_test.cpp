@@ -48,7 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{7, 5, 20, 5, 5, 5, 5, "card solitaire plays its authored level"},
         WrapCase{7, 25, 20, 25, 25, 25, 0, "a pooled card level ends as level 0"},
         WrapCase{8, 81, 80, 11, 11, 11, 11, "connect-the-dots starts with the level it plays"},
-        WrapCase{8, 82, 80, 13, 13, 13, 13, "its cycle passes over the camera's lesson"}));
+        WrapCase{8, 82, 80, 13, 13, 13, 13, "its cycle passes over the camera's lesson"},
+        WrapCase{5, 105, 100, 15, 105, 105, 15,
+                 "column drop starts with the player's level and ends with the one it plays"}));
 
 }  // namespace
 }  // namespace mm

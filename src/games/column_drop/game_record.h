@@ -13,6 +13,9 @@ inline constexpr GameRecord kRecord{
     .id = game_id::kColumnDrop,
     .name = "ColumnDrop",
     .levels = {"data/levels/column_drop"},
+    // The host fixes the difficulty by the player's own level; the end reports the one played.
+    .wrap = {.start = ReportedLevel::Player, .end = ReportedLevel::Played},
+    .endDelays = {.win = 1, .playOn = 0.3f},
     .makeGame = &MakeGame,
     .makeBot = &MakeBot,
     .makeNoviceBot = &MakeNoviceBot,

@@ -20,30 +20,31 @@ constexpr float kUndoFlightSeconds = 0.3f;
 constexpr float kUndoSortSeconds = 1.1f;
 constexpr float kJokerTurnSeconds = 0.4f;
 constexpr float kJokerSortSeconds = 1;
-constexpr float kReviveSeconds = 0.3f;
 
 using Sounds = VozozIdur_SoundManager;
 
 }  // namespace
 
-bool LevelManager::ApplyBooster(int boosterId) {
-  switch (boosterId) {
-    case PlatformGames::Undo:
-      undo_move();
-      return true;
-    case PlatformGames::Remove:
-      startFirecrackers();
-      return true;
-    case PlatformGames::Joker: {
-      FirecrackerBooster& flight = Get<FirecrackerBooster>();
-      if (BlockView* current = _previewView->Slot(0)) flight.AssignJokerTarget(*current);
-      flight.AnimateJokerBooster(FirecrackerBooster::kCurved);
-      return true;
-    }
-    default:
-      WexaLogger::Log(*this, "Unknown booster used");
-      return false;
-  }
+std::vector<BoosterAction> LevelManager::Boosters() {
+  return {{.id = PlatformGames::Undo,
+           .apply = [this] { undo_move(); },
+           .canUse = [this] { return canUseUndo(); }},
+          {.id = PlatformGames::Remove, .apply = [this] { startFirecrackers(); }},
+          {.id = PlatformGames::Joker, .apply = [this] { launchJoker(); }}};
+}
+
+void LevelManager::OnUnknownBooster(int /*boosterId*/) {
+  WexaLogger::Log(*this, "Unknown booster used");
+}
+
+void LevelManager::OnBoosterOverlay(bool shown, int boosterId) {
+  activateBoosterOverlay(shown, shown ? boosterId : 0);
+}
+
+void LevelManager::launchJoker() {
+  FirecrackerBooster& flight = Get<FirecrackerBooster>();
+  if (BlockView* current = _previewView->Slot(0)) flight.AssignJokerTarget(*current);
+  flight.AnimateJokerBooster(FirecrackerBooster::kCurved);
 }
 
 // The whole board is kept, glass, nails and bomb counters with their start amounts included, so
@@ -165,9 +166,8 @@ std::vector<Cell> LevelManager::RowsToExplode(int count) const {
   return cells;
 }
 
-void LevelManager::revivePlayer(FailMode failMode) {
+void LevelManager::Revive(FailMode failMode) {
   reset_matching_sequence();
-  _lifecycle.PlayOn();
   PlatformGames& host = _root.Host();
   TopBar_SoundManager& sounds = Get<TopBar_SoundManager>();
   if (failMode == FailMode::Bomb) {
@@ -193,13 +193,14 @@ void LevelManager::revivePlayer(FailMode failMode) {
         break;
     }
   }
-  After(kReviveSeconds, [this] {
-    game_ended = false;
-    FillPreviews();
-    _previewView->Show(_previews);
-    reviveType = -1;
-    inputEnabled = true;
-  });
+}
+
+// The rows that a play-on clears have begun to go by then.
+void LevelManager::OnPlayResumed() {
+  FillPreviews();
+  _previewView->Show(_previews);
+  reviveType = -1;
+  inputEnabled = true;
 }
 
 void LevelManager::activateBoosterOverlay(bool visible, int /*boosterIndex*/) {

@@ -19,7 +19,6 @@
 #include "hosting/features/firecracker_booster.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/hud/games_hud_manager.h"
-#include "hosting/sound/top_bar_sound_manager.h"
 #include "kit/kit.h"
 #include "platform/random.h"
 
@@ -35,24 +34,24 @@ constexpr float kLayoutDelay = 0.05f;
 // A level start settles in two steps, and takes no drop until both have passed.
 constexpr float kSettleFirstStep = 0.4f;
 constexpr float kSettleSecondStep = 0.6f;
-constexpr float kWinDelay = 1;
 constexpr float kFailDelay = 0.5f;
 // A play-on of this many moves adds them without the counter's sound.
 constexpr int kPlayOnMoves = 5;
 
 }  // namespace
 
-LevelManager::LevelManager(GameRoot& root, LevelLifecycle& lifecycle, const LevelData& level)
+LevelManager::LevelManager(GameRoot& root, const LevelData& level)
     : _root(root),
-      _lifecycle(lifecycle),
+      _lifecycle(root.Lifecycle()),
       _level(level),
-      current_level(lifecycle.PlayerLevel()),
+      current_level(_lifecycle.PlayerLevel()),
       _grid(level.Columns()),
       // The queue belongs to its own level, not to one that the cycle plays again.
-      _previews(lifecycle.PlayerLevel() == lifecycle.ListLevel() ? level.queue
-                                                                 : std::vector<int>{}) {}
+      _previews(_lifecycle.PlayerLevel() == _lifecycle.ListLevel() ? level.queue
+                                                                   : std::vector<int>{}) {}
 
 void LevelManager::Build() {
+  _lifecycle.Attach(*this);
   Stretch();
   topBarSafeArea = Add<SafeArea>();
   bottomBarSafeArea = Add<SafeArea>();
@@ -64,15 +63,13 @@ void LevelManager::Build() {
 
 void LevelManager::OnCreate() {
   GamesHUDManager& hud = _root.Hud();
-  hud.OnGoalPanelHidden.Subscribe(*this, [this] { stripeLock = false; });
   hud.OnStreakFillCompleted.Subscribe(*this, &LevelManager::streakBarFilled);
   FirecrackerBooster& flight = Get<FirecrackerBooster>();
   flight.AnimationEndEvent.Subscribe(*this, &LevelManager::firecrackerExplodeBlock);
   flight.JokerHitEvent.Subscribe(*this, &LevelManager::joker);
   _root.Host().SetTutorialLevel(current_level == 1);
 
-  // The host fixes the difficulty by the player's own level; the end reports the one played.
-  _lifecycle.Start(current_level);
+  _lifecycle.Start();
   setupMovesLimit(_level.moves, true);
   reset_matching_sequence();
   Align();
@@ -194,7 +191,7 @@ void LevelManager::streakBarFilled() {
 void LevelManager::checkForFailureThroughFullBoard() {
   const int moves = getMovesRemaining();
   const bool full = _grid.hasNoOptions();
-  if (game_ended) return;
+  if (game_ended()) return;
   int type = -1;
   if (full) {
     type = moves < 1 ? 2 : 1;
@@ -207,22 +204,20 @@ void LevelManager::checkForFailureThroughFullBoard() {
   waitFail(moves, type == 1 ? FailMode::OutOfSpace : FailMode::OutOfMoves);
 }
 
+// The host hears of the win a second later, with the moves left then.
 bool LevelManager::checkForWinningCondition() {
   if (!_grid.boardIsEmpty()) return true;
-  if (std::exchange(game_ended, true)) return false;
+  if (game_ended()) return false;
   _hand->Hide();
   for (Node* block : _root.FindAllByTag("Block")) {
     kit::ShrinkAway(*block);
   }
-  win_level();
+  kit::ConfettiBurst(*this, _view->Window().Center());
+  _lifecycle.Finish({.isSuccess = true, .failMode = FailMode::OutOfSpace});
   return false;
 }
 
-Task<> LevelManager::win_level() {
-  kit::ConfettiBurst(*this, _view->Window().Center());
-  co_await WaitSeconds(kWinDelay);
-  _lifecycle.Report(true, getMovesRemaining(), _lifecycle.ListLevel(), FailMode::OutOfSpace);
-}
+bool LevelManager::game_ended() const { return !_lifecycle.IsPlaying(); }
 
 Task<> LevelManager::waitFail(int movesRemaining, FailMode levelFailMode) {
   inputEnabled = false;
@@ -236,14 +231,12 @@ Task<> LevelManager::waitFail(int movesRemaining, FailMode levelFailMode) {
     reviveType = -1;
     co_return;
   }
-  if (game_ended || _grid.boardIsEmpty()) {
+  if (game_ended() || _grid.boardIsEmpty()) {
     checkForWinningCondition();
     inputEnabled = true;
     co_return;
   }
-  game_ended = true;
-  Get<TopBar_SoundManager>().PlaySound("levelFail");
-  _lifecycle.Report(false, movesRemaining, _lifecycle.ListLevel(), levelFailMode);
+  _lifecycle.Finish({.isSuccess = false, .failMode = levelFailMode, .movesLeft = movesRemaining});
 }
 
 void LevelManager::bombExplode() { waitFail(0, FailMode::Bomb); }
@@ -254,14 +247,16 @@ void LevelManager::FillPreviews() {
   }
 }
 
+bool LevelManager::isTutorialActive() const { return tutorialActive || !_lifecycle.IntroOver(); }
+
 bool LevelManager::TakesTaps() const {
-  return inputEnabled && !processing_press && !game_ended && !boosterOverlayLock &&
+  return inputEnabled && !processing_press && !game_ended() && !boosterOverlayLock &&
          !isTutorialActive() && !topBarStarting && !making_new_level && !_view->isBoardMoving() &&
          getMovesRemaining() > 0 && _input->IsTouchable() && _root.AcceptsInput();
 }
 
 bool LevelManager::CanInteractBooster() const {
-  return inputEnabled && !isTutorialActive() && !processing_press && !game_ended;
+  return inputEnabled && !isTutorialActive() && !processing_press;
 }
 
 }  // namespace mm::column_drop

@@ -9,6 +9,7 @@
 #include "games/column_drop/rules/clearing.h"
 #include "games/column_drop/rules/preview_queue.h"
 #include "games/common/input_holds.h"
+#include "games/common/level_game.h"
 #include "hosting/records/fail_mode.h"
 
 namespace mm {
@@ -34,27 +35,33 @@ struct GameUndoData {
 
 // One level of the column-drop game: its board, previews, moves, streak, undo, boosters, tutorials
 // and outcome.
-class LevelManager : public Node {
+class LevelManager : public Node, public LevelGame {
  public:
   static constexpr int GAME_ID = 5;
   // Through the first seven levels the streak bar stays hidden.
   static constexpr int kLastLevelWithoutStreak = 7;
   static constexpr int kStreakMode = 1;
 
-  LevelManager(GameRoot& root, LevelLifecycle& lifecycle, const LevelData& level);
+  LevelManager(GameRoot& root, const LevelData& level);
 
   // A tap on a column; false when it is refused.
   bool AddBlock(int column);
   // Whether a tap would be taken now, as the bot asks before it taps.
   bool TakesTaps() const;
-  bool isTutorialActive() const { return tutorialActive || stripeLock; }
+  // A lesson, or the level's intro, holds the board.
+  bool isTutorialActive() const;
   int getMovesRemaining() const { return max_moves - moves_made; }
 
-  // The contract's side.
+  // The road's questions: the boosters, the revive and the moves left at the end.
+  std::vector<BoosterAction> Boosters() override;
+  bool CanInteractBooster() const override;
+  void OnBoosterOverlay(bool shown, int boosterId) override;
+  void OnUnknownBooster(int boosterId) override;
+  void Revive(FailMode failMode) override;
+  void OnPlayResumed() override;
+  int MovesLeft() const override { return getMovesRemaining(); }
+
   bool canUseUndo() const { return !game_undo_history.empty(); }
-  bool CanInteractBooster() const;
-  bool ApplyBooster(int boosterId);
-  void revivePlayer(FailMode failMode);
   void activateBoosterOverlay(bool visible, int boosterIndex);
 
   const Grid& Board() const { return _grid; }
@@ -78,8 +85,9 @@ class LevelManager : public Node {
   void checkForFailureThroughFullBoard();
   bool checkForWinningCondition();
   Task<> waitFail(int movesRemaining, FailMode levelFailMode);
-  Task<> win_level();
   void bombExplode();
+  // The outcome is decided, or a play-on has yet to take effect.
+  bool game_ended() const;
   void FillPreviews();
   void OnTestKey(Key key);
 
@@ -101,6 +109,7 @@ class LevelManager : public Node {
   void startFirecrackers();
   void firecrackerExplodeBlock(Ref<Node> target);
   Task<> joker();
+  void launchJoker();
   Task<> explodeTiles(std::vector<Cell> cells);
   std::vector<Cell> RowsToExplode(int count) const;
 
@@ -144,12 +153,10 @@ class LevelManager : public Node {
   bool matchLock = false;
   bool streakEnabled = false;
   bool streakBonusPending = false;
-  bool stripeLock = true;
   bool tutorialSet = false;
   bool tutorialActive = false;
   bool inputEnabled = true;
   bool processing_press = false;
-  bool game_ended = false;
   bool boosterOverlayLock = false;
   bool topBarStarting = true;
   bool making_new_level = false;

@@ -31,7 +31,7 @@ using Sounds = VozozIdur_SoundManager;
 }  // namespace
 
 bool LevelManager::addBlock(int column) {
-  if (isTutorialActive() || game_ended || boosterOverlayLock || getMovesRemaining() < 1) {
+  if (isTutorialActive() || game_ended() || boosterOverlayLock || getMovesRemaining() < 1) {
     return false;
   }
   if (processing_press) return false;

@@ -28,10 +28,14 @@ class LevelGame {
   virtual bool CanInteractBooster() const = 0;
   // The use-booster overlay has opened over the board, or closed again.
   virtual void OnBoosterOverlay(bool /*shown*/, int /*boosterId*/) {}
+  // The host asked for a booster that the level does not offer.
+  virtual void OnUnknownBooster(int /*boosterId*/) {}
 
   // The host's play-on after a loss, with how the level was lost: the game grants `ExtraMoves`,
-  // `ExtraSpace` or its own remedy. The level is played again by then.
+  // `ExtraSpace` or its own remedy. The level is played again by then, or, for a game whose
+  // play-on takes a while (`EndDelays::playOn`), once that has passed, at `OnPlayResumed`.
   virtual void Revive(FailMode failMode) = 0;
+  virtual void OnPlayResumed() {}
   // The moves left that the host hears with an end that names none, read as it hears it.
   virtual int MovesLeft() const { return 0; }
 

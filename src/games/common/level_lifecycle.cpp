@@ -86,8 +86,20 @@ bool LevelLifecycle::Report(bool isSuccess, int movesLeft, int gldLevel, FailMod
 
 void LevelLifecycle::PlayOn(FailMode failMode) {
   if (!_game) return;
-  PlayOn();
+  if (_delays.playOn <= 0) {
+    PlayOn();
+    _game->Revive(failMode);
+    return;
+  }
+  _stage = Stage::Reviving;
   _game->Revive(failMode);
+  _reviving = ResumeAfterRevive();
+}
+
+Task<> LevelLifecycle::ResumeAfterRevive() {
+  co_await WaitSeconds(_delays.playOn);
+  PlayOn();
+  _game->OnPlayResumed();
 }
 
 int LevelLifecycle::Reported(ReportedLevel which) const {
@@ -109,7 +121,10 @@ std::vector<int> LevelLifecycle::BoosterIds() const {
 
 bool LevelLifecycle::ApplyBooster(int boosterId) {
   const BoosterAction* booster = FindBooster(boosterId);
-  if (!booster) return false;
+  if (!booster) {
+    if (_game) _game->OnUnknownBooster(boosterId);
+    return false;
+  }
   booster->apply();
   return true;
 }
@@ -120,7 +135,7 @@ bool LevelLifecycle::CanUseBooster(int boosterId) const {
 }
 
 bool LevelLifecycle::CanInteractBooster() const {
-  return _game && IsPlaying() && _game->CanInteractBooster();
+  return _game && IsPlaying() && IntroOver() && _game->CanInteractBooster();
 }
 
 void LevelLifecycle::OnBoosterOverlay(bool shown, int boosterId) {

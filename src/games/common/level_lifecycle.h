@@ -23,10 +23,11 @@ struct LevelEnd {
 
 // The road of one level, the same for every game, as one state machine:
 //
-//   Loading --Start--> Playing --Finish--> Ending --(the delay)--> Ended --PlayOn--> Playing
-//                                            |
-//                                            +-- a won board with another after it: the game's
-//                                                `PlayNextBoard`, whose `Start` plays that board
+//   Loading --Start--> Playing --Finish--> Ending --(the end's delay)--> Ended --PlayOn--> Playing
+//
+// A won board that another follows goes from Ending to the game's `PlayNextBoard`, whose `Start`
+// plays that board. A game whose play-on takes a while goes from Ended to Reviving, and is played
+// again once `EndDelays::playOn` has passed.
 //
 // `Load` chooses the list's level that the player's level plays, by the game's wrap rule, and
 // reads it. `Start` tells the host with the number that the rule names. The board takes input
@@ -39,7 +40,7 @@ struct LevelEnd {
 // answers the road's questions through `LevelGame` once it is attached.
 class LevelLifecycle : public Object {
  public:
-  enum class Stage { Loading, Playing, Ending, Ended };
+  enum class Stage { Loading, Playing, Ending, Ended, Reviving };
 
   LevelLifecycle(GameRoot& root, const GameRecord& record);
   // For a game that keeps its own end flow: the list, and the levels that its cycle passes over.
@@ -78,6 +79,8 @@ class LevelLifecycle : public Object {
   bool IsPlaying() const { return _stage == Stage::Playing; }
   // The player may touch the board: the host lets them, and the level is played.
   bool AcceptsInput() const { return IsPlaying() && _root.AcceptsInput(); }
+  // The HUD has hidden the goal panel of the level's intro.
+  bool IntroOver() const { return !_introHold.IsHeld(); }
   // The outcome is decided: the host hears of it, or has heard.
   bool HasEnded() const { return _stage == Stage::Ending || _stage == Stage::Ended; }
 
@@ -109,6 +112,7 @@ class LevelLifecycle : public Object {
   int Reported(ReportedLevel which) const;
   float DelayOf(const LevelEnd& end) const;
   Task<> HearEnd(LevelEnd end);
+  Task<> ResumeAfterRevive();
 
   GameRoot& _root;
   const LevelList _levels;
@@ -125,7 +129,7 @@ class LevelLifecycle : public Object {
   int _playerLevel = 1;
   int _listLevel = 1;
   int _levelCount = 0;
-  Task<> _ending;
+  Task<> _ending, _reviving;
   InputHolds::Hold _introHold;
 };
 

@@ -63,6 +63,8 @@ struct EndDelays {
   float loss = 0;
   // From a won board to the next board of the same level, which the host does not hear of.
   float nextBoard = 0;
+  // From the host's play-on to play again, while the game's remedy takes effect.
+  float playOn = 0;
 };
 
 }  // namespace mm
