@@ -69,6 +69,7 @@ float LevelLifecycle::DelayOf(const LevelEnd& end) const {
 // Without a delay the host hears of the end before `Finish` returns.
 Task<> LevelLifecycle::HearEnd(LevelEnd end) {
   if (const float delay = DelayOf(end); delay > 0) co_await WaitSeconds(delay);
+  if (_delays.frames > 0) co_await WaitFrames(_delays.frames);
   if (_toNextBoard) {
     _game->PlayNextBoard();
     co_return;
