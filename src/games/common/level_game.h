@@ -43,6 +43,9 @@ class LevelGame {
   // it, and the host hears of no end in between.
   virtual bool HasNextBoard() const { return false; }
   virtual void PlayNextBoard() {}
+  // Whether something on the board must play out before the host hears of the end. Asked each
+  // frame once the end's delay has passed.
+  virtual bool HoldsEnd() const { return false; }
   // The last moment before the host hears of the end, for what must not run on behind it.
   virtual void BeforeEndHeard() {}
 };

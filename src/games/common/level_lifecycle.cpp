@@ -70,6 +70,7 @@ float LevelLifecycle::DelayOf(const LevelEnd& end) const {
 Task<> LevelLifecycle::HearEnd(LevelEnd end) {
   if (const float delay = DelayOf(end); delay > 0) co_await WaitSeconds(delay);
   if (_delays.frames > 0) co_await WaitFrames(_delays.frames);
+  if (_game && _game->HoldsEnd()) co_await WaitUntil([this] { return !_game->HoldsEnd(); });
   if (_toNextBoard) {
     _game->PlayNextBoard();
     co_return;
