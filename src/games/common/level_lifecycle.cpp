@@ -55,7 +55,7 @@ void LevelLifecycle::Start(int gldLevel) {
 bool LevelLifecycle::Finish(const LevelEnd& end) {
   if (_stage != Stage::Playing) return false;
   _stage = Stage::Ending;
-  if (!end.isSuccess) Get<TopBar_SoundManager>().PlaySound("levelFail");
+  if (!end.isSuccess && end.failSound) Get<TopBar_SoundManager>().PlaySound("levelFail");
   _toNextBoard = end.isSuccess && _game && _game->HasNextBoard();
   _ending = HearEnd(end);
   return true;
