@@ -48,6 +48,8 @@ class LevelGame {
   virtual bool HoldsEnd() const { return false; }
   // The last moment before the host hears of the end, for what must not run on behind it.
   virtual void BeforeEndHeard() {}
+  // The host has heard the end: for what the game keeps or drops once the outcome is known there.
+  virtual void AfterEndHeard(bool /*isSuccess*/) {}
 };
 
 }  // namespace mm

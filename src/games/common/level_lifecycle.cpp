@@ -77,7 +77,9 @@ Task<> LevelLifecycle::HearEnd(LevelEnd end) {
   }
   if (_game) _game->BeforeEndHeard();
   const int movesLeft = end.movesLeft.value_or(_game ? _game->MovesLeft() : 0);
-  Report(end.isSuccess, movesLeft, Reported(_wrap.end), end.failMode);
+  if (Report(end.isSuccess, movesLeft, Reported(_wrap.end), end.failMode) && _game) {
+    _game->AfterEndHeard(end.isSuccess);
+  }
 }
 
 bool LevelLifecycle::Report(bool isSuccess, int movesLeft, int gldLevel, FailMode failMode) {
