@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/logging/wexa_logger.h"
 #include "engine/scene/display.h"
 #include "games/block_placement/audio_controller.h"
 #include "games/block_placement/game_record.h"
@@ -206,6 +207,10 @@ std::vector<BoosterAction> RarizOrud_LevelManager::Boosters() {
            .canUse = [this] { return canUseUndo(); }},
           {.id = PlatformGames::Remove, .apply = [this] { LaunchFirecrackers(); }},
           {.id = PlatformGames::Rotate, .apply = [this] { ActivateRotateBooster(); }}};
+}
+
+void RarizOrud_LevelManager::OnUnknownBooster(int /*boosterId*/) {
+  WexaLogger::Log(*this, "Unknown booster used");
 }
 
 void RarizOrud_LevelManager::OnBoosterOverlay(bool shown, int boosterId) {

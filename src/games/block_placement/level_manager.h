@@ -42,6 +42,7 @@ class RarizOrud_LevelManager : public Node, public ShapeInput, public LevelGame 
   std::vector<BoosterAction> Boosters() override;
   bool CanInteractBooster() const override { return IsInputEnabled(); }
   void OnBoosterOverlay(bool shown, int boosterId) override;
+  void OnUnknownBooster(int boosterId) override;
   void Revive(FailMode failMode) override;
   void AfterEndHeard(bool isSuccess) override;
 
