@@ -110,7 +110,7 @@ void VuzizUdezuzo_LevelManager::playComboAnimation(int comboAmount) {
 }
 
 void VuzizUdezuzo_LevelManager::changeComboText(int debugCombo) {
-  if (!IsPlaying()) return;
+  if (disableChecks) return;
   Get<VuzizUdezuzo_SoundManager>().PlayMatchChainSFX(debugCombo);
   if (debugCombo > 1) playComboAnimation(debugCombo);
 }

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "engine/scene/node.h"
-#include "games/common/level_game.h"
 #include "games/pipe_connect/rules/pipes.h"
 
 namespace mm {
@@ -18,20 +17,10 @@ class BoardView;
 class PipeConnect_HandTutorial;
 class PipeConnect_TouchManager;
 
-// One level of the game: its board, its moves, its tutorial and its outcome, on the shared road of
-// one level.
-class PipeConnect_LevelManager : public Node, public LevelGame {
+// One level of the game: its board, its moves, its tutorial and its outcome.
+class PipeConnect_LevelManager : public Node {
  public:
-  PipeConnect_LevelManager(GameRoot& gameRoot, const spawnLevel& level);
-
-  // The road's questions: the help booster, the play-on and the moves that the end reports.
-  std::vector<BoosterAction> Boosters() override;
-  bool CanInteractBooster() const override { return true; }
-  void OnBoosterOverlay(bool shown, int boosterId) override;
-  void Revive(FailMode failMode) override;
-  int MovesLeft() const override;
-  // The level is played: it has started, and its end is not decided.
-  bool IsPlaying() const;
+  PipeConnect_LevelManager(GameRoot& gameRoot, LevelLifecycle& lifecycle, const spawnLevel& level);
 
   // Spends a move.
   void setMoveCountdown();
@@ -39,6 +28,7 @@ class PipeConnect_LevelManager : public Node, public LevelGame {
   // Wins a full board, or points at the empty cells once every pair is joined.
   void checkForWin();
   void stopFillTextAnim();
+  void revivePlayer();
 
   // On the first level, shows the route of the next pair to join.
   void activateHandPointer();
@@ -52,6 +42,7 @@ class PipeConnect_LevelManager : public Node, public LevelGame {
   const int levelNumber;
   const Board board;
   Pipes pipes{board};
+  bool levelEnd = false;
 
   Ref<BoardView> view;
   Ref<PipeConnect_TouchManager> touchManager;
@@ -62,9 +53,9 @@ class PipeConnect_LevelManager : public Node, public LevelGame {
   void OnCreate() override;
   void Align();
   void playFillTextAnim();
-  // The move that emptied the counter may yet win the level, so the loss waits for its frame.
   Task<> failLevel();
   void finishLevel(bool success);
+  Task<> finishDelay(bool success);
 
   LevelLifecycle& _lifecycle;
   const int _moveCount;

@@ -14,15 +14,9 @@ class SilentHost : public RulesHost {
  public:
   void UpdateMoves(int /*change*/) override {}
   int MovesShown() const override { return 0; }
-  // The first outcome ends the level, as in the game.
-  void OnLevelFinished(bool success, FailMode /*failMode*/) override {
-    won = success;
-    ended = true;
-  }
-  bool IsLevelEnded() const override { return ended; }
+  void OnLevelFinished(bool success, FailMode /*failMode*/) override { won |= success; }
 
   bool won = false;
-  bool ended = false;
 };
 
 // Colour turns that win the level within `moveLimit` taps, found by trying every colour two

@@ -94,8 +94,7 @@ void LevelRules::SetInitialShape() {
 
 LevelRules::TapResult LevelRules::Tap(Cell position) {
   const BoardTile* tile = GetTile(position);
-  if (_host.IsLevelEnded() || _level.MoveCount < 1 || !tile || !tile->clickable)
-    return TapResult::Ignored;
+  if (_levelEnd || _level.MoveCount < 1 || !tile || !tile->clickable) return TapResult::Ignored;
   const bool tutorialAllows =
       !_features.tutorial || _features.tutorial->IsTileFreeOfTutorialLock(position);
   if (tile->IsMarked() || !tutorialAllows) return TapResult::Refused;
@@ -250,7 +249,7 @@ void LevelRules::FailLevelCheck(bool isPainter) {
 }
 
 void LevelRules::FinishLevel(bool success, FailMode failMode) {
-  if (_host.IsLevelEnded()) return;
+  if (std::exchange(_levelEnd, true)) return;
   _host.OnLevelFinished(success, failMode);
 }
 
@@ -298,6 +297,7 @@ bool LevelRules::ChangeToAdjacentColor() {
 }
 
 void LevelRules::RevivePlayer(int extraMoves) {
+  _levelEnd = false;
   SetMoveCountdown(extraMoves);
   ClearUndoHistory();
 }
