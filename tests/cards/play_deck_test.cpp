@@ -11,6 +11,7 @@
 #include "home/main_scene/main_scene_manager.h"
 #include "hosting/flow/platform_games.h"
 #include "tests/cards/home_fixture.h"
+#include "tests/support/double_tap.h"
 #include "tools/drive/level_player.h"
 
 namespace mm {
@@ -249,6 +250,21 @@ TEST(PlayDeckLooks, AnUnlimitedRewardIsLabelledInWholeHoursOrMinutes) {
     EXPECT_EQ(HomeInfinityManager::GetHoursOrMinutesBySeconds(seconds), label);
   }
 }
+
+class QuickTapsOnTheDeck : public PlayDeck, public testing::WithParamInterface<TapGap> {};
+
+TEST_P(QuickTapsOnTheDeck, SpendOneCardOnOneLevel) {
+  StartWith(5);
+  TapTwice(app, "PlayDeck", GetParam());
+  WaitUntilLevelRuns(app);
+  app.Wait(3);
+  EXPECT_EQ(User().cards, 4);
+  EXPECT_EQ(LoadedGameScenes(app), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, QuickTapsOnTheDeck,
+                         testing::Values(TapGap::OneFrame, TapGap::TwoFrames),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace mm

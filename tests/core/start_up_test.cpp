@@ -3,11 +3,13 @@
 
 #include "core/boot/screens_service.h"
 #include "core/data/data_storage.h"
+#include "core/settings/card_progression.h"
 #include "core/settings/game.h"
 #include "core/settings/settings_manager.h"
 #include "core/settings/user_scene.h"
 #include "engine/scene/scene_manager.h"
 #include "tests/core/core_test.h"
+#include "tools/drive/journey.h"
 
 namespace mm {
 namespace {
@@ -240,6 +242,27 @@ TEST_F(StartUp, AGameMissingFromTheBuildNeitherResetsTheCacheNorIsDealt) {
   StartHub();
   EXPECT_EQ(LoadJsonOr<std::vector<Game>>(Hub(), "user_games").at(0).fail_counter, 2);
   EXPECT_EQ(Prefs().GetString("available_games"), "[8]");
+}
+
+// The next rung that this build can play takes the first one's place, at no disco balls.
+TEST_F(StartUp, ALadderWhoseFirstRungNamesOnlyAnUnbuiltGameStartsOnTheNextRung) {
+  ShipSettings([](Json& settings) {
+    Json unbuilt = settings["games"][0];
+    settings.Find("games")->Push(unbuilt.Set("game_id", 99));
+    settings.Set("cards_progression", *Json::Parse(R"([
+      {"id": 1, "completed_amount": 0, "games": [99]},
+      {"id": 2, "completed_amount": 7, "games": [4]},
+      {"id": 3, "completed_amount": 17, "games": [99, 2]}])"));
+  });
+  ASSERT_TRUE(Boot());
+  const std::vector<CardProgression>& ladder = Get<SettingsManager>().GetCardProgression();
+  ASSERT_EQ(ladder.size(), 2u);
+  EXPECT_EQ(ladder[0].completed_amount, 0);
+  EXPECT_EQ(ladder[0].games, std::vector{4});
+  EXPECT_EQ(ladder[1].games, std::vector{2});
+  EXPECT_EQ(Prefs().GetString("available_games"), "[4]");
+  PlayJourney(*harness, 2);
+  EXPECT_EQ(Hub().getGameById(4)->level, 3);
 }
 
 TEST_F(StartUp, AnUnreadableSettingsFileFallsBackToTheCache) {

@@ -14,6 +14,7 @@
 #include "meta/daily_challenge/views/dc_cards_container.h"
 #include "meta/daily_challenge/widgets/sand_clock_view.h"
 #include "tests/home/home_fixture.h"
+#include "tests/support/double_tap.h"
 #include "tools/drive/level_setups.h"
 
 namespace mm {
@@ -232,6 +233,30 @@ TEST(DailyChallengeBanners, EachRewardTypeHasItsBannerAndOthersNone) {
         << each.type << " from " << each.source;
   }
 }
+
+class QuickTapsOnTheChallenge : public DailyChallengeScreens,
+                                public testing::WithParamInterface<TapGap> {};
+
+// The start, and the paid retry after a lost challenge, each run the challenge once.
+TEST_P(QuickTapsOnTheChallenge, StartItOnceAndChargeOnce) {
+  OpenPopup();
+  TapTwice(game, "StartChallenge", GetParam());
+  EXPECT_TRUE(UntilHomeIsFree(game));
+  EXPECT_EQ(Challenge().GetStatus(), ONGOING);
+  EXPECT_FALSE(IsLoaded(DailyChallengePopupManager::kSceneName));
+
+  game.Away(Challenge().GetTotalDuration() + 5);
+  const int cash = Data().UserData().cash;
+  TapTwice(game, "RestartChallenge", GetParam());
+  EXPECT_TRUE(UntilHomeIsFree(game));
+  EXPECT_EQ(Challenge().GetStatus(), ONGOING);
+  EXPECT_EQ(Data().UserData().cash, cash - 200);
+  EXPECT_FALSE(IsLoaded(DailyChallengePopupManager::kSceneName));
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, QuickTapsOnTheChallenge,
+                         testing::Values(TapGap::OneFrame, TapGap::TwoFrames),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace mm

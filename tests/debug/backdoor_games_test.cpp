@@ -6,7 +6,9 @@
 #include "games/game_registry.h"
 #include "home/main_scene/main_scene_manager.h"
 #include "hosting/flow/platform_games.h"
+#include "tests/support/double_tap.h"
 #include "tests/support/home_player.h"
+#include "tools/drive/level_player.h"
 
 namespace mm {
 namespace {
@@ -120,6 +122,20 @@ TEST_F(BackdoorGames, GivesStarsCashAndBallsWithAMessage) {
   game.Tap("BackButton");
   EXPECT_TRUE(UntilHomeIsFree(game));
 }
+
+class QuickTapsOnAGame : public BackdoorGames, public testing::WithParamInterface<TapGap> {};
+
+TEST_P(QuickTapsOnAGame, StartOneLevel) {
+  Open();
+  TapTwice(game, "Game8", GetParam());
+  WaitUntilLevelRuns(game);
+  game.Wait(3);
+  EXPECT_EQ(LoadedGameScenes(game), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, QuickTapsOnAGame,
+                         testing::Values(TapGap::OneFrame, TapGap::TwoFrames),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace mm

@@ -4,6 +4,7 @@
 #include "hosting/fail/revive_offer.h"
 #include "hosting/port/games_port_manager.h"
 #include "tests/hosting/hosting_test.h"
+#include "tests/support/double_tap.h"
 #include "tools/drive/targets.h"
 
 namespace mm {
@@ -196,6 +197,39 @@ TEST(ReviveOffer, IsWordedByGameAndFailMode) {
   EXPECT_EQ(picture(game_id::kFlood, FailMode::OutOfMoves, 40), "port/revive_moves");
   EXPECT_EQ(MovesSprite(1), "");
 }
+
+class QuickTapsAfterALoss : public Losing, public testing::WithParamInterface<TapGap> {};
+
+// Each play-on is paid and granted once, and giving up quits once.
+TEST_P(QuickTapsAfterALoss, CountOnce) {
+  Hub().setCash(550);
+  StartLevel(game_id::kPipeConnect);
+  Lose();
+  TapTwice(app, "PlayOn", GetParam());
+  WaitUntilLevelRuns(app);
+  EXPECT_EQ(User().cash, 350);
+
+  Lose();
+  app.Tap("DeclinePlayOn");
+  TapTwice(app, "SecondPlayOn", GetParam());
+  WaitUntilLevelRuns(app);
+  EXPECT_EQ(User().cash, 0);
+  EXPECT_EQ(script.revivedWithMoves, (std::vector{5, 5}));
+
+  Lose();
+  app.Tap("DeclinePlayOn");
+  int levelEnds = 0;
+  Hub().HandleGameLevelEnd.Subscribe(app.Stage(),
+                                     [&](bool, int, int, int, int, int) { ++levelEnds; });
+  TapTwice(app, "GiveUp", GetParam());
+  ExpectHome();
+  EXPECT_EQ(levelEnds, 1);
+  EXPECT_EQ(LoadedGameScenes(app), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, QuickTapsAfterALoss,
+                         testing::Values(TapGap::OneFrame, TapGap::TwoFrames),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace mm

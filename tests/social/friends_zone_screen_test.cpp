@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "cards/play_deck/home_play_manager.h"
 #include "core/data/data_manager.h"
 #include "home/interactors/home_interactors_manager.h"
 #include "home/main_scene/bottom_bar_manager.h"
@@ -24,6 +25,7 @@
 #include "social/screen/friends_zone_screen_manager.h"
 #include "social/screen/friends_zone_sections_manager.h"
 #include "tests/support/battle_choice.h"
+#include "tests/support/double_tap.h"
 #include "tests/support/home_player.h"
 #include "tools/drive/harness.h"
 #include "tools/drive/journey.h"
@@ -449,6 +451,53 @@ TEST_F(FriendsZoneScreenTest, ARoundsResultsPlayTheirEndingAndCloseOnTime) {
     game.Step();
   }
 }
+
+// A choice left open while a level opens behind it starts no round over that level, and gives
+// back the lock and the buttons that it took.
+TEST_F(FriendsZoneScreenTest, AGameChosenWhileALevelOpensStartsNoRound) {
+  BecomeFriends();
+  const FriendsZoneFriendPanelView& panel = *Sections().CurrentFriendsList().at(0);
+  game.Tap("FriendsList/ChallengeButton");
+  game.Tap(OfferedBattleGame(game));
+  game.Find<HomePlayManager>()->ForceStartGame(8, 1);
+  WaitUntilLevelRuns(game);
+  game.Wait(3);
+  EXPECT_EQ(LoadedGameScenes(game), 1);
+  EXPECT_FALSE(game.Get<PlatformGames>().IsFriendChallenge);
+  EXPECT_TRUE(Hub().battleManager->runningBattlesList().empty());
+  EXPECT_TRUE(game.Stage().FindAll<ChooseGameForBattle>().empty());
+  EXPECT_FALSE(Sections().IsChoosingGame());
+  EXPECT_FALSE(panel.ChallengeButton().IsNotInteractable());
+
+  auto& host = game.Get<PlatformGames>();
+  host.EndLevel(true, 0, host.CurrentGameGldLevel, FailMode::OutOfMoves);
+  game.Tap("ClaimRewards");
+  EXPECT_TRUE(UntilHomeIsFree(game));
+  game.Tap("FriendsTab");
+  game.Tap("FriendsList/ChallengeButton");
+  EXPECT_FALSE(OfferedBattleGame(game).empty());
+}
+
+// A card of the choice tapped twice, or the challenge button, starts one round of one game.
+class QuickTapsOnTheGameChoice : public FriendsZoneScreenTest,
+                                 public testing::WithParamInterface<TapGap> {};
+
+TEST_P(QuickTapsOnTheGameChoice, StartOneRound) {
+  BecomeFriends();
+  TapTwice(game, "FriendsList/ChallengeButton", GetParam());
+  const std::string offered = OfferedBattleGame(game);
+  EXPECT_EQ(game.Stage().FindAll<ChooseGameForBattle>().size(), 1u);
+  TapTwice(game, offered, GetParam());
+  WaitUntilLevelRuns(game);
+  game.Wait(3);
+  EXPECT_EQ(LoadedGameScenes(game), 1);
+  EXPECT_EQ(Hub().battleManager->runningBattlesList().size(), 1u);
+  EXPECT_TRUE(game.Stage().FindAll<ChooseGameForBattle>().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, QuickTapsOnTheGameChoice,
+                         testing::Values(TapGap::OneFrame, TapGap::TwoFrames),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace mm

@@ -52,10 +52,11 @@ constexpr const char* kPlacesToLookAt[] = {"RegularEvent/EventButton",
                                            "DecksTab"};
 
 // Buttons by a part of their name, the preferred first. A restored account asks for a new start,
-// and its only button closes the app.
-constexpr const char* kForward[] = {"Claim",       "Collect",       "Skip",  "Continue",
-                                    "Confirm",     "Invite",        "Start", "NextButton",
-                                    "EnterButton", "RestoredAction"};
+// and its only button closes the app. The gift for connecting an account has only its Open, which
+// covers the settings' Close. A task's looks offer Confirm once one is picked; the first is free.
+constexpr const char* kForward[] = {"Claim",       "Collect",      "Skip",     "Continue",
+                                    "Confirm",     "Invite",       "Start",    "NextButton",
+                                    "EnterButton", "FbGiftButton", "Variant0", "RestoredAction"};
 // The question before a friend is removed covers the tabs too, and is answered No.
 constexpr const char* kBack[] = {"Decline", "GiveUp",  "QuitLevel", "Close",
                                  "Cancel",  "EraseNo", "HomeTab"};

@@ -68,6 +68,20 @@ bool OpensAGameAtTheStart(const Object& context, const PlatformSettings& setting
   });
 }
 
+// A rung's first game is the one it unlocks, so a game that this build lacks would be dealt and
+// never load. Such games leave the ladder, and so does a rung left with none; the ladder still
+// opens its first game at the start.
+void KeepGamesOfThisBuild(const Object& context, std::vector<CardProgression>& ladder) {
+  const bool opensAtTheStart = !ladder.empty() && ladder.front().completed_amount <= 0;
+  for (CardProgression& rung : ladder) {
+    std::erase_if(rung.games, [&](int game) { return !CanLoadGame(context, game); });
+  }
+  std::erase_if(ladder, [](const CardProgression& rung) { return rung.games.empty(); });
+  if (opensAtTheStart && !ladder.empty()) {
+    ladder.front().completed_amount = std::min(ladder.front().completed_amount, 0);
+  }
+}
+
 // The fans screen lists parties by badge, and its tour cannot be left without the first party.
 bool HasBadgeOfFirstParty(const PlatformSettings& settings) {
   return std::ranges::any_of(settings.badge_settings,
@@ -120,6 +134,7 @@ bool SettingsManager::LoadFromPrefs() {
     readable = false;
   });
   if (!readable || !cached.IsComplete()) return false;
+  KeepGamesOfThisBuild(*this, cached.cards_progression);
   if (!OpensAGameAtTheStart(*this, cached) || !HasBadgeOfFirstParty(cached)) return false;
   *_settings = std::move(cached);
   return true;
@@ -135,6 +150,7 @@ bool SettingsManager::LoadSettingsForAndroid(const std::string& filePath) {
     return false;
   }
   UpdateUserSettings(std::move(*fresh));
+  KeepGamesOfThisBuild(*this, _settings->cards_progression);
   return true;
 }
 

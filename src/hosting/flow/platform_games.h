@@ -39,6 +39,9 @@ class PlatformGames : public Object {
   void PlayFriendChallengeGame(const Game& newGameToPlay, const Userdata& myPlayer,
                                const SocialUser& friendPlayer,
                                std::shared_ptr<mm::RunningBattle> runningBattle);
+  // From a launch until its level has been unloaded. A launch meanwhile is refused: it would
+  // load a second game over the first.
+  bool IsLevelOpen() const { return _isLevelOpen; }
   // Refreshes the booster bar, if there is one, after a purchase.
   void UpdateOnPurchase();
 
@@ -120,6 +123,8 @@ class PlatformGames : public Object {
   enum class OnboardingPopup { None, Due, Queued };
 
   int OpponentId() const { return FriendsChallengeUsers.second.userId; }
+  // Opens a level of that game; false, and logged, while another is open.
+  bool TakeLaunch(int gameId);
   void SetGamesStartingBuildIndex();
   void LoadGame(const Game& game, Callback<> loaded);
   void OnGameLoaded();
@@ -138,6 +143,7 @@ class PlatformGames : public Object {
   void ResetLocalParameters();
   void HandleBgMusic();
 
+  bool _isLevelOpen = false;
   bool _endLevelCalled = false;
   bool _isTutorialLevel = false;
   // The game was ready before its overlay existed.

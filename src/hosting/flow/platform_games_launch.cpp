@@ -1,6 +1,10 @@
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <utility>
 
 #include "core/boot/game_scenes.h"
+#include "core/logging/wexa_logger.h"
 #include "engine/core/waits.h"
 #include "engine/scene/scene_manager.h"
 #include "home/audio/music_manager.h"
@@ -36,7 +40,16 @@ std::string PlatformGames::GetLevelEndJsonConfigFile() {
 
 void PlatformGames::SetGamesStartingBuildIndex() { _gamesSceneOffset = FirstGameBuildIndex(*this); }
 
+bool PlatformGames::TakeLaunch(int gameId) {
+  if (!std::exchange(_isLevelOpen, true)) return true;
+  WexaLogger::LogWarning(
+      *this,
+      fmt::format("Refused to start game {} while the level of game {} is open", gameId, GameId()));
+  return false;
+}
+
 void PlatformGames::PlayGame(const GameCard& newGameToPlay, bool isFromBackdoor) {
+  if (!TakeLaunch(newGameToPlay.game.game_id)) return;
   isBoosterLock = false;
   IsFriendChallenge = false;
   IsBackdoor = isFromBackdoor;
@@ -51,6 +64,7 @@ void PlatformGames::PlayGame(const GameCard& newGameToPlay, bool isFromBackdoor)
 void PlatformGames::PlayFriendChallengeGame(const Game& newGameToPlay, const Userdata& myPlayer,
                                             const SocialUser& friendPlayer,
                                             std::shared_ptr<mm::RunningBattle> runningBattle) {
+  if (!TakeLaunch(newGameToPlay.game_id)) return;
   IsBackdoor = false;
   IsFriendChallenge = true;
   RunningBattle = std::move(runningBattle);
@@ -127,11 +141,16 @@ void PlatformGames::OnGameUnloaded() {
   globalScript = nullptr;
   CurrentGlobalScript = nullptr;
   Get<LevelHome>().Show();
-  if (!gamesPortManager) return;
+  // Without its overlay the level has nothing more to put away.
+  if (!gamesPortManager) {
+    _isLevelOpen = false;
+    return;
+  }
   Get<WexaMain>().UnloadScene(level_scenes::kGamesPort, {this, [this] { ResetLocalParameters(); }});
 }
 
 void PlatformGames::ResetLocalParameters() {
+  _isLevelOpen = false;
   gamesPortManager = nullptr;
   BoosterOnboarding = kNoBooster;
   _onboardingPopup = OnboardingPopup::None;

@@ -156,6 +156,8 @@ void FriendChallengeButtonManager::OpenGameSelection() {
 }
 
 void FriendChallengeButtonManager::StartChallengeRound(int gameId) {
+  // A choice that stayed open while another level opened starts nothing, and closes after this.
+  if (Find<MainSceneManager>()->IsPlayingMode()) return;
   GameOpened.Raise();
   Find<MainSceneManager>()->ToggleGameMode(true);
   Find<FriendsZoneScreenManager>()->SoundManager().PlayGenericTap();
