@@ -13,7 +13,7 @@ constexpr std::pair<float, float> kRange{0, 99};
 constexpr float kNoLevel = -1;
 
 // The category is a key; a tester reads the game's own name.
-std::string Heading() { return fmt::format("Running level: {}", kRecord.name); }
+std::string Heading() { return fmt::format("{} level", kRecord.name); }
 
 }  // namespace
 

@@ -17,7 +17,7 @@ constexpr std::pair<float, float> kRange{0, 99};
 constexpr float kNoLevel = -1;
 
 // The category is a key; a tester reads the game's own name.
-std::string Heading() { return fmt::format("Running level: {}", kRecord.name); }
+std::string Heading() { return fmt::format("{} level", kRecord.name); }
 
 // A turn of six tiles makes a vertical brush, seven a horizontal one, eight or more a spray.
 constexpr std::array<std::pair<int, const char*>, 4> kPainterTurns{{
