@@ -12,8 +12,8 @@ namespace {
 
 // On the left edge half way down, in the margin beside a board and below the home's top bar, so
 // that it covers neither the avatar nor a balance.
-constexpr float kCornerButton = 60;
-constexpr float kButtonX = 34;
+constexpr float kCornerButton = 48;
+constexpr float kButtonX = 26;
 constexpr float kMenuX = 290;
 
 }  // namespace
