@@ -70,7 +70,11 @@ class StandIn {
 
 std::unique_ptr<Transport> MakeTransport(Platform& platform) {
   const PlatformOptions& options = platform.options;
-  if (options.offline) return std::make_unique<OfflineTransport>();
+  if (options.offline) {
+    // Said once here, since each request it refuses is then logged as news, not as an error.
+    platform.log.Warning(kOfflineNotice);
+    return std::make_unique<OfflineTransport>();
+  }
 
   auto transport = std::make_unique<RoutingTransport>(MakeCurlTransport(kLimits));
   if (options.apiUrl.empty() || options.contentUrl.empty()) {

@@ -35,6 +35,8 @@ constexpr int kDiscoballsAdded = 10;
 constexpr float kErrorSeconds = 3;
 constexpr float kMessageFade = 0.5f;
 constexpr float kMessageHold = 1.5f;
+// Clear of the back button beside the title.
+constexpr float kMessageWidth = 720;
 constexpr std::array kUnlockedFeatures{
     FEATURES::FRIENDZONE,      FEATURES::SILVER_CARD, FEATURES::GOLD_CARD,  FEATURES::DIAMOND_CARD,
     FEATURES::DAILY_CHALLENGE, FEATURES::TOURNAMENTS, FEATURES::LEADERBOARD};
@@ -72,18 +74,22 @@ void BackdoorGamesContainer::Build() {
   BuildPlayer(list);
   BuildParty(list);
 
-  actionPanel = kit::Panel(
-      Root(), kit::Surface::Dark,
-      {.anchor = Anchor::Bottom, .at = {0, 160}, .width = 860, .height = 130, .alpha = 0});
+  // Over the title, where it covers none of the buttons that the tester scrolls to.
+  actionPanel = kit::Panel(Root(), kit::Surface::Dark,
+                           {.anchor = Anchor::Top,
+                            .at = {0, -kHeader / 2 - 20},
+                            .width = kMessageWidth,
+                            .height = 130,
+                            .alpha = 0});
   actionPanel->SetIgnoresInput(true);
-  actionText = kit::Label(*actionPanel, "", kit::TitleText(48), {.width = 800});
+  actionText = kit::Label(*actionPanel, "", kit::TitleText(48), {.width = kMessageWidth - 60});
 }
 
 void BackdoorGamesContainer::BuildGames(Node& list) {
   Column& card = Section(list, "Games");
   speficifLevel = Field(card, "LevelField", "Level (empty: the player's)");
   speficifLevel->EditingEnded.Subscribe(*this, &BackdoorGamesContainer::SetLevelData);
-  speficifLevel->Changed.Subscribe(*this, [this](const std::string&) { HideErrorMsg(); });
+  speficifLevel->Changed.Subscribe(*this, &BackdoorGamesContainer::OnLevelTyped);
   errorMsg =
       kit::Label(card, "That is not a number above 0", kit::InkText(42), {.name = "ErrorMsg"});
   errorMsg->SetColor(kit::Red.bottom);
@@ -154,7 +160,17 @@ void BackdoorGamesContainer::SetLevelData(const std::string& text) {
   }
   _requiredLevel = -1;
   speficifLevel->SetValue(kInvalidLevel);
+  _fieldShowsInvalidLevel = true;
   kit::PopIn(*errorMsg);
+}
+
+// The first key after "Unvalid Level!" starts a new entry, so that the tester need not clear the
+// message letter by letter; a deletion clears it all.
+void BackdoorGamesContainer::OnLevelTyped(const std::string& text) {
+  HideErrorMsg();
+  if (!std::exchange(_fieldShowsInvalidLevel, false)) return;
+  const std::string_view invalid = kInvalidLevel;
+  speficifLevel->SetValue(text.starts_with(invalid) ? text.substr(invalid.size()) : "");
 }
 
 void BackdoorGamesContainer::HideErrorMsg() {

@@ -42,6 +42,7 @@ class BackdoorGamesContainer : public Scene {
   void StartGame(int gameId, int level);
   int CurrentLevel(int gameId) const;
   void DisplayActionMsg(const std::string& text);
+  void OnLevelTyped(const std::string& text);
   void ShowErrorFor(float seconds);
 
   Ref<TextField> speficifLevel, requiredPartyId;
@@ -51,6 +52,8 @@ class BackdoorGamesContainer : public Scene {
   Task<> _errorTimer;
   int _requiredLevel = -1;
   bool _validLevel = true;
+  // The level field holds "Unvalid Level!" rather than what the tester typed.
+  bool _fieldShowsInvalidLevel = false;
   bool _backdoorLock = false;
 };
 

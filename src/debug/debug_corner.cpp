@@ -10,7 +10,11 @@
 namespace mm {
 namespace {
 
-constexpr float kCornerButton = 68;
+// On the left edge half way down, in the margin beside a board and below the home's top bar, so
+// that it covers neither the avatar nor a balance.
+constexpr float kCornerButton = 48;
+constexpr float kButtonX = 26;
+constexpr float kMenuX = 290;
 
 }  // namespace
 
@@ -19,13 +23,13 @@ void DebugCorner::Build() {
   SetSortOrder(kit::Order::System - 10, SortingLayer::Front);
   kit::RoundButton(*this, "emoji:🐞", kit::Violet,
                    {.name = "DebugButton",
-                    .anchor = Anchor::TopLeft,
-                    .at = {38, -38},
+                    .anchor = Anchor::Left,
+                    .at = {kButtonX, 0},
                     .width = kCornerButton,
                     .alpha = 0.8f})
       .OnClick([this] { ToggleMenu(); });
   _menu = kit::Group(
-      *this, {.name = "DebugMenu", .anchor = Anchor::TopLeft, .at = {260, -190}, .active = false});
+      *this, {.name = "DebugMenu", .anchor = Anchor::Left, .at = {kMenuX, 0}, .active = false});
   Column& column = kit::ColumnOf(*_menu, 12);
   kit::Button(column, "Debug options", kit::Violet,
               {.name = "DebugOptionsButton", .width = 380, .height = 110})

@@ -50,7 +50,10 @@ Preferences& CoreTest::Prefs() {
 }
 
 void CoreTest::Prepare(Platform& platform) {
-  platform.log.SetSink([this](LogLevel, std::string_view line) { (log += line) += '\n'; });
+  platform.log.SetSink([this](LogLevel level, std::string_view line) {
+    (log += line) += '\n';
+    if (level == LogLevel::Error) (errors += line) += '\n';
+  });
   if (options.offline || !options.apiUrl.empty()) return;
   backend = std::make_unique<server::Backend>(folder / server::kDatabaseName, platform.assets,
                                               platform.clock, platform.random);

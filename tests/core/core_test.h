@@ -62,6 +62,8 @@ class CoreTest : public testing::Test {
   std::optional<std::string> held;
   std::vector<HttpRequest> requests;
   std::string log;
+  // The lines of `log` written as errors.
+  std::string errors;
 
   std::unique_ptr<Harness> harness;
   std::unique_ptr<server::Backend> backend;

@@ -56,9 +56,19 @@ TEST_F(HttpClient, FailuresAreLoggedWithoutTokens) {
     Answer("/probe", response);
     Await(Get<AsyncHttpClient>().Get<int>(ApiUrl("/probe?access_token=SECRET")));
   }
-  EXPECT_TRUE(Contains(log, "Failed request url: "));
+  EXPECT_TRUE(Contains(errors, "Failed request url: "));
   EXPECT_TRUE(Contains(log, "Could not parse response  "));
   EXPECT_FALSE(Contains(log, "SECRET")) << log;
+}
+
+// Offline play refuses every request by design, so a refusal is news and not an error.
+TEST_F(HttpClient, ARequestRefusedOfflineIsNoError) {
+  options.offline = true;
+  StartHub();
+  EXPECT_FALSE(Await(Get<AsyncHttpClient>().Get<int>(ApiUrl("/probe"))));
+  EXPECT_FALSE(Await(Get<AsyncHttpClient>().GetBinary(ContentUrl("/probe.png"))));
+  EXPECT_TRUE(Contains(log, "Failed request url: "));
+  EXPECT_EQ(errors, "");
 }
 
 TEST_F(HttpClient, AFormPostCallsBackExactlyOnce) {

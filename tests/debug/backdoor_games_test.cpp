@@ -97,6 +97,16 @@ TEST_F(BackdoorGames, ALevelOfZeroOrBelowOrAWordIsRefusedWhileTheStepsStillWork)
   EXPECT_EQ(LevelOf(kDots), 1) << "the level before the first is the first";
 }
 
+// The refusal stands in the field; what is typed next replaces it rather than adding to it.
+TEST_F(BackdoorGames, TheFirstKeyAfterARefusalStartsANewEntry) {
+  Open();
+  EnterLevel("0");
+  EnterLevel("7");
+  EXPECT_TRUE(game.Sees("LevelField/\"7\""));
+  EXPECT_EQ(Screen().RequiredLevel(), 7);
+  EXPECT_FALSE(game.Sees("ErrorMsg"));
+}
+
 TEST_F(BackdoorGames, OneScreenStartsOneGame) {
   Open();
   const int level = LevelOf(kDots);

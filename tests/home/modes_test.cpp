@@ -68,6 +68,28 @@ TEST_F(Modes, TheLastGiftCompletesStarsMode) {
   EXPECT_EQ(Shown().CurrentMode(), PlatformMode::Parties);
 }
 
+// Out of parties while no VIP week was on, the player waits in Stars mode. The events' list that a
+// later start fetches brings the week, and the gift that uses up the stars leads to the league.
+TEST_F(Modes, WithNoPartyLeftTheLastGiftLeadsToTheVipLeague) {
+  Start();
+  Data().OnFeatureUnlocked(FEATURES::TOURNAMENTS);
+  game.Prefs().SetInt("current_scene", Data().GetLastAvailableScene());
+  game.Prefs().SetFloat("scene_progress", 100);
+  game.Prefs().SetInt("platform_mode_status", static_cast<int>(PlatformMode::Stars));
+  game.Restart(5 * 24 * 3600);
+  ASSERT_TRUE(UntilHomeIsFree(game, 40));
+  ASSERT_EQ(Shown().CurrentMode(), PlatformMode::Stars);
+  ASSERT_TRUE(game.WaitFor([&] { return game.Get<DataModeManager>().VipAvailable(); }, 20));
+  Data().setStars(25);
+  ComeBackFromAGame();
+  game.Tap("ClaimGiftButton");
+  game.Tap("\"Enter\"");
+  EXPECT_TRUE(game.WaitFor([&] { return Shown().CurrentMode() == PlatformMode::VIP; }));
+  EXPECT_EQ(game.Get<DataModeManager>().GetCurrentMode(), PlatformMode::VIP);
+  game.Wait(4);
+  EXPECT_TRUE(game.Sees("VipStage"));
+}
+
 TEST_F(Modes, TheGiftSceneTakesAndGivesNothingInOtherModes) {
   Start();
   Data().setStars(45);

@@ -121,6 +121,16 @@ TEST_F(BoosterBar, ANewBoosterIsIntroducedAndFreeAndLeavesTheGearWorking) {
   ExpectHome();
 }
 
+// A booster unlocked on the way to a game not played yet would otherwise cover its first lesson.
+TEST_F(BoosterBar, ANewBoosterWaitsForTheLevelAfterALesson) {
+  script.tutorialLevel = true;
+  StartWith(0, BOOSTER_STATUS::ON_BOARDING);
+  app.Wait(3);
+  EXPECT_FALSE(app.Sees("\"ROTATE lets you turn your shapes!\""));
+  EXPECT_FALSE(Host().IsGamePaused());
+  EXPECT_EQ(BoosterRow(kRotate).status, BOOSTER_STATUS::ON_BOARDING);
+}
+
 TEST_F(BoosterBar, ClosingTheIntroductionAtOnceLeavesTheLevelUnpaused) {
   BoosterRow(kRotate).status = BOOSTER_STATUS::ON_BOARDING;
   Launch();

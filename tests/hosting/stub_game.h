@@ -17,6 +17,8 @@ struct StubScript {
   std::vector<int> boosters{PlatformGames::Undo, PlatformGames::Remove, PlatformGames::Rotate};
   int gldLevel = 1;
   bool canUseBooster = true;
+  // The level is a lesson, as a game's first level is.
+  bool tutorialLevel = false;
   // When set, the game does nothing but load this level file.
   std::string levelFile;
 
@@ -56,6 +58,7 @@ class StubGame : public GameRoot {
 
   void OnStart() override {
     if (!_script.levelFile.empty() && !LoadLevel<Level>(_script.levelFile)) return;
+    Host().SetTutorialLevel(_script.tutorialLevel);
     StartLevel(_script.gldLevel);
     Hud().SetData({{3, "icons/star"}}, 10, Host().GameId(), _script.gldLevel);
   }

@@ -51,10 +51,18 @@ Task<HttpResponse> AsyncHttpClient::Fetch(HttpRequest request) {
   co_return co_await pending;
 }
 
+void AsyncHttpClient::LogFailure(const HttpResponse& response, std::string_view line) const {
+  if (System().options.offline && response.IsConnectionError()) {
+    WexaLogger::Log(*this, line);
+  } else {
+    WexaLogger::LogError(*this, line);
+  }
+}
+
 Task<std::optional<std::string>> AsyncHttpClient::GetBinary(std::string url) {
   HttpResponse response = co_await Fetch({.url = url, .maxReplyBytes = kPictureReplyBytes});
   if (response.Ok()) co_return std::move(response.body);
-  WexaLogger::LogError(*this, fmt::format("Failed: {} at url: {}", response.ErrorText(), url));
+  LogFailure(response, fmt::format("Failed: {} at url: {}", response.ErrorText(), url));
   co_return std::nullopt;
 }
 
@@ -64,7 +72,7 @@ Task<std::optional<std::string>> AsyncHttpClient::SendRequest(HttpRequest reques
   if (!response.Ok()) {
     WexaLogger::Log(*this, "Failed: " + response.ErrorText());
     WexaLogger::Log(*this, "Response: " + WexaLogger::Excerpt(*this, response.body));
-    WexaLogger::LogError(*this, "Failed request url: " + request.url);
+    LogFailure(response, "Failed request url: " + request.url);
     co_return std::nullopt;
   }
   if (synthesize) co_return response.body;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/backend/addresses.h"
@@ -51,6 +52,9 @@ class AsyncHttpClient : public Object {
   // The bare exchange, for callers that judge the response themselves. It logs nothing. A reply
   // is limited to the size of a JSON reply unless the request says otherwise.
   Task<HttpResponse> Fetch(HttpRequest request);
+  // Logs the line of a failed exchange as an error, but as news when offline play refused it:
+  // that refusal is the mode working, and the start has said once that the game is offline.
+  void LogFailure(const HttpResponse& response, std::string_view line) const;
 
   static HttpRequest MakeRequest(std::string method, std::string url, std::string body,
                                  std::string contentType, const RequestHeaders& headers);

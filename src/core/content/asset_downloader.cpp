@@ -156,7 +156,7 @@ Task<bool> AssetDownloader::GetAssetBundle(std::string url, std::string name, in
 
   bool stored = false;
   if (!response.Ok()) {
-    WexaLogger::LogError(*this, response.ErrorText());
+    Get<AsyncHttpClient>().LogFailure(response, response.ErrorText());
   } else if (!IsPlainFileName(name) || !ReadZip(response.body)) {
     WexaLogger::LogError(*this, "Failed: not a bundle at url: " + url);
   } else {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "games/connect_dots/game_record.h"
 #include "games/connect_dots/level_master.h"
 
 namespace mm::connect_dots {
@@ -10,6 +11,9 @@ namespace {
 constexpr char kCategory[] = "X-Games-ZadiviDa";
 constexpr std::pair<float, float> kRange{0, 99};
 constexpr float kNoLevel = -1;
+
+// The category is a key; a tester reads the game's own name.
+std::string Heading() { return fmt::format("{} level", kRecord.name); }
 
 }  // namespace
 
@@ -21,6 +25,7 @@ std::vector<DebugOption> DebugLevelOptions::Options() {
   std::vector<DebugOption> options;
   for (int goal = 0; goal < kGoalOptions; ++goal) {
     options.push_back({.category = kCategory,
+                       .heading = Heading(),
                        .label = fmt::format("Goal #{}", goal + 1),
                        .kind = OptionKind::Number,
                        .range = kRange,
@@ -41,6 +46,7 @@ std::vector<DebugOption> DebugLevelOptions::Options() {
                            }});
   }
   options.push_back({.category = kCategory,
+                     .heading = Heading(),
                      .label = "Moves",
                      .kind = OptionKind::Number,
                      .range = kRange,

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "games/flood/game_record.h"
 #include "games/flood/model/level_player_data.h"
 #include "games/flood/scene/dozod_izodar.h"
 #include "games/flood/scene/level_view_controller.h"
@@ -14,6 +15,9 @@ namespace {
 constexpr char kCategory[] = "X-Games-DozodIzodar";
 constexpr std::pair<float, float> kRange{0, 99};
 constexpr float kNoLevel = -1;
+
+// The category is a key; a tester reads the game's own name.
+std::string Heading() { return fmt::format("{} level", kRecord.name); }
 
 // A turn of six tiles makes a vertical brush, seven a horizontal one, eight or more a spray.
 constexpr std::array<std::pair<int, const char*>, 4> kPainterTurns{{
@@ -28,6 +32,7 @@ constexpr std::array<std::pair<int, const char*>, 4> kPainterTurns{{
 std::vector<DebugOption> DebugLevelOptions::Options() {
   std::vector<DebugOption> options;
   options.push_back({.category = kCategory,
+                     .heading = Heading(),
                      .label = "Moves",
                      .kind = OptionKind::Number,
                      .range = kRange,
@@ -45,6 +50,7 @@ std::vector<DebugOption> DebugLevelOptions::Options() {
                          }});
   for (const auto& [tiles, label] : kPainterTurns) {
     options.push_back({.category = kCategory,
+                       .heading = Heading(),
                        .label = label,
                        .kind = OptionKind::Action,
                        .action = [this, count = tiles] {

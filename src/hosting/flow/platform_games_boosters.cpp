@@ -12,9 +12,13 @@ void PlatformGames::CheckForBoosterOnboarding() {
   // A later board of the same level leaves its new booster free, as the button says it is.
   if (IsGameRunning) return;
   BoosterOnboarding = kNoBooster;
+  _onboardingPopup = OnboardingPopup::None;
   if (CurrentGameBoosters.empty() && boosterOnboardingManager) {
     boosterOnboardingManager->CloseBoosterOnboardingPopup();
   }
+  // A lesson keeps the booster bar locked: a new booster waits for the game's next level rather
+  // than covering the lesson with an offer that cannot be taken.
+  if (_isTutorialLevel) return;
   for (const int id : CurrentGameBoosters) {
     const auto booster = Get<DataManager>().getGameBoosterById(id, GameId());
     if (booster && booster->status == BOOSTER_STATUS::ON_BOARDING) BoosterOnboarding = id;

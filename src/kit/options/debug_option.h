@@ -14,6 +14,9 @@ enum class OptionKind { Number, Switch, Text, Action };
 // One line of the debug options panel. Every read asks anew, so the panel shows live values.
 struct DebugOption {
   std::string category;
+  // What the panel shows above the category: the category itself when empty. A category that is a
+  // key inside the app reads to a tester as a plain name this way.
+  std::string heading{};
   std::string label;
   OptionKind kind = OptionKind::Action;
   // Both ends inclusive; numbers without one take any value.

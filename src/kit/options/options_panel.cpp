@@ -54,7 +54,8 @@ void OptionsPanel::Build() {
   for (DebugOption& option : Get<OptionsRegistry>().AllOptions()) {
     if (option.category != category) {
       category = option.category;
-      kit::Label(list, category, kit::GoldText(54), {.width = kRowWidth, .height = 100});
+      const std::string& heading = option.heading.empty() ? category : option.heading;
+      kit::Label(list, heading, kit::GoldText(54), {.width = kRowWidth, .height = 100});
     }
     AddRow(list, std::move(option));
   }
