@@ -171,6 +171,22 @@ TEST_F(TimedBlastMode, TheTimeAndGridRescues) {
   EXPECT_EQ(Level().Rules().goals().regular, 400) << "the rescue counts for no goal";
 }
 
+// The rescue of a bar that has run out gives it 15 s that count down and show, as the bar's own
+// seconds do.
+TEST_F(TimedBlastMode, TheTimeRescueOfAnEmptyBarRunsItsSeconds) {
+  OpenEmpty();
+  app.Wait(static_cast<float>(kInitialTime) + 1.5f);
+  ASSERT_EQ(Bar().GetRemainingTimer(), 0);
+  ASSERT_FALSE(Bar().IsTicking());
+
+  Level().PerfromRescueAction(GameOverReason::TIME_OVER);
+  EXPECT_EQ(Bar().GetRemainingTimer(), 15);
+  EXPECT_TRUE(Bar().IsTicking());
+  app.Wait(1.5f);
+  EXPECT_EQ(Bar().GetRemainingTimer(), 14);
+  EXPECT_GT(Bar().ShownFill(), 0) << "the bar shows the seconds given back";
+}
+
 // The advanced shapes join the pool as often as their rows say, turned and tagged like the others;
 // a row of probability 0 never comes.
 TEST_F(TimedBlastMode, AdvancedPiecesAreDealt) {

@@ -70,8 +70,7 @@ void RarizOrud_LevelManager::FillShapeInContainer(int slot, float startX, float 
 
 void RarizOrud_LevelManager::OnShapePlaced() {
   After(kUpdateDelay, [this] { UpdateShapeContainers(); });
-  const Orvane::BlastModeSettings& blast = currentModeSettings.blastSettings;
-  if (supply.CountPlacement(currentModeSettings.addBombs, blast.addBombAfterMoves)) {
+  if (supply.CountPlacement(currentModeSettings.addBombs, addBombAfterMoves())) {
     PlaceBombAtRandomPlace();
   }
   After(kSaveDelay, [this] { SaveProgress(); });
