@@ -187,6 +187,31 @@ TEST_F(TimedBlastMode, TheTimeRescueOfAnEmptyBarRunsItsSeconds) {
   EXPECT_GT(Bar().ShownFill(), 0) << "the bar shows the seconds given back";
 }
 
+// The saved game keeps each offered piece's turn in degrees: turning the standard shape by it gives
+// the piece as it lies in its slot.
+TEST_F(TimedBlastMode, TheSavedGameKeepsEachPieceTurn) {
+  OpenEmpty();
+  int turned = 0;
+  for (int placed = 0; placed < 4; ++placed) {
+    PlaceQuietly(1);
+    app.Wait(1.5f);
+    const std::optional<Orvane::ProgressData> saved = Saved();
+    ASSERT_TRUE(saved);
+    for (int slot = 0; slot < RarizOrud_LevelManager::kSlots; ++slot) {
+      const BlockShape& piece = *Level().Slot(slot).blockShape;
+      const float degrees = saved->currentShapesInfo[static_cast<size_t>(slot)].shapeRotation;
+      if (piece.isAdvanceShape) continue;
+      const int turns = static_cast<int>(degrees) / 90;
+      EXPECT_EQ(static_cast<float>(turns * 90), degrees);
+      EXPECT_EQ(Orvane::StandardShapes()[static_cast<size_t>(piece.shapeIndex)].Rotated(-turns),
+                piece.shape)
+          << piece.Name() << " saved at " << degrees;
+      turned += turns > 0 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(turned, 0) << "pieces come turned at random";
+}
+
 // The advanced shapes join the pool as often as their rows say, turned and tagged like the others;
 // a row of probability 0 never comes.
 TEST_F(TimedBlastMode, AdvancedPiecesAreDealt) {
