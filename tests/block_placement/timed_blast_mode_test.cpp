@@ -171,6 +171,47 @@ TEST_F(TimedBlastMode, TheTimeAndGridRescues) {
   EXPECT_EQ(Level().Rules().goals().regular, 400) << "the rescue counts for no goal";
 }
 
+// The rescue of a bar that has run out gives it 15 s that count down and show, as the bar's own
+// seconds do.
+TEST_F(TimedBlastMode, TheTimeRescueOfAnEmptyBarRunsItsSeconds) {
+  OpenEmpty();
+  app.Wait(static_cast<float>(kInitialTime) + 1.5f);
+  ASSERT_EQ(Bar().GetRemainingTimer(), 0);
+  ASSERT_FALSE(Bar().IsTicking());
+
+  Level().PerfromRescueAction(GameOverReason::TIME_OVER);
+  EXPECT_EQ(Bar().GetRemainingTimer(), 15);
+  EXPECT_TRUE(Bar().IsTicking());
+  app.Wait(1.5f);
+  EXPECT_EQ(Bar().GetRemainingTimer(), 14);
+  EXPECT_GT(Bar().ShownFill(), 0) << "the bar shows the seconds given back";
+}
+
+// The saved game keeps each offered piece's turn in degrees: turning the standard shape by it gives
+// the piece as it lies in its slot.
+TEST_F(TimedBlastMode, TheSavedGameKeepsEachPieceTurn) {
+  OpenEmpty();
+  int turned = 0;
+  for (int placed = 0; placed < 4; ++placed) {
+    PlaceQuietly(1);
+    app.Wait(1.5f);
+    const std::optional<Orvane::ProgressData> saved = Saved();
+    ASSERT_TRUE(saved);
+    for (int slot = 0; slot < RarizOrud_LevelManager::kSlots; ++slot) {
+      const BlockShape& piece = *Level().Slot(slot).blockShape;
+      const float degrees = saved->currentShapesInfo[static_cast<size_t>(slot)].shapeRotation;
+      if (piece.isAdvanceShape) continue;
+      const int turns = static_cast<int>(degrees) / 90;
+      EXPECT_EQ(static_cast<float>(turns * 90), degrees);
+      EXPECT_EQ(Orvane::StandardShapes()[static_cast<size_t>(piece.shapeIndex)].Rotated(-turns),
+                piece.shape)
+          << piece.Name() << " saved at " << degrees;
+      turned += turns > 0 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(turned, 0) << "pieces come turned at random";
+}
+
 // The advanced shapes join the pool as often as their rows say, turned and tagged like the others;
 // a row of probability 0 never comes.
 TEST_F(TimedBlastMode, AdvancedPiecesAreDealt) {

@@ -245,7 +245,7 @@ Orvane::ProgressData RarizOrud_LevelManager::ProgressRecord() const {
     record.currentShapesInfo.push_back(
         shape ? Orvane::ShapeInfo{.isAdvanceShape = shape->isAdvanceShape,
                                   .shapeName = shape->Name(),
-                                  .shapeRotation = 0}
+                                  .shapeRotation = shape->shapeRotation}
               : Orvane::ShapeInfo{});
   }
   if (currentModeSettings.addBombs) record.allBombInfo = rules.GetAllBombInfo();

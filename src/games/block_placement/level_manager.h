@@ -67,6 +67,14 @@ class RarizOrud_LevelManager : public Node, public ShapeInput {
   Event<Orvane::GameMode, bool> OnGamePausedEvent;
   Event<Orvane::GameMode> OnGameOverEvent;
   const Orvane::GameModeSettings& ModeSettings() const { return currentModeSettings; }
+  // The numbers of the mode block that the time bar and the counter bombs go by. The seconds for a
+  // line break are given by the mode, but no line break adds them.
+  int timeModeInitialTimer() const { return currentModeSettings.timeSettings.initialTime; }
+  int timeModeAddSecondsOnLineBreak() const {
+    return currentModeSettings.timeSettings.addSecondsOnLineBreak;
+  }
+  int blastModeCounter() const { return currentModeSettings.blastSettings.blastModeCounter; }
+  int addBombAfterMoves() const { return currentModeSettings.blastSettings.addBombAfterMoves; }
   int totalShapesPlaced() const { return supply.totalShapesPlaced(); }
 
   const Orvane::GamePlay& Rules() const { return rules; }

@@ -19,9 +19,8 @@ constexpr float kTimeBarGap = 60;
 void RarizOrud_LevelManager::BuildTimeBar(float boardTop) {
   const float width = view->Framed().Size().x * kTimeBarWidthShare;
   timeModeProgresssBar =
-      Placed(_layer->Add<TimeModeProgresssBar>(
-                 static_cast<float>(currentModeSettings.timeSettings.initialTime),
-                 Vec2(width, kTimeBarHeight)),
+      Placed(_layer->Add<TimeModeProgresssBar>(static_cast<float>(timeModeInitialTimer()),
+                                               Vec2(width, kTimeBarHeight)),
              {.name = "TimeBar", .at = {0, boardTop + kTimeBarGap + kTimeBarHeight / 2}});
   OnGameOverEvent.Subscribe(*timeModeProgresssBar, [bar = timeModeProgresssBar](Orvane::GameMode) {
     if (bar) bar->StopTimer();
@@ -40,9 +39,8 @@ void RarizOrud_LevelManager::BuildTimeBar(float boardTop) {
 // A saved game of the mode goes on with the time it had left.
 void RarizOrud_LevelManager::StartTimeBar(const std::optional<Orvane::ProgressData>& record) {
   if (!timeModeProgresssBar) return;
-  timeModeProgresssBar->SetTimer(
-      record ? static_cast<float>(record->remainingTimer)
-             : static_cast<float>(currentModeSettings.timeSettings.initialTime));
+  timeModeProgresssBar->SetTimer(record ? static_cast<float>(record->remainingTimer)
+                                        : static_cast<float>(timeModeInitialTimer()));
   timeModeProgresssBar->StartTimer();
 }
 
@@ -58,9 +56,9 @@ void RarizOrud_LevelManager::OnGameOver() {
 }
 
 void RarizOrud_LevelManager::PlaceBombAtRandomPlace() {
-  const std::optional<Cell> cell = rules.PlaceBombAtRandomPlace(
-      currentModeSettings.blastSettings.blastModeCounter, _bombShuffle, _clearingCells);
-  if (cell) view->CellAt(*cell).PlaceBomb(currentModeSettings.blastSettings.blastModeCounter);
+  const std::optional<Cell> cell =
+      rules.PlaceBombAtRandomPlace(blastModeCounter(), _bombShuffle, _clearingCells);
+  if (cell) view->CellAt(*cell).PlaceBomb(blastModeCounter());
 }
 
 void RarizOrud_LevelManager::CountDownBombs() {

@@ -26,6 +26,8 @@ void RarizOrud_LevelManager::PerfromRescueAction(GameOverReason reason) {
     RemoveCriticalBombs();
   } else if (reason == GameOverReason::TIME_OVER && currentModeSettings.addTimeLimits) {
     timeModeProgresssBar->AddTime(kTimeOverSeconds);
+    // A bar that ran out has stopped its tick; the seconds given back must run and show.
+    timeModeProgresssBar->ResumeTimer();
   } else {
     return;
   }

@@ -21,6 +21,8 @@ constexpr float kCheckDelay = 0.5f;
 constexpr float kSaveDelay = 1;
 constexpr float kDimmedAlpha = 0.5f;
 constexpr Vec2 kSlotPadding{30, 30};
+// An offered turn is a quarter turn counter-clockwise, as the saved degrees count them.
+constexpr float kDegreesPerTurn = 90;
 
 // Neighbouring shapes differ in lightness as well as in hue.
 constexpr std::array kShapeColors{"red",  "cyan",   "purple", "yellow",
@@ -60,6 +62,7 @@ void RarizOrud_LevelManager::FillShapeInContainer(int slot, float startX, float 
                                 static_cast<Orvane::ShapeSlot>(slot), currentModeSettings.blockSize,
                                 currentModeSettings.blockSpace, container.Size() - kSlotPadding);
   shape.isAdvanceShape = offered.isAdvanceShape;
+  shape.shapeRotation = kDegreesPerTurn * static_cast<float>(offered.rotation);
   shape.spriteTag = offered.spriteTag;
   shape.SetName(offered.isAdvanceShape ? offered.name : fmt::format("Shape{}", offered.shapeIndex));
   shape.SetScale(shape.RestScale(currentModeSettings.shapeInactiveSize));
@@ -70,8 +73,7 @@ void RarizOrud_LevelManager::FillShapeInContainer(int slot, float startX, float 
 
 void RarizOrud_LevelManager::OnShapePlaced() {
   After(kUpdateDelay, [this] { UpdateShapeContainers(); });
-  const Orvane::BlastModeSettings& blast = currentModeSettings.blastSettings;
-  if (supply.CountPlacement(currentModeSettings.addBombs, blast.addBombAfterMoves)) {
+  if (supply.CountPlacement(currentModeSettings.addBombs, addBombAfterMoves())) {
     PlaceBombAtRandomPlace();
   }
   After(kSaveDelay, [this] { SaveProgress(); });

@@ -1,6 +1,7 @@
 #include "games/block_placement/views/block_shape.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "games/block_placement/template/tweens.h"
 #include "kit/kit.h"
@@ -14,6 +15,7 @@ constexpr float kTileRestScale = 0.9f;
 constexpr float kResetSeconds = 0.25f;
 constexpr float kTileResetSeconds = 0.2f;
 constexpr float kQuarterTurn = -90;
+constexpr float kFullTurn = 360;
 constexpr float kGlowScale = 1.6f;
 constexpr Color kGlowColor = Color::Hex(0xFFF6C2);
 constexpr const char* kCompletingSprite = "block_placement/block_lit";
@@ -108,6 +110,7 @@ Task<> BlockShape::Turn(float inactiveScale) {
   // The turned tiles are laid out afresh, upright and in their new order.
   SetRotation(0);
   shape = shape.Rotated();
+  shapeRotation = std::fmod(shapeRotation + kQuarterTurn + kFullTurn, kFullTurn);
   PrepareBlockShape();
   ResetShape(inactiveScale);
   co_await WaitSeconds(kTurnLockSeconds - kTurnSeconds);

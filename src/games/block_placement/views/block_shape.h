@@ -54,6 +54,9 @@ class BlockShape : public Node {
   // Set by the supply from the shape's row.
   bool isAdvanceShape = false;
   std::string spriteTag = Orvane::kStandardSpriteTag;
+  // The piece's turn about the view axis in degrees, 0 to 270, as a saved game keeps it. The tiles
+  // are laid out turned, so the node itself stands upright.
+  float shapeRotation = 0;
 
  private:
   void Build() override;
