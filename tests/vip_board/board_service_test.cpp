@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/settings/board_rules.h"
 #include "core/settings/settings_manager.h"
 #include "meta/vip_board/board_roll_event.h"
-#include "meta/vip_board/board_rules.h"
 #include "tests/support/service_rig.h"
 
 namespace mm {
@@ -129,14 +129,16 @@ TEST_F(BoardServiceTest, TheShippedAndServedBoardsArePlayableAndOnSale) {
   EXPECT_EQ(device.Prefs().GetString("board_settings"), ToJson(settings.GetBoardSettings()));
 }
 
-TEST_F(BoardServiceTest, UnreadableStoredBoardsDoNotStopTheVipMode) {
+TEST_F(BoardServiceTest, UnreadableOrUnplayableStoredBoardsDoNotStopTheVipMode) {
   device.StartWithDiscoballs(160);
   device.Prefs().SetInt("platform_mode_status", PLATFORM_MODE::VIP);
-  device.Prefs().SetString("board_settings", "{oops");
-  device.Prefs().SetString("current_board_system", "{oops");
-  device.Restart();
-  ASSERT_TRUE(device.Hub().boardService);
-  EXPECT_GT(device.Hub().boardService->RollDice(), 0);
+  for (const std::string& stored : {std::string("{oops"), ToJson(std::vector{SmallBoard(2)})}) {
+    device.Prefs().SetString("board_settings", stored);
+    device.Prefs().SetString("current_board_system", "{oops");
+    device.Restart();
+    ASSERT_TRUE(device.Hub().boardService) << stored;
+    EXPECT_GT(device.Hub().boardService->RollDice(), 0) << stored;
+  }
 }
 
 TEST_F(BoardServiceTest, InVipModeTheBoardsOfferBuysDiceAndDoublesTheWeeksRewards) {

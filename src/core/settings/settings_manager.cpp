@@ -7,6 +7,7 @@
 #include "core/data/data_storage.h"
 #include "core/logging/wexa_logger.h"
 #include "core/settings/app_version_manager.h"
+#include "core/settings/board_rules.h"
 #include "core/settings/platform_settings.h"
 #include "core/settings/progress_merge.h"
 #include "platform/asset_store.h"
@@ -136,6 +137,11 @@ bool SettingsManager::LoadFromPrefs() {
   if (!readable || !cached.IsComplete()) return false;
   KeepGamesOfThisBuild(*this, cached.cards_progression);
   if (!OpensAGameAtTheStart(*this, cached) || !HasBadgeOfFirstParty(cached)) return false;
+  // The board's service refuses to start on such a list, as the download of one is refused.
+  if (const auto problem = FindBoardListProblem(cached.boardSettings)) {
+    WexaLogger::LogWarning(*this, "The cached board list is unplayable: " + *problem);
+    return false;
+  }
   *_settings = std::move(cached);
   return true;
 }

@@ -5,8 +5,8 @@
 
 #include "core/analytics/wexa_analytics.h"
 #include "core/data/data_manager.h"
+#include "core/settings/board_rules.h"
 #include "meta/vip_board/board_roll_event.h"
-#include "meta/vip_board/board_rules.h"
 #include "meta/vip_board/board_settings.h"
 #include "meta/vip_board/weighted_dice.h"
 #include "platform/lists.h"

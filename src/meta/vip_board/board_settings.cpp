@@ -6,7 +6,7 @@
 #include "core/backend/async_http_client.h"
 #include "core/data/data_storage.h"
 #include "core/logging/wexa_logger.h"
-#include "meta/vip_board/board_rules.h"
+#include "core/settings/board_rules.h"
 
 namespace mm {
 

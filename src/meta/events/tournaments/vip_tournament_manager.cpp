@@ -3,9 +3,9 @@
 #include <algorithm>
 #include "core/data/data_manager.h"
 #include "core/data/data_storage.h"
+#include "core/settings/board_rules.h"
 #include "meta/events/leaderboard/players_rank.h"
 #include "meta/events/tournaments/tournament_status.h"
-#include "meta/vip_board/board_rules.h"
 
 namespace mm {
 namespace {

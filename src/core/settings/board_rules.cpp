@@ -1,4 +1,4 @@
-#include "meta/vip_board/board_rules.h"
+#include "core/settings/board_rules.h"
 
 #include <fmt/format.h>
 
