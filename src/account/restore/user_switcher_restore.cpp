@@ -78,6 +78,7 @@ void UserSwitcher::RemoveDailyChallenge() {
   DataManager& hub = Get<DataManager>();
   if (hub.dailyChallengeManager) hub.dailyChallengeManager->Destroy();
   hub.dailyChallengeManager = nullptr;
+  hub.todaysChallenge = nullptr;
   Prefs().DeleteKey(DailyChallengeManager::kChallengeKey);
   Prefs().DeleteKey(DailyChallengeManager::kStreakKey);
 }

@@ -107,9 +107,11 @@ void ServicesStartUp::InitDailyChallengeManager() {
   if (!hub.IsFeatureUnlocked(FEATURES::DAILY_CHALLENGE)) return;
   // Its subscriptions and countdowns end with it, so only the new one reacts to levels.
   if (hub.dailyChallengeManager) hub.dailyChallengeManager->Destroy();
-  hub.dailyChallengeManager = hub.Make<DailyChallengeManager>(
+  DailyChallengeManager& challenges = hub.Make<DailyChallengeManager>(
       hub.settingsManagerInstance->GetUserSettings().dailyChallengeFixedTimes,
       *hub.wexaAnalyticsInstance);
+  hub.dailyChallengeManager = challenges;
+  hub.todaysChallenge = challenges;
 }
 
 void ServicesStartUp::InitRewardTimersManager() {
@@ -120,8 +122,12 @@ void ServicesStartUp::InitRewardTimersManager() {
 void ServicesStartUp::InitSocialManagers(bool isTutorial) {
   DataManager& hub = Hub();
   if (hub.friendsManager || (!isTutorial && !hub.IsFeatureUnlocked(FEATURES::FRIENDZONE))) return;
-  hub.friendsManager = hub.Make<FriendsManager>();
-  hub.battleManager = hub.Make<BattleManager>(*hub.wexaAnalyticsInstance);
+  FriendsManager& friends = hub.Make<FriendsManager>();
+  BattleManager& battles = hub.Make<BattleManager>(*hub.wexaAnalyticsInstance);
+  hub.friendsManager = friends;
+  hub.friendLookup = friends;
+  hub.battleManager = battles;
+  hub.battleRounds = battles;
   hub.GiftManager = hub.Make<mm::GiftManager>(*hub.wexaAnalyticsInstance);
   hub.actionQueueManager = hub.Get<ActionQueueManager>();
 }

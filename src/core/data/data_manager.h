@@ -25,10 +25,13 @@ class GiftManager;
 class IActionQueue;
 class IAdsManager;
 class IAttribution;
+class IBattleRounds;
 class IBoardService;
 class IDeckManager;
+class IFriendLookup;
 class IRewardTimers;
 class IStoreService;
+class ITodaysChallenge;
 class IWexaAnalytics;
 class Leaderboard;
 class PartyFansManager;
@@ -86,9 +89,14 @@ class DataManager : public Object {
   Ref<IAttribution> _appsflyer;
   // Empty until their feature is unlocked or, for the board, the mode becomes VIP.
   Ref<DailyChallengeManager> dailyChallengeManager;
+  // The same service, as the hub's own facades read it.
+  Ref<ITodaysChallenge> todaysChallenge;
   Ref<IBoardService> boardService;
   Ref<FriendsManager> friendsManager;
   Ref<BattleManager> battleManager;
+  // The same two services, as the hub's own facades for a level reach them.
+  Ref<IFriendLookup> friendLookup;
+  Ref<IBattleRounds> battleRounds;
   Ref<mm::GiftManager> GiftManager;
   Ref<IActionQueue> actionQueueManager;
 

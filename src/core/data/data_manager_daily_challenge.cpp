@@ -1,17 +1,17 @@
 // The data hub's facade for the daily challenge, for the screens of a level.
 
 #include "core/data/data_manager.h"
-#include "meta/daily_challenge/daily_challenge_manager.h"
+#include "core/data/i_todays_challenge.h"
 
 namespace mm {
 namespace {
 
 // Today's challenge while it is unlocked and in that state; else null.
 const DailyChallenge* ChallengeWithStatus(const DataManager& hub, int status) {
-  if (!hub.dailyChallengeManager || !hub.IsFeatureUnlocked(FEATURES::DAILY_CHALLENGE)) {
+  if (!hub.todaysChallenge || !hub.IsFeatureUnlocked(FEATURES::DAILY_CHALLENGE)) {
     return nullptr;
   }
-  const DailyChallenge& challenge = hub.dailyChallengeManager->GetCurrentDailyChallenge();
+  const DailyChallenge& challenge = hub.todaysChallenge->GetCurrentDailyChallenge();
   return challenge.GetStatus() == status ? &challenge : nullptr;
 }
 
@@ -27,8 +27,8 @@ bool DataManager::HasDailyChallengeReward() const {
 }
 
 int DataManager::GetDailyChallengeNextGame() const {
-  if (!dailyChallengeManager) return 0;
-  const DailyChallenge& challenge = dailyChallengeManager->GetCurrentDailyChallenge();
+  if (!todaysChallenge) return 0;
+  const DailyChallenge& challenge = todaysChallenge->GetCurrentDailyChallenge();
   const std::vector<int>& games = challenge.GetSelectedGames();
   const int next = challenge.GetLevelsPlayedCount();
   return next >= 0 && next < std::ssize(games) ? games[next] : 0;

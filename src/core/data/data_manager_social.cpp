@@ -1,30 +1,29 @@
 // The data hub's facade for friends and their challenges.
 
 #include "core/data/data_manager.h"
-#include "core/settings/social_user.h"
-#include "social/battles/battle_manager.h"
-#include "social/friends/friends_manager.h"
+#include "core/data/i_battle_rounds.h"
+#include "core/data/i_friend_lookup.h"
 
 namespace mm {
 
 std::shared_ptr<RunningBattle> DataManager::EndGameBattle(int opponentId, bool isSuccessful,
                                                           int gldLevel, int movesLeft) {
-  return battleManager->EndGameBattle(opponentId, isSuccessful, gldLevel, movesLeft);
+  return battleRounds->EndGameBattle(opponentId, isSuccessful, gldLevel, movesLeft);
 }
 
-void DataManager::QuitGameBattle(int opponentId) { battleManager->QuitGame(opponentId); }
+void DataManager::QuitGameBattle(int opponentId) { battleRounds->QuitGame(opponentId); }
 
 void DataManager::UseBattlePlayOn(int opponentId, bool reviveOnSecondScreen) {
-  battleManager->UsePlayOn(opponentId, reviveOnSecondScreen);
+  battleRounds->UsePlayOn(opponentId, reviveOnSecondScreen);
 }
 
 void DataManager::UseBattlePlayOnFromAd(int opponentId) {
-  battleManager->UsePlayOnFromAd(opponentId);
+  battleRounds->UsePlayOnFromAd(opponentId);
 }
 
 std::optional<SocialUser> DataManager::GetFriendByUserId(int userId) const {
-  if (!friendsManager) return std::nullopt;
-  return friendsManager->GetFriendByUserId(userId);
+  if (!friendLookup) return std::nullopt;
+  return friendLookup->GetFriendByUserId(userId);
 }
 
 }  // namespace mm

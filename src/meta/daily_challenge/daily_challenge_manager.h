@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "core/data/data_storage.h"
-#include "engine/core/object.h"
-#include "meta/daily_challenge/daily_challenge.h"
+#include "core/data/i_todays_challenge.h"
 #include "meta/daily_challenge/daily_challenge_streak.h"
 
 namespace mm {
@@ -18,7 +17,7 @@ using WeeklyStreakStorage = IDataStorage<WeeklyStreakDto>;
 
 // Owns today's challenge and the weekly streak: it counts the levels played, decides win and fail,
 // pays the rewards and turns the day. Destroying it ends all of that.
-class DailyChallengeManager : public Object {
+class DailyChallengeManager : public ITodaysChallenge {
  public:
   static constexpr const char* kChallengeKey = "current_daily_challenge";
   static constexpr const char* kStreakKey = "current_weekly_streak";
@@ -26,7 +25,7 @@ class DailyChallengeManager : public Object {
   DailyChallengeManager(std::vector<int> dailyChallengeFixedTimes, IWexaAnalytics& analytics)
       : _fixedChallengeTimes(std::move(dailyChallengeFixedTimes)), _eventsManager(analytics) {}
 
-  const DailyChallenge& GetCurrentDailyChallenge() const { return _currentDailyChallenge; }
+  const DailyChallenge& GetCurrentDailyChallenge() const override { return _currentDailyChallenge; }
   const DailyChallengeStreak& GetCurrentWeeklyStreak() const { return _currentWeeklyStreak; }
   // To the deadline, and to the next midnight.
   CountDownTimer& GetDailyChallengeTimer() const { return *_currentChallengeTimer; }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/data/data_manager.h"
+#include "core/settings/daily_challenge.h"
 #include "core/settings/game.h"
 #include "core/settings/settings_manager.h"
-#include "meta/daily_challenge/daily_challenge.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/time_units.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "meta/daily_challenge/daily_challenge.h"
+#include "core/settings/daily_challenge.h"
 #include "meta/daily_challenge/daily_challenge_pools.h"
 #include "meta/daily_challenge/daily_challenge_streak.h"
 

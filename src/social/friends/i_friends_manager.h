@@ -3,18 +3,17 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/object.h"
+#include "core/data/i_friend_lookup.h"
 #include "social/friends/friends_system.h"
 
 namespace mm {
 
 // The player's friends, requests and suggestions.
-class IFriendsManager : public Object {
+class IFriendsManager : public IFriendLookup {
  public:
   virtual const std::vector<SocialUser>& friendsList() const = 0;
   virtual const std::vector<SocialUser>& requestsList() const = 0;
   virtual const std::vector<SocialUser>& suggestionsList() const = 0;
-  virtual std::optional<SocialUser> GetFriendByUserId(int userId) const = 0;
 
   virtual void SendFriendRequest(int userId) = 0;
   virtual void AcceptFriendRequest(int userId) = 0;

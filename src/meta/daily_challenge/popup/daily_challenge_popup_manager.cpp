@@ -1,12 +1,12 @@
 #include "meta/daily_challenge/popup/daily_challenge_popup_manager.h"
 
 #include "core/data/data_manager.h"
+#include "core/settings/daily_challenge.h"
 #include "home/audio/sfx_manager.h"
 #include "home/interactors/home_interactors_manager.h"
 #include "home/screen/home_manager.h"
 #include "home/timers/count_down_timer.h"
 #include "kit/kit.h"
-#include "meta/daily_challenge/daily_challenge.h"
 #include "meta/daily_challenge/popup/dc_popup_states.h"
 #include "meta/daily_challenge/popup/dc_reward_screen.h"
 

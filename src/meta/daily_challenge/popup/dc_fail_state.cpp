@@ -1,4 +1,5 @@
 #include "core/data/data_manager.h"
+#include "core/settings/daily_challenge.h"
 #include "core/settings/settings_manager.h"
 #include "engine/motion/animator.h"
 #include "home/audio/sfx_manager.h"
@@ -6,7 +7,6 @@
 #include "home/screen/home_manager.h"
 #include "hosting/flow/wexa_main.h"
 #include "kit/kit.h"
-#include "meta/daily_challenge/daily_challenge.h"
 #include "meta/daily_challenge/daily_challenge_manager.h"
 #include "meta/daily_challenge/popup/daily_challenge_popup_manager.h"
 #include "meta/daily_challenge/popup/dc_popup_states.h"

@@ -1,10 +1,10 @@
 #include <fmt/format.h>
 
+#include "core/settings/daily_challenge.h"
 #include "engine/motion/animator.h"
 #include "home/timers/count_down_timer.h"
 #include "home/timers/time_to_string_convertor.h"
 #include "kit/kit.h"
-#include "meta/daily_challenge/daily_challenge.h"
 #include "meta/daily_challenge/daily_challenge_streak.h"
 #include "meta/daily_challenge/popup/daily_challenge_popup_manager.h"
 #include "meta/daily_challenge/popup/daily_challenge_streak_reward_view.h"

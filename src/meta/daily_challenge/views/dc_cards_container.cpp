@@ -1,6 +1,6 @@
 #include "meta/daily_challenge/views/dc_cards_container.h"
 
-#include "meta/daily_challenge/daily_challenge.h"
+#include "core/settings/daily_challenge.h"
 #include "meta/daily_challenge/widgets/daily_challenge_level_card_view.h"
 
 namespace mm {

@@ -1,4 +1,4 @@
-#include "meta/daily_challenge/daily_challenge.h"
+#include "core/settings/daily_challenge.h"
 
 #include <algorithm>
 
