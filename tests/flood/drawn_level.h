@@ -18,7 +18,8 @@ inline void PrintTo(Cell cell, std::ostream* out) {
 
 namespace mm::flood {
 
-// The HUD's counter as the host keeps it: it reports the loss the moment it reaches 0.
+// The HUD's counter as the host keeps it: it reports the loss the moment it reaches 0. The level
+// stays ended from its outcome until a test opens it again, as a play-on does.
 class CountingHost : public RulesHost {
  public:
   void UpdateMoves(int change) override {
@@ -29,7 +30,9 @@ class CountingHost : public RulesHost {
   int MovesShown() const override { return shown; }
   void OnLevelFinished(bool success, FailMode failMode) override {
     ends.push_back({success, failMode});
+    ended = true;
   }
+  bool IsLevelEnded() const override { return ended; }
   void PlaySound(std::string_view name) override { sounds.emplace_back(name); }
   void SetupPlayerShapeLayer(std::span<const Cell> /*shape*/, std::span<const Cell> added,
                              std::span<const Cell> /*removed*/) override {
@@ -45,6 +48,7 @@ class CountingHost : public RulesHost {
   LevelRules* rules = nullptr;
   int shown = 0;
   std::vector<End> ends;
+  bool ended = false;
   std::vector<std::string> sounds;
   std::vector<Cell> lastAdded;
   int settledDrawings = 0;

@@ -24,6 +24,7 @@ class NoScreen : public RulesHost {
   void UpdateMoves(int /*change*/) override {}
   int MovesShown() const override { return 0; }
   void OnLevelFinished(bool /*success*/, FailMode /*failMode*/) override { ++ends; }
+  bool IsLevelEnded() const override { return ends > 0; }
 
   int ends = 0;
 };

@@ -125,12 +125,15 @@ TEST_F(TurnRules, MovesOnTheirWayToTheCounterKeepTheLevelAlive) {
   EXPECT_EQ(rules->Tap({2, 0}), Tap::Played);
 }
 
-TEST_F(TurnRules, TheLevelEndsOnceUntilAPlayOn) {
+TEST_F(TurnRules, AnEndedLevelTakesNoTapsAndNoOtherOutcomeUntilAPlayOn) {
   Draw({"r B G Y"}, 1);
   Start();
   rules->Tap({1, 0});
   rules->FinishLevel(true, FailMode::OutOfMoves);
   ASSERT_EQ(host.ends.size(), 1u);
+  EXPECT_FALSE(host.ends[0].success) << "the win after the loss counts for nothing";
+
+  host.ended = false;
   rules->RevivePlayer(5);
   EXPECT_EQ(level.MoveCount, 5);
   EXPECT_EQ(host.shown, 5);

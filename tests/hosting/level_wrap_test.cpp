@@ -50,7 +50,16 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{8, 81, 80, 11, 11, 11, 11, "connect-the-dots starts with the level it plays"},
         WrapCase{8, 82, 80, 13, 13, 13, 13, "its cycle passes over the camera's lesson"},
         WrapCase{5, 105, 100, 15, 105, 105, 15,
-                 "column drop starts with the player's level and ends with the one it plays"}));
+                 "column drop starts with the player's level and ends with the one it plays"},
+        WrapCase{4, 51, 50, 11, 51, 51, 11,
+                 "pipes start with the player's level and end with the one they play"},
+        WrapCase{4, 91, 50, 11, 91, 91, 11, "the pipes' cycle comes round again"},
+        WrapCase{2, 51, 50, 11, 51, 51, 11, "the shooter ends with the level it plays"},
+        WrapCase{2, 55, 50, 16, 55, 55, 16, "its cycle passes over the glass lesson"},
+        WrapCase{3, 55, 54, 11, 11, 11, 11, "block placement starts with the level it plays"},
+        WrapCase{3, 98, 54, 54, 54, 54, 54, "its cycle ends on its last layout"},
+        WrapCase{6, 100, 100, 10, 10, 10, 10, "flood counts its levels from 0 and cycles from 10"},
+        WrapCase{6, 105, 100, 16, 16, 16, 16, "its cycle plays 16 for the keys' lesson at 15"}));
 
 }  // namespace
 }  // namespace mm

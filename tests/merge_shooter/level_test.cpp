@@ -42,7 +42,7 @@ class MergeLevel : public RunningLevel {
   void Shoot(int column) {
     const Board& board = Level().game.board();
     app.Tap(Level().view->GlobalPositionOf({column, board.Rows() - 1}));
-    app.WaitFor([this] { return Level().IsSettled() || Level().disableChecks; });
+    app.WaitFor([this] { return Level().IsSettled() || !Level().IsPlaying(); });
   }
 
   VuzizUdezuzo_LevelManager& Level() const { return *Scene<GlobalScript>().Level(); }

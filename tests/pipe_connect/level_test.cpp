@@ -61,7 +61,7 @@ class PipeLevel : public RunningLevel {
   void UseHelp() {
     app.Tap("Booster3");
     app.Tap("UseBooster");
-    ASSERT_TRUE(app.WaitFor([this] { return Game().AcceptsInput() || Level().levelEnd; }));
+    ASSERT_TRUE(app.WaitFor([this] { return Game().AcceptsInput() || !Level().IsPlaying(); }));
   }
 
   PipeConnect_LevelManager& Level() const { return Scene<PipeConnect_LevelManager>(); }
@@ -107,7 +107,7 @@ TEST_F(PipeLevel, JoinedPairsWithGapsShowTheHintAndTheLastMoveStillWins) {
   Drag(kStraightBlue);
   app.Wait(0.5f);
   EXPECT_TRUE(app.Sees("FillHint"));
-  EXPECT_FALSE(Level().levelEnd);
+  EXPECT_TRUE(Level().IsPlaying());
 
   Hold(Level().board.getPathFromIndex(kBlue));
   EXPECT_FALSE(app.Sees("FillHint"));

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/logging/wexa_logger.h"
 #include "engine/scene/display.h"
 #include "games/block_placement/audio_controller.h"
 #include "games/block_placement/game_record.h"
@@ -20,7 +21,6 @@
 #include "hosting/features/tutorial_overlay.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/hud/games_hud_manager.h"
-#include "hosting/sound/top_bar_sound_manager.h"
 #include "kit/kit.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
@@ -33,7 +33,6 @@ using Orvane::GameMode;
 constexpr int kSpecialTilesLevel = 5;
 // The caption stands at the height of the second row.
 constexpr Cell kCaptionCell{4, 1};
-constexpr float kWinDelay = 0.4f;
 constexpr float kEntryDelayPerCell = 0.03f;
 constexpr float kPlayOnCheckDelay = 1.5f;
 constexpr float kFirecrackerCheckDelay = 0.5f;
@@ -62,12 +61,11 @@ Orvane::GameModeSettings StartedMode(const Orvane::GamePlaySettings& settings) {
 
 }  // namespace
 
-RarizOrud_LevelManager::RarizOrud_LevelManager(GameRoot& gameRoot, LevelLifecycle& lifecycle,
-                                               Orvane::BlockLevel blockLevel,
+RarizOrud_LevelManager::RarizOrud_LevelManager(GameRoot& gameRoot, Orvane::BlockLevel blockLevel,
                                                const Orvane::GamePlaySettings& settings)
     : root(gameRoot),
-      current_level(lifecycle.ListLevel()),
-      _lifecycle(lifecycle),
+      current_level(gameRoot.Lifecycle().ListLevel()),
+      _lifecycle(gameRoot.Lifecycle()),
       level(std::move(blockLevel)),
       currentModeSettings(StartedMode(settings)),
       random(static_cast<unsigned>(current_level)),
@@ -120,8 +118,8 @@ void RarizOrud_LevelManager::BuildBoard() {
 }
 
 void RarizOrud_LevelManager::OnCreate() {
+  _lifecycle.Attach(*this);
   GamesHUDManager& hud = root.Hud();
-  hud.OnGoalPanelHidden.Subscribe(*this, [this] { stripeLock = false; });
   hud.OnSuccessCompleted.Subscribe(*this, &RarizOrud_LevelManager::OnLevelComplete);
   // Once for the level: every firecracker of every use lands here.
   Get<FirecrackerBooster>().AnimationEndEvent.Subscribe(
@@ -141,7 +139,7 @@ void RarizOrud_LevelManager::OnCreate() {
   Display().Resized.Subscribe(*this, [this] { Align(); });
   tutorial = Add<HandTutorial>(view->GlobalCentreOf(kCaptionCell).y);
   root.Host().SetTutorialLevel(level.IsTutorial());
-  _lifecycle.Start(current_level);
+  _lifecycle.Start();
   ShowGoals();
   FillAllShapeContainers();
   StartTimeBar(record);
@@ -183,21 +181,42 @@ void RarizOrud_LevelManager::UpdateGoals() {
   }
 }
 
+// The host acts on the fail mode only after a loss.
 void RarizOrud_LevelManager::OnLevelComplete() {
   tutorial->killHandMovement();
-  EndWon();
+  _lifecycle.Finish({.isSuccess = true, .failMode = FailMode::OutOfSpace, .movesLeft = 0});
 }
 
-Task<> RarizOrud_LevelManager::EndWon() {
-  co_await WaitSeconds(kWinDelay);
-  _lifecycle.Report(true, 0, current_level, FailMode::OutOfSpace);
-  Orvane::GameProgressTracker(Prefs()).DeleteProgress(kGameMode);
-}
-
+// A bomb's blast is its own sound.
 void RarizOrud_LevelManager::ReportLoss(FailMode failMode) {
-  if (rules.level_finished() || _lifecycle.HasReported()) return;
-  if (failMode == FailMode::OutOfSpace) Get<TopBar_SoundManager>().PlaySound("levelFail");
-  _lifecycle.Report(false, 0, current_level, failMode);
+  if (rules.level_finished()) return;
+  _lifecycle.Finish({.isSuccess = false,
+                     .failMode = failMode,
+                     .movesLeft = 0,
+                     .failSound = failMode == FailMode::OutOfSpace});
+}
+
+// A won level starts afresh next time; a lost one keeps its record for the next start.
+void RarizOrud_LevelManager::AfterEndHeard(bool isSuccess) {
+  if (isSuccess) Orvane::GameProgressTracker(Prefs()).DeleteProgress(kGameMode);
+}
+
+std::vector<BoosterAction> RarizOrud_LevelManager::Boosters() {
+  return {{.id = PlatformGames::Undo,
+           .apply = [this] { undoLastPlacedBlock(); },
+           .canUse = [this] { return canUseUndo(); }},
+          {.id = PlatformGames::Remove, .apply = [this] { LaunchFirecrackers(); }},
+          {.id = PlatformGames::Rotate, .apply = [this] { ActivateRotateBooster(); }}};
+}
+
+void RarizOrud_LevelManager::OnUnknownBooster(int /*boosterId*/) {
+  WexaLogger::Log(*this, "Unknown booster used");
+}
+
+void RarizOrud_LevelManager::OnBoosterOverlay(bool shown, int boosterId) {
+  if (!shown) return CloseBoosterOverlay();
+  previousBoosterIndex = boosterId;
+  OpenBoosterOverlay();
 }
 
 void RarizOrud_LevelManager::ShowSpecialTilesTutorial() {
@@ -329,8 +348,7 @@ void RarizOrud_LevelManager::CloseBoosterOverlay() {
   boosterOverlayLock = false;
 }
 
-void RarizOrud_LevelManager::PlayOn(FailMode failMode) {
-  _lifecycle.PlayOn();
+void RarizOrud_LevelManager::Revive(FailMode failMode) {
   if (failMode == FailMode::Bomb) {
     rules.PlayOn(RulesFailMode(failMode), 0, OfferedShapes(), currentModeSettings.allowRotation,
                  random);

@@ -13,6 +13,7 @@
 #include "games/block_placement/template/mode_settings.h"
 #include "games/block_placement/template/shape_supply.h"
 #include "games/block_placement/views/shape_container.h"
+#include "games/common/level_game.h"
 #include "hosting/records/fail_mode.h"
 
 namespace mm {
@@ -30,15 +31,23 @@ class TimeModeProgresssBar;
 
 // One level of the game: the board and its rules, the three offered pieces, the goals on the top
 // bar, the boosters, and the end.
-class RarizOrud_LevelManager : public Node, public ShapeInput {
+class RarizOrud_LevelManager : public Node, public ShapeInput, public LevelGame {
  public:
   static constexpr int kSlots = 3;
 
-  RarizOrud_LevelManager(GameRoot& root, LevelLifecycle& lifecycle, Orvane::BlockLevel level,
+  RarizOrud_LevelManager(GameRoot& root, Orvane::BlockLevel level,
                          const Orvane::GamePlaySettings& settings);
 
-  // The goal intro, a tutorial bubble and a booster's dark layer keep the pieces still.
-  bool IsInputEnabled() const { return !boosterOverlayLock && !stripeLock && !tutorialLock; }
+  // The road's questions: the boosters and the play-on; the end reports no moves.
+  std::vector<BoosterAction> Boosters() override;
+  bool CanInteractBooster() const override { return IsInputEnabled(); }
+  void OnBoosterOverlay(bool shown, int boosterId) override;
+  void OnUnknownBooster(int boosterId) override;
+  void Revive(FailMode failMode) override;
+  void AfterEndHeard(bool isSuccess) override;
+
+  // A tutorial bubble and a booster's dark layer keep the pieces still.
+  bool IsInputEnabled() const { return !boosterOverlayLock && !tutorialLock; }
   // Whether a press on a piece would now pick it up.
   bool AcceptsPieces() const;
 
@@ -48,7 +57,6 @@ class RarizOrud_LevelManager : public Node, public ShapeInput {
   void ActivateRotateBooster();
   void OpenBoosterOverlay();
   void CloseBoosterOverlay();
-  void PlayOn(FailMode failMode);
 
   // The rescue by the reason the game ended, and its parts, in level_rescue.cpp. The host's
   // play-on goes its own way.
@@ -104,7 +112,6 @@ class RarizOrud_LevelManager : public Node, public ShapeInput {
   void UpdateGoals();
   void Align();
   void OnLevelComplete();
-  Task<> EndWon();
   void ReportLoss(FailMode failMode);
   void ShowSpecialTilesTutorial();
   void SaveProgress();
@@ -183,7 +190,6 @@ class RarizOrud_LevelManager : public Node, public ShapeInput {
   Ref<BlockShape> rotateBlock;
   bool tilePicked = false;
   bool rotateBoosterActive = false;
-  bool stripeLock = true;
   bool tutorialLock = false;
   bool boosterOverlayLock = false;
   // 1 to 3 while a step of the first level's tutorial runs.
@@ -193,6 +199,8 @@ class RarizOrud_LevelManager : public Node, public ShapeInput {
   bool firstWait = true;
   int totalLinesBefore = 0;
   bool rescueDone = false;
+  // The booster whose overlay was opened last.
+  int previousBoosterIndex = -1;
 };
 
 }  // namespace mm::block_placement

@@ -9,6 +9,7 @@
 #include "games/block_placement/views/block_shape.h"
 #include "games/block_placement/views/board_view.h"
 #include "games/common/game_root.h"
+#include "games/common/level_lifecycle.h"
 #include "home/audio/haptics_manager.h"
 #include "hosting/features/bomb_feature.h"
 #include "hosting/game_order.h"
@@ -40,12 +41,12 @@ bool Holds(const std::vector<T>& list, T item) {
 }  // namespace
 
 bool RarizOrud_LevelManager::AcceptsPieces() const {
-  return root.AcceptsInput() && IsInputEnabled() && !rules.level_finished() && !tilePicked &&
+  return _lifecycle.AcceptsInput() && IsInputEnabled() && !rules.level_finished() && !tilePicked &&
          !currentShape;
 }
 
 void RarizOrud_LevelManager::OnShapePressed(BlockShape& shape, Vec2 point) {
-  const Orvane::PressState state{.gamePaused = !root.AcceptsInput(),
+  const Orvane::PressState state{.gamePaused = !_lifecycle.AcceptsInput(),
                                  .level_finished = rules.level_finished(),
                                  .tilePicked = tilePicked,
                                  .inputEnabled = IsInputEnabled(),

@@ -43,8 +43,13 @@ class LevelGame {
   // it, and the host hears of no end in between.
   virtual bool HasNextBoard() const { return false; }
   virtual void PlayNextBoard() {}
+  // Whether something on the board must play out before the host hears of the end. Asked each
+  // frame once the end's delay has passed.
+  virtual bool HoldsEnd() const { return false; }
   // The last moment before the host hears of the end, for what must not run on behind it.
   virtual void BeforeEndHeard() {}
+  // The host has heard the end: for what the game keeps or drops once the outcome is known there.
+  virtual void AfterEndHeard(bool /*isSuccess*/) {}
 };
 
 }  // namespace mm

@@ -55,7 +55,7 @@ void LevelLifecycle::Start(int gldLevel) {
 bool LevelLifecycle::Finish(const LevelEnd& end) {
   if (_stage != Stage::Playing) return false;
   _stage = Stage::Ending;
-  if (!end.isSuccess) Get<TopBar_SoundManager>().PlaySound("levelFail");
+  if (!end.isSuccess && end.failSound) Get<TopBar_SoundManager>().PlaySound("levelFail");
   _toNextBoard = end.isSuccess && _game && _game->HasNextBoard();
   _ending = HearEnd(end);
   return true;
@@ -69,13 +69,17 @@ float LevelLifecycle::DelayOf(const LevelEnd& end) const {
 // Without a delay the host hears of the end before `Finish` returns.
 Task<> LevelLifecycle::HearEnd(LevelEnd end) {
   if (const float delay = DelayOf(end); delay > 0) co_await WaitSeconds(delay);
+  if (_delays.frames > 0) co_await WaitFrames(_delays.frames);
+  if (_game && _game->HoldsEnd()) co_await WaitUntil([this] { return !_game->HoldsEnd(); });
   if (_toNextBoard) {
     _game->PlayNextBoard();
     co_return;
   }
   if (_game) _game->BeforeEndHeard();
   const int movesLeft = end.movesLeft.value_or(_game ? _game->MovesLeft() : 0);
-  Report(end.isSuccess, movesLeft, Reported(_wrap.end), end.failMode);
+  if (Report(end.isSuccess, movesLeft, Reported(_wrap.end), end.failMode) && _game) {
+    _game->AfterEndHeard(end.isSuccess);
+  }
 }
 
 bool LevelLifecycle::Report(bool isSuccess, int movesLeft, int gldLevel, FailMode failMode) {

@@ -19,6 +19,8 @@ struct LevelEnd {
   FailMode failMode = FailMode::OutOfMoves;
   // The moves left that the host hears; when empty, the level's `MovesLeft` as the host hears it.
   std::optional<int> movesLeft;
+  // A loss that sounds its own way, as a bomb's blast, plays no fail sound.
+  bool failSound = true;
 };
 
 // The road of one level, the same for every game, as one state machine:

@@ -65,6 +65,9 @@ struct EndDelays {
   float nextBoard = 0;
   // From the host's play-on to play again, while the game's remedy takes effect.
   float playOn = 0;
+  // Frames waited after the seconds, for a game whose host hears the end only once the frame
+  // that decided it is over.
+  int frames = 0;
 };
 
 }  // namespace mm

@@ -15,7 +15,6 @@
 #include "hosting/flow/platform_games.h"
 #include "hosting/hud/games_hud_manager.h"
 #include "hosting/sound/booster_sound_manager.h"
-#include "hosting/sound/top_bar_sound_manager.h"
 
 namespace mm::merge_shooter {
 namespace {
@@ -23,20 +22,19 @@ namespace {
 using Misc = VuzizUdezuzo_SoundManager::Misc;
 
 constexpr float kSuccessDelay = 0.3f;
-constexpr int kFailDelayMs = 1400;
 constexpr float kFailWatchSeconds = 1;
 constexpr float kUndoDelay = 0.2f;
 constexpr int kJokerVariant = 0;
 
 }  // namespace
 
-VuzizUdezuzo_LevelManager::VuzizUdezuzo_LevelManager(GameRoot& gameRoot, LevelLifecycle& lifecycle,
-                                                     const spawnLevel& level, uint64_t seed)
+VuzizUdezuzo_LevelManager::VuzizUdezuzo_LevelManager(GameRoot& gameRoot, const spawnLevel& level,
+                                                     uint64_t seed)
     : root(gameRoot),
-      levelNumber(lifecycle.ListLevel() - 1),
+      levelNumber(gameRoot.Lifecycle().ListLevel() - 1),
       rng(seed),
-      game(level, lifecycle.ListLevel() - 1, rng),
-      _lifecycle(lifecycle) {}
+      game(level, levelNumber, rng),
+      _lifecycle(gameRoot.Lifecycle()) {}
 
 void VuzizUdezuzo_LevelManager::Build() {
   Stretch();
@@ -48,6 +46,8 @@ void VuzizUdezuzo_LevelManager::Build() {
 }
 
 void VuzizUdezuzo_LevelManager::OnCreate() {
+  _lifecycle.Attach(*this);
+  _lifecycle.Start();
   createGoalBoard();
   Align();
   Display().Resized.Subscribe(*this, [this] { Align(); });
@@ -76,8 +76,10 @@ void VuzizUdezuzo_LevelManager::createGoalBoard() {
 
 void VuzizUdezuzo_LevelManager::Align() { view->Align(root.BoardArea()); }
 
+bool VuzizUdezuzo_LevelManager::IsPlaying() const { return _lifecycle.IsPlaying(); }
+
 bool VuzizUdezuzo_LevelManager::IsSettled() const {
-  return !_busy.IsHeld() && !disableChecks && game.Shooter().has_value();
+  return !_busy.IsHeld() && IsPlaying() && game.Shooter().has_value();
 }
 
 void VuzizUdezuzo_LevelManager::TryShot(int column) {
@@ -101,7 +103,7 @@ void VuzizUdezuzo_LevelManager::TryShot(int column) {
 }
 
 void VuzizUdezuzo_LevelManager::AfterSettle() {
-  if (disableChecks) return;
+  if (!IsPlaying()) return;
   if (game.goals().IsSucceed() || root.Hud().IsSucceed) return FinishLevel(true);
   if (game.Moves() < 1) return FinishLevel(false);
   if (game.checkFail()) return ShowIdleHints();
@@ -135,24 +137,32 @@ Task<> VuzizUdezuzo_LevelManager::SuccessLevel() {
   FinishLevel(true);
 }
 
+// The board stops before the road decides the end, as a won level is heard at once. Moves still in
+// hand mean the board had no room left.
 void VuzizUdezuzo_LevelManager::FinishLevel(bool success) {
-  if (std::exchange(disableChecks, true)) return;
+  if (!IsPlaying()) return;
   _failWatch.Stop();
   if (success) resetCombos();
-  if (!success) Get<TopBar_SoundManager>().PlaySound("levelFail");
   tutorials->RemoveTutorial();
-  EndLevel(success);
-}
-
-Task<> VuzizUdezuzo_LevelManager::EndLevel(bool success) {
-  if (!success) co_await WaitMs(kFailDelayMs);
   const FailMode failMode = game.Moves() != 0 ? FailMode::OutOfSpace : FailMode::OutOfMoves;
-  _lifecycle.Report(success, game.Moves(), levelNumber + 1, failMode);
+  _lifecycle.Finish({.isSuccess = success, .failMode = failMode});
 }
 
-void VuzizUdezuzo_LevelManager::RevivePlayer(FailMode failMode) {
-  disableChecks = false;
-  _lifecycle.PlayOn();
+std::vector<BoosterAction> VuzizUdezuzo_LevelManager::Boosters() {
+  // No booster helps a board that leaves no shot.
+  const auto canShoot = [this] { return checkFail(); };
+  return {{.id = PlatformGames::Undo,
+           .apply = [this] { ApplyUndo(); },
+           .canUse = [this] { return checkFail() && canUseUndo(); }},
+          {.id = PlatformGames::Shuffle, .apply = [this] { ApplyShuffle(); }, .canUse = canShoot},
+          {.id = PlatformGames::Joker, .apply = [this] { ApplyJoker(); }, .canUse = canShoot}};
+}
+
+void VuzizUdezuzo_LevelManager::OnBoosterOverlay(bool shown, int /*boosterId*/) {
+  activateBoosterOverlay(shown);
+}
+
+void VuzizUdezuzo_LevelManager::Revive(FailMode failMode) {
   Outcome outcome;
   if (failMode == FailMode::OutOfSpace || !game.checkFail()) {
     outcome = game.removeLastTiles(root.Host().ExtraSpace);

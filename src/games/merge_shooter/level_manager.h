@@ -5,6 +5,7 @@
 
 #include "engine/scene/node.h"
 #include "games/common/input_holds.h"
+#include "games/common/level_game.h"
 #include "games/merge_shooter/rules/merge_game.h"
 #include "hosting/records/fail_mode.h"
 #include "platform/random.h"
@@ -23,14 +24,23 @@ class Tutorials;
 class VuzizUdezuzo_TileScript;
 class VuzizUdezuzo_TouchManager;
 
-// One level of the game: its rules, its board on the screen, its moves, goals and outcome.
-class VuzizUdezuzo_LevelManager : public Node {
+// One level of the game: its rules, its board on the screen, its moves, goals and outcome, on the
+// shared road of one level.
+class VuzizUdezuzo_LevelManager : public Node, public LevelGame {
  public:
   // The level's random tiles and the shooter's numbers come from `seed`.
-  VuzizUdezuzo_LevelManager(GameRoot& gameRoot, LevelLifecycle& lifecycle, const spawnLevel& level,
-                            uint64_t seed);
+  VuzizUdezuzo_LevelManager(GameRoot& gameRoot, const spawnLevel& level, uint64_t seed);
 
-  // Whether the board is still and the level runs, so that a tap or a booster may act.
+  // The road's questions: the boosters, the play-on and the moves that the end reports.
+  std::vector<BoosterAction> Boosters() override;
+  bool CanInteractBooster() const override { return IsSettled(); }
+  void OnBoosterOverlay(bool shown, int boosterId) override;
+  void Revive(FailMode failMode) override;
+  int MovesLeft() const override { return game.Moves(); }
+
+  // The level is played: it has started, and its end is not decided.
+  bool IsPlaying() const;
+  // Whether the board is still and the level is played, so that a tap or a booster may act.
   bool IsSettled() const;
   // Fires the shooter tile up a column, when the column and the tutorial allow it.
   void TryShot(int column);
@@ -48,7 +58,6 @@ class VuzizUdezuzo_LevelManager : public Node {
   // The test keys' combo: the merge-chain sound of that index, then the combo text for it.
   void changeComboText(int debugCombo);
   void resetCombos();
-  void RevivePlayer(FailMode failMode);
   void activateBoosterOverlay(bool visible);
 
   GameRoot& root;
@@ -57,7 +66,6 @@ class VuzizUdezuzo_LevelManager : public Node {
   // The level's own chance, so that other draws of the app leave its board alone.
   Random rng;
   MergeGame game;
-  bool disableChecks = false;
 
   Ref<BoardView> view;
   Ref<VuzizUdezuzo_TouchManager> touchManager;
@@ -99,7 +107,6 @@ class VuzizUdezuzo_LevelManager : public Node {
   Task<> FailWatch();
   Task<> SuccessLevel();
   void FinishLevel(bool success);
-  Task<> EndLevel(bool success);
   void ShowIdleHints();
 
   LevelLifecycle& _lifecycle;

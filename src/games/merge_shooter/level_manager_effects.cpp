@@ -110,7 +110,7 @@ void VuzizUdezuzo_LevelManager::playComboAnimation(int comboAmount) {
 }
 
 void VuzizUdezuzo_LevelManager::changeComboText(int debugCombo) {
-  if (disableChecks) return;
+  if (!IsPlaying()) return;
   Get<VuzizUdezuzo_SoundManager>().PlayMatchChainSFX(debugCombo);
   if (debugCombo > 1) playComboAnimation(debugCombo);
 }

@@ -1,16 +1,14 @@
 #include "games/merge_shooter/touch_manager.h"
 
 #include "games/common/game_root.h"
+#include "games/common/level_lifecycle.h"
 #include "games/merge_shooter/level_manager.h"
 #include "games/merge_shooter/views/board_view.h"
-#include "hosting/hud/games_hud_manager.h"
 
 namespace mm::merge_shooter {
 
 void VuzizUdezuzo_TouchManager::OnCreate() {
   Stretch();
-  levelManager.root.Hud().OnGoalPanelHidden.Subscribe(
-      *this, &VuzizUdezuzo_TouchManager::deactivateStripeLock);
   Pressed.Subscribe(*this, [this](const PointerEvent& event) {
     _pressed = true;
     _point = event.position;
@@ -26,7 +24,7 @@ void VuzizUdezuzo_TouchManager::OnCreate() {
 }
 
 bool VuzizUdezuzo_TouchManager::AcceptsInput() const {
-  return levelManager.root.AcceptsInput() && !stripeLock && !inputDisabled && !boosterOverlayLock &&
+  return levelManager.root.Lifecycle().AcceptsInput() && !boosterOverlayLock &&
          levelManager.IsSettled();
 }
 

@@ -11,8 +11,6 @@ class VuzizUdezuzo_TouchManager : public TouchArea {
  public:
   explicit VuzizUdezuzo_TouchManager(VuzizUdezuzo_LevelManager& level) : levelManager(level) {}
 
-  bool isInputEnabled() const { return !inputDisabled; }
-  void changeInput(bool enabled) { inputDisabled = !enabled; }
   // Whether a tap now would be taken.
   bool AcceptsInput() const;
 
@@ -21,16 +19,12 @@ class VuzizUdezuzo_TouchManager : public TouchArea {
  private:
   void OnCreate() override;
   void Update() override;
-  void deactivateStripeLock() { stripeLock = false; }
   void TryShot(Vec2 point);
 
   VuzizUdezuzo_LevelManager& levelManager;
   bool tileShot = false;
   bool _pressed = false;
   Vec2 _point{0};
-  // Set until the level's intro has gone.
-  bool stripeLock = true;
-  bool inputDisabled = false;
 };
 
 }  // namespace mm::merge_shooter

@@ -13,6 +13,8 @@ inline constexpr GameRecord kRecord{
     .id = game_id::kPipeConnect,
     .name = "PipeConnect",
     .levels = {"data/levels/pipe_connect"},
+    // The host hears the end once the frame that decided it is over.
+    .endDelays = {.frames = 1},
     .makeGame = &MakeGame,
     .makeBot = &MakeBot,
     .makeNoviceBot = &MakeNoviceBot,

@@ -14,7 +14,6 @@
 #include "games/pipe_connect/views/pipe_tile.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/hud/games_hud_manager.h"
-#include "hosting/sound/top_bar_sound_manager.h"
 
 namespace mm::pipe_connect {
 namespace {
@@ -25,12 +24,11 @@ constexpr int kTaughtPairs = 3;
 
 }  // namespace
 
-PipeConnect_LevelManager::PipeConnect_LevelManager(GameRoot& gameRoot, LevelLifecycle& lifecycle,
-                                                   const spawnLevel& level)
+PipeConnect_LevelManager::PipeConnect_LevelManager(GameRoot& gameRoot, const spawnLevel& level)
     : root(gameRoot),
-      levelNumber(lifecycle.ListLevel() - 1),
+      levelNumber(gameRoot.Lifecycle().ListLevel() - 1),
       board(level),
-      _lifecycle(lifecycle),
+      _lifecycle(gameRoot.Lifecycle()),
       _moveCount(level.moveCount) {}
 
 void PipeConnect_LevelManager::Build() {
@@ -42,6 +40,8 @@ void PipeConnect_LevelManager::Build() {
 }
 
 void PipeConnect_LevelManager::OnCreate() {
+  _lifecycle.Attach(*this);
+  _lifecycle.Start();
   GamesHUDManager& hud = root.Hud();
   hud.OnFailCompleted.Subscribe(*this, &PipeConnect_LevelManager::failLevel);
   hud.SetData({}, _moveCount, kRecord.id, levelNumber, false, kRecord.hud);
@@ -91,26 +91,34 @@ void PipeConnect_LevelManager::stopFillTextAnim() {
 }
 
 Task<> PipeConnect_LevelManager::failLevel() {
-  // The move that emptied the counter may yet win the level.
   co_await WaitFrames();
   finishLevel(false);
 }
 
+// Won or lost, the host hears of the moves left on the counter as it stands then.
 void PipeConnect_LevelManager::finishLevel(bool success) {
-  if (std::exchange(levelEnd, true)) return;
-  if (!success) Get<TopBar_SoundManager>().PlaySound("levelFail");
+  if (!_lifecycle.Finish({.isSuccess = success, .failMode = FailMode::OutOfMoves})) return;
   handPointer->disableHand();
-  finishDelay(success);
 }
 
-Task<> PipeConnect_LevelManager::finishDelay(bool success) {
-  co_await WaitFrames();
-  _lifecycle.Report(success, _lifecycle.MovesLeft(), levelNumber + 1, FailMode::OutOfMoves);
+bool PipeConnect_LevelManager::IsPlaying() const { return _lifecycle.IsPlaying(); }
+
+int PipeConnect_LevelManager::MovesLeft() const { return _lifecycle.MovesLeft(); }
+
+std::vector<BoosterAction> PipeConnect_LevelManager::Boosters() {
+  return {{.id = PlatformGames::Complete, .apply = [this] { touchManager->activateHelp(); }}};
 }
 
-void PipeConnect_LevelManager::revivePlayer() {
-  levelEnd = false;
-  _lifecycle.PlayOn();
+void PipeConnect_LevelManager::OnBoosterOverlay(bool shown, int /*boosterId*/) {
+  if (shown) {
+    activateBoosterOverlay(true);
+  } else {
+    touchManager->deactivateBoosterOverlay();
+  }
+}
+
+// The board stays as it was; the counter gains the host's extra moves.
+void PipeConnect_LevelManager::Revive(FailMode /*failMode*/) {
   Get<PipeConnect_SoundManager>().PlayMiscSFX(Misc::PlayOn);
   _lifecycle.AddMoves(root.Host().ExtraMoves);
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/scene/node.h"
+#include "games/common/level_game.h"
 #include "games/pipe_connect/rules/pipes.h"
 
 namespace mm {
@@ -17,10 +18,20 @@ class BoardView;
 class PipeConnect_HandTutorial;
 class PipeConnect_TouchManager;
 
-// One level of the game: its board, its moves, its tutorial and its outcome.
-class PipeConnect_LevelManager : public Node {
+// One level of the game: its board, its moves, its tutorial and its outcome, on the shared road of
+// one level.
+class PipeConnect_LevelManager : public Node, public LevelGame {
  public:
-  PipeConnect_LevelManager(GameRoot& gameRoot, LevelLifecycle& lifecycle, const spawnLevel& level);
+  PipeConnect_LevelManager(GameRoot& gameRoot, const spawnLevel& level);
+
+  // The road's questions: the help booster, the play-on and the moves that the end reports.
+  std::vector<BoosterAction> Boosters() override;
+  bool CanInteractBooster() const override { return true; }
+  void OnBoosterOverlay(bool shown, int boosterId) override;
+  void Revive(FailMode failMode) override;
+  int MovesLeft() const override;
+  // The level is played: it has started, and its end is not decided.
+  bool IsPlaying() const;
 
   // Spends a move.
   void setMoveCountdown();
@@ -28,7 +39,6 @@ class PipeConnect_LevelManager : public Node {
   // Wins a full board, or points at the empty cells once every pair is joined.
   void checkForWin();
   void stopFillTextAnim();
-  void revivePlayer();
 
   // On the first level, shows the route of the next pair to join.
   void activateHandPointer();
@@ -42,7 +52,6 @@ class PipeConnect_LevelManager : public Node {
   const int levelNumber;
   const Board board;
   Pipes pipes{board};
-  bool levelEnd = false;
 
   Ref<BoardView> view;
   Ref<PipeConnect_TouchManager> touchManager;
@@ -53,9 +62,9 @@ class PipeConnect_LevelManager : public Node {
   void OnCreate() override;
   void Align();
   void playFillTextAnim();
+  // The move that emptied the counter may yet win the level, so the loss waits for its frame.
   Task<> failLevel();
   void finishLevel(bool success);
-  Task<> finishDelay(bool success);
 
   LevelLifecycle& _lifecycle;
   const int _moveCount;

@@ -2,6 +2,7 @@
 
 #include "engine/input/input_router.h"
 #include "games/common/game_root.h"
+#include "games/common/level_lifecycle.h"
 #include "games/common/swipe_handler.h"
 #include "games/common/test_keys.h"
 #include "games/pipe_connect/level_manager.h"
@@ -10,7 +11,6 @@
 #include "games/pipe_connect/views/hand_tutorial.h"
 #include "games/pipe_connect/views/pipe_tile.h"
 #include "home/audio/haptics_manager.h"
-#include "hosting/hud/games_hud_manager.h"
 
 namespace mm::pipe_connect {
 namespace {
@@ -23,9 +23,6 @@ constexpr float kGlowStepSeconds = 0.1f;
 }  // namespace
 
 void PipeConnect_TouchManager::OnCreate() {
-  stripeLock = levelManager.root.Holds().Take();
-  levelManager.root.Hud().OnGoalPanelHidden.Subscribe(
-      *this, &PipeConnect_TouchManager::deactivateStripeLock);
   _swipes.OnSwipeStarted.Subscribe(*this, &PipeConnect_TouchManager::beganCheck);
   _swipes.OnSwipe.Subscribe(*this, &PipeConnect_TouchManager::moveCheck);
   // However a drag ends, what it drew stays on the board, so it is counted and may win.
@@ -35,8 +32,7 @@ void PipeConnect_TouchManager::OnCreate() {
 }
 
 bool PipeConnect_TouchManager::AcceptsInput() const {
-  return levelManager.root.AcceptsInput() && !levelManager.levelEnd &&
-         levelManager.checkIfMovesCanBePerformed();
+  return levelManager.root.Lifecycle().AcceptsInput() && levelManager.checkIfMovesCanBePerformed();
 }
 
 void PipeConnect_TouchManager::lockForBoosterOverlay() {

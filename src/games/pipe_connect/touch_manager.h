@@ -33,7 +33,6 @@ class PipeConnect_TouchManager : public Object {
 
  private:
   void OnCreate() override;
-  void deactivateStripeLock() { stripeLock.Release(); }
   void OnTestKey(Key key);
   void beganCheck(Vec2 position);
   void moveCheck(Vec2 position);
@@ -49,10 +48,8 @@ class PipeConnect_TouchManager : public Object {
 
   PipeConnect_LevelManager& levelManager;
   SwipeHandler& _swipes;
-  // Each holds the board shut, counted with every other hold on the game, so that the end of one
-  // cannot open the board while another still runs. The first lasts until the level's intro has
-  // gone.
-  InputHolds::Hold stripeLock;
+  // Holds the board shut, counted with every other hold on the game, so that the end of the
+  // overlay cannot open the board while another hold still runs.
   InputHolds::Hold boosterOverlayLock;
   Vec2 prevMousePos{0};
   Ref<PipeConnect_PipeTileScript> currentMatchingHole;

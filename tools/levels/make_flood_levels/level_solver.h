@@ -14,9 +14,15 @@ class SilentHost : public RulesHost {
  public:
   void UpdateMoves(int /*change*/) override {}
   int MovesShown() const override { return 0; }
-  void OnLevelFinished(bool success, FailMode /*failMode*/) override { won |= success; }
+  // The first outcome ends the level, as in the game.
+  void OnLevelFinished(bool success, FailMode /*failMode*/) override {
+    won = success;
+    ended = true;
+  }
+  bool IsLevelEnded() const override { return ended; }
 
   bool won = false;
+  bool ended = false;
 };
 
 // Colour turns that win the level within `moveLimit` taps, found by trying every colour two

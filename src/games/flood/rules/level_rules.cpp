@@ -94,7 +94,8 @@ void LevelRules::SetInitialShape() {
 
 LevelRules::TapResult LevelRules::Tap(Cell position) {
   const BoardTile* tile = GetTile(position);
-  if (_levelEnd || _level.MoveCount < 1 || !tile || !tile->clickable) return TapResult::Ignored;
+  if (_host.IsLevelEnded() || _level.MoveCount < 1 || !tile || !tile->clickable)
+    return TapResult::Ignored;
   const bool tutorialAllows =
       !_features.tutorial || _features.tutorial->IsTileFreeOfTutorialLock(position);
   if (tile->IsMarked() || !tutorialAllows) return TapResult::Refused;
@@ -249,7 +250,7 @@ void LevelRules::FailLevelCheck(bool isPainter) {
 }
 
 void LevelRules::FinishLevel(bool success, FailMode failMode) {
-  if (std::exchange(_levelEnd, true)) return;
+  if (_host.IsLevelEnded()) return;
   _host.OnLevelFinished(success, failMode);
 }
 
@@ -297,7 +298,6 @@ bool LevelRules::ChangeToAdjacentColor() {
 }
 
 void LevelRules::RevivePlayer(int extraMoves) {
-  _levelEnd = false;
   SetMoveCountdown(extraMoves);
   ClearUndoHistory();
 }

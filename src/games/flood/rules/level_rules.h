@@ -76,7 +76,6 @@ class LevelRules {
   // After an effect that holds the loss has ended, with the count already lowered.
   void FailLevelCheck(bool isPainter);
   void FinishLevel(bool success, FailMode failMode);
-  bool IsLevelEnded() const { return _levelEnd; }
 
   void SaveUndoState();
   void ClearUndoHistory() { _modelsHistory.clear(); }
@@ -86,6 +85,7 @@ class LevelRules {
 
   // One change of the automatic colour change; false when no colour could be taken.
   bool ChangeToAdjacentColor();
+  // The host's play-on, once the level is played again.
   void RevivePlayer(int extraMoves);
   // After a feature brought tiles in outside a turn.
   void FIX_UpdateAfterPainter();
@@ -106,7 +106,6 @@ class LevelRules {
   std::vector<Cell> _cells;
   std::vector<Cell> _markedTiles;
   std::vector<LevelPlayerData> _modelsHistory;
-  bool _levelEnd = false;
 };
 
 }  // namespace mm::flood

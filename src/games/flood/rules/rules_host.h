@@ -18,8 +18,10 @@ class RulesHost {
   // before the rules lower their own count.
   virtual void UpdateMoves(int change) = 0;
   virtual int MovesShown() const = 0;
-  // The level has ended; the scene reports it after its delay.
+  // The level's outcome is decided; the scene reports it after its delay. Until a play-on the level
+  // stays ended, and the rules take no more taps and decide no other outcome.
   virtual void OnLevelFinished(bool success, FailMode failMode) = 0;
+  virtual bool IsLevelEnded() const = 0;
   virtual void PlaySound(std::string_view /*name*/) {}
 
   // The board's drawing of the shape.

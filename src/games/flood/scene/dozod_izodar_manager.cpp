@@ -18,16 +18,15 @@
 namespace mm::flood {
 namespace {
 
-// Levels past the end of the list pass over these, which bring in features.
-const std::vector<int> kFeatureLevels{15, 30, 50};
 // Room for the board's outline round the tiles, in tiles.
 constexpr float kOutlineTiles = 0.25f;
 
 }  // namespace
 
+DozodIzodarManager::DozodIzodarManager() : GameRoot(kRecord) {}
+
 void DozodIzodarManager::BuildGame() {
   _sounds = Make<SoundController>();
-  _lifecycle = Make<LevelLifecycle>(*this, kRecord.levels, kFeatureLevels);
   _camera = Add<Camera>();
   _camera->SetName("MainCamera");
 }
@@ -40,12 +39,12 @@ void DozodIzodarManager::OnStart() {
 
 Task<> DozodIzodarManager::StartSequence() {
   const std::optional<LevelConfigData> config =
-      _lifecycle->Load<LevelConfigData>(Host().GetCurrentGameLevel());
+      Lifecycle().Load<LevelConfigData>(Host().GetCurrentGameLevel());
   if (!config) co_return;
-  const int number = _lifecycle->ListLevel();
-  _lifecycle->Start(number);
-  _level = _camera->Add<LevelViewController>(*this, BuildPlayerData(*config, _tileLibrary), number);
+  _level = _camera->Add<LevelViewController>(*this, BuildPlayerData(*config, _tileLibrary),
+                                             Lifecycle().ListLevel());
   _input = _level->Make<InputController>(*_level);
+  Lifecycle().Start();
   _level->LoadView();
   AlignCamera();
   co_await WaitFrames();
@@ -67,53 +66,5 @@ void DozodIzodarManager::AlignCamera() {
 }
 
 Json DozodIzodarManager::SpellLevelKeys(const Json& json) const { return WithFormatKeys(json); }
-
-std::vector<int> DozodIzodarManager::GetBoosters() const {
-  return {PlatformGames::Undo, PlatformGames::Complete};
-}
-
-bool DozodIzodarManager::ApplyBooster(int booster_id) {
-  if (!_level) return false;
-  switch (booster_id) {
-    case PlatformGames::Complete:
-      _level->DoubleAdjacentChange();
-      return true;
-    case PlatformGames::Undo:
-      _level->UndoMove();
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool DozodIzodarManager::CanUseBooster(int booster_id) {
-  if (!_level) return false;
-  switch (booster_id) {
-    case PlatformGames::Complete:
-      return !_level->CheckWin() && !_level->IsLevelEnded() && !_level->IsBusy();
-    case PlatformGames::Undo:
-      return _level->CanUseUndo() && !_level->IsLevelEnded();
-    default:
-      return true;
-  }
-}
-
-bool DozodIzodarManager::CanInteractBooster() {
-  // Mid-effect or after the end a booster would strand the effect's count or undo a spent drop.
-  return _level && _level->IsLevelStarted() && !_level->IsLevelEnded() && !_level->IsBusy() &&
-         !_input->IsHeld();
-}
-
-void DozodIzodarManager::PlayOn(FailMode /*failMode*/) {
-  if (_level) _level->RevivePlayer();
-}
-
-void DozodIzodarManager::OnBoosterOverlayShown(int /*boosterId*/) {
-  if (_level) _level->ActivateBoosterOverlay(true);
-}
-
-void DozodIzodarManager::OnBoosterOverlayHidden() {
-  if (_level) _level->ActivateBoosterOverlay(false);
-}
 
 }  // namespace mm::flood

@@ -8,7 +8,6 @@
 
 namespace mm {
 class Camera;
-class LevelLifecycle;
 }  // namespace mm
 
 namespace mm::flood {
@@ -17,10 +16,12 @@ class InputController;
 class LevelViewController;
 class SoundController;
 
-// The scene of the flood-colour game, its side of the contract with the host, and the holder of
-// the services that its parts reach through `DozodIzodar`.
+// The scene of the flood-colour game, and the holder of the services that its parts reach through
+// `DozodIzodar`. Its level answers the host through the shared road of one level.
 class DozodIzodarManager : public GameRoot {
  public:
+  DozodIzodarManager();
+
   static constexpr int GAME_ID = 6;
   static constexpr HudMode kHudMode{};
   // The camera that the board is laid out for; on the screen it is fitted between the bars.
@@ -35,30 +36,20 @@ class DozodIzodarManager : public GameRoot {
 
   const flood::TileLibrary& TileLibrary() const { return _tileLibrary; }
   Camera& MainCamera() const { return *_camera; }
-  LevelLifecycle& Lifecycle() const { return *_lifecycle; }
   SoundController& Sounds() const { return *_sounds; }
   // Null until the level is built, and for good when its file is bad.
   LevelViewController* Level() const { return _level.Get(); }
   InputController& Input() const { return *_input; }
 
-  std::vector<int> GetBoosters() const override;
-  bool ApplyBooster(int booster_id) override;
-  bool CanUseBooster(int booster_id) override;
-  bool CanInteractBooster() override;
-  void PlayOn(FailMode failMode) override;
-
  private:
   void BuildGame() override;
   void OnStart() override;
-  void OnBoosterOverlayShown(int boosterId) override;
-  void OnBoosterOverlayHidden() override;
   Json SpellLevelKeys(const Json& json) const override;
   Task<> StartSequence();
   void AlignCamera();
 
   const flood::TileLibrary _tileLibrary = GameTileLibrary();
   Ref<Camera> _camera;
-  Ref<LevelLifecycle> _lifecycle;
   Ref<SoundController> _sounds;
   Ref<LevelViewController> _level;
   Ref<InputController> _input;

@@ -1,21 +1,20 @@
 #include "games/flood/scene/input_controller.h"
 
+#include "games/common/level_lifecycle.h"
 #include "games/common/test_keys.h"
 #include "games/flood/scene/dozod_izodar_manager.h"
 #include "games/flood/scene/level_view_controller.h"
 #include "home/audio/haptics_manager.h"
-#include "hosting/hud/games_hud_manager.h"
 
 namespace mm::flood {
 
 void InputController::OnCreate() {
-  _level.Manager().Hud().OnGoalPanelHidden.Subscribe(*this, &InputController::DeactivateStripeLock);
   ListenToTestKeys(*this, [this](Key key) { OnTestKey(key); });
 }
 
 bool InputController::AcceptsInput() const {
-  return _level.Manager().AcceptsInput() && !_stripeLock && !_holds.IsHeld() &&
-         !_level.IsLevelEnded() && !_level.BoosterOverlayActiveInHierarchy();
+  return _level.Manager().Lifecycle().AcceptsInput() && !_holds.IsHeld() &&
+         !_level.BoosterOverlayActiveInHierarchy();
 }
 
 bool InputController::OnTileTapped(Cell cell) {

@@ -9,8 +9,8 @@ namespace mm::flood {
 
 class LevelViewController;
 
-// Turns a tap on a tile into a colour turn. It takes taps once the level's intro has gone, while
-// no effect holds the input and the level has not ended.
+// Turns a tap on a tile into a colour turn. It takes taps while the level is played and takes
+// input, and no effect holds it.
 class InputController : public Object {
  public:
   explicit InputController(LevelViewController& level) : _level(level) {}
@@ -21,7 +21,6 @@ class InputController : public Object {
   bool IsHeld() const { return _holds.IsHeld(); }
   // Whether a tap on the board would be played now.
   bool AcceptsInput() const;
-  void DeactivateStripeLock() { _stripeLock = false; }
   // A tile's view was pressed. True when the tap was played.
   bool OnTileTapped(Cell position);
 
@@ -31,8 +30,6 @@ class InputController : public Object {
 
   LevelViewController& _level;
   InputHolds _holds;
-  // Set until the level's intro has gone.
-  bool _stripeLock = true;
 };
 
 }  // namespace mm::flood

@@ -12,7 +12,6 @@
 #include "games/flood/views/tile_view.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/hud/games_hud_manager.h"
-#include "hosting/sound/top_bar_sound_manager.h"
 
 namespace mm::flood {
 namespace {
@@ -35,6 +34,7 @@ void LevelViewController::Build() {
 
 void LevelViewController::OnCreate() {
   ViewController::OnCreate();
+  _root.Lifecycle().Attach(*this);
   _board = GetView()->BoardParent().Add<BoardViewController>(
       _root.TileLibrary(), BoardViewController::Level{
                                .isMarked =
@@ -212,9 +212,37 @@ Task<> LevelViewController::MultiChangeAdjacent(int adjacentAmount) {
   _changingColors = false;
 }
 
-void LevelViewController::RevivePlayer() {
+std::vector<BoosterAction> LevelViewController::Boosters() {
+  return {{.id = PlatformGames::Undo,
+           .apply = [this] { UndoMove(); },
+           .canUse = [this] { return CanUseUndo() && !IsLevelEnded(); }},
+          {.id = PlatformGames::Complete,
+           .apply = [this] { DoubleAdjacentChange(); },
+           .canUse = [this] { return !CheckWin() && !IsLevelEnded() && !IsBusy(); }}};
+}
+
+// Mid-effect a booster would strand the effect's count or undo a spent drop.
+bool LevelViewController::CanInteractBooster() const {
+  return _isLevelStarted && !IsBusy() && !Input().IsHeld();
+}
+
+void LevelViewController::OnBoosterOverlay(bool shown, int /*boosterId*/) {
+  ActivateBoosterOverlay(shown);
+}
+
+void LevelViewController::Revive(FailMode /*failMode*/) {
   _rules->RevivePlayer(_root.Host().ExtraMoves);
-  _root.Lifecycle().PlayOn();
+}
+
+int LevelViewController::MovesLeft() const { return _root.Hud().GetMovesData(); }
+
+bool LevelViewController::HoldsEnd() const { return _board->FloodingInProgress(); }
+
+// An automatic colour change that still waits after a win has nothing left to do. After a loss none
+// waits by then: a change stops itself at its next step, well within the end's delay.
+void LevelViewController::BeforeEndHeard() {
+  StopAllRoutines();
+  _changingColors = false;
 }
 
 void LevelViewController::UpdateMoves(int change) { _root.Hud().UpdateMoves(change, false, true); }
@@ -222,20 +250,10 @@ void LevelViewController::UpdateMoves(int change) { _root.Hud().UpdateMoves(chan
 int LevelViewController::MovesShown() const { return _root.Hud().GetMovesData(); }
 
 void LevelViewController::OnLevelFinished(bool success, FailMode failMode) {
-  if (!success) Get<TopBar_SoundManager>().PlaySound("levelFail");
-  _finishDelay = FinishDelay(success, failMode);
+  _root.Lifecycle().Finish({.isSuccess = success, .failMode = failMode});
 }
 
-Task<> LevelViewController::FinishDelay(bool success, FailMode failMode) {
-  co_await WaitSeconds(kFinishDelaySeconds);
-  co_await WaitUntil([this] { return !_board->FloodingInProgress(); });
-  if (success) {
-    // An automatic colour change that still waits has nothing left to do.
-    StopAllRoutines();
-    _changingColors = false;
-  }
-  _root.Lifecycle().Report(success, _root.Hud().GetMovesData(), _gldLevelIndex, failMode);
-}
+bool LevelViewController::IsLevelEnded() const { return _root.Lifecycle().HasEnded(); }
 
 void LevelViewController::PlaySound(std::string_view name) { Sounds().PlaySound(name); }
 

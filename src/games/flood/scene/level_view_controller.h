@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/task.h"
+#include "games/common/level_game.h"
 #include "games/common/view_controller.h"
 #include "games/flood/board/board_geometry.h"
 #include "games/flood/model/level_player_data.h"
@@ -20,15 +21,14 @@ class SoundController;
 class TileView;
 
 // One level in play: its board of tile views, the rules that play on it, the moves on the top
-// bar, the end and its report, undo, the automatic colour change and play-on.
+// bar, undo, the automatic colour change and play-on, on the shared road of one level.
 class LevelViewController : public ViewController<LevelViewController, LevelView>,
-                            public RulesHost {
+                            public RulesHost,
+                            public LevelGame {
  public:
   // The colour booster's number of changes, and the pause after each.
   static constexpr int kAdjacentChanges = 2;
   static constexpr float kAdjacentChangeSeconds = 0.3f;
-  // The least time between the end and its report.
-  static constexpr float kFinishDelaySeconds = 1;
 
   // `gldLevelIndex` is the number of the level's file, which the end reports.
   LevelViewController(DozodIzodarManager& root, LevelPlayerData level, int gldLevelIndex);
@@ -64,7 +64,6 @@ class LevelViewController : public ViewController<LevelViewController, LevelView
   Cell CellAt(Vec2 global) const;
 
   bool IsLevelStarted() const { return _isLevelStarted; }
-  bool IsLevelEnded() const { return _rules->IsLevelEnded(); }
   // An effect of the rules or the colour booster is under way.
   bool IsBusy() const;
 
@@ -78,17 +77,26 @@ class LevelViewController : public ViewController<LevelViewController, LevelView
   bool CheckWin() const { return _rules->CheckWin(); }
   // The colour booster: two automatic colour changes.
   void DoubleAdjacentChange();
-  void RevivePlayer();
   // For the debug options.
   void SetMoveCountdown(int moveChange) { _rules->SetMoveCountdown(moveChange); }
   void BackdoorTryToSpawnPainters(int countAdded) {
     _rules->BackdoorTryToSpawnPainters(countAdded);
   }
 
+  // The road's questions: the boosters, the play-on, and the end that waits for the board.
+  std::vector<BoosterAction> Boosters() override;
+  bool CanInteractBooster() const override;
+  void OnBoosterOverlay(bool shown, int boosterId) override;
+  void Revive(FailMode failMode) override;
+  int MovesLeft() const override;
+  bool HoldsEnd() const override;
+  void BeforeEndHeard() override;
+
   // The rules' side of the scene.
   void UpdateMoves(int change) override;
   int MovesShown() const override;
   void OnLevelFinished(bool success, FailMode failMode) override;
+  bool IsLevelEnded() const override;
   void PlaySound(std::string_view name) override;
   void CreatePlayerShapeLayer() override;
   void SetupPlayerShapeLayer(std::span<const Cell> shape, std::span<const Cell> added,
@@ -107,7 +115,6 @@ class LevelViewController : public ViewController<LevelViewController, LevelView
   void OnGoalPanelHidden();
   bool AreEffectsRunning() const;
   Task<> MultiChangeAdjacent(int adjacentAmount);
-  Task<> FinishDelay(bool success, FailMode failMode);
 
   DozodIzodarManager& _root;
   LevelPlayerData _level;
@@ -121,7 +128,6 @@ class LevelViewController : public ViewController<LevelViewController, LevelView
   int _levelNumber = 0;
   bool _isLevelStarted = false;
   bool _changingColors = false;
-  Task<> _finishDelay;
 };
 
 }  // namespace mm::flood

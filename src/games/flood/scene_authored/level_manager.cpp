@@ -14,7 +14,6 @@
 #include "hosting/flow/platform_games.h"
 #include "hosting/game_order.h"
 #include "hosting/hud/games_hud_manager.h"
-#include "hosting/sound/top_bar_sound_manager.h"
 #include "kit/kit.h"
 
 namespace mm::flood::scene_authored {
@@ -22,7 +21,6 @@ namespace {
 
 constexpr const char* kTutorialText =
     "Tap a colour to grow your shape.\nFill the board with one colour!";
-constexpr float kFinishSeconds = 1;
 constexpr float kCaptionFadeSeconds = 0.3f;
 // The soft light behind the board.
 constexpr float kBackdropSide = 1300;
@@ -30,6 +28,9 @@ constexpr float kBackdropSide = 1300;
 constexpr float kEntrySecondsPerCell = 0.025f;
 
 }  // namespace
+
+DuzuvOzaz_LevelManager::DuzuvOzaz_LevelManager(GameRoot& gameRoot)
+    : root(gameRoot), _lifecycle(gameRoot.Lifecycle()) {}
 
 void DuzuvOzaz_LevelManager::Build() {
   Stretch();
@@ -45,6 +46,7 @@ void DuzuvOzaz_LevelManager::Build() {
 }
 
 void DuzuvOzaz_LevelManager::OnCreate() {
+  _lifecycle.Attach(*this);
   root.Hud().OnFailCompleted.Subscribe(*this, &DuzuvOzaz_LevelManager::failLevel);
   Display().Resized.Subscribe(*this, [this] { waitAlign(); });
 }
@@ -55,7 +57,6 @@ void DuzuvOzaz_LevelManager::setupLevel(int level) {
   EmptyPreviewObject();
   if (!setLevelNumber(level - 1)) return;
   handPointer->Hide();
-  levelEnd = false;
 
   _rules = std::make_unique<TurnRules>(Board::FromTemplate(currLevel->currentLevel));
   generateFromTileMap();
@@ -68,11 +69,10 @@ void DuzuvOzaz_LevelManager::setupLevel(int level) {
   changeMarkedColor(_rules->CurrentColor());
   updateMarkedBorder(covered);
 
-  _lifecycle.Start(level);
+  _lifecycle.Start();
   GamesHUDManager& hud = root.Hud();
   hud.SetData({}, currLevel->moveCount, GAME_ID, gldLevelNum, false);
   hud.DisableStreakBar();
-  touchManager->setInput(true);
   waitAlign();
   checkWin();
 }
@@ -215,8 +215,25 @@ DuzuvOzaz_TileScript* DuzuvOzaz_LevelManager::TileAt(Cell cell) const {
   return tile == tileList.end() ? nullptr : tile->second.Get();
 }
 
-bool DuzuvOzaz_LevelManager::CanInteractBooster() const {
-  return _rules && !levelEnd && !_boosterRunning;
+bool DuzuvOzaz_LevelManager::IsPlaying() const { return _lifecycle.IsPlaying(); }
+
+int DuzuvOzaz_LevelManager::MovesLeft() const { return _lifecycle.MovesLeft(); }
+
+std::vector<BoosterAction> DuzuvOzaz_LevelManager::Boosters() {
+  return {{.id = PlatformGames::Undo,
+           .apply = [this] { undoMove(); },
+           .canUse = [this] { return canUseUndo(); }},
+          {.id = PlatformGames::Complete, .apply = [this] { doubleAdjacentChange(); }}};
+}
+
+bool DuzuvOzaz_LevelManager::CanInteractBooster() const { return _rules && !_boosterRunning; }
+
+void DuzuvOzaz_LevelManager::OnBoosterOverlay(bool shown, int boosterId) {
+  if (shown) {
+    activateBoosterOverlay(true, boosterId);
+  } else {
+    touchManager->deactivateBoosterOverlay();
+  }
 }
 
 void DuzuvOzaz_LevelManager::failLevel() { finishLevel(false, FailMode::OutOfMoves); }
@@ -227,30 +244,26 @@ void DuzuvOzaz_LevelManager::checkWin() {
   if (_rules && _rules->checkWin()) finishLevel(true, FailMode::OutOfMoves);
 }
 
+// A win reports no fail mode of its own.
 void DuzuvOzaz_LevelManager::finishLevel(bool success, FailMode failMode) {
-  if (levelEnd) return;
-  levelEnd = true;
-  if (!success) Get<TopBar_SoundManager>().PlaySound("levelFail", 0, 0);
-  touchManager->setInput(false);
+  if (!_lifecycle.Finish(
+          {.isSuccess = success, .failMode = success ? FailMode::OutOfMoves : failMode})) {
+    return;
+  }
   // A win with no stage to follow ends the lesson: its caption leaves with the hand, and does not
   // stay on under the win screen.
   if (success && !levelWithin) Animate(*tutorialText).FadeTo(0, kCaptionFadeSeconds);
-  _finish = finishDelay(success, failMode);
 }
 
-Task<> DuzuvOzaz_LevelManager::finishDelay(bool success, FailMode failMode) {
-  co_await WaitSeconds(kFinishSeconds);
-  if (success && levelWithin) {
-    _booster.Stop();
-    _boosterRunning = false;
-    setupLevel(gldLevelNum + 1);
-    co_return;
-  }
-  _lifecycle.Report(success, _lifecycle.MovesLeft(), levelNumber + 1,
-                    success ? FailMode::OutOfMoves : failMode);
+// The second stage plays on the same level, without a new intro.
+void DuzuvOzaz_LevelManager::PlayNextBoard() {
+  _booster.Stop();
+  _boosterRunning = false;
+  setupLevel(gldLevelNum + 1);
 }
 
-void DuzuvOzaz_LevelManager::revivePlayer(FailMode failMode) {
+// The level is open again by then: a bomb's blast is undone, any other loss gains moves.
+void DuzuvOzaz_LevelManager::Revive(FailMode failMode) {
   if (failMode == FailMode::Bomb) {
     for (const Cell cell : _rules->RestoreBombs()) {
       tileList.at(cell)->restoreBomb();
@@ -258,9 +271,6 @@ void DuzuvOzaz_LevelManager::revivePlayer(FailMode failMode) {
   } else {
     setMoveCountdown(root.Host().ExtraMoves);
   }
-  levelEnd = false;
-  _lifecycle.PlayOn();
-  touchManager->setInput(true);
 }
 
 }  // namespace mm::flood::scene_authored

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "games/common/level_game.h"
 #include "games/flood/scene_authored/levels/level_data.h"
 #include "games/flood/scene_authored/rules/turn_rules.h"
 #include "games/flood/scene_authored/views/tile_script.h"
@@ -26,13 +27,22 @@ class DuzuvOzaz_TileScript;
 class DuzuvOzaz_TouchManager;
 
 // One level of the game, with the stage that follows it once it is won: the board and palette on
-// the screen, the moves, bombs, undo and booster, and the outcome.
-class DuzuvOzaz_LevelManager : public Node {
+// the screen, the moves, bombs, undo and booster, and the outcome, on the shared road of one level.
+class DuzuvOzaz_LevelManager : public Node, public LevelGame {
  public:
   static constexpr int GAME_ID = 6;
 
-  DuzuvOzaz_LevelManager(GameRoot& gameRoot, LevelLifecycle& lifecycle)
-      : root(gameRoot), _lifecycle(lifecycle) {}
+  explicit DuzuvOzaz_LevelManager(GameRoot& gameRoot);
+
+  // The road's questions: the boosters, the play-on and the stage after a won one.
+  std::vector<BoosterAction> Boosters() override;
+  // Whether a booster may start now: the stage is built, and no booster runs.
+  bool CanInteractBooster() const override;
+  void OnBoosterOverlay(bool shown, int boosterId) override;
+  void Revive(FailMode failMode) override;
+  int MovesLeft() const override;
+  bool HasNextBoard() const override { return levelWithin; }
+  void PlayNextBoard() override;
 
   // Builds the stage for the host's level of the game, from 1.
   void setupLevel(int level);
@@ -48,9 +58,8 @@ class DuzuvOzaz_LevelManager : public Node {
   void undoMove();
   // The Complete booster: two automatic changes, 0.3 s apart.
   void doubleAdjacentChange() { _booster = BoosterChanges(); }
-  void revivePlayer(FailMode failMode);
-  // Whether a booster may start now: the stage is built and running, and no booster runs.
-  bool CanInteractBooster() const;
+  // The stage is played: it has started, and its end is not decided.
+  bool IsPlaying() const;
 
   // For the bot and the tests: the palette and board as they are shown.
   const TurnRules* Rules() const { return _rules.get(); }
@@ -62,7 +71,6 @@ class DuzuvOzaz_LevelManager : public Node {
 
   GameRoot& root;
   Ref<DuzuvOzaz_TouchManager> touchManager;
-  bool levelEnd = true;
 
  private:
   // The band of the drawing order that the board takes above the booster's dark layer.
@@ -90,7 +98,6 @@ class DuzuvOzaz_LevelManager : public Node {
   void failLevel();
   void bombExplode();
   void finishLevel(bool success, FailMode failMode);
-  Task<> finishDelay(bool success, FailMode failMode);
 
   LevelLifecycle& _lifecycle;
   std::optional<DuzuvOzaz_LevelData> _table;
@@ -116,7 +123,6 @@ class DuzuvOzaz_LevelManager : public Node {
   bool _boosterRunning = false;
   bool _overlayShown = false;
   Task<> _booster;
-  Task<> _finish;
 };
 
 }  // namespace mm::flood::scene_authored

@@ -71,7 +71,7 @@ Task<> DuzuvOzaz_LevelManager::BoosterChanges() {
   _boosterRunning = true;
   const InputHolds::Hold hold = root.Holds().Take();
   for (int change = 0; change < kBoosterChanges; ++change) {
-    if (!levelEnd) changeToAdjacentColor();
+    if (IsPlaying()) changeToAdjacentColor();
     co_await WaitSeconds(kBoosterChangeSeconds);
   }
   _boosterRunning = false;

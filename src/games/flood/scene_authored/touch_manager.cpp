@@ -2,11 +2,11 @@
 
 #include "engine/ui/touch_area.h"
 #include "games/common/game_root.h"
+#include "games/common/level_lifecycle.h"
 #include "games/common/test_keys.h"
 #include "games/flood/scene_authored/level_manager.h"
 #include "games/flood/scene_authored/sound_manager.h"
 #include "games/flood/scene_authored/views/tile_script.h"
-#include "hosting/hud/games_hud_manager.h"
 
 namespace mm::flood::scene_authored {
 namespace {
@@ -18,8 +18,6 @@ constexpr int kTestKeyBooster = 1;
 }  // namespace
 
 void DuzuvOzaz_TouchManager::OnCreate() {
-  levelManager.root.Hud().OnGoalPanelHidden.Subscribe(
-      *this, &DuzuvOzaz_TouchManager::deactivateStripeLock);
   ListenToTestKeys(*this, [this](Key key) { OnTestKey(key); });
 }
 
@@ -37,7 +35,7 @@ void DuzuvOzaz_TouchManager::Watch(DuzuvOzaz_TileScript& tile) {
 }
 
 bool DuzuvOzaz_TouchManager::AcceptsInput() const {
-  return levelManager.root.AcceptsInput() && !stripeLock && inputActive && !boosterOverlayLock;
+  return levelManager.root.Lifecycle().AcceptsInput() && !boosterOverlayLock;
 }
 
 void DuzuvOzaz_TouchManager::Press(DuzuvOzaz_TileScript& tile) {

@@ -15,7 +15,6 @@ class DuzuvOzaz_TouchManager : public Object {
 
   // Takes the presses of a tile that the level has made.
   void Watch(DuzuvOzaz_TileScript& tile);
-  void setInput(bool setTo) { inputActive = setTo; }
   void deactivateBoosterOverlay();
   // Whether a press would be taken now.
   bool AcceptsInput() const;
@@ -24,15 +23,11 @@ class DuzuvOzaz_TouchManager : public Object {
 
  private:
   void OnCreate() override;
-  void deactivateStripeLock() { stripeLock = false; }
   void OnTestKey(Key key);
   void Press(DuzuvOzaz_TileScript& tile);
   void Release();
 
   DuzuvOzaz_LevelManager& levelManager;
-  bool inputActive = true;
-  // Set until the level's intro has gone.
-  bool stripeLock = true;
   bool boosterOverlayLock = false;
   Ref<DuzuvOzaz_TileScript> currTile;
 };
