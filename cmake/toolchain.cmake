@@ -18,12 +18,14 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-# With paths made relative to the checkout, all work trees share one cache.
+# With paths made relative to the checkout, all work trees share one cache. The cache checks every
+# header by its content: taking the headers from the last compile's dependency list, or trusting a
+# file's inode and times, handed out an object made from other headers in a tree of work trees that
+# are made, rebased and removed all day.
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
-      CCACHE_DEPEND=1 CCACHE_INODECACHE=1
-      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+      CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 # Precompiles a header of library includes and sets `out_options` to the options that use it.
