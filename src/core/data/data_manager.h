@@ -118,6 +118,8 @@ class DataManager : public Object {
   Event<int> HandlePlayOnLevel;                          // playId
   Event<bool, const StoreItem*> handlePurchaseComplete;  // result, the item or null
   Event<int> DailyChallengeStateChanged;                 // a DAILY_CHALLENGE_STATUS
+  // An experiment gave the player do-overs of failed levels: the level flow counts from 0.
+  Event<> FailLevelDoOversGranted;
   // battleOpponentId, isCompleted, userResult, gameId
   Event<int, bool, BATTLE_RESULT, int> OnRunningBattleEnded;
   Event<int, FRIEND_STATUS> OnFriendStateChanged;  // userId, newStatus

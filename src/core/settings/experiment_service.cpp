@@ -5,10 +5,10 @@
 #include "core/analytics/wexa_analytics.h"
 #include "core/backend/addresses.h"
 #include "core/backend/reported_request.h"
+#include "core/data/data_manager.h"
 #include "core/data/data_storage.h"
 #include "core/data/flow_keys.h"
 #include "core/settings/app_version_manager.h"
-#include "hosting/flow/game_manager.h"
 #include "platform/http.h"
 #include "platform/random.h"
 
@@ -98,8 +98,7 @@ void ExperimentService::UpdateFailLevelSettings(int experimentId, int group) {
   if (Prefs().HasKey(flow_keys::kFailLevelDoOver)) return;
   // From here on the key is the level flow's do-over counter.
   Prefs().SetInt(flow_keys::kFailLevelDoOver, group == kGetsDoOvers ? 0 : kNoDoOvers);
-  const auto games = Find<GameManager>();
-  if (games && group == kGetsDoOvers) games->SetFailLevelDoOver(0);
+  if (group == kGetsDoOvers) Get<DataManager>().FailLevelDoOversGranted.Raise();
   AddExperimentEvent(experimentId, group);
 }
 

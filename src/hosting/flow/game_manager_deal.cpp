@@ -21,6 +21,7 @@ void RemoveFirst(std::vector<int>& ids, int id) {
 void GameManager::OnCreate() {
   _levelsServices = Make<LevelsServices>();
   _failLevelDoOver = Prefs().GetInt(flow_keys::kFailLevelDoOver, -1);
+  Get<DataManager>().FailLevelDoOversGranted.Subscribe(*this, [this] { SetFailLevelDoOver(0); });
   Get<DataManager>().DailyChallengeStateChanged.Subscribe(*this, [this](int newStatus) {
     _isInDailyChallenge = newStatus == DAILY_CHALLENGE_STATUS::ONGOING;
   });
