@@ -104,6 +104,26 @@ TEST(InputHolds, TheBoardIsFreeOnlyOnceEveryHoldIsGiven) {
   EXPECT_FALSE(holds.IsHeld());
 }
 
+TEST(InputHolds, AHoldKeepsThePlayerOnlyFromWhatItReaches) {
+  using Reach = InputHolds::Reach;
+  InputHolds holds;
+  InputHolds::Hold finger = holds.Take(Reach::Boosters);
+  EXPECT_FALSE(holds.IsHeld());
+  EXPECT_TRUE(holds.AreBoostersHeld());
+
+  InputHolds::Hold lesson = holds.Take(Reach::Everything);
+  finger.Release();
+  EXPECT_TRUE(holds.IsHeld());
+  EXPECT_TRUE(holds.AreBoostersHeld()) << "the lesson still holds the buttons";
+
+  const InputHolds::Hold flight = holds.Take();
+  lesson.Release();
+  EXPECT_TRUE(holds.IsHeld());
+  EXPECT_FALSE(holds.AreBoostersHeld());
+  holds.ReleaseAll();
+  EXPECT_FALSE(holds.IsHeld());
+}
+
 TEST(InputHolds, ReleasingAllFreesTheBoardForGoodFromTheHoldsTakenBefore) {
   InputHolds holds;
   InputHolds::Hold shuffle = holds.Take();

@@ -2,15 +2,20 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "games/matching/tile_match/game_record.h"
 #include "games/matching/tile_match/game_scene.h"
 #include "games/matching/tile_match/level_master.h"
 #include "games/matching/tile_match/touch_manager.h"
 #include "games/matching/tile_match/views/tile_view.h"
+#include "hosting/features/tutorial_overlay.h"
 #include "hosting/records/game_id.h"
 #include "hosting/scene_names.h"
 #include "kit/widgets.h"
 #include "tests/support/running_level.h"
+#include "tools/drive/level_player.h"
 
 namespace mm::tile_match {
 namespace {
@@ -88,14 +93,13 @@ TEST_F(TileLevelTest, TapsDoNotReachTheBoardWhileTheBoosterOverlayIsOpen) {
   app.Wait(0.6f);
   ASSERT_EQ(Board().Bar().size(), 1);
   UseBooster(0);
-  EXPECT_TRUE(Level().touchManager->boosterOverlayLock);
+  EXPECT_TRUE(Scene<GameScene>().Holds().IsHeld()) << "the overlay holds the board";
   TapTile(1);
   app.Wait(0.5f);
   EXPECT_EQ(Board().Bar().size(), 1) << "the undo is still on its way";
   UntilInput();
   EXPECT_EQ(Board().Bar().size(), 0);
   EXPECT_TRUE(Board().Tile(0).onBoard);
-  EXPECT_FALSE(Level().touchManager->boosterOverlayLock);
 }
 
 TEST_F(TileLevelTest, APlayOnThatLeavesTheBoardEmptyWinsTheLevel) {
@@ -136,6 +140,31 @@ TEST_F(TileLevelTest, AfterTheShuffleEveryTileRestsOnItsPlaceAndTheBoardTakesTap
   }
   EXPECT_FALSE(moved) << "every tile rests on its new place";
   TapTile(0);
+  app.Wait(0.6f);
+  EXPECT_EQ(Board().Bar().size(), 1);
+}
+
+// The glass lesson of level 5 keeps taps off the board until the player closes it, and not a moment
+// longer.
+TEST_F(TileLevelTest, ALessonKeepsTapsOffTheBoardUntilItIsClosed) {
+  constexpr int kGlassLesson = 5;
+  StartAtLevel(app, game_id::kTileMatch, kGlassLesson);
+  const GameScene& scene = Scene<GameScene>();
+  ASSERT_TRUE(app.WaitFor([&] { return scene.IsLessonHeld(); }));
+  const std::vector<int> onBoard = Board().OnBoard();
+  const auto free = *std::ranges::find_if(
+      onBoard, [this](int id) { return Board().CanTake(id) && Board().Tile(id).glassCount == 0; });
+  TapTile(free);
+  app.Wait(0.5f);
+  EXPECT_EQ(Board().Bar().size(), 0) << "the lesson holds the board before its overlay shows";
+
+  ASSERT_TRUE(app.WaitFor([&] { return scene.Tutorial().CloseButtonSpot().has_value(); }));
+  // The overlay refuses to close for a moment after it appears.
+  app.Wait(1);
+  app.Tap(*scene.Tutorial().CloseButtonSpot());
+  EXPECT_FALSE(scene.IsLessonHeld());
+  UntilInput();
+  TapTile(free);
   app.Wait(0.6f);
   EXPECT_EQ(Board().Bar().size(), 1);
 }

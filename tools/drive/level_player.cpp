@@ -77,7 +77,9 @@ bool RunBot(Harness& harness, uint64_t botSeed, float patience, BotSkill skill, 
   int idleFrames = 0;
   int gestures = 0;
   while (host.IsGameRunning) {
-    const auto move = game.AcceptsInput() ? bot->NextMove(game, random) : std::nullopt;
+    // A lesson holds the board until the bot closes it.
+    const bool asks = game.AcceptsInput() || game.IsLessonHeld();
+    const auto move = asks ? bot->NextMove(game, random) : std::nullopt;
     if (move) {
       if (++gestures > gestureLimit) return false;
       idleFrames = 0;

@@ -31,6 +31,7 @@ void GameRoot::Build() {
   Add<IngameBackground>();
   _hud = Add<GamesHUDManager>();
   _tutorial = Add<TutorialOverlay>();
+  _tutorial->OnTutorialClose.Subscribe(*this, [this] { _lessonHold.Release(); });
   _boosterOverlay = Add<UseBoosterManager>();
   SetCurrentGlobal();
   if (_record) _lifecycle = Make<LevelLifecycle>(*this, *_record);
@@ -42,6 +43,11 @@ PlatformGames& GameRoot::Host() const { return Get<PlatformGames>(); }
 void GameRoot::SetCurrentGlobal() { Host().SetCurrentGlobal(*this); }
 
 void GameRoot::StartLevel(int gldLevel) { Host().StartLevel(GetBoosters(), gldLevel); }
+
+void GameRoot::ShowLesson(float bubblePosition, std::string text, Vec2 at, bool alternateBubble) {
+  _lessonHold = _holds.Take(InputHolds::Reach::Everything);
+  _tutorial->ActivateTutorialOverlay(bubblePosition, std::move(text), at, alternateBubble);
+}
 
 Rect GameRoot::BoardArea(bool withStreakBar) const {
   const Insets safe = Display().SafeInsets();

@@ -39,9 +39,16 @@ class GameRoot : public Scene, public IGlobalScript {
   Rect BoardArea(const Rect& safeArea, bool withStreakBar) const;
   // Whether the player may touch the board: the level runs, and nothing holds it.
   bool AcceptsInput() const;
-  // What keeps the player off the board meanwhile: the booster overlay takes one, and on the road
-  // the goal intro holds it until the HUD hides its panel.
+  // What keeps the player off the board and the booster buttons meanwhile: the booster overlay
+  // and a lesson take one, on the road the goal intro holds both until the HUD hides its panel,
+  // and a game's own effect takes one for as long as it plays.
   const InputHolds& Holds() const { return _holds; }
+  // Asks the tutorial overlay for a lesson (`TutorialOverlay::ActivateTutorialOverlay`), which
+  // holds the board and the booster buttons from now until the player closes it.
+  void ShowLesson(float bubblePosition, std::string text, Vec2 at = {},
+                  bool alternateBubble = false);
+  // A lesson holds the board, whether its overlay has appeared yet or not.
+  bool IsLessonHeld() const { return _lessonHold.IsHeld(); }
   // Tells the host that the level is built.
   void StartLevel(int gldLevel);
 
@@ -93,7 +100,7 @@ class GameRoot : public Scene, public IGlobalScript {
   Ref<UseBoosterManager> _boosterOverlay;
   Ref<TutorialOverlay> _tutorial;
   InputHolds _holds;
-  InputHolds::Hold _overlayHold;
+  InputHolds::Hold _overlayHold, _lessonHold;
 };
 
 }  // namespace mm

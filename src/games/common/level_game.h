@@ -24,8 +24,9 @@ class LevelGame {
 
   // In the order of the host's booster bar; the host hears the ids at each start.
   virtual std::vector<BoosterAction> Boosters() = 0;
-  // Whether the booster buttons may react now. Asked only while the level is played.
-  virtual bool CanInteractBooster() const = 0;
+  // Whether the booster buttons may react now, for what the level's holds (`GameRoot::Holds`) do
+  // not say. Asked only while the level is played and nothing holds the buttons.
+  virtual bool CanInteractBooster() const { return true; }
   // The use-booster overlay has opened over the board, or closed again.
   virtual void OnBoosterOverlay(bool /*shown*/, int /*boosterId*/) {}
   // The host asked for a booster that the level does not offer.

@@ -22,7 +22,7 @@ LevelLifecycle::LevelLifecycle(GameRoot& root, LevelList levels, std::vector<int
 
 // The goal intro keeps the player off the board until the HUD has hidden its panel, once a scene.
 void LevelLifecycle::Build() {
-  if (_gatesIntro) _introHold = _root.Holds().Take();
+  if (_gatesIntro) _introHold = _root.Holds().Take(InputHolds::Reach::Everything);
 }
 
 void LevelLifecycle::OnCreate() {
@@ -139,7 +139,7 @@ bool LevelLifecycle::CanUseBooster(int boosterId) const {
 }
 
 bool LevelLifecycle::CanInteractBooster() const {
-  return _game && IsPlaying() && IntroOver() && _game->CanInteractBooster();
+  return _game && IsPlaying() && !_root.Holds().AreBoostersHeld() && _game->CanInteractBooster();
 }
 
 void LevelLifecycle::OnBoosterOverlay(bool shown, int boosterId) {

@@ -46,7 +46,7 @@ std::optional<Gesture> TileMatchBot::NextMove(GameRoot& game, Random& random) {
   if (!root.levelMaster) return std::nullopt;
   const ZedorOraru_LevelMaster& level = *root.levelMaster;
   // The board waits for the tutorial's bubble to be closed.
-  if (level.touchManager->tutorialOverlayLock) return CloseLesson(game);
+  if (game.IsLessonHeld()) return CloseLesson(game);
   if (!level.touchManager->AcceptsInput() || level.IsBusy()) return std::nullopt;
   const TileBoard& board = *level.board;
 

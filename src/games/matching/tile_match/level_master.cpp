@@ -77,7 +77,8 @@ void ZedorOraru_LevelMaster::setupLevel() {
 void ZedorOraru_LevelMaster::setupPart() {
   setLevelNumber();
   _lifecycle.Start();
-  touchManager->inputEnabled = false;
+  _clearedHold.Release();
+  _introWaitHold = root.Holds().Take(InputHolds::Reach::Everything);
   shuffleActive = undoAfterShuffle = false;
   previousTile.reset();
   _flying.clear();
@@ -143,7 +144,7 @@ void ZedorOraru_LevelMaster::moveAroundPoint() {
 Task<> ZedorOraru_LevelMaster::waitTopStart() {
   // The first level's second part starts without the intro wait.
   if (levelIndex() != "0_1") co_await WaitSeconds(kIntroWait);
-  touchManager->inputEnabled = true;
+  _introWaitHold.Release();
   activateTutorialOverlay(true);
 }
 
@@ -164,6 +165,12 @@ Task<> ZedorOraru_LevelMaster::nextPartAfterClearing() {
   setupPart();
 }
 
+void ZedorOraru_LevelMaster::ReleaseHolds() {
+  _introWaitHold.Release();
+  _shuffleHold.Release();
+  _clearedHold.Release();
+}
+
 void ZedorOraru_LevelMaster::Revive(FailMode failMode) {
   Get<ZedorOraru_SoundManager>().PlayUISFX(kReviveSound);
   const std::vector<int> inBar = board->Bar().tiles();
@@ -177,7 +184,7 @@ void ZedorOraru_LevelMaster::Revive(FailMode failMode) {
   }
   ShowBoard();
   changeSlotCount();
-  touchManager->inputEnabled = true;
+  ReleaseHolds();
   UpdateGoal();
   // A revive that empties the board wins; one that leaves it blocked is judged again.
   if (board->BoardEmpty()) StartWin();

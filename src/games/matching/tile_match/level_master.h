@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "games/common/input_holds.h"
 #include "games/common/level_game.h"
 #include "games/matching/common/smooth_noise.h"
 #include "games/matching/tile_match/levels/level_choice.h"
@@ -62,7 +63,6 @@ class ZedorOraru_LevelMaster : public Node, public LevelGame {
 
   // The road's questions: the boosters, the revive and the second part.
   std::vector<BoosterAction> Boosters() override;
-  bool CanInteractBooster() const override;
   void OnBoosterOverlay(bool shown, int boosterId) override;
   void Revive(FailMode failMode) override;
   bool HasNextBoard() const override { return _part == 0 && _level.parts.size() > 1; }
@@ -129,6 +129,8 @@ class ZedorOraru_LevelMaster : public Node, public LevelGame {
   // The board is empty: the level is won a second later.
   void StartWin();
   void bombExplode();
+  // A revive gives the board and the buttons back, whatever held them when the level was lost.
+  void ReleaseHolds();
 
   // Tutorials and overlays.
   void repositionHand();
@@ -166,6 +168,9 @@ class ZedorOraru_LevelMaster : public Node, public LevelGame {
   bool undoAfterShuffle = false;
   bool _boosterOverlayShown = false;
   bool handHidden = false;
+  // The board and the booster buttons wait for the intro of a part, a shuffle, and the win of a
+  // cleared board.
+  InputHolds::Hold _introWaitHold, _shuffleHold, _clearedHold;
   Task<> _finish, _alert;
 
   // The scale that the scene gives the bar, before a board has been fitted.

@@ -4,7 +4,6 @@
 #include "games/matching/tile_match/level_master.h"
 #include "games/matching/tile_match/rules/fail_checks.h"
 #include "games/matching/tile_match/sound_manager.h"
-#include "games/matching/tile_match/touch_manager.h"
 #include "games/matching/tile_match/views/animations.h"
 #include "games/matching/tile_match/views/slot_bar_view.h"
 #include "games/matching/tile_match/views/tile_art.h"
@@ -83,7 +82,7 @@ void ZedorOraru_LevelMaster::landTile(int id) {
   // The revive may have taken it off the bar on its way.
   if (!board->Bar().Holds(id)) return;
   const std::vector<int> three = board->Land(id);
-  if (board->BoardEmpty()) touchManager->inputEnabled = false;
+  if (board->BoardEmpty()) _clearedHold = root.Holds().Take(InputHolds::Reach::Everything);
   if (three.empty()) return;
   Get<ZedorOraru_SoundManager>().PlayMatchSFX();
   clearTiles(three);

@@ -1,8 +1,8 @@
 #include "engine/draw/image.h"
+#include "games/common/game_root.h"
 #include "games/matching/common/gather_scatter.h"
 #include "games/matching/tile_match/level_master.h"
 #include "games/matching/tile_match/sound_manager.h"
-#include "games/matching/tile_match/touch_manager.h"
 #include "games/matching/tile_match/views/slot_bar_view.h"
 #include "games/matching/tile_match/views/tile_view.h"
 #include "hosting/flow/platform_games.h"
@@ -22,14 +22,8 @@ std::vector<BoosterAction> ZedorOraru_LevelMaster::Boosters() {
           {.id = PlatformGames::Complete, .apply = [this] { matchMissingTiles(); }}};
 }
 
-bool ZedorOraru_LevelMaster::CanInteractBooster() const { return touchManager->getInput(); }
-
 void ZedorOraru_LevelMaster::OnBoosterOverlay(bool shown, int /*boosterId*/) {
-  if (shown) {
-    activateBoosterOverlay(true);
-  } else {
-    touchManager->deactivateBoosterOverlay();
-  }
+  activateBoosterOverlay(shown);
 }
 
 void ZedorOraru_LevelMaster::undoLastAction() {
@@ -62,7 +56,7 @@ void ZedorOraru_LevelMaster::shuffleRemainingTiles() { StartRoutine(shuffleTiles
 // The tiles gather in a heap over the board, trade places there, and fly out to their new places.
 Task<> ZedorOraru_LevelMaster::shuffleTilesTween() {
   shuffleActive = true;
-  touchManager->inputEnabled = false;
+  _shuffleHold = root.Holds().Take(InputHolds::Reach::Everything);
   const Vec2 centre = _onScreen.ToTable(_border->GlobalPosition());
   const GatherScatter heap{.centerX = centre.x, .depth = centre.y};
   for (const int id : board->OnBoard()) {
@@ -77,7 +71,7 @@ Task<> ZedorOraru_LevelMaster::shuffleTilesTween() {
   }
   co_await WaitSeconds(GatherScatter::kSettleTime);
   shuffleActive = false;
-  touchManager->inputEnabled = true;
+  _shuffleHold.Release();
   if (std::exchange(undoAfterShuffle, false)) undoLastAction();
   repositionHand();
   checkTileSpecialFeatureFail();

@@ -5,7 +5,6 @@
 #include "games/common/level_lifecycle.h"
 #include "games/common/tutorial_hand.h"
 #include "games/matching/tile_match/level_master.h"
-#include "games/matching/tile_match/touch_manager.h"
 #include "games/matching/tile_match/views/slot_bar_view.h"
 #include "games/matching/tile_match/views/tile_art.h"
 #include "games/matching/tile_match/views/tile_view.h"
@@ -53,10 +52,8 @@ Task<> ZedorOraru_LevelMaster::waitHand() {
 }
 
 void ZedorOraru_LevelMaster::activateTutorialOverlay(bool visible) {
-  ZedorOraru_TouchManagerScript& touch = *touchManager;
   if (!visible) {
     if (!_tutorialShown) return;
-    touch.tutorialOverlayLock = false;
     setTilesFront(std::exchange(_tutorialShown, std::nullopt)->lifted, false);
     return;
   }
@@ -64,14 +61,12 @@ void ZedorOraru_LevelMaster::activateTutorialOverlay(bool visible) {
   const int taught = _part == 0 ? _lifecycle.PlayerLevel() - 1 : levelNumber();
   _tutorialShown = TutorialOverlayFor(taught, *board, kTutorialLevels);
   if (!_tutorialShown) return;
-  touch.tutorialOverlayLock = true;
   setTilesFront(_tutorialShown->lifted, true);
   Vec2 at = MarkersMiddle();
   if (_tutorialShown->anchor) {
     at = {0, GlobalPositionOf(*_tutorialShown->anchor).y + kMysteryBubbleRise * WorldUnit()};
   }
-  root.Tutorial().ActivateTutorialOverlay(TutorialOverlay::kAtPosition,
-                                          std::string(_tutorialShown->text), at);
+  root.ShowLesson(TutorialOverlay::kAtPosition, std::string(_tutorialShown->text), at);
 }
 
 void ZedorOraru_LevelMaster::setTilesFront(const std::vector<int>& ids, bool front) {
@@ -83,7 +78,6 @@ void ZedorOraru_LevelMaster::setTilesFront(const std::vector<int>& ids, bool fro
 void ZedorOraru_LevelMaster::activateBoosterOverlay(bool visible) {
   if (_boosterOverlayShown == visible) return;
   _boosterOverlayShown = visible;
-  touchManager->boosterOverlayLock = visible;
   slotBar->SetFront(visible);
   _border->SetActive(!visible);
   _boosterBorder->SetActive(visible);

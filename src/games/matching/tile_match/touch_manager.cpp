@@ -23,13 +23,7 @@ void ZedorOraru_TouchManagerScript::OnCreate() {
 }
 
 bool ZedorOraru_TouchManagerScript::AcceptsInput() const {
-  return levelMaster.root.Lifecycle().AcceptsInput() && inputEnabled && !boosterOverlayLock &&
-         !tutorialOverlayLock;
-}
-
-void ZedorOraru_TouchManagerScript::deactivateBoosterOverlay() {
-  levelMaster.activateBoosterOverlay(false);
-  boosterOverlayLock = false;
+  return levelMaster.root.Lifecycle().AcceptsInput();
 }
 
 void ZedorOraru_TouchManagerScript::checkRaycast(Vec2 checkPos) {

@@ -21,16 +21,8 @@ class ZedorOraru_TouchManagerScript : public Object {
   ZedorOraru_TouchManagerScript(ZedorOraru_LevelMaster& level, SwipeHandler& swipes)
       : levelMaster(level), _swipes(swipes) {}
 
-  // Touch input is on and no tutorial overlay holds it: the booster buttons may react.
-  bool getInput() const { return inputEnabled && !tutorialOverlayLock; }
   // A press would reach the board now.
   bool AcceptsInput() const;
-  void deactivateBoosterOverlay();
-
-  bool inputEnabled = true;
-  // Set while the booster overlay is open, so that no tap races the booster's effect.
-  bool boosterOverlayLock = false;
-  bool tutorialOverlayLock = false;
 
  private:
   void OnCreate() override;
