@@ -38,9 +38,11 @@ void VipMonetization::Build() {
       kit::Label(popup, "Active this week!", kit::GoldText(54), {.active = isActive});
   buy.SetActive(!isActive);
   _loader = Placed(popup.Frame().Add<LoaderObjectManager>(), {.active = false});
-  _purchaseFailed = kit::Group(popup.Frame(), {.name = "PurchaseFailed", .active = false});
+  // Over the whole screen with its own dimmer and card, so that the offer's picture and words do
+  // not show beside the message.
+  _purchaseFailed = kit::Fill(*this, "PurchaseFailed");
+  _purchaseFailed->SetActive(false);
   kit::Dimmer(*_purchaseFailed);
-  // Its own card, so that the message does not sit on the offer's picture and price.
   kit::FramedPanel(*_purchaseFailed, {.width = 780, .height = 440}, true);
   kit::Label(*_purchaseFailed, "The purchase did not go through.", kit::BodyText(50).Wrapped(),
              {.at = {0, 80}, .width = 680});
