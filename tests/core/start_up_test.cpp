@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <regex>
 
@@ -10,6 +11,7 @@
 #include "engine/scene/scene_manager.h"
 #include "tests/core/core_test.h"
 #include "tools/drive/journey.h"
+#include "tools/drive/targets.h"
 
 namespace mm {
 namespace {
@@ -92,6 +94,26 @@ TEST_F(StartUp, AReturningPlayerIsHomeWithinHalfASecond) {
   ASSERT_TRUE(Boot());
   EXPECT_TRUE(Application().Scenes().IsLoaded("MainScene"));
   EXPECT_LT(Hub().Time().now, 0.5);
+}
+
+// The main screen settles for some frames before the splash's scene goes, and the home must not
+// wait for that: it takes a press as soon as the splash has faded from over it.
+TEST_F(StartUp, AReturningPlayersPlayTakesAPressOnceTheSplashHasFaded) {
+  ASSERT_TRUE(Boot());
+  PlayJourney(*harness, 3);
+  Quit();
+  Prefs();
+  harness->Start();
+  const auto playTakesAPress = [&] {
+    const std::vector<Node*> found = VisibleTargets(harness->Stage(), "PlayDeck");
+    return std::ranges::any_of(found, [](Node* node) { return TapPointOf(*node).has_value(); });
+  };
+  ASSERT_TRUE(WaitFor([&] { return Application().Scenes().IsLoaded("MainScene"); }));
+  const double homeLoaded = Hub().Time().now;
+  ASSERT_TRUE(WaitFor(playTakesAPress));
+  EXPECT_TRUE(Application().Scenes().IsLoaded("SplashScene"));
+  EXPECT_FALSE(harness->Sees("SplashScene"));
+  EXPECT_LE(Hub().Time().now - homeLoaded, 0.15);
 }
 
 TEST_F(StartUp, ALateSkipOfTheChatDoesNotSkipTheFirstPlay) {

@@ -1,15 +1,20 @@
 #include "core/boot/splash_manager.h"
 
 #include "core/boot/entry.h"
-#include "core/boot/main_screen.h"
 #include "core/boot/splash_view.h"
 #include "core/data/data_manager.h"
 #include "core/data/logic_services.h"
 #include "engine/core/app.h"
-#include "engine/scene/display.h"
 #include "engine/scene/scene_manager.h"
 
 namespace mm {
+namespace {
+
+// Long enough to read as a dissolve, and short enough that the home takes a press a few frames
+// after it has loaded.
+constexpr float kDissolveSeconds = 0.1f;
+
+}  // namespace
 
 void SplashManager::Build() { _view = Add<SplashView>(); }
 
@@ -30,10 +35,13 @@ Task<> SplashManager::SplashLoop() {
   Scenes().SceneLoaded.Subscribe(*this, [this](const std::string&) { Dissolve(); });
 }
 
-// Runs while the next scene settles behind the splash, so that it adds nothing to the wait.
+// The next scene is whole from its first frame, so the splash leaves at once from over it. Faded
+// out, it neither draws nor takes a press, though its scene stays loaded until the main screen has
+// settled.
 void SplashManager::Dissolve() {
-  const float seconds = MainScreen::kSettleFrames / static_cast<float>(Display().RefreshRate());
-  Animate(*this).FadeTo(0, seconds).SetEase(Ease::InCubic);
+  Animate(*this).FadeTo(0, kDissolveSeconds).SetEase(Ease::OutQuad).OnComplete([this] {
+    SetActive(false);
+  });
 }
 
 }  // namespace mm
