@@ -19,12 +19,12 @@ constexpr float kNoLevel = -1;
 // The category is a key; a tester reads the game's own name.
 std::string Heading() { return fmt::format("{} level", kRecord.name); }
 
-// A turn of six tiles makes a vertical brush, seven a horizontal one, eight or more a spray.
+// Each button plays a turn that filled that many tiles, which earns the painter of its size.
 constexpr std::array<std::pair<int, const char*>, 4> kPainterTurns{{
-    {6, "Spawn a vertical brush"},
-    {7, "Spawn a horizontal brush"},
-    {8, "Spawn a spray"},
-    {9, "Spawn a spray (9 tiles)"},
+    {6, "Add booster 6 tiles"},
+    {7, "Add booster 7 tiles"},
+    {8, "Add booster 8 tiles"},
+    {9, "Add booster 9+ tiles"},
 }};
 
 }  // namespace

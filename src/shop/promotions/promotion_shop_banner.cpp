@@ -13,6 +13,10 @@ namespace mm {
 namespace {
 
 constexpr Vec2 kBannerSize{940, 307};
+// The contents sit in the middle of the cream below the banner, their two-line names clear of
+// its edge, with the button beside them.
+constexpr Vec2 kContentsAt{-130, -120};
+constexpr Vec2 kOpenButtonAt{-210, 150};
 
 }  // namespace
 
@@ -28,12 +32,12 @@ void PromotionShopBanner::Build() {
                                   .pivot = Anchor::Top});
   _name = kit::Label(*this, "", kit::TitleText(70),
                      {.anchor = Anchor::Top, .at = {0, -110}, .width = 800});
-  _contents = kit::RowOf(*this, 4, {.at = {-130, -150}});
+  _contents = kit::RowOf(*this, 4, {.at = kContentsAt});
   _timer = Placed(Add<TimerRemainningTime>(), {.anchor = Anchor::TopLeft, .at = {150, -24}});
   auto& open = kit::Button(*this, "See Offer", kit::Green,
                            {.name = "SeePromotion",
                             .anchor = Anchor::BottomRight,
-                            .at = {-210, 120},
+                            .at = kOpenButtonAt,
                             .width = 340,
                             .height = 130});
   open.OnClick([this] { OnClick(); });

@@ -63,7 +63,8 @@ void LeaderboardManager::Build() {
   BuildTabs(column);
   BuildNoFacebookPanel(column);
   BuildLockPanel(column);
-  column.Add<TabHeaderView>("Leaderboard");
+  // The header spans the screen as on every other tab; the column keeps the rows' width.
+  safeArea.Add<TabHeaderView>("Leaderboard");
 }
 
 void LeaderboardManager::BuildTabs(Node& column) {
