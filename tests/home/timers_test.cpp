@@ -106,9 +106,10 @@ TEST(TimeText, ShowsTheTwoLargestUnits) {
     int seconds;
     const char *withUnits, *without;
   } cases[] = {
-      {0, "0m 0s", "00:00"},     {605, "10m 5s", "10:05"},    {3600, "59m 0s", "59:00"},
-      {3660, "1h 1m", "01:01"},  {86399, "23h 59m", "23:59"}, {86400, "0d 24h", "00:24"},
-      {90000, "1d 1h", "01:01"}, {172800, "1d 24h", "01:24"},
+      {0, "0m 0s", "00:00"},       {605, "10m 5s", "10:05"},    {3600, "59m 0s", "59:00"},
+      {3660, "1h 1m", "01:01"},    {86399, "23h 59m", "23:59"}, {86400, "1d 0h", "01:00"},
+      {90000, "1d 1h", "01:01"},   {172799, "1d 23h", "01:23"}, {172800, "2d 0h", "02:00"},
+      {431999, "4d 23h", "04:23"}, {432000, "5d 0h", "05:00"},  {435600, "5d 1h", "05:01"},
   };
   for (const auto& each : cases) {
     EXPECT_EQ(TimeToStringConvertor::GetTimeInString(each.seconds, true), each.withUnits);

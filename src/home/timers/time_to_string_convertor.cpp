@@ -23,11 +23,9 @@ std::string AdjustWithNoDays(int hours, int minutes, int seconds, bool hasSuffix
   return TwoFields(hours, 'h', minutes, 'm', hasSuffix);
 }
 
-// Whole days read as one day less and 24 hours.
+// Whole days read as they are, "5d 0h": one day less and 24 hours, "4d 24h", reads as a wrong sum.
 std::string AdjustWithDays(int days, int hours, bool hasSuffix) {
-  hours %= kHoursPerDay;
-  if (hours < 1) return TwoFields(days - 1, 'd', kHoursPerDay, 'h', hasSuffix);
-  return TwoFields(days, 'd', hours, 'h', hasSuffix);
+  return TwoFields(days, 'd', hours % kHoursPerDay, 'h', hasSuffix);
 }
 
 }  // namespace
