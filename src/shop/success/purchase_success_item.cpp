@@ -23,8 +23,10 @@ bool InRange(int value, int first, int last) { return value >= first && value <=
 void PurchaseSuccessItem::Build() {
   SetSize(_isBig ? kBigSize : kSmallSize);
   const Vec2 size{_isBig ? kBigTileWidth : kSmallSize.x, Size().y};
-  // The empty tile waits in its place, so that the list is laid out before its rewards pop in.
+  // The empty tile waits in its place, so that the list is laid out before its rewards pop in;
+  // it twinkles meanwhile, so that it reads as a reward on its way rather than an empty slot.
   kit::Panel(*this, kit::Surface::Dark, {.width = size.x, .height = size.y});
+  kit::Sparkles(*this, {.width = size.x, .height = size.y});
   _mainObject = kit::Group(*this, {.active = false});
   _mainObject->Stretch();
   kit::Glow(*_mainObject, kit::Gold.top.WithAlpha(0.35f), {.at = {0, 30}, .width = size.x});
