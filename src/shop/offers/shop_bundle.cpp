@@ -13,6 +13,10 @@ constexpr std::string_view kBundleWord = "bundle";
 constexpr char kNamesFolder[] = "bundels_names/bundle_";
 // The name's middle below the card's top: on the coloured inside, clear of the frame's rim.
 constexpr float kTitleBelowTop = 90;
+// The contents' middle: above the buy button, or halfway between the name and the card's foot
+// when there is none.
+constexpr float kSlotsY = 40;
+constexpr float kSlotsYWithoutButton = -30;
 
 }  // namespace
 
@@ -35,7 +39,8 @@ void ShopBundle::Build() {
       {.anchor = Anchor::Top, .at = {0, 10}, .width = 560, .height = 150, .active = false});
   _title = kit::Label(*this, "", kit::TitleText(64),
                       {.anchor = Anchor::Top, .at = {0, -kTitleBelowTop}, .width = 700});
-  auto& slots = kit::RowOf(*this, 10, {.at = {0, 40}});
+  auto& slots = kit::RowOf(*this, 10, {.at = {0, kSlotsY}});
+  _slots = slots;
   cashContainer = slots.Add<ShopBundleItem>();
   packContainer = slots.Add<ShopBundleItem>();
   for (int index = 0; index < kBoosterSlots; ++index)
@@ -44,6 +49,11 @@ void ShopBundle::Build() {
       *this, "", kit::Green,
       {.name = "BuyBundle", .anchor = Anchor::Bottom, .at = {0, 20}, .width = 420, .height = 140});
   buyButton->OnClick([this] { onClick(); });
+}
+
+void ShopBundle::HideBuyButton() {
+  buyButton->SetActive(false);
+  _slots->SetY(kSlotsYWithoutButton);
 }
 
 void ShopBundle::OnCreate() {

@@ -27,6 +27,9 @@ class ShopBundle : public Node {
   void SetData(const StoreItem& item);
   void onClick();
   void EnableBuyButton();
+  // Without its buy button, as on the page that thanks for it, its contents sit lower, in the
+  // middle of the card.
+  void HideBuyButton();
 
   BundleType bundleType;
   std::string store_id;
@@ -41,6 +44,7 @@ class ShopBundle : public Node {
 
   Ref<Image> bundleNameImg;
   Ref<Text> _title;
+  Ref<Node> _slots;
   Ref<ShopBundleItem> cashContainer, packContainer;
   std::vector<Ref<ShopBundleItem>> boostersContainer;
 };

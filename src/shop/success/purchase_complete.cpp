@@ -69,7 +69,7 @@ void PurchaseComplete::Build() {
   cashPackImage = kit::Picture(stage, "RoruziZeriz/big_cash/cash_2", {.width = 520});
   _newBundleImage = kit::Picture(stage, "shop/bundle_0", {.width = 900, .active = false});
   bundle = stage.Add<ShopBundle>(BundleType::Special);
-  bundle->buyButton->SetActive(false);
+  bundle->HideBuyButton();
   amount = kit::Label(*_page, "", kit::TitleText(72), {.width = 900});
   tapToText = kit::Label(*_page, "Tap to claim", kit::TitleText(44));
   claimbutton = kit::Button(*_page, "Claim", kit::Green, {.name = "ClaimPurchase"});
