@@ -107,9 +107,16 @@ void PiggyPromotion::SetPiggyPromotionData(PromotionPtr promotion) {
   _purchaseCompletePrefab->PopupClosed.Subscribe(*this, &PiggyPromotion::OnPurchaseSuccessClosed);
 }
 
-void PiggyPromotion::OpenInfo() { kit::PopIn(*_infoScreen); }
+// The poster stands in the bank's place, so that the bank's title and close do not show around it.
+void PiggyPromotion::OpenInfo() {
+  _mainPanel->SetActive(false);
+  kit::PopIn(*_infoScreen);
+}
 
-void PiggyPromotion::CloseInfo() { _infoScreen->SetActive(false); }
+void PiggyPromotion::CloseInfo() {
+  _infoScreen->SetActive(false);
+  kit::PopIn(*_mainPanel);
+}
 
 // The store sells the bank's current sum as the item's cash.
 void PiggyPromotion::OnClick() {
