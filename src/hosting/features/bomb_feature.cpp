@@ -11,7 +11,8 @@ namespace {
 constexpr int kWarningAmount = 3;
 constexpr float kBlastSeconds = 0.9f;
 constexpr float kSmokeSeconds = 0.6f;
-constexpr float kFontSize = 58;
+// Large enough that the count reads at 30 units on the smallest piece that carries a bomb.
+constexpr float kFontSize = 68;
 
 constexpr const char* kIdle = "Idle";
 constexpr const char* kIdleWarning = "Idle_Red_Glow";

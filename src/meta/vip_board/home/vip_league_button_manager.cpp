@@ -24,6 +24,9 @@ namespace {
 constexpr Vec2 kHandSpot{84, 48};
 constexpr int kSmallFont = 32;
 constexpr int kLargeFont = 39;
+// The button is drawn a little smaller than its layout size; these keep its captions 30 units high.
+constexpr int kTimerFont = 34;
+constexpr float kRibbonWidth = 240;
 constexpr char kLockName[] = "Vip board";
 constexpr float kQuickMusicSwitch = 0.3f;
 
@@ -43,14 +46,14 @@ void VIPLeagueButtonManager::Build() {
   kit::Disc(*_rankContainer, kit::Black, {.width = 92});
   _rankText = kit::Label(*_rankContainer, "", kit::GoldText(34), {.width = 80});
   _timerContainer = kit::Group(Face(), {.name = "VipTimer", .at = {0, -128}, .active = false});
-  _timer = Placed(_timerContainer->Add<TimerRemainningTime>(TimerLook{.fontSize = 30}),
+  _timer = Placed(_timerContainer->Add<TimerRemainningTime>(TimerLook{.fontSize = kTimerFont}),
                   {.width = 200, .height = 52});
   _finishedText = kit::TagPill(Face(), "Finished", {.at = {0, -128}, .active = false}).Parent();
   _diceBadge = kit::Group(Face(), {.name = "VipDice", .at = {106, 90}, .active = false});
   kit::Disc(*_diceBadge, kit::Red, {.width = 76});
   _numOfCubes = kit::Label(*_diceBadge, "", kit::TitleText(kLargeFont), {.width = 64});
-  _newWeekRibbon =
-      kit::Picture(Face(), "vip_board/new_week", {.at = {0, -128}, .width = 220, .active = false});
+  _newWeekRibbon = kit::Picture(Face(), "vip_board/new_week",
+                                {.at = {0, -128}, .width = kRibbonWidth, .active = false});
   _animator = Make<Animator>();
   _animator->Define("VIPicon_collect",
                     Clip(0.4f)

@@ -23,7 +23,7 @@ constexpr float kGlassSide = 0.97f * kTileSide;
 // The face's middle lies a little above the picture's, which has the tile's edge below it.
 constexpr Vec2 kFaceOffset{0, -6};
 constexpr Vec2 kShadowOffset{5, -12};
-constexpr float kBombScale = 0.42f;
+constexpr float kBombScale = 0.45f;
 constexpr Vec2 kBombAt{0.3f * kTileSide, -0.3f * kTileSide};
 // Above the overlay's dark layer, and below what the overlay shows.
 constexpr int kFrontFirst = 210;
