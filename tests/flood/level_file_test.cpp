@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "games/common/level_wrap.h"
+#include "games/flood/game_record.h"
 #include "games/flood/model/level_building.h"
-#include "games/flood/rules/level_wrap.h"
 #include "tests/flood/drawn_level.h"
 
 namespace mm::flood {
@@ -169,12 +170,14 @@ TEST(FloodTileLibrary, AnswersNothingForWhatItLacks) {
   EXPECT_EQ(brushes.GetPainterSprayColorFrame(0), "");
 }
 
+// The record's rule, for a list of 100 files numbered from 0.
 TEST(FloodLevelWrap, CyclesPastTheEndWithoutTheIntroducingLevels) {
+  const LevelWrap& wrap = kRecord.wrap;
   const std::vector<std::pair<int, int>> played{{1, 1},    {99, 99},  {100, 10},
                                                 {105, 16}, {106, 16}, {120, 31},
                                                 {140, 51}, {189, 99}, {190, 10}};
   for (const auto& [index, level] : played) {
-    EXPECT_EQ(WrappedLevelIndex(index, 100), level) << index;
+    EXPECT_EQ(PlayedLevelOf(wrap, wrap.skipped, kRecord.levels.first, index, 100), level) << index;
   }
 }
 

@@ -4,7 +4,7 @@
 #include "games/common/game_root.h"
 #include "games/flood/game_record.h"
 #include "games/flood/scene/dozod_izodar_manager.h"
-#include "games/flood/scene_authored/global_script.h"
+#include "games/flood/scene_authored/game_scene.h"
 #include "games/flood/version_key.h"
 #include "platform/asset_store.h"
 #include "platform/platform.h"
@@ -30,7 +30,7 @@ TEST(FloodVersionKey, EachVersionHasItsOwnScene) {
   AssetStore assets(FindAssetsDir());
   EXPECT_NE(dynamic_cast<DozodIzodarManager*>(MakeChosenVersion(assets).get()), nullptr);
   assets.Mount("version", {{std::string(kVersionFile), R"({"version": "scene_authored"})"}});
-  EXPECT_NE(dynamic_cast<scene_authored::GlobalScript*>(MakeChosenVersion(assets).get()), nullptr);
+  EXPECT_NE(dynamic_cast<scene_authored::GameScene*>(MakeChosenVersion(assets).get()), nullptr);
   EXPECT_NE(MakeBot(), nullptr);
 }
 

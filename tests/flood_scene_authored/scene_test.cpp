@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "games/flood/scene_authored/game_record.h"
-#include "games/flood/scene_authored/global_script.h"
+#include "games/flood/scene_authored/game_scene.h"
 #include "games/flood/scene_authored/level_manager.h"
 #include "games/flood/scene_authored/touch_manager.h"
 #include "games/flood/scene_authored/views/tile_script.h"
@@ -57,7 +57,7 @@ class SceneFloodLevel : public RunningLevel {
   }
 
   DuzuvOzaz_LevelManager& Level() const { return Scene<DuzuvOzaz_LevelManager>(); }
-  GlobalScript& Game() const { return Scene<GlobalScript>(); }
+  GameScene& Game() const { return Scene<GameScene>(); }
   const TurnRules& Rules() const { return *Level().Rules(); }
   int Moves() const { return Game().Hud().GetMovesData(); }
   int Heard(const std::string& name) const {

@@ -73,11 +73,11 @@ TEST_F(TapLevel, PastTheEndOfItsListTheGamePlaysALevelOfTheCycle) {
 TEST_F(TapLevel, APlayOnLetsTheLevelEndAgain) {
   Open(1, R"({"moves": 1, "taps": 2})");
   Tap();
-  EXPECT_TRUE(Game().Lifecycle().HasReported());
+  EXPECT_TRUE(Game().Lifecycle().HasEnded());
   app.Until("PlayOn");
 
   PlayOn();
-  EXPECT_FALSE(Game().Lifecycle().HasReported());
+  EXPECT_FALSE(Game().Lifecycle().HasEnded());
   Tap();
   app.Until("ClaimRewards");
 }

@@ -66,20 +66,63 @@ class StubGame : public GameRoot {
   StubScript& _script;
 };
 
-// A game that the host knows from its record alone. Its level files give it moves and the taps
-// that win it; each tap is a move.
-class TapGame : public GameRoot {
- public:
-  static constexpr LevelList kLevels{"data/levels/tap_game"};
+std::unique_ptr<GameRoot> MakeTapGame();
+std::unique_ptr<Bot> MakeTapBot();
 
-  std::vector<int> GetBoosters() const override { return {PlatformGames::Complete}; }
-  bool ApplyBooster(int) override { return false; }
-  void PlayOn(FailMode) override {
-    _lifecycle->PlayOn();
-    _lifecycle->AddMoves(Host().ExtraMoves);
+// The tap game's road: the host hears the number of the list's level that plays, at its start
+// and at its end, which it hears at once.
+inline constexpr GameRecord kTapGameRecord{.name = "TapGame",
+                                           .levels = {"data/levels/tap_game"},
+                                           .wrap = {.start = ReportedLevel::Played},
+                                           .makeGame = &MakeTapGame,
+                                           .makeBot = &MakeTapBot};
+
+// The board of the tap game: each tap is a move, and the level is won once its taps are made.
+class TapBoard : public Object, public LevelGame {
+ public:
+  explicit TapBoard(GameRoot& game) : _game(game) {}
+
+  void Play(int taps, FailMode failMode) {
+    _tapsLeft = taps;
+    _failMode = failMode;
   }
 
-  LevelLifecycle& Lifecycle() const { return *_lifecycle; }
+  void Tap() {
+    LevelLifecycle& road = _game.Lifecycle();
+    if (!road.AcceptsInput()) return;
+    road.SpendMove();
+    if (--_tapsLeft > 0 && road.MovesLeft() > 0) return;
+    road.Finish({.isSuccess = _tapsLeft <= 0, .failMode = _failMode});
+  }
+
+  // Complete makes the taps that are left.
+  std::vector<BoosterAction> Boosters() override {
+    return {{.id = PlatformGames::Complete, .apply = [this] { Complete(); }}};
+  }
+  bool CanInteractBooster() const override { return true; }
+  void Revive(FailMode) override { _game.Lifecycle().AddMoves(_game.Host().ExtraMoves); }
+  int MovesLeft() const override { return _game.Lifecycle().MovesLeft(); }
+
+ private:
+  void Build() override { _game.Lifecycle().Attach(*this); }
+
+  void Complete() {
+    _tapsLeft = 0;
+    _game.Lifecycle().Finish({.isSuccess = true});
+  }
+
+  GameRoot& _game;
+  int _tapsLeft = 0;
+  FailMode _failMode = FailMode::OutOfMoves;
+};
+
+// A game that the host knows from its record alone. Its level files give it moves and the taps
+// that win it.
+class TapGame : public GameRoot {
+ public:
+  static constexpr LevelList kLevels = kTapGameRecord.levels;
+
+  TapGame() : GameRoot(kTapGameRecord) {}
 
  private:
   struct Level {
@@ -97,31 +140,20 @@ class TapGame : public GameRoot {
   };
 
   void BuildGame() override {
-    _lifecycle = Make<LevelLifecycle>(*this, kLevels);
-    Add<SwipeHandler>().OnSwipeStarted.Subscribe(*this, [this](Vec2) { Tap(); });
+    _board = Make<TapBoard>(*this);
+    Add<SwipeHandler>().OnSwipeStarted.Subscribe(*this, [this](Vec2) { _board->Tap(); });
   }
 
   void OnStart() override {
-    const std::optional<Level> level = _lifecycle->Load<Level>(Host().GetCurrentGameLevel());
+    const std::optional<Level> level = Lifecycle().Load<Level>(Host().GetCurrentGameLevel());
     if (!level) return;
-    _tapsLeft = level->taps;
-    _failMode = level->outOfSpace ? FailMode::OutOfSpace : FailMode::OutOfMoves;
-    _lifecycle->Start(_lifecycle->ListLevel());
+    _board->Play(level->taps, level->outOfSpace ? FailMode::OutOfSpace : FailMode::OutOfMoves);
+    Lifecycle().Start();
     Hud().SetData({{level->taps, "icons/star"}}, level->moves, Host().GameId(),
-                  _lifecycle->ListLevel());
+                  Lifecycle().ListLevel());
   }
 
-  void Tap() {
-    if (!AcceptsInput() || _lifecycle->HasReported()) return;
-    _lifecycle->SpendMove();
-    const int moves = _lifecycle->MovesLeft();
-    if (--_tapsLeft > 0 && moves > 0) return;
-    _lifecycle->Report(_tapsLeft <= 0, moves, _lifecycle->ListLevel(), _failMode);
-  }
-
-  Ref<LevelLifecycle> _lifecycle;
-  int _tapsLeft = 0;
-  FailMode _failMode = FailMode::OutOfMoves;
+  Ref<TapBoard> _board;
 };
 
 // Taps the middle of the screen.
@@ -135,12 +167,10 @@ inline std::unique_ptr<Bot> MakeTapBot() { return std::make_unique<TapBot>(); }
 
 // The record of the tap game, under the id and name of another game, in whose place it plays.
 inline GameRecord TapGameRecord(const GameRecord& reserved) {
-  return {.id = reserved.id,
-          .name = reserved.name,
-          .levels = TapGame::kLevels,
-          .hud = {},
-          .makeGame = &MakeTapGame,
-          .makeBot = &MakeTapBot};
+  GameRecord record = kTapGameRecord;
+  record.id = reserved.id;
+  record.name = reserved.name;
+  return record;
 }
 
 }  // namespace mm

@@ -2,7 +2,7 @@
 
 #include "core/data/data_manager.h"
 #include "games/merge_shooter/game_record.h"
-#include "games/merge_shooter/global_script.h"
+#include "games/merge_shooter/game_scene.h"
 #include "games/merge_shooter/level_manager.h"
 #include "games/merge_shooter/touch_manager.h"
 #include "games/merge_shooter/views/board_view.h"
@@ -45,8 +45,8 @@ class MergeLevel : public RunningLevel {
     app.WaitFor([this] { return Level().IsSettled() || !Level().IsPlaying(); });
   }
 
-  VuzizUdezuzo_LevelManager& Level() const { return *Scene<GlobalScript>().Level(); }
-  int Moves() const { return Scene<GlobalScript>().Hud().GetMovesData(); }
+  VuzizUdezuzo_LevelManager& Level() const { return *Scene<GameScene>().Level(); }
+  int Moves() const { return Scene<GameScene>().Hud().GetMovesData(); }
   int NumberAt(Square square) const {
     const Tile* tile = Level().game.board().TileAt(square);
     return tile ? tile->number : 0;
@@ -54,7 +54,7 @@ class MergeLevel : public RunningLevel {
 
  private:
   bool TakesInput() const override {
-    const GlobalScript* game = app.Find<GlobalScript>().Get();
+    const GameScene* game = app.Find<GameScene>().Get();
     return game && game->Level() && game->Level()->touchManager->AcceptsInput();
   }
 };
@@ -140,7 +140,7 @@ TEST_F(MergeLevel, AFullBoardIsLostForSpaceAndPlayOnClearsRoom) {
 TEST_F(MergeLevel, AFullBoardIsLostTwoSecondsAndAHalfAfterTheShooterAppears) {
   Launch(DrawnLevel({"2 64 4", "8 16 64"}, {32, 2}, {{.number = 128, .count = 1}}));
   ASSERT_TRUE(app.WaitFor([this] {
-    const GlobalScript* game = app.Find<GlobalScript>().Get();
+    const GameScene* game = app.Find<GameScene>().Get();
     return game && game->Level() && game->Level()->shooterView;
   }));
   std::optional<bool> won;
@@ -200,12 +200,12 @@ TEST_F(MergeLevel, UndoGivesTheShotBack) {
   Open(DrawnLevel({"4 8", "_ _", "_ _"}, {2, 16, 4}, {{.number = 64, .count = 1}}));
   Shoot(1);
   ASSERT_EQ(NumberAt({1, 1}), 2);
-  EXPECT_TRUE(Scene<GlobalScript>().CanUseBooster(PlatformGames::Undo));
-  EXPECT_TRUE(Scene<GlobalScript>().ApplyBooster(PlatformGames::Undo));
+  EXPECT_TRUE(Scene<GameScene>().CanUseBooster(PlatformGames::Undo));
+  EXPECT_TRUE(Scene<GameScene>().ApplyBooster(PlatformGames::Undo));
   app.Wait(1);
   EXPECT_EQ(NumberAt({1, 1}), 0);
   EXPECT_EQ(Level().shooterView->getCurrentNum(), 2);
-  EXPECT_FALSE(Scene<GlobalScript>().ApplyBooster(PlatformGames::Remove));
+  EXPECT_FALSE(Scene<GameScene>().ApplyBooster(PlatformGames::Remove));
 }
 
 }  // namespace

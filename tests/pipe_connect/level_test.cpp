@@ -8,7 +8,7 @@
 #include "engine/scene/display.h"
 #include "games/common/board_frame.h"
 #include "games/pipe_connect/game_record.h"
-#include "games/pipe_connect/global_script.h"
+#include "games/pipe_connect/game_scene.h"
 #include "games/pipe_connect/level_manager.h"
 #include "games/pipe_connect/touch_manager.h"
 #include "games/pipe_connect/views/board_view.h"
@@ -65,7 +65,7 @@ class PipeLevel : public RunningLevel {
   }
 
   PipeConnect_LevelManager& Level() const { return Scene<PipeConnect_LevelManager>(); }
-  GlobalScript& Game() const { return Scene<GlobalScript>(); }
+  GameScene& Game() const { return Scene<GameScene>(); }
   InputRouter& Input() const { return app.Application().Input(); }
   Vec2 PointOf(Cell cell) const { return Level().view->GlobalPositionOf(cell); }
   size_t LengthOf(int pair) const { return Level().pipes.PipeOf(pair).size(); }
@@ -383,13 +383,13 @@ TEST(PipeBrokenLevel, AsksOfTheMissingBoardDoNothingOnTheWayHome) {
   Harness app;
   app.System().assets.Mount("level", {{kRecord.levels.PathOf(1), R"({"width": "wide"})"}});
   StartAtLevel(app, game_id::kPipeConnect, 1);
-  ASSERT_TRUE(app.WaitFor([&] { return bool(app.Find<GlobalScript>()); }));
-  GlobalScript& game = *app.Find<GlobalScript>();
+  ASSERT_TRUE(app.WaitFor([&] { return bool(app.Find<GameScene>()); }));
+  GameScene& game = *app.Find<GameScene>();
   EXPECT_FALSE(game.ApplyBooster(PlatformGames::Complete));
   game.PlayOn(FailMode::OutOfMoves);
   const auto isHome = [&] {
     const auto home = app.Find<HomeManager>();
-    return home && !app.Find<GlobalScript>() && home->IsHomeShownAndInteractable();
+    return home && !app.Find<GameScene>() && home->IsHomeShownAndInteractable();
   };
   EXPECT_TRUE(app.WaitFor(isHome)) << app.Tree();
 }

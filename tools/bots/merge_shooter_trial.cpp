@@ -1,7 +1,7 @@
 #include "tools/bots/merge_shooter_trial.h"
 
 #include "games/common/game_root.h"
-#include "games/merge_shooter/global_script.h"
+#include "games/merge_shooter/game_scene.h"
 #include "games/merge_shooter/level_manager.h"
 #include "hosting/hud/games_hud_manager.h"
 #include "hosting/records/game_id.h"
@@ -12,7 +12,7 @@ namespace mm::merge_shooter {
 TrialResult PlayTrial(const Trial& trial) {
   Harness harness({.platform = {.shippedDir = trial.shippedDir}});
   StartAtLevel(harness, game_id::kMergeShooter, trial.level);
-  GlobalScript& game = *harness.Find<GlobalScript>();
+  GameScene& game = *harness.Find<GameScene>();
   game.PlayLevel(trial.level, trial.seed);
   VuzizUdezuzo_LevelManager& level = *game.Level();
   if (trial.moves) {

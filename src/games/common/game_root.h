@@ -70,9 +70,9 @@ class GameRoot : public Scene, public IGlobalScript {
   std::vector<int> GetBoosters() const override;
   bool ApplyBooster(int booster_id) override;
   bool CanUseBooster(int booster_id) override;
-  bool CanInteractBooster() override;
+  bool CanInteractBooster() final;
   void OpenUseBoosterPopup(int booster_id, const GameBooster& boosterData,
-                           Vec2 btnPosToPlace) override;
+                           Vec2 btnPosToPlace) final;
   void CloseUseBoosterPopup() override;
   void PlayOn(FailMode failMode) override;
 

@@ -14,16 +14,10 @@ LevelLifecycle::LevelLifecycle(GameRoot& root, const GameRecord& record)
       _levels(record.levels),
       _skippedLevels(record.wrap.skipped.begin(), record.wrap.skipped.end()),
       _wrap(record.wrap),
-      _delays(record.endDelays),
-      _gatesIntro(true) {}
-
-LevelLifecycle::LevelLifecycle(GameRoot& root, LevelList levels, std::vector<int> skippedLevels)
-    : _root(root), _levels(levels), _skippedLevels(std::move(skippedLevels)) {}
+      _delays(record.endDelays) {}
 
 // The goal intro keeps the player off the board until the HUD has hidden its panel, once a scene.
-void LevelLifecycle::Build() {
-  if (_gatesIntro) _introHold = _root.Holds().Take(InputHolds::Reach::Everything);
-}
+void LevelLifecycle::Build() { _introHold = _root.Holds().Take(InputHolds::Reach::Everything); }
 
 void LevelLifecycle::OnCreate() {
   _root.Hud().OnGoalPanelHidden.Subscribe(*this, [this] { _introHold.Release(); });
@@ -44,10 +38,10 @@ void LevelLifecycle::Start() {
   const bool nextBoard = _stage == Stage::Ending && _toNextBoard;
   // A level built anew drops an end that the host has still to hear.
   if (_stage == Stage::Ending && !_toNextBoard) _ending.Stop();
-  Start(Reported(nextBoard ? _wrap.nextBoardStart.value_or(_wrap.start) : _wrap.start));
+  StartAs(Reported(nextBoard ? _wrap.nextBoardStart.value_or(_wrap.start) : _wrap.start));
 }
 
-void LevelLifecycle::Start(int gldLevel) {
+void LevelLifecycle::StartAs(int gldLevel) {
   _stage = Stage::Playing;
   _root.StartLevel(gldLevel);
 }
@@ -91,7 +85,7 @@ bool LevelLifecycle::Report(bool isSuccess, int movesLeft, int gldLevel, FailMod
 void LevelLifecycle::PlayOn(FailMode failMode) {
   if (!_game) return;
   if (_delays.playOn <= 0) {
-    PlayOn();
+    _stage = Stage::Playing;
     _game->Revive(failMode);
     return;
   }
@@ -102,7 +96,7 @@ void LevelLifecycle::PlayOn(FailMode failMode) {
 
 Task<> LevelLifecycle::ResumeAfterRevive() {
   co_await WaitSeconds(_delays.playOn);
-  PlayOn();
+  _stage = Stage::Playing;
   _game->OnPlayResumed();
 }
 

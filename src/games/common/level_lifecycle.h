@@ -45,8 +45,6 @@ class LevelLifecycle : public Object {
   enum class Stage { Loading, Playing, Ending, Ended, Reviving };
 
   LevelLifecycle(GameRoot& root, const GameRecord& record);
-  // For a game that keeps its own end flow: the list, and the levels that its cycle passes over.
-  LevelLifecycle(GameRoot& root, LevelList levels, std::vector<int> skippedLevels = {});
 
   // Chooses the level that `playerLevel` plays, by the wrap rule.
   void Choose(int playerLevel);
@@ -98,17 +96,13 @@ class LevelLifecycle : public Object {
   void SpendMove();
   void AddMoves(int moves);
 
-  // For a game that keeps its own end flow: the host hears the number that the game names.
-  void Start(int gldLevel);
+ private:
+  void Build() override;
+  // Tells the host with the number that the rule names.
+  void StartAs(int gldLevel);
   // Hands the outcome to the host, once per start or play-on; false for a report that comes
   // after it.
   bool Report(bool isSuccess, int movesLeft, int gldLevel, FailMode failMode);
-  bool HasReported() const { return _stage == Stage::Ended; }
-  // The player bought more moves: the level may end again.
-  void PlayOn() { _stage = Stage::Playing; }
-
- private:
-  void Build() override;
   void OnCreate() override;
   const BoosterAction* FindBooster(int boosterId) const;
   int Reported(ReportedLevel which) const;
@@ -121,8 +115,6 @@ class LevelLifecycle : public Object {
   const std::vector<int> _skippedLevels;
   const LevelWrap _wrap;
   const EndDelays _delays;
-  // Not for a game that keeps its own end flow, and its own lock for the intro.
-  const bool _gatesIntro = false;
   LevelGame* _game = nullptr;
   std::vector<BoosterAction> _boosters;
   Stage _stage = Stage::Loading;

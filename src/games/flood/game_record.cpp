@@ -3,7 +3,7 @@
 #include "games/flood/bot.h"
 #include "games/flood/scene/dozod_izodar_manager.h"
 #include "games/flood/scene_authored/game_record.h"
-#include "games/flood/scene_authored/global_script.h"
+#include "games/flood/scene_authored/game_scene.h"
 #include "games/flood/version_key.h"
 
 namespace mm::flood {
@@ -16,7 +16,7 @@ class EitherVersionBot : public Bot {
       : _featureBased(std::move(featureBased)), _sceneAuthored(std::move(sceneAuthored)) {}
 
   std::optional<Gesture> NextMove(GameRoot& game, Random& random) override {
-    const bool isSceneAuthored = dynamic_cast<scene_authored::GlobalScript*>(&game) != nullptr;
+    const bool isSceneAuthored = dynamic_cast<scene_authored::GameScene*>(&game) != nullptr;
     return (isSceneAuthored ? *_sceneAuthored : *_featureBased).NextMove(game, random);
   }
 

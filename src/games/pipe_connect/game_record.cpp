@@ -1,12 +1,12 @@
 #include "games/pipe_connect/game_record.h"
 
 #include "games/pipe_connect/bot.h"
-#include "games/pipe_connect/global_script.h"
+#include "games/pipe_connect/game_scene.h"
 #include "games/pipe_connect/novice_bot.h"
 
 namespace mm::pipe_connect {
 
-std::unique_ptr<GameRoot> MakeGame() { return std::make_unique<GlobalScript>(); }
+std::unique_ptr<GameRoot> MakeGame() { return std::make_unique<GameScene>(); }
 
 std::unique_ptr<Bot> MakeBot() { return std::make_unique<PipeConnectBot>(); }
 

@@ -8,9 +8,9 @@ class DuzuvOzaz_LevelManager;
 
 // The scene of the flood game whose levels are painted grids. Its level answers the host through
 // the shared road of one level.
-class GlobalScript : public GameRoot {
+class GameScene : public GameRoot {
  public:
-  GlobalScript();
+  GameScene();
 
   DuzuvOzaz_LevelManager& LevelManager() const { return *levelManager; }
 

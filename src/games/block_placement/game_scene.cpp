@@ -1,4 +1,4 @@
-#include "games/block_placement/global_script.h"
+#include "games/block_placement/game_scene.h"
 #include "games/block_placement/settings_file.h"
 
 #include "games/block_placement/audio_controller.h"
@@ -9,11 +9,11 @@
 
 namespace mm::block_placement {
 
-GlobalScript::GlobalScript() : GameRoot(kRecord) {}
+GameScene::GameScene() : GameRoot(kRecord) {}
 
-void GlobalScript::BuildGame() { Make<AudioController>(); }
+void GameScene::BuildGame() { Make<AudioController>(); }
 
-void GlobalScript::setupLevel() {
+void GameScene::setupLevel() {
   const std::optional<Orvane::GamePlaySettings> settings =
       LoadLevel<Orvane::GamePlaySettings>(Orvane::kSettingsFile);
   if (!settings) return;

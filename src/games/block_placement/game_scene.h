@@ -8,9 +8,9 @@ class RarizOrud_LevelManager;
 
 // The scene of the block-placement game. Its level answers the host through the shared road of
 // one level.
-class GlobalScript : public GameRoot {
+class GameScene : public GameRoot {
  public:
-  GlobalScript();
+  GameScene();
 
  private:
   void BuildGame() override;

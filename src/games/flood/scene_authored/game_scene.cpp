@@ -1,4 +1,4 @@
-#include "games/flood/scene_authored/global_script.h"
+#include "games/flood/scene_authored/game_scene.h"
 
 #include "games/flood/scene_authored/game_record.h"
 #include "games/flood/scene_authored/level_manager.h"
@@ -6,9 +6,9 @@
 
 namespace mm::flood::scene_authored {
 
-GlobalScript::GlobalScript() : GameRoot(kRecord) {}
+GameScene::GameScene() : GameRoot(kRecord) {}
 
-void GlobalScript::BuildGame() {
+void GameScene::BuildGame() {
   Make<DuzuvOzaz_SoundManager>();
   levelManager = Add<DuzuvOzaz_LevelManager>(*this);
 }

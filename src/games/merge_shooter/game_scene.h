@@ -8,9 +8,9 @@ class VuzizUdezuzo_LevelManager;
 
 // The scene of the number-merge shooter. Its level answers the host through the shared road of
 // one level.
-class GlobalScript : public GameRoot {
+class GameScene : public GameRoot {
  public:
-  GlobalScript();
+  GameScene();
 
   // Builds the level again, for that player level. With `seed`, its random tiles and numbers
   // come from that seed alone, as the tuning of the levels needs.

@@ -1,4 +1,4 @@
-#include "games/pipe_connect/global_script.h"
+#include "games/pipe_connect/game_scene.h"
 
 #include "games/common/level_lifecycle.h"
 #include "games/pipe_connect/game_record.h"
@@ -8,11 +8,11 @@
 
 namespace mm::pipe_connect {
 
-GlobalScript::GlobalScript() : GameRoot(kRecord) {}
+GameScene::GameScene() : GameRoot(kRecord) {}
 
-void GlobalScript::BuildGame() { Make<PipeConnect_SoundManager>(); }
+void GameScene::BuildGame() { Make<PipeConnect_SoundManager>(); }
 
-void GlobalScript::setupLevel() {
+void GameScene::setupLevel() {
   const std::optional<spawnLevel> level =
       Lifecycle().Load<spawnLevel>(Host().GetCurrentGameLevel());
   if (!level) return;

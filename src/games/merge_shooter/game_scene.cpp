@@ -1,4 +1,4 @@
-#include "games/merge_shooter/global_script.h"
+#include "games/merge_shooter/game_scene.h"
 
 #include "games/common/level_lifecycle.h"
 #include "games/common/test_keys.h"
@@ -9,23 +9,23 @@
 
 namespace mm::merge_shooter {
 
-GlobalScript::GlobalScript() : GameRoot(kRecord) {}
+GameScene::GameScene() : GameRoot(kRecord) {}
 
-void GlobalScript::BuildGame() {
+void GameScene::BuildGame() {
   Make<VuzizUdezuzo_SoundManager>();
   ListenToTestKeys(*this, [this](Key key) { OnTestKey(key); });
 }
 
-void GlobalScript::OnStart() { PlayLevel(Host().GetCurrentGameLevel()); }
+void GameScene::OnStart() { PlayLevel(Host().GetCurrentGameLevel()); }
 
-void GlobalScript::PlayLevel(int level, std::optional<uint64_t> seed) {
+void GameScene::PlayLevel(int level, std::optional<uint64_t> seed) {
   if (levelManager) levelManager->Destroy();
   const std::optional<spawnLevel> record = Lifecycle().Load<spawnLevel>(level);
   if (!record) return;
   levelManager = Add<VuzizUdezuzo_LevelManager>(*this, *record, seed.value_or(Rng().Next()));
 }
 
-void GlobalScript::OnTestKey(Key key) {
+void GameScene::OnTestKey(Key key) {
   if (!levelManager) return;
   if (key == Key{'a'}) levelManager->ApplyDouble();
   if (key == Key{'s'}) levelManager->changeComboText(3);

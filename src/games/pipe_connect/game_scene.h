@@ -8,9 +8,9 @@ class PipeConnect_LevelManager;
 
 // The scene of the pipe-connect game: it reads the player's level and builds it. Its level answers
 // the host through the shared road of one level.
-class GlobalScript : public GameRoot {
+class GameScene : public GameRoot {
  public:
-  GlobalScript();
+  GameScene();
 
  private:
   void BuildGame() override;
