@@ -22,6 +22,8 @@ namespace {
 
 constexpr float kTopBarY = -90;
 constexpr float kRollButtonY = 170;
+// The size the bar's icon buttons take by default.
+constexpr float kTopButtonSide = 110;
 constexpr int kPopupLayer = kit::Order::Game + 500;
 constexpr int kChangeNameLayer = kit::Order::Game + 800;
 
@@ -52,9 +54,14 @@ void BoardScene::Build() {
   auto& changeName = Add<ChangeNameAndPicturePopup>();
   auto& closeButton =
       kit::CloseButton(bar, {.name = "BoardCloseButton", .anchor = Anchor::Right, .at = {-80, 0}});
-  auto& offerButton =
-      kit::IconButton(bar, "vip_board/x2", kit::Gold,
-                      {.name = "OfferButton", .anchor = Anchor::Left, .at = {80, 0}});
+  // Its words as a caption rather than the offer's badge, which a button this size shrinks past
+  // reading.
+  auto& offerButton = kit::Button(bar, "x2", kit::Gold,
+                                  {.name = "OfferButton",
+                                   .anchor = Anchor::Left,
+                                   .at = {80, 0},
+                                   .width = kTopButtonSide,
+                                   .height = kTopButtonSide});
   auto& infoButton =
       kit::IconButton(bar, "icons/info", kit::Black,
                       {.name = "InfoButton", .anchor = Anchor::Left, .at = {210, 0}});

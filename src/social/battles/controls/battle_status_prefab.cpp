@@ -22,9 +22,11 @@ constexpr Vec2 kCenter{0, 0};
 constexpr float kDesignHalfHeight = 960;
 constexpr float kLeastSpread = 0.75f;
 constexpr float kMostSpread = 1.3f;
-constexpr float kRoundY = 720;
+constexpr float kRoundY = 700;
 constexpr float kGameTitleY = 490;
-constexpr float kPrizeY = -600;
+// As far below the badges as the round is above them, so that neither end of the screen stands
+// empty.
+constexpr float kPrizeY = -690;
 constexpr float kSideX = 260;
 constexpr float kSideY = 40;
 constexpr float kBadgeScale = 1.7f;
