@@ -3,6 +3,7 @@
 #include "engine/input/input_router.h"
 #include "engine/motion/tween.h"
 #include "games/block_placement/game_record.h"
+#include "games/block_placement/game_scene.h"
 #include "games/block_placement/level_manager.h"
 #include "games/block_placement/template/input_manager.h"
 #include "games/block_placement/template/placement_choice.h"
@@ -12,9 +13,11 @@
 #include "games/block_placement/views/board_view.h"
 #include "games/common/tutorial_hand.h"
 #include "hosting/features/bomb_feature.h"
+#include "hosting/features/tutorial_overlay.h"
 #include "hosting/records/game_id.h"
 #include "kit/widgets.h"
 #include "tests/block_placement/block_level.h"
+#include "tools/drive/level_player.h"
 
 namespace mm::block_placement {
 namespace {
@@ -155,6 +158,21 @@ TEST_F(BlockLevelTest, AnExpiredBombLosesAndPlayOnRestoresIt) {
   PlayOn();
   EXPECT_EQ(Level().Rules().board().At({0, 0}).bombAmount, 1);
   EXPECT_TRUE(CellAt({0, 0}).Bomb().hasBombAmount());
+}
+
+// The special tiles' lesson of level 5 keeps the pieces and the booster buttons still until the
+// player closes it.
+TEST_F(BlockLevelTest, TheSpecialTilesLessonHoldsThePiecesAndBoostersUntilClosed) {
+  constexpr int kSpecialTilesLevel = 5;
+  StartAtLevel(app, game_id::kBlockPlacement, kSpecialTilesLevel);
+  GameScene& scene = Scene<GameScene>();
+  ASSERT_TRUE(app.WaitFor([&] { return scene.Tutorial().CloseButtonSpot().has_value(); }));
+  EXPECT_FALSE(Level().AcceptsPieces());
+  EXPECT_FALSE(scene.CanInteractBooster());
+  app.Tap("TutorialClose");
+  EXPECT_FALSE(scene.IsLessonHeld());
+  UntilInput();
+  EXPECT_TRUE(scene.CanInteractBooster());
 }
 
 // The touch lock holds the scene's input for its delay, and a second ask does not lengthen it.

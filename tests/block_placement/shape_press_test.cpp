@@ -10,7 +10,6 @@ TEST(ShapePress, RefusesPressesTheGameCannotTake) {
       {{.gamePaused = true}, "paused"},
       {{.level_finished = true}, "level finished"},
       {{.tilePicked = true}, "another piece held"},
-      {{.inputEnabled = false}, "input off"},
       {{.canPressShape = false}, "another piece handled"},
       {{.currTutorialStep = 1}, "tutorial wants the left piece"},
   };

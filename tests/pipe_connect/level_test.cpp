@@ -229,7 +229,7 @@ TEST_F(PipeLevel, TheBoardTakesNoInputUnderTheBoosterOverlay) {
   Open(TwoPairs());
   app.Tap("Booster3");
   app.Tap("UseBooster");
-  EXPECT_TRUE(Level().touchManager->IsBoosterOverlayLocked());
+  EXPECT_FALSE(Level().touchManager->AcceptsInput());
   Drag({{1, 0}, {1, 1}});
   EXPECT_EQ(LengthOf(kBlue), 1u);
   UntilInput();
@@ -237,26 +237,20 @@ TEST_F(PipeLevel, TheBoardTakesNoInputUnderTheBoosterOverlay) {
   EXPECT_EQ(LengthOf(kBlue), 2u);
 }
 
-// The level's intro and the booster overlay each hold the board; whichever ends first leaves it
-// shut until the other has ended too.
-TEST_F(PipeLevel, AnIntroThatEndsUnderTheBoosterOverlayLeavesTheBoardShut) {
-  constexpr float kPastTheIntro = 5;
+// The level's intro keeps the booster buttons shut as it does the board, so that no overlay opens
+// under it; an overlay cancelled afterwards gives the board back.
+TEST_F(PipeLevel, TheBoosterOverlayOpensOnlyAfterTheIntroAndItsCancelFreesTheBoard) {
   Launch(TwoPairs());
-  Level().activateBoosterOverlay(true);
-  app.Wait(kPastTheIntro);
-  EXPECT_FALSE(Level().touchManager->AcceptsInput());
-  Level().touchManager->deactivateBoosterOverlay();
-  EXPECT_TRUE(Level().touchManager->AcceptsInput());
-}
-
-TEST_F(PipeLevel, ABoosterOverlayThatClosesInTheIntroLeavesTheBoardShut) {
-  Launch(TwoPairs());
-  Level().activateBoosterOverlay(true);
-  Level().touchManager->deactivateBoosterOverlay();
-  EXPECT_FALSE(Level().touchManager->AcceptsInput());
+  EXPECT_FALSE(Game().CanInteractBooster());
   UntilInput();
-  Level().touchManager->deactivateBoosterOverlay();
+  app.Tap("Booster3");
+  EXPECT_FALSE(Level().touchManager->AcceptsInput());
+  app.Tap("CancelBooster");
+  UntilInput();
+  Game().CloseUseBoosterPopup();
   EXPECT_TRUE(Level().touchManager->AcceptsInput()) << "closing a closed overlay changes nothing";
+  Drag({{1, 0}, {1, 1}});
+  EXPECT_EQ(LengthOf(kBlue), 2u);
 }
 
 TEST_F(PipeLevel, TheSpaceBarDoesNothingForPlayers) {

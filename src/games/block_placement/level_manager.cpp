@@ -16,6 +16,7 @@
 #include "games/common/game_root.h"
 #include "games/common/level_lifecycle.h"
 #include "games/common/spotlight.h"
+#include "hosting/boosters/use_booster_manager.h"
 #include "hosting/features/bomb_feature.h"
 #include "hosting/features/firecracker_booster.h"
 #include "hosting/features/tutorial_overlay.h"
@@ -213,21 +214,24 @@ void RarizOrud_LevelManager::OnUnknownBooster(int /*boosterId*/) {
   WexaLogger::Log(*this, "Unknown booster used");
 }
 
+bool RarizOrud_LevelManager::CanInteractBooster() const {
+  return !root.BoosterOverlay().IsActiveSelf();
+}
+
 void RarizOrud_LevelManager::OnBoosterOverlay(bool shown, int boosterId) {
   if (!shown) return CloseBoosterOverlay();
   previousBoosterIndex = boosterId;
   OpenBoosterOverlay();
 }
 
+// The lesson keeps the pieces and the booster buttons still until the player closes it.
 void RarizOrud_LevelManager::ShowSpecialTilesTutorial() {
-  tutorialLock = true;
   TutorialOverlay& overlay = root.Tutorial();
   overlay.SetBubbleAlignment();
-  overlay.ActivateTutorialOverlay(kSpecialTilesBubble, kSpecialTilesText);
+  root.ShowLesson(kSpecialTilesBubble, kSpecialTilesText);
   overlay.OnTutorialClose.Subscribe(*this, [this] {
     root.Hud().SetGoalTutorialOverlay(false);
     _spotlight->Clear();
-    tutorialLock = false;
   });
   root.Hud().SetGoalTutorialOverlay(true);
   // The star cells show above the dark layer.
@@ -336,7 +340,6 @@ void RarizOrud_LevelManager::OpenBoosterOverlay() {
   if (rotateBoosterActive) rotatorObjects->SetActive(false);
   rotateBlock = nullptr;
   rotateBoosterActive = false;
-  boosterOverlayLock = true;
   _spotlight->Lift(*_layer);
   if (currentShape && currentShape->press.shouldDrag()) ForceRelease(*currentShape, false);
   view->ShowBoosterBorder(true);
@@ -345,7 +348,6 @@ void RarizOrud_LevelManager::OpenBoosterOverlay() {
 void RarizOrud_LevelManager::CloseBoosterOverlay() {
   _spotlight->Clear();
   view->ShowBoosterBorder(false);
-  boosterOverlayLock = false;
 }
 
 void RarizOrud_LevelManager::Revive(FailMode failMode) {

@@ -40,14 +40,14 @@ class RarizOrud_LevelManager : public Node, public ShapeInput, public LevelGame 
 
   // The road's questions: the boosters and the play-on; the end reports no moves.
   std::vector<BoosterAction> Boosters() override;
-  bool CanInteractBooster() const override { return IsInputEnabled(); }
+  // The booster overlay keeps the buttons shut until it has closed, also once its booster is
+  // spent; the road sees to the goal intro and the lesson.
+  bool CanInteractBooster() const override;
   void OnBoosterOverlay(bool shown, int boosterId) override;
   void OnUnknownBooster(int boosterId) override;
   void Revive(FailMode failMode) override;
   void AfterEndHeard(bool isSuccess) override;
 
-  // A tutorial bubble and a booster's dark layer keep the pieces still.
-  bool IsInputEnabled() const { return !boosterOverlayLock && !tutorialLock; }
   // Whether a press on a piece would now pick it up.
   bool AcceptsPieces() const;
 
@@ -190,8 +190,6 @@ class RarizOrud_LevelManager : public Node, public ShapeInput, public LevelGame 
   Ref<BlockShape> rotateBlock;
   bool tilePicked = false;
   bool rotateBoosterActive = false;
-  bool tutorialLock = false;
-  bool boosterOverlayLock = false;
   // 1 to 3 while a step of the first level's tutorial runs.
   int tutorial_active = 0;
   int currTutorialStep = -1;

@@ -41,15 +41,13 @@ bool Holds(const std::vector<T>& list, T item) {
 }  // namespace
 
 bool RarizOrud_LevelManager::AcceptsPieces() const {
-  return _lifecycle.AcceptsInput() && IsInputEnabled() && !rules.level_finished() && !tilePicked &&
-         !currentShape;
+  return _lifecycle.AcceptsInput() && !rules.level_finished() && !tilePicked && !currentShape;
 }
 
 void RarizOrud_LevelManager::OnShapePressed(BlockShape& shape, Vec2 point) {
   const Orvane::PressState state{.gamePaused = !_lifecycle.AcceptsInput(),
                                  .level_finished = rules.level_finished(),
                                  .tilePicked = tilePicked,
-                                 .inputEnabled = IsInputEnabled(),
                                  .canPressShape = !currentShape,
                                  .currTutorialStep = currTutorialStep};
   if (!shape.press.OnPointerDown(state)) return;

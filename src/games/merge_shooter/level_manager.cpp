@@ -215,7 +215,6 @@ void VuzizUdezuzo_LevelManager::ApplyJoker() {
 }
 
 void VuzizUdezuzo_LevelManager::activateBoosterOverlay(bool visible) {
-  touchManager->boosterOverlayLock = visible;
   if (visible) {
     spotlight->Lift(*view);
   } else {

@@ -114,7 +114,7 @@ class VuzizUdezuzo_LevelManager : public Node, public LevelGame {
   std::array<Ref<ComboText>, 2> comboImages;
   // The combo now shown: 3 for entry 0, 4 for entry 1, -1 for none.
   int activeCombo = -1;
-  InputHolds::Hold _playing;
+  // Held while the board shows a shot, an undo or a play-on, which take no tap or booster.
   InputHolds _busy;
   Task<> _failWatch;
   int _flights = 0;

@@ -24,8 +24,7 @@ void VuzizUdezuzo_TouchManager::OnCreate() {
 }
 
 bool VuzizUdezuzo_TouchManager::AcceptsInput() const {
-  return levelManager.root.Lifecycle().AcceptsInput() && !boosterOverlayLock &&
-         levelManager.IsSettled();
+  return levelManager.root.Lifecycle().AcceptsInput() && levelManager.IsSettled();
 }
 
 void VuzizUdezuzo_TouchManager::Update() {

@@ -14,8 +14,6 @@ class VuzizUdezuzo_TouchManager : public TouchArea {
   // Whether a tap now would be taken.
   bool AcceptsInput() const;
 
-  bool boosterOverlayLock = false;
-
  private:
   void OnCreate() override;
   void Update() override;

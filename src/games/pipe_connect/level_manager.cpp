@@ -139,7 +139,6 @@ void PipeConnect_LevelManager::activateHandPointer() {
 
 void PipeConnect_LevelManager::activateBoosterOverlay(bool visible) {
   if (visible) {
-    touchManager->lockForBoosterOverlay();
     _spotlight->Lift(*view);
   } else {
     _spotlight->Clear();

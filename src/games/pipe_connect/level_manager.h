@@ -26,7 +26,6 @@ class PipeConnect_LevelManager : public Node, public LevelGame {
 
   // The road's questions: the help booster, the play-on and the moves that the end reports.
   std::vector<BoosterAction> Boosters() override;
-  bool CanInteractBooster() const override { return true; }
   void OnBoosterOverlay(bool shown, int boosterId) override;
   void Revive(FailMode failMode) override;
   int MovesLeft() const override;

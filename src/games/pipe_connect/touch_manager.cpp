@@ -35,13 +35,8 @@ bool PipeConnect_TouchManager::AcceptsInput() const {
   return levelManager.root.Lifecycle().AcceptsInput() && levelManager.checkIfMovesCanBePerformed();
 }
 
-void PipeConnect_TouchManager::lockForBoosterOverlay() {
-  if (!boosterOverlayLock.IsHeld()) boosterOverlayLock = levelManager.root.Holds().Take();
-}
-
 void PipeConnect_TouchManager::deactivateBoosterOverlay() {
   levelManager.activateBoosterOverlay(false);
-  boosterOverlayLock.Release();
 }
 
 void PipeConnect_TouchManager::OnTestKey(Key key) {

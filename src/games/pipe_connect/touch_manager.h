@@ -4,7 +4,6 @@
 
 #include "engine/core/object.h"
 #include "engine/input/pointer.h"
-#include "games/common/input_holds.h"
 #include "games/pipe_connect/rules/pipes.h"
 
 namespace mm {
@@ -26,10 +25,9 @@ class PipeConnect_TouchManager : public Object {
   bool AcceptsInput() const;
   // Lays the next pair that is not on its stored solution, for no move.
   void activateHelp();
-  // Shuts the board while the booster overlay is open, and opens it again with the overlay gone.
-  void lockForBoosterOverlay();
+  // Puts the board back under the booster overlay as it closes; the scene lets go of its hold on
+  // the board then.
   void deactivateBoosterOverlay();
-  bool IsBoosterOverlayLocked() const { return boosterOverlayLock.IsHeld(); }
 
  private:
   void OnCreate() override;
@@ -48,9 +46,6 @@ class PipeConnect_TouchManager : public Object {
 
   PipeConnect_LevelManager& levelManager;
   SwipeHandler& _swipes;
-  // Holds the board shut, counted with every other hold on the game, so that the end of the
-  // overlay cannot open the board while another hold still runs.
-  InputHolds::Hold boosterOverlayLock;
   Vec2 prevMousePos{0};
   Ref<PipeConnect_PipeTileScript> currentMatchingHole;
 };

@@ -15,8 +15,7 @@ bool CanBeMoved(int currTutorialStep, ShapeSlot slot) {
 
 bool ShapePress::OnPointerDown(const PressState& state) {
   shouldDrag_ = !state.gamePaused && !state.level_finished && !state.tilePicked &&
-                state.inputEnabled && state.canPressShape &&
-                CanBeMoved(state.currTutorialStep, slot_);
+                state.canPressShape && CanBeMoved(state.currTutorialStep, slot_);
   dragHappened_ = false;
   return shouldDrag_;
 }

@@ -7,10 +7,11 @@ enum class ShapeSlot { Left = 0, Centre = 1, Right = 2 };
 
 // What a press on a piece depends on outside the piece.
 struct PressState {
+  // The scene takes no input: the host pauses the game, or the goal intro, a lesson, the booster
+  // overlay or a turn of a piece holds it, or the level is not played.
   bool gamePaused = false;
   bool level_finished = false;
   bool tilePicked = false;    // another piece is held
-  bool inputEnabled = true;   // the top bar takes input
   bool canPressShape = true;  // no other piece is being handled
   int currTutorialStep = -1;  // 1, 2 or 3 let only the left, centre or right piece move
 };

@@ -6,7 +6,6 @@
 #include "games/flood/painters/views/painter_feature_view_controller.h"
 #include "games/flood/portals/views/portal_feature_view_controller.h"
 #include "games/flood/scene/dozod_izodar_manager.h"
-#include "games/flood/scene/input_controller.h"
 #include "games/flood/scene/level_view_controller.h"
 #include "games/flood/tutorial/tutorial_feature_view_controller.h"
 #include "games/flood/views/board_view_controller.h"
@@ -21,7 +20,7 @@ FeatureContext ContextOf(LevelViewController& level) {
       .rules = level.Rules(),
       .geometry = level.Geometry(),
       .featureParent = level.GetView()->BoardParent(),
-      .holdInput = [&level] { return level.Input().HoldInput(); },
+      .holdInput = [&level] { return level.Manager().Holds().Take(InputHolds::Reach::Everything); },
       .sounds = level.Sounds(),
       .appendShapeDataIndex =
           [&level](const std::vector<Cell>& tiles) { level.Board().AppendShapeDataIndex(tiles); },

@@ -12,10 +12,7 @@ void InputController::OnCreate() {
   ListenToTestKeys(*this, [this](Key key) { OnTestKey(key); });
 }
 
-bool InputController::AcceptsInput() const {
-  return _level.Manager().Lifecycle().AcceptsInput() && !_holds.IsHeld() &&
-         !_level.BoosterOverlayActiveInHierarchy();
-}
+bool InputController::AcceptsInput() const { return _level.Manager().Lifecycle().AcceptsInput(); }
 
 bool InputController::OnTileTapped(Cell cell) {
   if (!AcceptsInput()) return false;

@@ -2,23 +2,19 @@
 
 #include "engine/core/object.h"
 #include "engine/input/pointer.h"
-#include "games/common/input_holds.h"
 #include "hosting/features/cell.h"
 
 namespace mm::flood {
 
 class LevelViewController;
 
-// Turns a tap on a tile into a colour turn. It takes taps while the level is played and takes
-// input, and no effect holds it.
+// Turns a tap on a tile into a colour turn. It takes taps while the level is played and the
+// scene's gate lets them through: an effect that keeps taps off the board takes a hold on the
+// scene's input for its length (`GameRoot::Holds`), as the booster overlay does while it shows.
 class InputController : public Object {
  public:
   explicit InputController(LevelViewController& level) : _level(level) {}
 
-  // Keeps taps off the board while the handle lives; an effect takes one for its length, and
-  // taps come back once the last such handle has gone.
-  [[nodiscard]] InputHolds::Hold HoldInput() const { return _holds.Take(); }
-  bool IsHeld() const { return _holds.IsHeld(); }
   // Whether a tap on the board would be played now.
   bool AcceptsInput() const;
   // A tile's view was pressed. True when the tap was played.
@@ -29,7 +25,6 @@ class InputController : public Object {
   void OnTestKey(Key key);
 
   LevelViewController& _level;
-  InputHolds _holds;
 };
 
 }  // namespace mm::flood

@@ -42,7 +42,7 @@ void LevelViewController::OnCreate() {
                                      const BoardTile* tile = _rules->GetTile(cell);
                                      return tile && tile->IsMarked();
                                    },
-                               .levelStarted = [this] { return _isLevelStarted; },
+                               .levelStarted = [this] { return IsLevelStarted(); },
                                .effectsRunning = [this] { return AreEffectsRunning(); },
                            });
 }
@@ -124,8 +124,8 @@ void LevelViewController::SetUpTopBar() {
   hud.DisableStreakBar();
 }
 
+// The road has let go of the intro's hold by then: it heard the event first.
 void LevelViewController::OnGoalPanelHidden() {
-  _isLevelStarted = true;
   if (_features.tutorial) _features.tutorial->OnLevelLoaded();
 }
 
@@ -166,8 +166,10 @@ bool LevelViewController::AreEffectsRunning() const {
   return running(features.portal) || running(features.painter);
 }
 
+bool LevelViewController::IsLevelStarted() const { return _root.Lifecycle().IntroOver(); }
+
 bool LevelViewController::IsBusy() const {
-  if (_changingColors || AreEffectsRunning()) return true;
+  if (_adjacentChanges.IsRunning() || AreEffectsRunning()) return true;
   for (FeatureViewController* feature : _features.InOrder()) {
     if (feature->Feature().EffectsHoldingLoss() > 0 || feature->Feature().PendingMoves() > 0)
       return true;
@@ -193,6 +195,8 @@ void LevelViewController::ActivateBoosterOverlay(bool visible) {
     tile->SetSorting(order, layer, false);
   }
   overlay.SetActive(visible);
+  // The test key lifts the board without the host's popup, and refuses its taps all the same.
+  _overlayHold = visible ? _root.Holds().Take() : InputHolds::Hold{};
 }
 
 bool LevelViewController::BoosterOverlayActiveInHierarchy() const {
@@ -200,16 +204,14 @@ bool LevelViewController::BoosterOverlayActiveInHierarchy() const {
 }
 
 void LevelViewController::DoubleAdjacentChange() {
-  StartRoutine(MultiChangeAdjacent(kAdjacentChanges));
+  _adjacentChanges = MultiChangeAdjacent(kAdjacentChanges);
 }
 
 Task<> LevelViewController::MultiChangeAdjacent(int adjacentAmount) {
-  _changingColors = true;
   for (int i = 0; i < adjacentAmount && !IsLevelEnded(); ++i) {
     _rules->ChangeToAdjacentColor();
     co_await WaitSeconds(kAdjacentChangeSeconds);
   }
-  _changingColors = false;
 }
 
 std::vector<BoosterAction> LevelViewController::Boosters() {
@@ -221,10 +223,9 @@ std::vector<BoosterAction> LevelViewController::Boosters() {
            .canUse = [this] { return !CheckWin() && !IsLevelEnded() && !IsBusy(); }}};
 }
 
-// Mid-effect a booster would strand the effect's count or undo a spent drop.
-bool LevelViewController::CanInteractBooster() const {
-  return _isLevelStarted && !IsBusy() && !Input().IsHeld();
-}
+// Mid-effect a booster would strand the effect's count or undo a spent drop; an effect's hold
+// keeps the buttons shut as well.
+bool LevelViewController::CanInteractBooster() const { return !IsBusy(); }
 
 void LevelViewController::OnBoosterOverlay(bool shown, int /*boosterId*/) {
   ActivateBoosterOverlay(shown);
@@ -240,10 +241,7 @@ bool LevelViewController::HoldsEnd() const { return _board->FloodingInProgress()
 
 // An automatic colour change that still waits after a win has nothing left to do. After a loss none
 // waits by then: a change stops itself at its next step, well within the end's delay.
-void LevelViewController::BeforeEndHeard() {
-  StopAllRoutines();
-  _changingColors = false;
-}
+void LevelViewController::BeforeEndHeard() { _adjacentChanges.Stop(); }
 
 void LevelViewController::UpdateMoves(int change) { _root.Hud().UpdateMoves(change, false, true); }
 

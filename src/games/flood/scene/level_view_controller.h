@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/task.h"
+#include "games/common/input_holds.h"
 #include "games/common/level_game.h"
 #include "games/common/view_controller.h"
 #include "games/flood/board/board_geometry.h"
@@ -63,7 +64,8 @@ class LevelViewController : public ViewController<LevelViewController, LevelView
   // The cell under a point of the canvas, on the board or not.
   Cell CellAt(Vec2 global) const;
 
-  bool IsLevelStarted() const { return _isLevelStarted; }
+  // The host's goal intro has been hidden; the shape's drawing waits for it.
+  bool IsLevelStarted() const;
   // An effect of the rules or the colour booster is under way.
   bool IsBusy() const;
 
@@ -126,8 +128,10 @@ class LevelViewController : public ViewController<LevelViewController, LevelView
   std::vector<TileView*> _tileGrid;
   std::vector<TileView*> _tileList;
   int _levelNumber = 0;
-  bool _isLevelStarted = false;
-  bool _changingColors = false;
+  // The colour booster's changes; the board is busy while they run.
+  Task<> _adjacentChanges;
+  // Taps are refused while the booster overlay shows.
+  InputHolds::Hold _overlayHold;
 };
 
 }  // namespace mm::flood

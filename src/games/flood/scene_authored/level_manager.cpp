@@ -226,8 +226,6 @@ std::vector<BoosterAction> DuzuvOzaz_LevelManager::Boosters() {
           {.id = PlatformGames::Complete, .apply = [this] { doubleAdjacentChange(); }}};
 }
 
-bool DuzuvOzaz_LevelManager::CanInteractBooster() const { return _rules && !_boosterRunning; }
-
 void DuzuvOzaz_LevelManager::OnBoosterOverlay(bool shown, int boosterId) {
   if (shown) {
     activateBoosterOverlay(true, boosterId);
@@ -258,7 +256,6 @@ void DuzuvOzaz_LevelManager::finishLevel(bool success, FailMode failMode) {
 // The second stage plays on the same level, without a new intro.
 void DuzuvOzaz_LevelManager::PlayNextBoard() {
   _booster.Stop();
-  _boosterRunning = false;
   setupLevel(gldLevelNum + 1);
 }
 

@@ -36,8 +36,6 @@ class DuzuvOzaz_LevelManager : public Node, public LevelGame {
 
   // The road's questions: the boosters, the play-on and the stage after a won one.
   std::vector<BoosterAction> Boosters() override;
-  // Whether a booster may start now: the stage is built, and no booster runs.
-  bool CanInteractBooster() const override;
   void OnBoosterOverlay(bool shown, int boosterId) override;
   void Revive(FailMode failMode) override;
   int MovesLeft() const override;
@@ -120,8 +118,8 @@ class DuzuvOzaz_LevelManager : public Node, public LevelGame {
   std::string levelIndex;
   // The record being played has a second stage still to come.
   bool levelWithin = false;
-  bool _boosterRunning = false;
   bool _overlayShown = false;
+  // The Complete booster's changes, which hold the board and the booster buttons while they run.
   Task<> _booster;
 };
 

@@ -68,13 +68,11 @@ void DuzuvOzaz_LevelManager::undoMove() {
 }
 
 Task<> DuzuvOzaz_LevelManager::BoosterChanges() {
-  _boosterRunning = true;
-  const InputHolds::Hold hold = root.Holds().Take();
+  const InputHolds::Hold hold = root.Holds().Take(InputHolds::Reach::Everything);
   for (int change = 0; change < kBoosterChanges; ++change) {
     if (IsPlaying()) changeToAdjacentColor();
     co_await WaitSeconds(kBoosterChangeSeconds);
   }
-  _boosterRunning = false;
 }
 
 void DuzuvOzaz_LevelManager::changeToAdjacentColor() {

@@ -35,7 +35,7 @@ void DuzuvOzaz_TouchManager::Watch(DuzuvOzaz_TileScript& tile) {
 }
 
 bool DuzuvOzaz_TouchManager::AcceptsInput() const {
-  return levelManager.root.Lifecycle().AcceptsInput() && !boosterOverlayLock;
+  return levelManager.root.Lifecycle().AcceptsInput();
 }
 
 void DuzuvOzaz_TouchManager::Press(DuzuvOzaz_TileScript& tile) {
@@ -57,7 +57,6 @@ void DuzuvOzaz_TouchManager::Release() {
 
 void DuzuvOzaz_TouchManager::deactivateBoosterOverlay() {
   levelManager.activateBoosterOverlay(false, activeBooster);
-  boosterOverlayLock = false;
 }
 
 }  // namespace mm::flood::scene_authored

@@ -28,7 +28,6 @@ class DuzuvOzaz_TouchManager : public Object {
   void Release();
 
   DuzuvOzaz_LevelManager& levelManager;
-  bool boosterOverlayLock = false;
   Ref<DuzuvOzaz_TileScript> currTile;
 };
 

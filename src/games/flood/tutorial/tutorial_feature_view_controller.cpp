@@ -33,7 +33,7 @@ void TutorialFeatureViewController::ShowPending(const TutorialModifierPlayerData
   auto& overlay = _level.Manager().Add<TutorialBubbleView>();
   overlay.InitiateAsBlocked();
   _pendingOverlay = overlay;
-  _pendingHold = _level.Input().HoldInput();
+  _pendingHold = _level.Manager().Holds().Take(InputHolds::Reach::Everything);
   _delay = DisplayAfter(step.Delay, std::move(display));
 }
 
