@@ -2,7 +2,7 @@
 
 #include <optional>
 #include <vector>
-#include "meta/events/leaderboard/player_rank.h"
+#include "core/settings/player_rank.h"
 
 namespace mm::server {
 

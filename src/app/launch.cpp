@@ -8,6 +8,7 @@
 #include "app/wiring/features_at_purchase.h"
 #include "app/wiring/home_under_level.h"
 #include "app/wiring/live_events_of_modes.h"
+#include "app/wiring/tournament_games.h"
 #include "core/boot/entry.h"
 #include "debug/debug_corner.h"
 #include "engine/audio/audio_mixer.h"
@@ -51,6 +52,7 @@ std::unique_ptr<App> MakeApp(Platform& platform, Vec2i windowSize, GameRecords g
   app->Provide<OutsideServices>(std::make_shared<AccountPartners>(app->Stage()));
   app->Provide<PurchaseListener>(std::make_shared<FeaturesAtPurchase>(app->Stage()));
   app->Provide<ModeLiveEvents>(std::make_shared<LiveEventsOfModes>(app->Stage()));
+  app->Provide<TournamentListeners>(std::make_shared<TournamentGames>(app->Stage()));
   app->Provide<LevelEndListener>(std::make_shared<FeaturesAtLevelEnd>(app->Stage()));
   app->Provide<LevelHome>(std::make_shared<HomeUnderLevel>(app->Stage()));
   app->Provide<LevelViews>(std::make_shared<DailyChallengeLevelViews>());

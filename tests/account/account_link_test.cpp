@@ -2,9 +2,9 @@
 
 #include "account/apple_module.h"
 #include "account/restore/user_recovery_connection.h"
+#include "core/settings/game_card.h"
 #include "core/settings/user_scene.h"
 #include "hosting/flow/game_manager.h"
-#include "hosting/records/game_card.h"
 #include "meta/daily_challenge/daily_challenge_manager.h"
 #include "platform/sdk/stand_ins/stand_in_sign_ins.h"
 #include "social/friends/friends_manager.h"

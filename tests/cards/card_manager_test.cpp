@@ -6,9 +6,9 @@
 
 #include "core/analytics/event_bodies.h"
 #include "core/data/reward_timers.h"
+#include "core/settings/game_card.h"
 #include "home/timers/count_down_timer.h"
 #include "hosting/flow/game_manager.h"
-#include "hosting/records/game_card.h"
 #include "platform/time_units.h"
 #include "tests/support/service_rig.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/settings/game_card.h"
 #include "home/timers/count_down_timer.h"
-#include "hosting/records/game_card.h"
 #include "meta/daily_challenge/daily_challenge_manager.h"
 #include "meta/daily_challenge/daily_challenge_pools.h"
 #include "meta/daily_challenge/user_daily_challenge_dto.h"

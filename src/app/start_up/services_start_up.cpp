@@ -40,6 +40,9 @@ namespace mm {
 DataManager& ServicesStartUp::Hub() const { return _stage.Get<DataManager>(); }
 
 void ServicesStartUp::InitLogicServices() {
+  // The parties' rules start nothing when made and work on the stored list alone, so they come
+  // first: every step below may reach them through the hub.
+  Hub().partyScenes = _stage.Get<SceneDataManager>();
   StartAnalytics();
   InitTimers();
   InitProgressionManager();
@@ -71,27 +74,37 @@ void ServicesStartUp::InitTimers() {
 
 void ServicesStartUp::InitProgressionManager() {
   DataManager& hub = Hub();
-  hub.progressionManager = hub.Make<ProgressionManager>(*hub.wexaAnalyticsInstance);
+  ProgressionManager& progression = hub.Make<ProgressionManager>(*hub.wexaAnalyticsInstance);
+  hub.progressionManager = progression;
+  hub.featureProgress = progression;
 }
 
 void ServicesStartUp::StartInstances() {
   DataManager& hub = Hub();
   hub.Auth();
-  hub.Get<GameManager>();
-  hub.CardManagerInstance = hub.Get<CardManager>();
+  hub.miniGames = hub.Get<GameManager>();
+  CardManager& cards = hub.Get<CardManager>();
+  hub.CardManagerInstance = cards;
+  hub.cardStock = cards;
   hub.Get<FirebaseModule>();
   hub.Get<SmartlookManager>();
   hub.facebookModuleInstance = hub.Get<FacebookModule>();
   hub.appleModuleInstance = hub.Get<AppleModule>();
   hub.modeManagerInstance = hub.Get<DataModeManager>();
-  hub.leaderboardInstance = hub.Get<Leaderboard>();
+  Leaderboard& leaderboard = hub.Get<Leaderboard>();
+  hub.leaderboardInstance = leaderboard;
+  hub.leaderboard = leaderboard;
 
   const SettingsManager& settings = *hub.settingsManagerInstance;
   hub.StoreService = hub.Make<mm::StoreService>(
       settings.GetAllStoreItems(), hub.GetDefaultPackSize(), *hub.wexaAnalyticsInstance);
   hub.partyFansInstance = hub.Get<PartyFansManager>();
-  hub.tournamentInstance = hub.Get<TournamentManager>();
-  hub.promotionInstance = hub.Get<PromotionManager>();
+  TournamentManager& tournaments = hub.Get<TournamentManager>();
+  hub.tournamentInstance = tournaments;
+  hub.tournaments = tournaments;
+  PromotionManager& promotions = hub.Get<PromotionManager>();
+  hub.promotionInstance = promotions;
+  hub.promotions = promotions;
   hub.deckManagerInstance = hub.Make<DeckManager>(*hub.wexaAnalyticsInstance);
   hub.profileBadgeService = hub.Make<ProfileBadgeService>(settings.GetBadgeSettings());
   hub.AdsManager = hub.Make<mm::AdsManager>();

@@ -2,8 +2,8 @@
 
 #include "cards/play_deck/card_art.h"
 #include "cards/play_deck/game_card_face.h"
+#include "core/settings/game_card.h"
 #include "home/widgets/moving_groups.h"
-#include "hosting/records/game_card.h"
 #include "kit/kit.h"
 
 namespace mm {

@@ -3,6 +3,7 @@
 #include "cards/play_deck/play_deck_view.h"
 #include "core/data/data_manager.h"
 #include "core/settings/card_tier.h"
+#include "core/settings/game_card.h"
 #include "engine/engine.h"
 #include "home/audio/haptics_manager.h"
 #include "home/audio/music_manager.h"
@@ -13,7 +14,6 @@
 #include "hosting/flow/game_manager.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/flow/wexa_main.h"
-#include "hosting/records/game_card.h"
 
 namespace mm {
 namespace {

@@ -6,8 +6,8 @@
 #include "cards/progression/progression_system.h"
 #include "core/data/data_storage.h"
 #include "core/data/data_switchable.h"
+#include "core/data/i_feature_progress.h"
 #include "core/settings/consts.h"
-#include "engine/core/object.h"
 
 namespace mm {
 
@@ -17,7 +17,7 @@ struct Userdata;
 using ProgressionSystemStorage = IDataStorage<ProgressionSystemDto>;
 
 // Turns disco balls into player levels, and remembers which features they have opened.
-class ProgressionManager : public Object, public IDataSwitchable<const Userdata*> {
+class ProgressionManager : public IFeatureProgress, public IDataSwitchable<const Userdata*> {
  public:
   explicit ProgressionManager(IWexaAnalytics& analytics) : _analytics(analytics) {}
 
@@ -33,11 +33,11 @@ class ProgressionManager : public Object, public IDataSwitchable<const Userdata*
   int GetMaxLevelDiscoballs() const;
 
   // A feature without a row stays locked, at a level that nobody reaches.
-  std::optional<ProgressionLevel> GetLevelByFeatureId(FEATURES feature) const;
-  int GetFeatureUnlockLevel(FEATURES feature) const;
-  bool IsFeatureUnlocked(FEATURES feature) const;
+  std::optional<ProgressionLevel> GetLevelByFeatureId(FEATURES feature) const override;
+  int GetFeatureUnlockLevel(FEATURES feature) const override;
+  bool IsFeatureUnlocked(FEATURES feature) const override;
   bool IsOnBoardingComplete(FEATURES feature) const;
-  void OnFeatureUnlocked(FEATURES feature);
+  void OnFeatureUnlocked(FEATURES feature) override;
   void SetOnBoardingComplete(FEATURES feature);
 
   // Pays the cash and the unlimited-cards time of the list.

@@ -27,10 +27,17 @@ class IAdsManager;
 class IAttribution;
 class IBattleRounds;
 class IBoardService;
+class ICardStock;
 class IDeckManager;
+class IFeatureProgress;
 class IFriendLookup;
+class ILeaderboard;
+class IMiniGames;
+class IPartyScenes;
+class IPromotions;
 class IRewardTimers;
 class IStoreService;
+class ITournaments;
 class ITodaysChallenge;
 class IWexaAnalytics;
 class Leaderboard;
@@ -85,6 +92,17 @@ class DataManager : public Object {
   Ref<IDeckManager> deckManagerInstance;
   Ref<ProfileBadgeService> profileBadgeService;
   Ref<IAdsManager> AdsManager;
+  // The same services as the card and progression handles, as the hub's own facades reach them.
+  Ref<ICardStock> cardStock;
+  Ref<IFeatureProgress> featureProgress;
+  // The parties, which the hub reaches only by interface.
+  Ref<IPartyScenes> partyScenes;
+  // The game manager, as the hub's facades for the mini-games and levels reach it.
+  Ref<IMiniGames> miniGames;
+  // The live events, as the hub's own facades reach them.
+  Ref<ITournaments> tournaments;
+  Ref<IPromotions> promotions;
+  Ref<ILeaderboard> leaderboard;
   IRewardTimers* rewardTimersManager = nullptr;
   Ref<IAttribution> _appsflyer;
   // Empty until their feature is unlocked or, for the board, the mode becomes VIP.

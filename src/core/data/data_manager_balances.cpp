@@ -1,7 +1,7 @@
 // The data hub's changes of the player's balances.
 
-#include "cards/tiers/card_manager.h"
 #include "core/data/data_manager.h"
+#include "core/data/i_card_stock.h"
 #include "platform/preferences.h"
 #include "platform/saturation.h"
 
@@ -63,7 +63,7 @@ void DataManager::setCards(int amount) {
 }
 
 void DataManager::addCard(int type, int amount) {
-  Get<CardManager>().AddCardsByType(type, amount);
+  cardStock->AddCardsByType(type, amount);
   addCards(amount);
 }
 

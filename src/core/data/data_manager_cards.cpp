@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "cards/progression/progression_manager.h"
-#include "cards/tiers/card_manager.h"
 #include "core/data/data_manager.h"
+#include "core/data/i_card_stock.h"
+#include "core/data/i_feature_progress.h"
 #include "core/data/reward_timers.h"
 #include "core/settings/card_progression.h"
 #include "core/settings/pack.h"
@@ -34,58 +34,52 @@ std::optional<Pack> DataManager::getPackById(int pack_id) const {
 }
 
 std::optional<CardDto> DataManager::getCardByType(int type) const {
-  return Get<CardManager>().getCardByType(type);
+  return cardStock->getCardByType(type);
 }
 
 std::optional<Card> DataManager::GetCardByType(int type) const {
-  return Get<CardManager>().GetCardByType(type);
+  return cardStock->GetCardByType(type);
 }
 
-std::vector<Card> DataManager::GetUserCards() const { return Get<CardManager>().UserCards(); }
+std::vector<Card> DataManager::GetUserCards() const { return cardStock->UserCards(); }
 
 bool DataManager::IsCardTypeAvailable(CARD_TYPE type) const {
-  return Get<CardManager>().IsCardTypeAvailable(static_cast<int>(type));
+  return cardStock->IsCardTypeAvailable(static_cast<int>(type));
 }
 
-float DataManager::getNextPackTimeEpoch() const {
-  return Get<CardManager>().GetNextPackTimeEpoch();
-}
+float DataManager::getNextPackTimeEpoch() const { return cardStock->GetNextPackTimeEpoch(); }
 
-int DataManager::BuyDefaultPack() {
-  return Get<CardManager>().BuyDefaultPack(_currentUserData.cards);
-}
+int DataManager::BuyDefaultPack() { return cardStock->BuyDefaultPack(_currentUserData.cards); }
 
 void DataManager::ClaimUnlimitedCardsForOnboarding() {
   rewardTimersManager->AddUnlimitedCards(
       settingsManagerInstance->GetUserSettings().first_pack_timer);
-  Get<CardManager>().CheckFirstPackOnboarding();
+  cardStock->CheckFirstPackOnboarding();
 }
 
 int DataManager::GetFeatureUnlockLevel(FEATURES feature) const {
-  return progressionManager->GetFeatureUnlockLevel(feature);
+  return featureProgress->GetFeatureUnlockLevel(feature);
 }
 
 std::optional<DataManager::FeatureUnlock> DataManager::GetFeatureUnlock(FEATURES feature) const {
-  const auto row = progressionManager->GetLevelByFeatureId(feature);
+  const auto row = featureProgress->GetLevelByFeatureId(feature);
   if (!row) return std::nullopt;
   return FeatureUnlock{.featureName = row->featureName, .level = row->level};
 }
 
 bool DataManager::IsFeatureUnlocked(FEATURES feature) const {
-  return progressionManager->IsFeatureUnlocked(feature);
+  return featureProgress->IsFeatureUnlocked(feature);
 }
 
 void DataManager::OnFeatureUnlocked(FEATURES feature) {
-  progressionManager->OnFeatureUnlocked(feature);
+  featureProgress->OnFeatureUnlocked(feature);
 }
 
-bool DataManager::IsPlayedUnlimitedCard() const {
-  return Get<CardManager>().IsPlayedUnlimitedCard();
-}
+bool DataManager::IsPlayedUnlimitedCard() const { return cardStock->IsPlayedUnlimitedCard(); }
 
 std::optional<CardProgression> DataManager::GetAvailableGameProgression(
     const Userdata& userData) const {
-  return Get<CardManager>().getAvailableGameProgression(userData);
+  return cardStock->getAvailableGameProgression(userData);
 }
 
 }  // namespace mm

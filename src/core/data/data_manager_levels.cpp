@@ -1,9 +1,9 @@
 // The data hub's facade for mini-games, levels and boosters.
 
-#include "cards/tiers/card_manager.h"
 #include "core/data/data_manager.h"
+#include "core/data/i_card_stock.h"
+#include "core/data/i_mini_games.h"
 #include "core/data/reward_timers.h"
-#include "hosting/flow/game_manager.h"
 
 namespace mm {
 
@@ -11,93 +11,89 @@ std::optional<GameCard> DataManager::StartGameCard() {
   const bool isUnlimited = rewardTimersManager->IsCardsUnlimited();
   if (_currentUserData.cards <= 0 && !isUnlimited) return std::nullopt;
   const CardDto card = getCardByType(UseCard()).value();
-  return Get<GameManager>().StartGame(card, isUnlimited);
+  return miniGames->StartGame(card, isUnlimited);
 }
 
 int DataManager::UseCard() {
   Userdata::setTotalCards(*this, ++_currentUserData.total_cards);
-  auto& cards = Get<CardManager>();
+  ICardStock& cards = *cardStock;
   if (rewardTimersManager->IsCardsUnlimited()) return cards.UseUnlimitedCard(_currentUserData);
   addCards(-1);
   return cards.UseCard(_currentUserData);
 }
 
-int DataManager::getPlayOnCost() const { return Get<GameManager>().GetPlayOnCost(); }
+int DataManager::getPlayOnCost() const { return miniGames->GetPlayOnCost(); }
 
-int DataManager::GetMaxGameLevel() const { return Get<GameManager>().GetMaxGameLevel(); }
+int DataManager::GetMaxGameLevel() const { return miniGames->GetMaxGameLevel(); }
 
 int DataManager::GetDiscoPrizeByLevel(int level) const {
-  return Get<GameManager>().GetDiscoPrizeByLevel(level);
+  return miniGames->GetDiscoPrizeByLevel(level);
 }
 
 LEVEL_DIFFICULTY DataManager::GetCurrentLevelDifficulty(int gameId, int gldLevel,
                                                         bool backdoor) const {
-  return Get<GameManager>().GetCurrentLevelDifficulty(gameId, gldLevel, backdoor);
+  return miniGames->GetCurrentLevelDifficulty(gameId, gldLevel, backdoor);
 }
 
 int DataManager::GetDiscoBallsByLevelDifficulty(int gameId, int gldLevel) const {
-  return Get<GameManager>().GetMultiplierValueByLevelDifficulty(gameId, gldLevel);
+  return miniGames->GetMultiplierValueByLevelDifficulty(gameId, gldLevel);
 }
 
 int DataManager::GetStarsByLevelDifficulty(int gameId, int gldLevel) const {
-  return Get<GameManager>().GetMultiplierValueByLevelDifficulty(gameId, gldLevel);
+  return miniGames->GetMultiplierValueByLevelDifficulty(gameId, gldLevel);
 }
 
 int DataManager::GetCashRewardAmountForLevel(int sceneID, int /*cardType*/, int gameId,
                                              int gldLevel) const {
-  return Get<GameManager>().GetCashRewardAmountForLevel(sceneID, gameId, gldLevel);
+  return miniGames->GetCashRewardAmountForLevel(sceneID, gameId, gldLevel);
 }
 
 std::optional<Game> DataManager::getGameById(int game_id) const {
-  return Get<GameManager>().getGameById(game_id);
+  return miniGames->getGameById(game_id);
 }
 
-std::vector<Game> DataManager::getAllGames() const { return Get<GameManager>().getAllGames(); }
+std::vector<Game> DataManager::getAllGames() const { return miniGames->getAllGames(); }
 
 std::vector<Game> DataManager::GetAvailableUserGames() const {
-  return Get<GameManager>().GetAvailableUserGames();
+  return miniGames->GetAvailableUserGames();
 }
 
 std::vector<Game> DataManager::GetAvailableGamesByDiscoballs(int discoballs) const {
-  return Get<GameManager>().GetAvailableGamesByDiscoballs(discoballs);
+  return miniGames->GetAvailableGamesByDiscoballs(discoballs);
 }
 
-GameProgression& DataManager::getGameProgression() const {
-  return Get<GameManager>().getGameProgression();
-}
+GameProgression& DataManager::getGameProgression() const { return miniGames->getGameProgression(); }
 
 bool DataManager::isNewGameAvailable() const {
-  return Get<GameManager>().isNewGameAvailable(_currentUserData);
+  return miniGames->isNewGameAvailable(_currentUserData);
 }
 
 std::optional<Game> DataManager::claimNewGame() {
-  return Get<GameManager>().claimNewGame(_currentUserData);
+  return miniGames->claimNewGame(_currentUserData);
 }
 
-const GameCard& DataManager::GetGameCardForHome() const { return Get<GameManager>().gameCard(); }
+const GameCard& DataManager::GetGameCardForHome() const { return miniGames->gameCard(); }
 
-bool DataManager::ShowGameProgressSlider() const {
-  return Get<GameManager>().ShowGameProgressSlider;
-}
+bool DataManager::ShowGameProgressSlider() const { return miniGames->ShowsGameProgressSlider(); }
 
 std::optional<GameBooster> DataManager::getGameBoosterById(int boosterId, int gameId) const {
-  return Get<GameManager>().getGameBoosterById(boosterId, gameId);
+  return miniGames->getGameBoosterById(boosterId, gameId);
 }
 
 std::vector<GameBooster> DataManager::GetAllOpenGameBoosters() const {
-  return Get<GameManager>().GetAllOpenGameBoosters();
+  return miniGames->GetAllOpenGameBoosters();
 }
 
-void DataManager::useBooster(int booster_id) { Get<GameManager>().useBooster(booster_id); }
+void DataManager::useBooster(int booster_id) { miniGames->useBooster(booster_id); }
 
-void DataManager::buyBooster(int booster_id) { Get<GameManager>().buyBooster(booster_id); }
+void DataManager::buyBooster(int booster_id) { miniGames->buyBooster(booster_id); }
 
 void DataManager::incrementBoosterStatus(int booster_id) {
-  Get<GameManager>().incrementBoosterStatus(booster_id);
+  miniGames->incrementBoosterStatus(booster_id);
 }
 
-void DataManager::StartSocialBattle() { Get<GameManager>().StartSocialBattle(); }
+void DataManager::StartSocialBattle() { miniGames->StartSocialBattle(); }
 
-void DataManager::FailSocialBattle() { Get<GameManager>().FailSocialBattle(); }
+void DataManager::FailSocialBattle() { miniGames->FailSocialBattle(); }
 
 }  // namespace mm

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/data/data_manager.h"
+#include "core/data/i_leaderboard.h"
+#include "core/data/i_promotions.h"
+#include "core/data/i_tournaments.h"
+#include "core/data/tournament_listeners.h"
 #include "core/settings/settings_manager.h"
-#include "hosting/flow/game_manager.h"
-#include "meta/events/leaderboard/leaderboard.h"
-#include "meta/events/promotions/promotion_manager.h"
-#include "meta/events/tournaments/tournament_manager.h"
 
 namespace mm {
 namespace {
@@ -22,59 +22,53 @@ int DataManager::GetPromotionsUnlockLevel() const {
 }
 
 std::optional<Reward> DataManager::GetCurrentReward(int tournamentId) const {
-  return Get<TournamentManager>().GetCurrentManiaReward(tournamentId);
+  return tournaments->GetCurrentManiaReward(tournamentId);
 }
 
-void DataManager::ClaimReward(int tournamentId) {
-  Get<TournamentManager>().ClaimManiaReward(tournamentId);
-}
+void DataManager::ClaimReward(int tournamentId) { tournaments->ClaimManiaReward(tournamentId); }
 
 int DataManager::GetRewardMaxProgress(int tournamentId, int milestoneId) const {
-  return Get<TournamentManager>().GetRewardMaxProgress(tournamentId, milestoneId);
+  return tournaments->GetRewardMaxProgress(tournamentId, milestoneId);
 }
 
 int DataManager::GetRewardCurrentProgress(int tournamentId) const {
-  return Get<TournamentManager>().GetRewardCurrentProgress(tournamentId);
+  return tournaments->GetRewardCurrentProgress(tournamentId);
 }
 
 // A tournament's games, chosen on its intro, are dealt next.
 void DataManager::TournamentManagerLoadComplete() {
-  auto& introClicked = Get<TournamentManager>().HandleTournamentIntroClicked;
-  GameManager& games = Get<GameManager>();
-  introClicked.Unsubscribe(games);
-  introClicked.Subscribe(games, &GameManager::OnTournamentIntroClicked);
+  Get<TournamentListeners>().AddTournamentListeners();
 }
 
 const std::map<std::string, int>& DataManager::GetTournamentLevelEndIcons() const {
-  return Get<TournamentManager>().LevelEndIcons();
+  return tournaments->LevelEndIcons();
 }
 
 std::map<std::string, int> DataManager::GetBankedPromotionLevelEndIcons() {
-  auto& promotions = Get<PromotionManager>();
-  const PromotionList current = promotions.GetPromotions();
+  const PromotionList current = promotions->GetPromotions();
   const auto banked = std::ranges::find_if(
       current, [](const PromotionPtr& offer) { return offer->type == PROMOTION_TYPE::BANKED; });
   if (banked == current.end() || (*banked)->isBankedFull) return {};
-  return promotions.UpdatedBankedPromotionsIcons();
+  return promotions->UpdatedBankedPromotionsIcons();
 }
 
-void DataManager::getLeaderboardData() { leaderboardInstance->getLeaderboardData(); }
+void DataManager::getLeaderboardData() { leaderboard->getLeaderboardData(); }
 
 std::vector<PlayerRank> DataManager::getLeaderboardByGlobal() const {
-  return leaderboardInstance->getLeaderboardByGlobal();
+  return leaderboard->getLeaderboardByGlobal();
 }
 
 std::vector<PlayerRank> DataManager::getLeaderboardByCountry() const {
-  return leaderboardInstance->getLeaderboardByCountry();
+  return leaderboard->getLeaderboardByCountry();
 }
 
 std::vector<PlayerRank> DataManager::getLeaderboardByFriends() const {
-  return leaderboardInstance->getLeaderboardByFriends();
+  return leaderboard->getLeaderboardByFriends();
 }
 
 Task<> DataManager::UpdateLeaderboardOnFbLogin() {
   getLeaderboardData();
-  if (leaderboardInstance->ShowLeaderboardData()) co_await WaitSeconds(kLeaderboardWaitSeconds);
+  if (leaderboard->ShowLeaderboardData()) co_await WaitSeconds(kLeaderboardWaitSeconds);
 }
 
 }  // namespace mm

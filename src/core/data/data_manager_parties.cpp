@@ -1,9 +1,9 @@
 // The data hub's facade for parties, their tasks and gift boxes.
 
 #include "core/data/data_manager.h"
+#include "core/data/i_party_scenes.h"
 #include "core/settings/reward.h"
 #include "core/settings/settings_manager.h"
-#include "meta/parties/scenes/scene_data_manager.h"
 #include "platform/preferences.h"
 
 namespace mm {
@@ -18,12 +18,10 @@ bool DataManager::GetBundleDownloadStatus(int scene_id) const {
   return settingsManagerInstance->GetBundleDownloadStatus(scene_id);
 }
 
-std::vector<UserScene> DataManager::getSceneOrder() const {
-  return Get<SceneDataManager>().getUserScenes();
-}
+std::vector<UserScene> DataManager::getSceneOrder() const { return partyScenes->getUserScenes(); }
 
 std::optional<UserScene> DataManager::getSceneById(int scene_id) const {
-  return Get<SceneDataManager>().getSceneById(scene_id);
+  return partyScenes->getSceneById(scene_id);
 }
 
 int DataManager::GetSceneRewardBase(int sceneID) const {
@@ -32,57 +30,55 @@ int DataManager::GetSceneRewardBase(int sceneID) const {
 }
 
 std::vector<PartyTask> DataManager::getTasksBySceneId(int scene_id) const {
-  return Get<SceneDataManager>().getTasksBySceneId(scene_id);
+  return partyScenes->getTasksBySceneId(scene_id);
 }
 
 AvailableTaskList DataManager::GetAvailableTasks(int scene_id) const {
-  return Get<SceneDataManager>().GetAvailableTasks(scene_id);
+  return partyScenes->GetAvailableTasks(scene_id);
 }
 
 TasksProgress DataManager::getTasksProgressBySceneId(int scene_id) const {
-  return Get<SceneDataManager>().getTasksProgressBySceneId(scene_id);
+  return partyScenes->getTasksProgressBySceneId(scene_id);
 }
 
 void DataManager::SetSeenTask(int sceneID, int taskOrder) {
-  Get<SceneDataManager>().SetSeenTask(sceneID, taskOrder);
+  partyScenes->SetSeenTask(sceneID, taskOrder);
 }
 
 void DataManager::BuildTask(int scene_id, int task_order) {
-  Get<SceneDataManager>().BuildTask(scene_id, task_order);
+  partyScenes->BuildTask(scene_id, task_order);
 }
 
 int DataManager::GetTaskConfigById(int scene_id, int task_order) const {
-  return Get<SceneDataManager>().GetTaskConfigById(scene_id, task_order);
+  return partyScenes->GetTaskConfigById(scene_id, task_order);
 }
 
 bool DataManager::UpgradeTask(int scene_id, int task_order, int upgrade_order) {
-  return Get<SceneDataManager>().UpgradeTask(scene_id, task_order, upgrade_order);
+  return partyScenes->UpgradeTask(scene_id, task_order, upgrade_order, false);
 }
 
 void DataManager::StartVipBreakForScene(int sceneId) {
-  Get<SceneDataManager>().StartVipBreakForScene(sceneId);
+  partyScenes->StartVipBreakForScene(sceneId);
 }
 
 void DataManager::RemoveVipBreakTillSceneId(int sceneId) {
-  Get<SceneDataManager>().RemoveVipBreakTillSceneId(sceneId);
+  partyScenes->RemoveVipBreakTillSceneId(sceneId);
 }
 
-void DataManager::unlockNextScene() { Get<SceneDataManager>().unlockNextScene(); }
+void DataManager::unlockNextScene() { partyScenes->unlockNextScene(); }
 
-int DataManager::ForceBuildAll(int sceneID) {
-  return Get<SceneDataManager>().ForceBuildAll(sceneID);
-}
+int DataManager::ForceBuildAll(int sceneID) { return partyScenes->ForceBuildAll(sceneID); }
 
 int DataManager::GetFinishPartyCashReward(int sceneID) const {
-  return Get<SceneDataManager>().GetFinishPartyCashReward(sceneID);
+  return partyScenes->GetFinishPartyCashReward(sceneID);
 }
 
 int DataManager::GetLastAvailableSceneIdByUserData() const {
-  return Get<SceneDataManager>().GetLastAvailableSceneIdByUserData(GetLastAvailableScene());
+  return partyScenes->GetLastAvailableSceneIdByUserData(GetLastAvailableScene());
 }
 
 void DataManager::changeCurrentScene(int scene_id) {
-  Get<SceneDataManager>().changeCurrentScene(scene_id - 1);
+  partyScenes->changeCurrentScene(scene_id - 1);
 }
 
 int DataManager::GetConnectionGiftId() const {
@@ -101,13 +97,9 @@ GiftBox DataManager::getGiftBySceneId(int /*scene_id*/) const {
   return getGiftBoxById(Prefs().GetInt("default_gift_id"));
 }
 
-GiftBox DataManager::getGiftBoxById(int gift_id) const {
-  return Get<SceneDataManager>().getGiftById(gift_id);
-}
+GiftBox DataManager::getGiftBoxById(int gift_id) const { return partyScenes->getGiftById(gift_id); }
 
-void DataManager::claimGiftBox(int giftID, bool isIAP) {
-  Get<SceneDataManager>().ClaimGiftBox(giftID, isIAP);
-}
+void DataManager::claimGiftBox(int giftID, bool isIAP) { partyScenes->ClaimGiftBox(giftID, isIAP); }
 
 void DataManager::ClaimGiftBoxes(int GiftSource, int giftAmount, bool isIAP) {
   for (int claimed = 0; claimed < giftAmount; ++claimed) {

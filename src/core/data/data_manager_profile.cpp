@@ -4,8 +4,8 @@
 #include "core/data/data_manager.h"
 #include "core/data/i_board_service.h"
 #include "core/data/i_deck_manager.h"
+#include "core/data/i_leaderboard.h"
 #include "core/data/outside_services.h"
-#include "meta/events/leaderboard/leaderboard.h"
 #include "platform/preferences.h"
 #include "platform/saturation.h"
 
@@ -94,7 +94,7 @@ void DataManager::setUserName(const std::string& newName) {
   _currentUserData.name = newName;
   Userdata::setUserName(*this, _currentUserData.name);
   SetUserChangedNameFlag();
-  leaderboardInstance->has_update = true;
+  leaderboard->SendChangedName();
 }
 
 void DataManager::SetUserChangedNameFlag() { Prefs().SetInt(kNameChangedKey, 1); }

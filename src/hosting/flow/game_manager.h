@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "core/data/i_mini_games.h"
 #include "core/settings/game_booster.h"
-#include "engine/core/object.h"
+#include "core/settings/game_card.h"
 #include "hosting/flow/level_reward.h"
-#include "hosting/records/game_card.h"
 #include "platform/date_time.h"
 
 namespace mm {
@@ -18,10 +18,10 @@ struct Userdata;
 // The rules around the mini-games: which one is dealt next, what a level costs and pays, and how
 // boosters and games unlock. Screens reach it through the data hub. Each group of operations has
 // a source file of its own.
-class GameManager : public Object {
+class GameManager : public IMiniGames {
  public:
   // Dealing.
-  const GameCard& gameCard() const { return _gameCard; }
+  const GameCard& gameCard() const override { return _gameCard; }
   void CreateNextGameData();
   // Puts `amount` deals of these games ahead of everything else.
   void AddToGameStack(const std::vector<int>& games, int amount);
@@ -31,48 +31,50 @@ class GameManager : public Object {
   void SetFailLevelDoOver(int count);
 
   // One level.
-  GameCard StartGame(const CardDto& card, bool isCardsUnlimited);
+  GameCard StartGame(const CardDto& card, bool isCardsUnlimited) override;
   // Spends no card. A level of -1 keeps the player's own.
   std::optional<Game> ForceStartGame(int gameId, int requierdLevel);
   void EndLevel(int gameID, int sceneID, bool isSuccessful, int cardType, int gldLevel,
                 int movesLeft);
   void OnQuitLevel(int gameID, int level, int cardType);
-  int GetPlayOnCost() const;
+  int GetPlayOnCost() const override;
   void PlayOnLevel(int game_id, bool reviveOnSecondScreen);
   void PlayOnLevelFromAd(int gameId);
-  void StartSocialBattle();
-  void FailSocialBattle() { ++_failLevelCounter; }
+  void StartSocialBattle() override;
+  void FailSocialBattle() override { ++_failLevelCounter; }
   int GetLevelTimeSeconds() const;
-  int GetCashRewardAmountForLevel(int scene_id, int gameId, int gldLevel);
-  LEVEL_DIFFICULTY GetCurrentLevelDifficulty(int gameId, int gldLevel, bool backdoor);
-  int GetMultiplierValueByLevelDifficulty(int gameId, int level);
+  int GetCashRewardAmountForLevel(int scene_id, int gameId, int gldLevel) override;
+  LEVEL_DIFFICULTY GetCurrentLevelDifficulty(int gameId, int gldLevel, bool backdoor) override;
+  int GetMultiplierValueByLevelDifficulty(int gameId, int level) override;
   // What winning the running level would pay now.
   LevelReward GetLevelReward(int gameId, int gldLevel, int cardType);
   // What the last won level did pay.
   const LevelReward& LastCreditedReward() const { return _lastCreditedReward; }
 
   // Boosters. `useBooster` and `addBooster` return the booster's cost, 0 for an unknown one.
-  std::optional<GameBooster> getGameBoosterById(int booster_id, int game_id);
-  int useBooster(int booster_id);
-  void buyBooster(int booster_id);
+  std::optional<GameBooster> getGameBoosterById(int booster_id, int game_id) override;
+  int useBooster(int booster_id) override;
+  void buyBooster(int booster_id) override;
   int addBooster(int booster_id, int amount_to_add);
-  void incrementBoosterStatus(int booster_id);
+  void incrementBoosterStatus(int booster_id) override;
   void unlockAllBoosters();
-  std::vector<GameBooster> GetAllOpenGameBoosters() const;
+  std::vector<GameBooster> GetAllOpenGameBoosters() const override;
 
   // The list of games and their unlocks.
-  std::vector<Game> getAllGames() const;
+  std::vector<Game> getAllGames() const override;
   void setUserGames(const std::vector<Game>& user_games);
-  std::optional<Game> getGameById(int game_id) const;
-  std::vector<Game> GetAvailableUserGames() const;
-  std::vector<Game> GetAvailableGamesByDiscoballs(int discoballs) const;
-  int GetMaxGameLevel() const;
-  int GetDiscoPrizeByLevel(int level) const;
-  bool isNewGameAvailable(const Userdata& userData) const;
-  std::optional<Game> claimNewGame(const Userdata& userData);
+  std::optional<Game> getGameById(int game_id) const override;
+  std::vector<Game> GetAvailableUserGames() const override;
+  std::vector<Game> GetAvailableGamesByDiscoballs(int discoballs) const override;
+  int GetMaxGameLevel() const override;
+  int GetDiscoPrizeByLevel(int level) const override;
+  bool isNewGameAvailable(const Userdata& userData) const override;
+  std::optional<Game> claimNewGame(const Userdata& userData) override;
   void AddToUserGames(int game_id);
   void SetNewGameProgress();
-  GameProgression& getGameProgression() { return _gameProgression; }
+  GameProgression& getGameProgression() override { return _gameProgression; }
+
+  bool ShowsGameProgressSlider() const override { return ShowGameProgressSlider; }
 
   // False once the player has reached every game.
   bool ShowGameProgressSlider = true;

@@ -8,11 +8,11 @@
 
 #include "core/data/userdata.h"
 #include "core/settings/consts.h"
+#include "core/settings/game_card.h"
 #include "core/settings/social_user.h"
 #include "engine/core/object.h"
 #include "engine/draw/picture_library.h"
 #include "hosting/flow/global_script.h"
-#include "hosting/records/game_card.h"
 
 namespace mm {
 

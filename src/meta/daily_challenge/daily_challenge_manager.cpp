@@ -5,8 +5,8 @@
 
 #include "core/analytics/wexa_analytics.h"
 #include "core/data/data_manager.h"
+#include "core/settings/game_card.h"
 #include "home/timers/count_down_timer.h"
-#include "hosting/records/game_card.h"
 #include "meta/daily_challenge/daily_challenge_pools.h"
 #include "meta/daily_challenge/user_daily_challenge_dto.h"
 #include "platform/clock.h"

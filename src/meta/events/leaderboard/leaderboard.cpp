@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include "core/backend/async_http_client.h"
+#include "core/content/asset_downloader.h"
 #include "core/data/data_manager.h"
 #include "meta/events/leaderboard/players_rank.h"
 #include "social/friends/friends_manager.h"
@@ -64,7 +65,7 @@ std::vector<PlayerRank> Leaderboard::CreateUserObject() const {
   row.user.avatarUrl = profile.avatar_url;
   row.user.discoballs = profile.discoballs;
   row.user.badgeId = profile.badge_id;
-  row.user.showAvatar = row.HasAvatarImage(*this);
+  row.user.showAvatar = HasAvatarImage(row);
   return {row};
 }
 
@@ -99,7 +100,12 @@ std::vector<PlayerRank> Leaderboard::CheckListIntegrity(std::vector<PlayerRank>&
 
 void Leaderboard::UpdateUserDataFromClient(PlayerRank& ownRow) const {
   PlayersRank::UpdateUserDataFromClient(ownRow, Get<DataManager>().UserData(),
-                                        ownRow.HasAvatarImage(*this));
+                                        HasAvatarImage(ownRow));
+}
+
+bool Leaderboard::HasAvatarImage(const PlayerRank& row) const {
+  return PlayersRank::HasOwnAvatar(*this) &&
+         Get<AssetDownloader>().CheckForImage(row.user.avatarUrl);
 }
 
 void Leaderboard::OnFriendsUpdateCheck(const std::vector<bool>& socialUpdate) {

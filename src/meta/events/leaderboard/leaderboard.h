@@ -2,7 +2,7 @@
 
 #include <vector>
 #include "core/data/data_storage.h"
-#include "engine/core/object.h"
+#include "core/data/i_leaderboard.h"
 #include "meta/events/leaderboard/leaderboard_data.h"
 
 namespace mm {
@@ -11,22 +11,24 @@ using LeaderboardStorage = IDataStorage<LeaderboardData>;
 
 // The world, country and friends rankings by disco balls, each with the player's own row as the
 // device knows it.
-class Leaderboard : public Object {
+class Leaderboard : public ILeaderboard {
  public:
   // The lists have changed since the leaderboard screen last drew them; the screen clears this.
   bool has_update = true;
 
-  // Starts a fetch, from one level before the screen unlocks.
-  void getLeaderboardData();
-  bool ShowLeaderboardData() const;
+  void SendChangedName() override { has_update = true; }
 
-  std::vector<PlayerRank> getLeaderboardByGlobal() {
+  // Starts a fetch, from one level before the screen unlocks.
+  void getLeaderboardData() override;
+  bool ShowLeaderboardData() const override;
+
+  std::vector<PlayerRank> getLeaderboardByGlobal() override {
     return GetListData(leaderboardData.globalList);
   }
-  std::vector<PlayerRank> getLeaderboardByCountry() {
+  std::vector<PlayerRank> getLeaderboardByCountry() override {
     return GetListData(leaderboardData.countryList);
   }
-  std::vector<PlayerRank> getLeaderboardByFriends() const { return CreateFriendsList(); }
+  std::vector<PlayerRank> getLeaderboardByFriends() const override { return CreateFriendsList(); }
 
   void LoadData();
   void SaveData(const LeaderboardData& data) const;
@@ -41,6 +43,8 @@ class Leaderboard : public Object {
   std::vector<PlayerRank> CreateFriendsList() const;
   std::vector<PlayerRank> CheckListIntegrity(std::vector<PlayerRank>& list) const;
   void UpdateUserDataFromClient(PlayerRank& ownRow) const;
+  // Whether the player has set a picture and this row's is on the device.
+  bool HasAvatarImage(const PlayerRank& row) const;
   void OnFriendsUpdateCheck(const std::vector<bool>& socialUpdate);
   void OnFriendStateChanged(int userId, FRIEND_STATUS friendState);
 

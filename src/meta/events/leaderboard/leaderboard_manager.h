@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/player_rank.h"
 #include "engine/scene/node.h"
 #include "home/main_scene/main_screen.h"
-#include "meta/events/leaderboard/player_rank.h"
 
 namespace mm {
 

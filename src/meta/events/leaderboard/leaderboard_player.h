@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/settings/player_rank.h"
 #include "engine/scene/node.h"
-#include "meta/events/leaderboard/player_rank.h"
 #include "meta/events/leaderboard_screen/row_place.h"
 
 namespace mm {

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "core/settings/gift_box.h"
+#include "core/settings/player_rank.h"
 #include "engine/draw/picture_library.h"
 #include "engine/scene/node.h"
-#include "meta/events/leaderboard/player_rank.h"
 #include "meta/events/leaderboard_screen/row_place.h"
 #include "meta/events/tournaments/tournament.h"
 

@@ -4,13 +4,12 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include "core/settings/promotion.h"
-#include "engine/core/object.h"
+#include "core/data/i_promotions.h"
 
 namespace mm {
 
 // The player's live offers and piggy banks. They are fetched once in a run.
-class PromotionManager : public Object {
+class PromotionManager : public IPromotions {
  public:
   // After a fetch has been merged.
   Event<> HandlePromotionsReady;
@@ -24,7 +23,7 @@ class PromotionManager : public Object {
   void PlatformModeChanged() { AnnounceChange(); }
 
   // The displayable promotions, piggy banks first. Each call also advances the countdowns.
-  PromotionList GetPromotions();
+  PromotionList GetPromotions() override;
   PromotionList GetRegularPromotions();
   bool CheckPromotionAssets(const PromotionPtr& promotion) const;
   // The promotion to open on entering the home. Only the first call of a run can give one.
@@ -33,7 +32,7 @@ class PromotionManager : public Object {
   PromotionPtr GetPromotionByStoreItemId(int storeItemID) const;
   PromotionPtr FindPromotionByStoreKey(const std::string& storeKey) const;
   // The cash that the last won level put into piggy banks, by the address of their goal icon.
-  const std::map<std::string, int>& UpdatedBankedPromotionsIcons() const {
+  const std::map<std::string, int>& UpdatedBankedPromotionsIcons() const override {
     return _updatedBankedPromotionsIcons;
   }
 

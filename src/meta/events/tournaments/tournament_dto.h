@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/settings/consts.h"
+#include "core/settings/player_rank.h"
 #include "core/settings/reward.h"
 #include "core/settings/reward_item.h"
-#include "meta/events/leaderboard/player_rank.h"
 #include "meta/events/tournaments/tournament_asset.h"
 
 namespace mm {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include "engine/core/object.h"
+#include "core/data/i_tournaments.h"
 #include "meta/events/messages/tournament_messages.h"
 #include "meta/events/tournaments/tournament.h"
 #include "platform/http.h"
@@ -18,7 +18,7 @@ class VipTournamentManager;
 
 // The player's live events: regular and team events, Mania ladders and VIP weeks. Scores and
 // prizes are the device's business; the backend supplies the events and ranks the totals.
-class TournamentManager : public Object {
+class TournamentManager : public ITournaments {
  public:
   // Stands for "the last Mania event" and for "its current step".
   static constexpr int kAny = -1;
@@ -71,7 +71,7 @@ class TournamentManager : public Object {
   // counter, and the points by the address of the goal icon.
   const std::vector<int>& GetUpdatedGoalList() const { return _updatedGamesTournaments; }
   const std::vector<int>& GetUpdatedDiscoballsList() const { return _updatedDiscoballsTournaments; }
-  const std::map<std::string, int>& LevelEndIcons() const { return _levelEndIcons; }
+  const std::map<std::string, int>& LevelEndIcons() const override { return _levelEndIcons; }
   // The events that fans have moved since the last call.
   std::vector<int> GetUpdatedFansGoalList();
   static bool IsLevelEndTournament(const Tournament& tournament);
@@ -90,11 +90,11 @@ class TournamentManager : public Object {
 
   // Mania ladders.
   TournamentPtr GetRoruziZerizTournament(int tournamentId = kAny) const;
-  std::optional<Reward> GetCurrentManiaReward(int tournamentId) const;
-  int GetRewardCurrentProgress(int tournamentId) const;
+  std::optional<Reward> GetCurrentManiaReward(int tournamentId) const override;
+  int GetRewardCurrentProgress(int tournamentId) const override;
   // A step that the ladder lacks has a target that no progress reaches.
-  int GetRewardMaxProgress(int tournamentId, int milestoneId = kAny) const;
-  void ClaimManiaReward(int tournamentId);
+  int GetRewardMaxProgress(int tournamentId, int milestoneId = kAny) const override;
+  void ClaimManiaReward(int tournamentId) override;
   // For the debug options.
   int GetRoruziZerizId() const;
   void IncrementRoruziZerizId(int value);

@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/settings/player_rank.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/node.h"
-#include "meta/events/leaderboard/player_rank.h"
 
 namespace mm {
 

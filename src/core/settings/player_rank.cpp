@@ -1,8 +1,6 @@
-#include "meta/events/leaderboard/player_rank.h"
+#include "core/settings/player_rank.h"
 
 #include <algorithm>
-#include "core/content/asset_downloader.h"
-#include "meta/events/leaderboard/players_rank.h"
 #include "platform/lists.h"
 
 namespace mm {
@@ -18,11 +16,6 @@ std::vector<PlayerRank> PlayerRank::DtoListToPlayerRankList(
   std::vector<PlayerRank> rows;
   std::ranges::transform(list, std::back_inserter(rows), DtoToPlayerRank);
   return rows;
-}
-
-bool PlayerRank::HasAvatarImage(const Object& context) const {
-  return PlayersRank::HasOwnAvatar(context) &&
-         context.Get<AssetDownloader>().CheckForImage(user.avatarUrl);
 }
 
 const PlayerRank* FindOwnRow(const std::vector<PlayerRank>& rows) {

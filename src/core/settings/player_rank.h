@@ -8,8 +8,6 @@
 
 namespace mm {
 
-class Object;
-
 // A ranking row as the backend sends it: the place beside the fields of the player.
 struct PlayerRankDto : SocialUserDto {
   int rank = 0;
@@ -37,9 +35,6 @@ struct PlayerRank {
 
   static PlayerRank DtoToPlayerRank(const PlayerRankDto& dto);
   static std::vector<PlayerRank> DtoListToPlayerRankList(const std::vector<PlayerRankDto>& list);
-
-  // Whether the player has set a picture and this row's is on the device.
-  bool HasAvatarImage(const Object& context) const;
 
   void Fields(JsonFields& f) {
     f("rank", rank);
