@@ -8,6 +8,7 @@
 #include "games/matching/card_solitaire/touch_manager.h"
 #include "games/matching/card_solitaire/views/card_view.h"
 #include "games/matching/card_solitaire/views/table_view.h"
+#include "hosting/features/tutorial_overlay.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/game_order.h"
 #include "hosting/hud/games_hud_manager.h"
@@ -213,6 +214,28 @@ TEST_F(SolitaireLevel, TheBoardDrawsAboveTheShufflesOverlayAndInItsNewOrderAfter
   UntilSettled();
   app.Wait(1);
   EXPECT_EQ(faceOrders(), restingOrders());
+}
+
+// The deal lets go of the board before the lesson's overlay shows: the lesson holds it meanwhile.
+TEST_F(SolitaireLevel, TheStreakLessonKeepsTapsOffTheBoardUntilItIsClosed) {
+  constexpr int kStreakLesson = 10;
+  constexpr float kDealtBeforeTheOverlay = 1.9f;
+  StartAtLevel(app, game_id::kCardMatch, kStreakLesson);
+  ASSERT_TRUE(app.WaitFor([this] { return Game().IsLessonHeld(); }));
+  app.Wait(kDealtBeforeTheOverlay);
+  const int matching = Rules().ActiveMatching().front();
+  app.Tap(Level().table->GlobalPositionOf(matching));
+  app.Wait(0.5f);
+  EXPECT_EQ(Rules().At(matching).place, Place::Board);
+
+  ASSERT_TRUE(app.WaitFor([this] { return Game().Tutorial().CloseButtonSpot().has_value(); }));
+  // The overlay refuses to close for a moment after it appears.
+  app.Wait(1);
+  app.Tap(*Game().Tutorial().CloseButtonSpot());
+  UntilInput();
+  app.Tap(Level().table->GlobalPositionOf(matching));
+  UntilSettled();
+  EXPECT_NE(Rules().At(matching).place, Place::Board);
 }
 
 TEST_F(SolitaireLevel, AnUndoneCardFliesBackAboveTheOverlayAndRestsInItsOwnOrder) {

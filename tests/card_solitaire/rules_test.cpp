@@ -125,8 +125,6 @@ TEST_F(SolitaireTest, ABombThatRunsOutLosesAndPlayOnRestoresIt) {
   EXPECT_EQ(game.ExplodedBomb(), 0);
   EXPECT_EQ(game.Settle(), Outcome::Lost);
   EXPECT_EQ(game.LostBy(), FailMode::Bomb);
-  ASSERT_TRUE(game.End());
-  EXPECT_FALSE(game.End());
   EXPECT_TRUE(game.PlayOn(FailMode::Bomb).empty());
   EXPECT_EQ(game.At(0).bomb, 1);
   EXPECT_EQ(game.Settle(), Outcome::Lost);

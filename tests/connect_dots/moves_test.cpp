@@ -71,7 +71,7 @@ TEST_F(MovesTest, TheLastMoveMayWin) {
   Open({.board = kBoard, .goals = R"([{"tile": "Red", "count": 2}])", .moves = 1});
   Drag({{4, 0}, {6, 0}});
   app.Wait(0.1f);
-  EXPECT_FALSE(Level().locks.FallingTilesProgress) << "a decided win holds back no blast";
+  EXPECT_FALSE(Level().locks.FallingTiles.IsHeld()) << "a decided win holds back no blast";
   app.Wait(0.3f);
   EXPECT_TRUE(Host().IsGameRunning);
   app.Wait(0.2f);

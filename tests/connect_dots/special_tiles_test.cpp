@@ -206,7 +206,7 @@ TEST_F(SpecialTilesTest, PinatasBurstAtTheBottomOneAfterAnother) {
   ASSERT_TRUE(app.WaitFor([this] { return Left(Pinata) < 3; }));
   EXPECT_EQ(Left(Pinata), 1);
   ASSERT_TRUE(app.WaitFor([this] { return Left(Pinata) == 0; }));
-  EXPECT_FALSE(Level().locks.FallingTilesProgress) << "a decided win holds back no blast";
+  EXPECT_FALSE(Level().locks.FallingTiles.IsHeld()) << "a decided win holds back no blast";
   ASSERT_TRUE(app.WaitFor([this] { return Level().levelEnd(); }));
   EXPECT_TRUE(HasWon());
 }

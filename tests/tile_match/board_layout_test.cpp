@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/scene/display.h"
+#include "games/common/level_lifecycle.h"
 #include "games/matching/tile_match/game_scene.h"
 #include "games/matching/tile_match/level_master.h"
-#include "games/matching/tile_match/touch_manager.h"
 #include "games/matching/tile_match/views/slot_bar_view.h"
 #include "games/matching/tile_match/views/tile_art.h"
 #include "games/matching/tile_match/views/tile_view.h"
@@ -33,7 +33,7 @@ class BoardLayout : public RunningLevel, public testing::WithParamInterface<Scre
   ZedorOraru_LevelMaster& Level() const { return *Scene<GameScene>().levelMaster; }
 
  private:
-  bool TakesInput() const override { return Level().touchManager->AcceptsInput(); }
+  bool TakesInput() const override { return Level().root.Lifecycle().AcceptsInput(); }
 };
 
 TEST_P(BoardLayout, TheBusiestBoardLiesBetweenTheHudAndTheBarAndWithinTheWidth) {

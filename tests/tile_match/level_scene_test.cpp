@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "games/common/level_lifecycle.h"
 #include "games/matching/tile_match/game_record.h"
 #include "games/matching/tile_match/game_scene.h"
 #include "games/matching/tile_match/level_master.h"
-#include "games/matching/tile_match/touch_manager.h"
 #include "games/matching/tile_match/views/tile_view.h"
 #include "hosting/features/tutorial_overlay.h"
 #include "hosting/records/game_id.h"
@@ -53,7 +53,7 @@ class TileLevelTest : public RunningLevel {
   }
 
  private:
-  bool TakesInput() const override { return Level().touchManager->AcceptsInput(); }
+  bool TakesInput() const override { return Level().root.Lifecycle().AcceptsInput(); }
 };
 
 TEST_F(TileLevelTest, ThreeQuickTapsClearWhenTheLastLandsHoweverOftenTheBarMovesThem) {

@@ -139,7 +139,7 @@ Task<> LevelManager::joker() {
 // Booster and revive clears end as a drop does: previews, scroll and the win are checked once
 // every chain that they set off has settled.
 Task<> LevelManager::explodeTiles(std::vector<Cell> cells) {
-  processing_press = true;
+  _clearHold = _root.Holds().Take(InputHolds::Reach::Everything);
   for (const Cell cell : cells) {
     Block& block = _grid.At(cell);
     if (!block.isLinked()) continue;
@@ -150,7 +150,7 @@ Task<> LevelManager::explodeTiles(std::vector<Cell> cells) {
   _clearing.all_matching_combo = 0;
   _grid.unsetAllGlassChanges();
   if (!_grid.boardIsEmpty()) refreshNextTiles();
-  processing_press = false;
+  _clearHold.Release();
   CheckRowsAndAdjustGridPosition();
   checkForWinningCondition();
 }
@@ -200,11 +200,10 @@ void LevelManager::OnPlayResumed() {
   FillPreviews();
   _previewView->Show(_previews);
   reviveType = -1;
-  inputEnabled = true;
+  _failHold.Release();
 }
 
 void LevelManager::activateBoosterOverlay(bool visible, int /*boosterIndex*/) {
-  boosterOverlayLock = visible;
   for (const Cell cell : _grid.Cells()) {
     BlockView& view = _view->CellView(cell);
     if (visible) {

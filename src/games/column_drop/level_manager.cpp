@@ -79,18 +79,19 @@ void LevelManager::OnCreate() {
   }
 
   settleLevelStart();
+  _previewsHold = _root.Holds().Take();
   After(kLayoutDelay, [this] { animateTopBarStart(); });
   startLevelTutorial();
   ListenToTestKeys(*this, [this](Key key) { OnTestKey(key); });
 }
 
 // A start that came while another settles would only name the level; here each scene starts its
-// level once, so the lock only holds the drops until the start has settled.
+// level once, so the hold only keeps the drops back until the start has settled.
 Task<> LevelManager::settleLevelStart() {
-  making_new_level = true;
+  _settleHold = _root.Holds().Take();
   co_await WaitSeconds(kSettleFirstStep);
   co_await WaitSeconds(kSettleSecondStep);
-  making_new_level = false;
+  _settleHold.Release();
 }
 
 // The previews fill at the end of the frame in which the board took its place; no drop is taken
@@ -100,7 +101,7 @@ Task<> LevelManager::animateTopBarStart() {
   FillPreviews();
   if (current_level == 1) _previews.slots[0] = Preview{STATE::PINKRED, MODE::SINGLE};
   _previewView->Show(_previews);
-  topBarStarting = false;
+  _previewsHold.Release();
 }
 
 // For testers: A, B and C send a special of four, five and six to the previews; the space bar
@@ -161,7 +162,6 @@ void LevelManager::reduceMoves() {
 }
 
 void LevelManager::reset_matching_sequence() {
-  tutorialActive = false;
   GamesHUDManager& hud = _root.Hud();
   if (current_level <= kLastLevelWithoutStreak) {
     hud.DisableStreakBar();
@@ -191,7 +191,7 @@ void LevelManager::streakBarFilled() {
 void LevelManager::checkForFailureThroughFullBoard() {
   const int moves = getMovesRemaining();
   const bool full = _grid.hasNoOptions();
-  if (game_ended()) return;
+  if (!_lifecycle.IsPlaying()) return;
   int type = -1;
   if (full) {
     type = moves < 1 ? 2 : 1;
@@ -207,7 +207,7 @@ void LevelManager::checkForFailureThroughFullBoard() {
 // The host hears of the win a second later, with the moves left then.
 bool LevelManager::checkForWinningCondition() {
   if (!_grid.boardIsEmpty()) return true;
-  if (game_ended()) return false;
+  if (!_lifecycle.IsPlaying()) return false;
   _hand->Hide();
   for (Node* block : _root.FindAllByTag("Block")) {
     kit::ShrinkAway(*block);
@@ -217,10 +217,8 @@ bool LevelManager::checkForWinningCondition() {
   return false;
 }
 
-bool LevelManager::game_ended() const { return !_lifecycle.IsPlaying(); }
-
 Task<> LevelManager::waitFail(int movesRemaining, FailMode levelFailMode) {
-  inputEnabled = false;
+  _failHold = _root.Holds().Take(InputHolds::Reach::Everything);
   co_await WaitSeconds(kFailDelay);
   // A streak that is filling may yet give the move that saves the level.
   if (levelFailMode == FailMode::OutOfMoves)
@@ -229,11 +227,12 @@ Task<> LevelManager::waitFail(int movesRemaining, FailMode levelFailMode) {
   // again; a bomb's burst is never saved so.
   if (reviveType == 0 && levelFailMode != FailMode::Bomb && getMovesRemaining() > 0) {
     reviveType = -1;
+    _failHold.Release();
     co_return;
   }
-  if (game_ended() || _grid.boardIsEmpty()) {
+  if (!_lifecycle.IsPlaying() || _grid.boardIsEmpty()) {
     checkForWinningCondition();
-    inputEnabled = true;
+    _failHold.Release();
     co_return;
   }
   _lifecycle.Finish({.isSuccess = false, .failMode = levelFailMode, .movesLeft = movesRemaining});
@@ -247,16 +246,9 @@ void LevelManager::FillPreviews() {
   }
 }
 
-bool LevelManager::isTutorialActive() const { return tutorialActive || !_lifecycle.IntroOver(); }
-
 bool LevelManager::TakesTaps() const {
-  return inputEnabled && !processing_press && !game_ended() && !boosterOverlayLock &&
-         !isTutorialActive() && !topBarStarting && !making_new_level && !_view->isBoardMoving() &&
-         getMovesRemaining() > 0 && _input->IsTouchable() && _root.AcceptsInput();
-}
-
-bool LevelManager::CanInteractBooster() const {
-  return inputEnabled && !isTutorialActive() && !processing_press;
+  return _lifecycle.AcceptsInput() && !_view->isBoardMoving() && getMovesRemaining() > 0 &&
+         _input->IsTouchable();
 }
 
 }  // namespace mm::column_drop

@@ -48,13 +48,10 @@ class LevelManager : public Node, public LevelGame {
   bool AddBlock(int column);
   // Whether a tap would be taken now, as the bot asks before it taps.
   bool TakesTaps() const;
-  // A lesson, or the level's intro, holds the board.
-  bool isTutorialActive() const;
   int getMovesRemaining() const { return max_moves - moves_made; }
 
   // The road's questions: the boosters, the revive and the moves left at the end.
   std::vector<BoosterAction> Boosters() override;
-  bool CanInteractBooster() const override;
   void OnBoosterOverlay(bool shown, int boosterId) override;
   void OnUnknownBooster(int boosterId) override;
   void Revive(FailMode failMode) override;
@@ -86,8 +83,6 @@ class LevelManager : public Node, public LevelGame {
   bool checkForWinningCondition();
   Task<> waitFail(int movesRemaining, FailMode levelFailMode);
   void bombExplode();
-  // The outcome is decided, or a play-on has yet to take effect.
-  bool game_ended() const;
   void FillPreviews();
   void OnTestKey(Key key);
 
@@ -154,15 +149,14 @@ class LevelManager : public Node, public LevelGame {
   bool streakEnabled = false;
   bool streakBonusPending = false;
   bool tutorialSet = false;
-  bool tutorialActive = false;
-  bool inputEnabled = true;
-  bool processing_press = false;
-  bool boosterOverlayLock = false;
-  bool topBarStarting = true;
-  bool making_new_level = false;
   bool sfxLock = false;
   int sfxCount = 0;
   Task<> _drop;
+  // A drop, from the tap until its board has settled, and a clear of a booster or a revive hold
+  // the board and the booster buttons; so does a fail while it waits, until a drop ends or the
+  // play-on takes effect. The drops alone wait for the level's start to settle and for the
+  // previews to fill.
+  InputHolds::Hold _dropHold, _clearHold, _failHold, _settleHold, _previewsHold;
   std::optional<Cell> _lastShot;
   std::vector<GameUndoData> game_undo_history;
   std::vector<Ref<Node>> blocksToExplode;

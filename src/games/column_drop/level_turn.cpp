@@ -31,15 +31,8 @@ using Sounds = VozozIdur_SoundManager;
 }  // namespace
 
 bool LevelManager::addBlock(int column) {
-  if (isTutorialActive() || game_ended() || boosterOverlayLock || getMovesRemaining() < 1) {
-    return false;
-  }
-  if (processing_press) return false;
-  processing_press = true;
-  if (!_grid.AcceptsDrop(column)) {
-    processing_press = false;
-    return false;
-  }
+  if (getMovesRemaining() < 1 || !_grid.AcceptsDrop(column)) return false;
+  _dropHold = _root.Holds().Take(InputHolds::Reach::Everything);
   save_board_state();
   _previewView->disableCurrentSelectedBlock();
   --_grid.grid_cur_y[column];
@@ -49,7 +42,6 @@ bool LevelManager::addBlock(int column) {
 
 Task<> LevelManager::AnimateInsertingNewBlock(int column) {
   matchLock = false;
-  inputEnabled = false;
   const Preview selected = _previews.Selected();
   _previews.disableCurrentSelectedBlock();
   const Cell target{column, std::min(_grid.grid_cur_y[column], _grid.Rows() - 1)};
@@ -110,9 +102,10 @@ Task<> LevelManager::checkCombos(bool consumeBlock, bool nextTopBarTile, bool mo
   checkForFailureThroughFullBoard();
   checkForWinningCondition();
   if (!_grid.boardIsEmpty()) refreshNextTiles();
-  processing_press = false;
   CheckRowsAndAdjustGridPosition();
-  inputEnabled = true;
+  // The player may yet make the move that a filling streak brings while a fail waits.
+  _dropHold.Release();
+  _failHold.Release();
 }
 
 // A bomb that reaches 0 bursts on the screen, and its burst ends the level.

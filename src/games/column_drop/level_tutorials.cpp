@@ -2,6 +2,7 @@
 #include "games/column_drop/views/block_view.h"
 #include "games/column_drop/views/board_view.h"
 #include "games/common/game_root.h"
+#include "games/common/level_lifecycle.h"
 #include "games/common/tutorial_hand.h"
 #include "hosting/features/tutorial_overlay.h"
 #include "hosting/flow/platform_games.h"
@@ -74,10 +75,9 @@ void LevelManager::SetLevelTutorial() {
       return;
     case 8:
       tutorialSet = true;
-      tutorialActive = true;
       _root.Hud().SetStreakTutorialOverlay(true);
       overlay.SetBubbleAlignment();
-      overlay.ActivateTutorialOverlay(-590, "Streaks give you extra moves!");
+      _root.ShowLesson(-590, "Streaks give you extra moves!");
       return;
     default:
       break;
@@ -85,7 +85,6 @@ void LevelManager::SetLevelTutorial() {
   for (const Lesson& lesson : kObstacleLessons) {
     if (lesson.level != current_level) continue;
     tutorialSet = true;
-    tutorialActive = true;
     waitStartTutorialType(lesson.type);
   }
 }
@@ -96,19 +95,13 @@ Task<> LevelManager::waitStartTutorialType(std::string type) {
     if (type != lesson.type) continue;
     currentTutorialType = type;
     setTutorialOverlaySorting(true, type);
-    _root.Tutorial().ActivateTutorialOverlay(lesson.bubble, lesson.text);
+    _root.ShowLesson(lesson.bubble, lesson.text);
   }
 }
 
-void LevelManager::closeBlockedTutorial() {
-  tutorialActive = false;
-  setTutorialOverlaySorting(false, currentTutorialType);
-}
+void LevelManager::closeBlockedTutorial() { setTutorialOverlaySorting(false, currentTutorialType); }
 
-void LevelManager::closeTutorialOverlay() {
-  tutorialActive = false;
-  _root.Hud().SetStreakTutorialOverlay(false);
-}
+void LevelManager::closeTutorialOverlay() { _root.Hud().SetStreakTutorialOverlay(false); }
 
 void LevelManager::setTutorialOverlaySorting(bool active, const std::string& type) {
   for (const Cell cell : _grid.Cells()) {
@@ -164,10 +157,7 @@ void LevelManager::SetNextTutorialStep() {
 }
 
 bool LevelManager::AddBlock(int column) {
-  if (!inputEnabled || processing_press || _view->isBoardMoving() || topBarStarting ||
-      making_new_level || _root.Host().IsGamePaused()) {
-    return false;
-  }
+  if (!_lifecycle.AcceptsInput() || _view->isBoardMoving()) return false;
   if (tutorial_stage != 0) {
     const auto allowed = [&](int wanted, int next) {
       if (column != wanted || !addBlock(column)) return false;

@@ -60,6 +60,7 @@ void Locks::ReleaseAll() {
   inputLock.ReleaseAll();
   boosterInputLock.ReleaseAll();
   EverythingLock.ReleaseAll();
+  FallingTiles.ReleaseAll();
 }
 
 // Whatever the fail mode, the play-on grants the host's moves.
@@ -73,12 +74,10 @@ void DuvireDizo_LevelMaster::Revive(FailMode /*failMode*/) {
 
 DotView& Mechanic::ViewOf(const Dot& dot) const { return _level.view->ViewOf(dot); }
 
-bool DuvireDizo_LevelMaster::isInputLocked() const {
-  return locks.inputLock.IsHeld() || tutorials->IsGuiding();
-}
+bool DuvireDizo_LevelMaster::isInputLocked() const { return locks.inputLock.IsHeld(); }
 
 bool DuvireDizo_LevelMaster::IsBoardBusy() const {
-  return locks.EverythingLock.IsHeld() || locks.FallingTilesProgress || shuffler->IsShuffling() ||
+  return locks.EverythingLock.IsHeld() || locks.FallingTiles.IsHeld() || shuffler->IsShuffling() ||
          boosters->AreFirecrackersFlying() || pinatas->isPinataLock() ||
          charges->isChargeInprocess();
 }

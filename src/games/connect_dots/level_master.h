@@ -45,8 +45,9 @@ struct Locks {
   InputHolds boosterInputLock;
   // No chains and no boosters: a shuffle, a full charge or a pinata has the board.
   InputHolds EverythingLock;
-  // From the start of a collection until the board is whole again, pinatas included.
-  bool FallingTilesProgress = false;
+  // Not for input: from the start of a collection until the board is whole again, pinatas
+  // included.
+  InputHolds FallingTiles;
 
   // Frees the board from every effect at once, for a new level or another go.
   void ReleaseAll();

@@ -68,7 +68,6 @@ void DuvireDizo_LevelMaster::ClearLevel() {
   if (_stage) _stage->Destroy();
   chain.Clear();
   locks.ReleaseAll();
-  locks.FallingTilesProgress = false;
 }
 
 bool DuvireDizo_LevelMaster::BuildBoard(int gameLevel, const gldLevelData& record) {

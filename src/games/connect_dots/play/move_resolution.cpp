@@ -57,7 +57,7 @@ Task<> MoveResolution::collect_selected_dots(Selection selection) {
   _syncAnimations.Stop();
   // Until the collection ends, when the board is released or a pinata's collection carries on.
   const InputHolds::Hold boosters = _level.locks.boosterInputLock.Take();
-  _level.locks.FallingTilesProgress = true;
+  _falling = _level.locks.FallingTiles.Take();
   _level.coach->HideEffect();
   const bool squareWasActive = _level.input->IsSquareActive();
   if (!selection.chain.empty()) UnSelectedTiles();
@@ -90,7 +90,7 @@ Task<> MoveResolution::collect_selected_dots(Selection selection) {
 
 Task<> MoveResolution::DecideWin() {
   if (!_level.CheckForWin()) co_return;
-  _level.locks.FallingTilesProgress = false;
+  _falling.Release();
   co_await WaitSeconds(kWinPause);
 }
 
@@ -167,7 +167,7 @@ void MoveResolution::Fall(Refill& refill) {
 }
 
 void MoveResolution::ReleaseBoard() {
-  _level.locks.FallingTilesProgress = false;
+  _falling.Release();
   _level.shuffler->CheckForPlays();
   _syncAnimations = After(kSyncAnimationsDelay, [this] { SyncAnimations(); });
 }
@@ -187,13 +187,13 @@ Task<> MoveResolution::use_move() {
   const float cameraDelay = std::exchange(cameras.cameraDelay, 0.f);
   if (_level.movesRemaining > 0) co_return;
 
-  LastMoveHolds holds{_level.locks.inputLock.Take(), _level.locks.boosterInputLock.Take()};
+  // The loss keeps the board once it is decided, through the road.
+  const InputHolds::Hold input = _level.locks.inputLock.Take();
+  const InputHolds::Hold boosters = _level.locks.boosterInputLock.Take();
   co_await WaitSeconds(cameraDelay + kLossDelay);
   // Photos on their way, or a blast still to come, may yet win the level.
   co_await WaitUntil([this] { return _level.IsSettled(); });
   if (_level.movesRemaining > 0) co_return;
-  // The outcome keeps the board locked until the player is given another go.
-  _outcomeHolds = std::move(holds);
   if (!_level.level_complete()) _level.Lose();
 }
 

@@ -36,12 +36,9 @@ class MoveResolution : public Mechanic {
   void ReleaseBoard();
   void SyncAnimations();
 
-  struct LastMoveHolds {
-    InputHolds::Hold input, boosters;
-  };
-
   Task<> _syncAnimations;
-  LastMoveHolds _outcomeHolds;
+  // From the start of a collection until the board is whole again, pinatas included.
+  InputHolds::Hold _falling;
 };
 
 }  // namespace mm::connect_dots

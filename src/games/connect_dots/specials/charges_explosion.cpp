@@ -29,7 +29,7 @@ constexpr float kRespawnDelay = 0.3f;
 Task<> Charges::Explode(ChargeRefs full) {
   ++ExplodeList;
   InputHolds::Hold everything = _level.locks.EverythingLock.Take();
-  const auto boardIsWhole = [this] { return !_level.locks.FallingTilesProgress; };
+  const auto boardIsWhole = [this] { return !_level.locks.FallingTiles.IsHeld(); };
   const auto reached = [charge = full.front()](Stage stage) {
     return WaitUntil([=] { return charge->ChargeState >= stage; });
   };

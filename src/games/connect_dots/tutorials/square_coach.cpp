@@ -52,7 +52,7 @@ void SquareCoach::check_square_tutorial() {
     return;
   }
   // A board on the move is checked again when it has come to rest.
-  if (_level.locks.FallingTilesProgress || _level.locks.EverythingLock.IsHeld()) return;
+  if (_level.locks.FallingTiles.IsHeld() || _level.locks.EverythingLock.IsHeld()) return;
 
   const Cells block = find_square_move(_level.board);
   if (block.empty()) return Hide();

@@ -43,7 +43,10 @@ void Tutorials::Start(int gameLevel) {
 
   const int listLevel = _level.levelNumber + 1;
   _guided = GuidedLessonOf(listLevel);
-  if (_guided) _opening = RunGuidedLesson();
+  if (_guided) {
+    _guidedBoosters = _level.root.Holds().Take(InputHolds::Reach::Boosters);
+    _opening = RunGuidedLesson();
+  }
   if (const std::optional<SpotlightLesson> lesson = SpotlightLessonOf(listLevel)) {
     isMultiColorTutorial = lesson->subject == Subject::GiftBox;
     RunSpotlight(*lesson);
@@ -96,6 +99,7 @@ void Tutorials::OnChainCommitted() {
     _level.coach->AllowHints();
   }
   _guided.reset();
+  _guidedBoosters.Release();
   _opening.Stop();
   HideHand();
   _level.root.Tutorial().CloseTutorialOverlay();
@@ -128,7 +132,7 @@ void Tutorials::RaiseSubject(Subject subject) {
       DuvireDizo_Charge& charge = *_level.charges->All().front();
       if (charge.TileScale) _raised->Lift(*charge.TileScale);
       charge.PutOnTop();
-      _lessonBoosters = _level.locks.boosterInputLock.Take();
+      _lessonBoosters = _level.root.Holds().Take(InputHolds::Reach::Boosters);
       return;
   }
 }

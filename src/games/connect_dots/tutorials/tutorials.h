@@ -48,8 +48,9 @@ class Tutorials : public Mechanic {
   Ref<TutorialHand> HandTutorial;
   Task<> _opening;
   Task<> _handStart;
-  // The charge's lesson keeps the boosters off until it closes.
-  InputHolds::Hold _lessonBoosters;
+  // The guided chain keeps the boosters off until it is made, and the charge's lesson until it
+  // closes.
+  InputHolds::Hold _guidedBoosters, _lessonBoosters;
 };
 
 }  // namespace mm::connect_dots

@@ -104,6 +104,7 @@ void CardMatch_LevelMaster::setupLevel(int platformLevel) {
   showHelp(false);
   platformLevelNumber = platformLevel;
   _specialLockUntil = 0;
+  _dealHold = root.Holds().Take(InputHolds::Reach::Everything);
   activateTutorialOverlay(platformLevel);
 
   const SolitaireLevel* level = _source.authored ? &*_source.authored : nullptr;
@@ -153,7 +154,7 @@ Task<> CardMatch_LevelMaster::waitCalc() {
   co_await WaitSeconds(quick ? 0 : kFirstBoardWait);
   setTutorialText();
   co_await WaitSeconds(kInputWait);
-  touchManager->setInput(true);
+  _dealHold.Release();
 }
 
 void CardMatch_LevelMaster::setGoalNum(int count) {
@@ -165,10 +166,7 @@ void CardMatch_LevelMaster::setGoalNum(int count) {
   root.Hud().UpdateGoal(0, count, true, false);
 }
 
-bool CardMatch_LevelMaster::InputUsable() const {
-  return game && !game->HasEnded() && _lifecycle.AcceptsInput() && touchManager->getInput() &&
-         !overlayLock && !boosterOverlayLock;
-}
+bool CardMatch_LevelMaster::InputUsable() const { return game && _lifecycle.AcceptsInput(); }
 
 bool CardMatch_LevelMaster::SpecialChangePending() const {
   return static_cast<float>(Time().now) < _specialLockUntil;
@@ -186,7 +184,7 @@ void CardMatch_LevelMaster::PlayBoardCard(int id) {
 
 void CardMatch_LevelMaster::TakePotCard() {
   SpecialChanges changes;
-  if (!game->DrawFromPot(&changes)) return;
+  if (_lifecycle.HasEnded() || !game->DrawFromPot(&changes)) return;
   ShowSpecialChanges(changes);
   HoldForBomb();
   setHandUI(true);
@@ -224,7 +222,7 @@ Task<> CardMatch_LevelMaster::waitSuccess(float seconds) {
 }
 
 void CardMatch_LevelMaster::checkSuccess() {
-  if (game->HasEnded()) return;
+  if (_lifecycle.HasEnded()) return;
   setGoalNum(game->GoalCount());
   // A bomb that went off ends the level when it bursts.
   if (game->ExplodedBomb()) return;
@@ -241,8 +239,6 @@ void CardMatch_LevelMaster::checkSuccess() {
 
 void CardMatch_LevelMaster::finishLevel(bool success, FailMode failMode) {
   if (!_lifecycle.Finish({.isSuccess = success, .failMode = failMode})) return;
-  game->End();
-  touchManager->setInput(false);
   // Faces still to change are shown now, so that nothing waits on through a play-on.
   _specialLockUntil = 0;
   for (const int id : game->Board()) {
@@ -268,6 +264,7 @@ void CardMatch_LevelMaster::BeforeEndHeard() {
 void CardMatch_LevelMaster::Revive(FailMode failMode) {
   game->PlayOn(failMode);
   _bombHold.Release();
+  _playOnHold = root.Holds().Take(InputHolds::Reach::Everything);
   if (failMode != FailMode::Bomb && failMode != FailMode::Curtain) {
     Get<CardMatch_SoundManager>().PlayMiscSFX(CardMatch_SoundManager::Misc::PlayOn);
   }
@@ -276,7 +273,9 @@ void CardMatch_LevelMaster::Revive(FailMode failMode) {
 
 Task<> CardMatch_LevelMaster::waitTouchEnable() {
   co_await WaitSeconds(0.5f);
-  touchManager->setInput(true);
+  // A deal that the end cut short gives its hold back here too.
+  _dealHold.Release();
+  _playOnHold.Release();
   // The board may be as stuck as it was: it is settled again.
   checkSuccess();
 }

@@ -46,7 +46,6 @@ class CardMatch_LevelMaster : public Node, public LevelGame {
 
   // The road's questions: the boosters, the play-on and the boards within the level.
   std::vector<BoosterAction> Boosters() override;
-  bool CanInteractBooster() const override;
   void OnBoosterOverlay(bool shown, int boosterId) override;
   void Revive(FailMode failMode) override;
   // The host hears the cards left in the pot.
@@ -79,8 +78,6 @@ class CardMatch_LevelMaster : public Node, public LevelGame {
   Ref<CardMatch_TouchManager> touchManager;
   BoardContext context;
   bool streakAnimating = false;
-  bool boosterOverlayLock = false;
-  bool overlayLock = false;
 
  private:
   class HudStreak;
@@ -121,6 +118,8 @@ class CardMatch_LevelMaster : public Node, public LevelGame {
   float _specialLockUntil = 0;
   int _boardSerial = 0;
   InputHolds::Hold _shuffleHold, _bonusHold, _bombHold;
+  // The board and the booster buttons wait for a board's deal, and for a play-on to settle.
+  InputHolds::Hold _dealHold, _playOnHold;
   std::vector<int> _tutorialLifted;
   Ref<TutorialHand> _hand;
   Ref<Text> tutorialLabel, tutorialLabel2;

@@ -1,4 +1,5 @@
 #include "games/common/game_root.h"
+#include "games/common/level_lifecycle.h"
 #include "games/matching/card_solitaire/level_master.h"
 #include "games/matching/card_solitaire/sound_manager.h"
 #include "games/matching/card_solitaire/touch_manager.h"
@@ -37,10 +38,6 @@ std::vector<BoosterAction> CardMatch_LevelMaster::Boosters() {
            .canUse = [this] { return canUseUndo(); }},
           {.id = PlatformGames::Shuffle, .apply = [this] { shuffleTilesTween(); }},
           {.id = PlatformGames::Joker, .apply = [this] { PrepareJoker(); }}};
-}
-
-bool CardMatch_LevelMaster::CanInteractBooster() const {
-  return touchManager->getInput() && !overlayLock;
 }
 
 void CardMatch_LevelMaster::OnBoosterOverlay(bool shown, int /*boosterId*/) {
@@ -104,7 +101,7 @@ void CardMatch_LevelMaster::PrepareJoker() {
 }
 
 void CardMatch_LevelMaster::addWildCard() {
-  if (game->HasEnded()) return;
+  if (_lifecycle.HasEnded()) return;
   game->AddJoker();
   HoldForBomb();
   // The pot waits until the card under the joker has been hidden.
@@ -114,7 +111,7 @@ void CardMatch_LevelMaster::addWildCard() {
 }
 
 void CardMatch_LevelMaster::startStreakBonus() {
-  if (game->HasEnded() || game->Board().size() < 2) return;
+  if (_lifecycle.HasEnded() || game->Board().size() < 2) return;
   Get<CardMatch_SoundManager>().PlayMiscSFX(CardMatch_SoundManager::Misc::StreakBonus);
   streakAnimating = true;
   _bonusHold = root.Holds().Take();
@@ -146,7 +143,6 @@ Task<> CardMatch_LevelMaster::animateLastReserve() {
 }
 
 void CardMatch_LevelMaster::activateBoosterOverlay(bool visible) {
-  boosterOverlayLock = visible;
   table->LiftAboveOverlay(visible);
 }
 

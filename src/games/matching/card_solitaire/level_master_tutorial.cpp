@@ -41,7 +41,6 @@ const char* TutorialText(TutorialType type) {
 void CardMatch_LevelMaster::activateTutorialOverlay(int platformLevel) {
   GamesHUDManager& hud = root.Hud();
   if (platformLevel < kStreakFromLevel) {
-    overlayLock = false;
     hud.DisableStreakBar();
     return;
   }
@@ -49,23 +48,21 @@ void CardMatch_LevelMaster::activateTutorialOverlay(int platformLevel) {
   if (!_source.authored || platformLevel >= _source.authoredCount) return;
   const auto type = static_cast<TutorialType>(_source.authored->tutorial);
   if (type == TutorialType::None) return;
-  overlayLock = true;
   TutorialOverlay& overlay = root.Tutorial();
   overlay.OnTutorialClose.Unsubscribe(*this);
   overlay.OnTutorialClose.Subscribe(*this, &CardMatch_LevelMaster::closeTutorialOverlay);
   if (type == TutorialType::Streak) {
     hud.SetStreakTutorialOverlay(true);
     overlay.SetBubbleAlignment();
-    overlay.ActivateTutorialOverlay(kBubbleForStreak, "Streaks give you extra moves!");
+    root.ShowLesson(kBubbleForStreak, "Streaks give you extra moves!");
     return;
   }
-  overlay.ActivateTutorialOverlay(kBubbleForCards, TutorialText(type));
+  root.ShowLesson(kBubbleForCards, TutorialText(type));
   After(kLiftDelay, [this] { liftTutorialCards(true); });
 }
 
 void CardMatch_LevelMaster::closeTutorialOverlay() {
   root.Hud().SetStreakTutorialOverlay(false);
-  overlayLock = false;
   liftTutorialCards(false);
 }
 
@@ -77,7 +74,7 @@ void CardMatch_LevelMaster::liftTutorialCards(bool lift) {
     }
     return;
   }
-  if (!overlayLock || !_source.authored) return;
+  if (!root.IsLessonHeld() || !_source.authored) return;
   const auto type = static_cast<TutorialType>(_source.authored->tutorial);
   for (const int id : game->Board()) {
     const Card& card = game->At(id);

@@ -1,6 +1,7 @@
 #include "games/matching/card_solitaire/touch_manager.h"
 
 #include "games/common/game_root.h"
+#include "games/common/level_lifecycle.h"
 #include "games/common/swipe_handler.h"
 #include "games/common/test_keys.h"
 #include "games/matching/card_solitaire/level_master.h"
@@ -24,7 +25,7 @@ void CardMatch_TouchManager::OnCreate() {
   _swipes = levelMaster.Add<SwipeHandler>();
   _swipes->OnSwipeStarted.Subscribe(*this, [this](Vec2 point) {
     timePassed = 0;
-    if (levelMaster.InputUsable() && !animationLock) checkRaycast(point);
+    if (levelMaster.InputUsable()) checkRaycast(point);
   });
   _swipes->OnSwipe.Subscribe(*this, [this](Vec2) { timePassed = 0; });
   ListenToTestKeys(*this, [this](Key key) { OnTestKey(key); });
@@ -43,7 +44,7 @@ void CardMatch_TouchManager::Update() {
 
 // Space plays the first playable card, or draws.
 void CardMatch_TouchManager::OnTestKey(Key key) {
-  if (key != Key::Space || !levelMaster.InputUsable() || animationLock) return;
+  if (key != Key::Space || !levelMaster.InputUsable()) return;
   const std::vector<int> playable = levelMaster.getActiveMatching();
   if (playable.empty()) return pressPot();
   pressCard(playable.front());
@@ -88,21 +89,21 @@ void CardMatch_TouchManager::pressCard(int id) {
   levelMaster.table->ViewOf(id).PlayAnimation("card_push");
   sounds.PlayTapSFX();
   levelMaster.game->Press(id);
-  animationLock = true;
+  _taking = levelMaster.root.Holds().Take(InputHolds::Reach::Everything);
   takeBoardCard(id);
 }
 
 Task<> CardMatch_TouchManager::takeBoardCard(int id) {
   co_await WaitSeconds(kBoardTakeSeconds);
   Get<HapticsManager>().TriggerHapticFeedback(HAPTIC_TYPE::MEDIUM);
-  animationLock = false;
-  if (levelMaster.game->HasEnded()) co_return;
+  _taking.Release();
+  if (levelMaster.root.Lifecycle().HasEnded()) co_return;
   levelMaster.PlayBoardCard(id);
 }
 
 void CardMatch_TouchManager::pressPot() {
   if (levelMaster.game->Pot().empty() || levelMaster.game->tutorialPot) return;
-  animationLock = true;
+  _taking = levelMaster.root.Holds().Take(InputHolds::Reach::Everything);
   waitGetPot();
 }
 
@@ -112,7 +113,7 @@ Task<> CardMatch_TouchManager::waitGetPot() {
   Get<CardMatch_SoundManager>().PlayMiscSFX(CardMatch_SoundManager::Misc::PotCard);
   levelMaster.TakePotCard();
   co_await WaitSeconds(kPotTakeSeconds);
-  animationLock = false;
+  _taking.Release();
 }
 
 }  // namespace mm::card_solitaire

@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/input/pointer.h"
+#include "games/common/input_holds.h"
 
 namespace mm {
 class SwipeHandler;
@@ -17,9 +18,6 @@ class CardMatch_TouchManager : public Object {
  public:
   explicit CardMatch_TouchManager(CardMatch_LevelMaster& levelMaster) : levelMaster(levelMaster) {}
 
-  void setInput(bool on) { inputEnabled = on; }
-  // Input on, and no card being taken.
-  bool getInput() const { return inputEnabled && !animationLock; }
   void setIdleAnim(bool on) { idleAnimPlaying = on; }
 
  private:
@@ -38,8 +36,8 @@ class CardMatch_TouchManager : public Object {
   float idleCheckTime = 2;
   float timePassed = 0;
   bool idleAnimPlaying = true;
-  bool inputEnabled = false;
-  bool animationLock = false;
+  // A card on its way from the board or the pot holds the board and the booster buttons.
+  InputHolds::Hold _taking;
 };
 
 }  // namespace mm::card_solitaire

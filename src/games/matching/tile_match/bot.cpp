@@ -4,9 +4,9 @@
 #include <map>
 
 #include "games/common/game_root.h"
+#include "games/common/level_lifecycle.h"
 #include "games/matching/tile_match/game_scene.h"
 #include "games/matching/tile_match/level_master.h"
-#include "games/matching/tile_match/touch_manager.h"
 #include "games/matching/tile_match/views/tile_view.h"
 #include "platform/random.h"
 
@@ -47,7 +47,7 @@ std::optional<Gesture> TileMatchBot::NextMove(GameRoot& game, Random& random) {
   const ZedorOraru_LevelMaster& level = *root.levelMaster;
   // The board waits for the tutorial's bubble to be closed.
   if (game.IsLessonHeld()) return CloseLesson(game);
-  if (!level.touchManager->AcceptsInput() || level.IsBusy()) return std::nullopt;
+  if (!game.Lifecycle().AcceptsInput() || level.IsBusy()) return std::nullopt;
   const TileBoard& board = *level.board;
 
   std::map<int, int> inBar, free;

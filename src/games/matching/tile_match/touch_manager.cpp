@@ -22,12 +22,8 @@ void ZedorOraru_TouchManagerScript::OnCreate() {
   ListenToTestKeys(*this, [this](Key key) { OnTestKey(key); });
 }
 
-bool ZedorOraru_TouchManagerScript::AcceptsInput() const {
-  return levelMaster.root.Lifecycle().AcceptsInput();
-}
-
 void ZedorOraru_TouchManagerScript::checkRaycast(Vec2 checkPos) {
-  if (!AcceptsInput()) return;
+  if (!levelMaster.root.Lifecycle().AcceptsInput()) return;
   const std::optional<int> tile = levelMaster.TileAt(checkPos);
   if (!tile) return;
   const TileBoard& board = *levelMaster.board;
@@ -46,7 +42,7 @@ void ZedorOraru_TouchManagerScript::checkRaycast(Vec2 checkPos) {
 
 // `t` takes the first free tile, so that a tester can empty a board quickly.
 void ZedorOraru_TouchManagerScript::OnTestKey(Key key) {
-  if (key != Key{'t'} || !AcceptsInput()) return;
+  if (key != Key{'t'} || !levelMaster.root.Lifecycle().AcceptsInput()) return;
   const TileBoard& board = *levelMaster.board;
   for (const int id : board.OnBoard()) {
     if (board.CanTake(id) && levelMaster.ViewOf(id).canClick) {

@@ -21,9 +21,6 @@ class ZedorOraru_TouchManagerScript : public Object {
   ZedorOraru_TouchManagerScript(ZedorOraru_LevelMaster& level, SwipeHandler& swipes)
       : levelMaster(level), _swipes(swipes) {}
 
-  // A press would reach the board now.
-  bool AcceptsInput() const;
-
  private:
   void OnCreate() override;
   void checkRaycast(Vec2 checkPos);

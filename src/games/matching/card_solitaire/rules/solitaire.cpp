@@ -91,7 +91,7 @@ SpecialChanges Solitaire::Play(int id) {
 }
 
 std::optional<int> Solitaire::DrawFromPot(SpecialChanges* changes) {
-  if (_pot.empty() || tutorialPot || _ended) return std::nullopt;
+  if (_pot.empty() || tutorialPot) return std::nullopt;
   const int id = _pot.front();
   GiveDrawnFace(_cards[id]);
   _pot.erase(_pot.begin());
@@ -290,8 +290,6 @@ Outcome Solitaire::Settle() const {
   }
   return _pot.empty() ? Outcome::Lost : Outcome::Playing;
 }
-
-bool Solitaire::End() { return !std::exchange(_ended, true); }
 
 void Solitaire::LockAllButFirst() {
   for (const int id : _board) {

@@ -79,10 +79,6 @@ class Solitaire {
   // A bomb that ran out in the last move.
   std::optional<int> ExplodedBomb() const { return _explodedBomb; }
 
-  // The level-end latch: false when the level had already ended.
-  bool End();
-  bool HasEnded() const { return _ended; }
-
   // The tutorial's hand step after a board card was played on "0_0" and "0_1": every board
   // card but the first is locked.
   void LockAllButFirst();
@@ -134,7 +130,6 @@ class Solitaire {
   matching::CoverGraph _covers;
   // Each card's piece in the cover graph (-1 for cards never on the board), and back.
   std::vector<int> _coverIds, _cardOfCover;
-  bool _ended = false;
   std::optional<int> _explodedBomb;
 };
 

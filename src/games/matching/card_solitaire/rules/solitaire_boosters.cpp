@@ -95,7 +95,7 @@ void Solitaire::Shuffle() {
 }
 
 std::vector<int> Solitaire::AddStreakBonus() {
-  if (_ended || std::ssize(_board) < kFewestCardsForBonus) return {};
+  if (std::ssize(_board) < kFewestCardsForBonus) return {};
   return InsertPotCards(kStreakBonusCards);
 }
 
@@ -142,7 +142,6 @@ std::vector<int> Solitaire::PlayOn(FailMode failMode) {
     if (streakActive && _streak) _streak->Reset();
   }
   _explodedBomb.reset();
-  _ended = false;
   return added;
 }
 
