@@ -54,6 +54,24 @@ TEST_F(Navigation, TheLockHoldsTabsAndPagerAndTheLastCallWins) {
   ExpectOn(MainTabs::Shop);
 }
 
+// The home hides the tabs while it shows something of its own, such as the choice of a look for a
+// task just built. The pages hold still till they come back, and a player away on another tab is
+// brought home, where what hid them is.
+TEST_F(Navigation, WhileTheTabsAreHiddenThePagesHoldStillOnTheHome) {
+  Start();
+  game.Tap("LeadersTab");
+  ExpectOn(MainTabs::LeaderBoard);
+  Home().homeVisualManager->ToggleHomeComponents(false);
+  ExpectOn(MainTabs::Home);
+  Swipe(600);
+  ExpectOn(MainTabs::Home);
+  Swipe(-600);
+  ExpectOn(MainTabs::Home);
+  Home().homeVisualManager->ToggleHomeComponents(true);
+  Swipe(-600);
+  ExpectOn(MainTabs::LeaderBoard);
+}
+
 TEST_F(Navigation, EveryPopupOfTheHomeGivesTheDeckBack) {
   Start();
   for (const char* button : {"SettingsButton", "StarsButton", "CashButton", "AvatarButton",

@@ -81,6 +81,13 @@ void BottomBarManager::PlayShopIconStaticAnimation() {
 void BottomBarManager::PlayShopIconIdleAnimation() { _shopAnimation->Play("bottomBar_Shop_idle"); }
 
 void BottomBarManager::TweenBottomBar(bool toShow, float tweenTime) {
+  _pager->ToggleTabsShown(toShow);
+  // The home hides the tabs to show something of its own, and the pages hold still till they
+  // come back: a player on another tab would be left there with no way back.
+  if (!toShow && _currentScreen != MainTabs::Home) {
+    _pager->ForceMoveHome();
+    OnForcedMoveToHome();
+  }
   KillTweens();
   Animate(*this)
       .MoveYTo(toShow ? 0 : kHiddenY, tweenTime)

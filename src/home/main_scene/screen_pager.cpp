@@ -39,8 +39,13 @@ void ScreenPager::ToggleInteraction(bool interactable) {
   if (!interactable) _isDragging = false;
 }
 
+void ScreenPager::ToggleTabsShown(bool shown) {
+  _areTabsShown = shown;
+  if (!shown) _isDragging = false;
+}
+
 bool ScreenPager::AcceptsDrag(Vec2 travel) const {
-  return _isInteractable && std::abs(travel.x) > std::abs(travel.y);
+  return _isInteractable && _areTabsShown && std::abs(travel.x) > std::abs(travel.y);
 }
 
 void ScreenPager::OnDragBegin(const PointerEvent&) {

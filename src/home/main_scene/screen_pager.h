@@ -25,6 +25,9 @@ class ScreenPager : public Node {
   void ForceMoveHome() { GoToScreen(MainTabs::Home); }
   // Whether the player may drag. Turning it off lets go of a drag under way.
   void ToggleInteraction(bool interactable);
+  // While the tabs are out of sight the pages hold still, whatever the home's lock says: a page
+  // reached by a drag would then show no way back to the panel that hid them.
+  void ToggleTabsShown(bool shown);
   bool IsDragging() const { return _isDragging; }
   // In pages, from 0 to 4; fractional while it moves.
   float ScrollPosition() const { return _position; }
@@ -49,6 +52,7 @@ class ScreenPager : public Node {
   float _position = static_cast<float>(MainTabs::Home);
   float _dragStartPosition = 0;
   bool _isInteractable = true;
+  bool _areTabsShown = true;
   bool _isDragging = false;
 };
 
