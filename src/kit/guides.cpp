@@ -30,6 +30,16 @@ constexpr TailPlace kTailPlaces[] = {{Anchor::Bottom, 0},
                                      {Anchor::Left, -90},
                                      {Anchor::Right, 90}};
 
+// `upright` is 1 for a hand that hangs below its fingertip and -1 for one that reaches down.
+Node& HandSpotLeaning(Node& button, Vec2 at, float upright) {
+  Node* spot = button.FindByName(kHandSpotName);
+  if (!spot) spot = &Group(button, {.name = std::string(kHandSpotName)});
+  const float inward = button.GlobalPosition().x > 0 ? -1.0f : 1.0f;
+  spot->SetPosition({inward * std::abs(at.x), at.y});
+  spot->SetScale({inward, upright});
+  return *spot;
+}
+
 }  // namespace
 
 void PointingHand::Build() {
@@ -63,14 +73,9 @@ void PointingHand::Dismiss() {
   DestroyAfter(kHandFadeSeconds);
 }
 
-Node& HandSpot(Node& button, Vec2 at) {
-  Node* spot = button.FindByName(kHandSpotName);
-  if (!spot) spot = &Group(button, {.name = std::string(kHandSpotName)});
-  const float inward = button.GlobalPosition().x > 0 ? -1.0f : 1.0f;
-  spot->SetPosition({inward * std::abs(at.x), at.y});
-  spot->SetScale({inward, 1});
-  return *spot;
-}
+Node& HandSpot(Node& button, Vec2 at) { return HandSpotLeaning(button, at, 1); }
+
+Node& HandSpotFromAbove(Node& button, Vec2 at) { return HandSpotLeaning(button, at, -1); }
 
 SpeechBubble::SpeechBubble(std::string text, Tail tail, float width)
     : _initialText(std::move(text)), _tail(tail) {

@@ -106,6 +106,9 @@ class PointingHand : public Node {
 // screen), so that it neither hides a caption under the icon nor runs off the screen. Call it
 // once the button is in place; it reuses the spot it made before.
 Node& HandSpot(Node& button, Vec2 at);
+// The same for a button at the screen's foot, with nothing below it to hold a hand: the hand
+// reaches down to `at` from above, still leaning toward the screen's middle.
+Node& HandSpotFromAbove(Node& button, Vec2 at);
 
 // Words on a white bubble that grows with them and pops in.
 class SpeechBubble : public Node {

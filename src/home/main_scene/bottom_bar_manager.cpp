@@ -13,6 +13,7 @@
 #include "home/main_scene/screen_pager.h"
 #include "home/main_scene/toggle_type.h"
 #include "home/screen/home_manager.h"
+#include "kit/widgets.h"
 #include "meta/events/home/home_promotions_manager.h"
 #include "meta/events/home/home_tournaments_manager.h"
 #include "meta/events/leaderboard/leaderboard_manager.h"
@@ -24,6 +25,8 @@ namespace {
 
 constexpr float kLeaderboardRefreshDelay = 0.7f;
 constexpr float kHandDelay = 1;
+// On a tab's icon, pressed from above: below the tab there is only the screen's edge.
+constexpr Vec2 kTabHandSpot{30, 20};
 constexpr int kFramesBeforeTabAnswers = 5;
 
 }  // namespace
@@ -152,7 +155,8 @@ Task<> BottomBarManager::SetOnboardingHandAnim(MainTabs tab) {
   _isOnboarding = true;
   if (!_onboardingHandAnim) {
     _onboardingHandAnim = Find<MainSceneManager>()->InstantiateHandAnimAndLockHome(
-        Tab(tab).InnerIconContainerTr(), HomeMainPopupType::DailyChallenge, kHandDelay);
+        kit::HandSpotFromAbove(Tab(tab).InnerIconContainerTr(), kTabHandSpot),
+        HomeMainPopupType::DailyChallenge, kHandDelay);
     co_await WaitFrames(kFramesBeforeTabAnswers);
   }
   Tab(tab).ChangeState(false);

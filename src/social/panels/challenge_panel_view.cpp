@@ -20,7 +20,11 @@ constexpr float kMusicInterpolation = 0.5f;
 constexpr float kQuickerSwitchDelay = 1;
 // The name plate's words are 40 of its 420 units: at this width they stay 30 units high.
 constexpr float kGameNameWidth = 320;
-constexpr float kGameNameY = -78;
+// The round's plate, the friend's name and the game's plate stand one above the other, all
+// inside the card's white face.
+constexpr float kStateBannerY = 62;
+constexpr float kFriendNameY = -2;
+constexpr float kGameNameY = -68;
 
 std::string GameNameSprite(int gameId) {
   return "GamesCards/Friendszone/" + std::to_string(gameId);
@@ -37,8 +41,8 @@ void FriendsZoneChallengePanelView::BuildBody(Node& body) {
   _gameIconImage = kit::Picture(body, "GamesCards/Friendszone/icon_8",
                                 {.at = {-170, -18}, .width = 130, .active = false});
   _stateBanner = kit::TitlePlate(body, "New Challenge", kit::Pink,
-                                 {.at = {80, 58}, .width = 330, .height = 76});
-  AddFriendName(body, {-70, -12}, 290);
+                                 {.at = {80, kStateBannerY}, .width = 330, .height = 76});
+  AddFriendName(body, {-70, kFriendNameY}, 290);
   _gameNameImage =
       kit::Picture(body, GameNameSprite(8), {.at = {80, kGameNameY}, .width = kGameNameWidth});
   _playButton =

@@ -15,7 +15,12 @@ namespace mm {
 namespace {
 
 constexpr float kRowPitch = 140;
-constexpr float kListHeight = 1240;
+constexpr float kWindowWidth = 980;
+constexpr float kWindowHeight = 1560;
+// The list runs from under the ribbon down to the frame's rim, so that no band of the window
+// stands empty below its last row.
+constexpr float kListTop = 580;
+constexpr float kListBottom = -kWindowHeight / 2 + 40;
 
 }  // namespace
 
@@ -38,12 +43,13 @@ void VipLeaderboard::BuildPanel() {
   _panel = kit::Fill(*this, "VipLeaderboard");
   _panel->SetSortOrder(kOwnLayer + 10);
   kit::Dimmer(*_panel);
-  _window = kit::Group(*_panel, {.width = 980, .height = 1560});
-  kit::Panel(*_window, kit::Surface::Vip, {.width = 980, .height = 1560});
+  _window = kit::Group(*_panel, {.width = kWindowWidth, .height = kWindowHeight});
+  kit::Panel(*_window, kit::Surface::Vip, {.width = kWindowWidth, .height = kWindowHeight});
   kit::Rays(*_window, kit::Gold.top.WithAlpha(0.12f), {.at = {0, 700}, .width = 1200});
   kit::Ribbon(*_window, "Leaderboard", kit::Gold, {.at = {0, 760}});
-  auto& scroll =
-      Placed(_window->Add<ScrollView>(), {.at = {0, -40}, .width = 940, .height = kListHeight});
+  auto& scroll = Placed(_window->Add<ScrollView>(), {.at = {0, (kListTop + kListBottom) / 2},
+                                                     .width = kWindowWidth - 40,
+                                                     .height = kListTop - kListBottom});
   Node& list = scroll.SetContent<Column>(
       LayoutOptions{.spacing = kRowPitch - 128, .padding = {.top = 20, .bottom = 20}});
   for (int row = 0; row < kRows; ++row) {
