@@ -5,6 +5,7 @@
 #include "home/balances/cash_balance_manager.h"
 #include "hosting/flow/popups_manager.h"
 #include "hosting/flow/wexa_main.h"
+#include "hosting/hud/games_hud_manager.h"
 #include "hosting/port/game_interactions_manager.h"
 #include "hosting/port/games_port_manager.h"
 #include "hosting/scene_names.h"
@@ -12,11 +13,6 @@
 #include "platform/strings.h"
 
 namespace mm {
-namespace {
-
-constexpr float kCashY = -420;
-
-}  // namespace
 
 void BuyBoosterPopupManager::Build() {
   GameInteractionsManager& bar = Port().Interactions();
@@ -36,8 +32,9 @@ void BuyBoosterPopupManager::Build() {
   auto& buy = kit::Button(popup, WithThousands(boosterPrice), kit::Green, {.name = "BuyBooster"});
   buy.SetIcon("icons/cash");
   buy.OnClick([this] { OnPurchaseBoosterClicked(); });
-  Placed(Add<CashBalanceManager>(),
-         {.anchor = Anchor::Top, .at = {0, kCashY - Display().SafeInsets().top}});
+  Placed(
+      Add<CashBalanceManager>(),
+      {.anchor = Anchor::Top, .at = {0, GamesHUDManager::kBalanceY - Display().SafeInsets().top}});
 }
 
 void BuyBoosterPopupManager::OnPurchaseBoosterClicked() {

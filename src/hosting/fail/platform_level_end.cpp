@@ -13,6 +13,7 @@
 #include "hosting/flow/platform_games.h"
 #include "hosting/flow/popups_manager.h"
 #include "hosting/flow/wexa_main.h"
+#include "hosting/hud/games_hud_manager.h"
 #include "hosting/port/games_port_manager.h"
 #include "hosting/scene_names.h"
 #include "kit/kit.h"
@@ -21,8 +22,6 @@ namespace mm {
 namespace {
 
 constexpr float kCashUpY = 150;
-// Under the HUD, whose goals stay in view; the second screen makes room for it.
-constexpr float kCashDownY = -420;
 constexpr float kSecondScreenY = -190;
 // Above the fail banner's scene.
 constexpr int kCashOrder = kit::Order::LevelEnd + 200;
@@ -40,7 +39,8 @@ void PlatformLevelEnd::Build() {
   auto& cash = Placed(levelEndContainer->Add<CashBalanceManager>(),
                       {.anchor = Anchor::Top, .at = {0, kCashUpY}});
   cash.SetSortOrder(kCashOrder);
-  const float downY = kCashDownY - Display().SafeInsets().top;
+  // Under the HUD, whose goals stay in view; the second screen makes room for it.
+  const float downY = GamesHUDManager::kBalanceY - Display().SafeInsets().top;
   _animator = Make<Animator>();
   _animator->Define("down", Clip(0.4f).Y(cash, {{0, kCashUpY}, {0.4f, downY, Ease::OutBack}}))
       .Define("up", Clip(0.3f).Y(cash, {{0, downY}, {0.3f, kCashUpY, Ease::InBack}}));

@@ -20,6 +20,10 @@ class GamesHUDManager : public Node {
   // The room that the bar takes from the top of the screen, without and with a streak bar.
   static constexpr float kBarHeight = 290;
   static constexpr float kHeightWithStreak = 390;
+  // Where a balance shown over a level stands, from the top of the safe area: clear of the bar's
+  // second row, which holds the streak bar or the daily challenge's timer, and above the popups
+  // that open over the board.
+  static constexpr float kBalanceY = -(kHeightWithStreak + 40);
 
   // The room that the bar takes now: the daily challenge's timer stands in the streak bar's row
   // when there is no streak bar, so it takes that row too.
