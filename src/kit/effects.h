@@ -4,7 +4,7 @@
 #include "engine/draw/particles.h"
 
 // White pictures for effects of one's own: "kit/glow", "kit/spark", "kit/circle", "kit/ring",
-// "kit/confetti" and "kit/rays".
+// "kit/outline" (a rounded frame that stretches to any size), "kit/confetti" and "kit/rays".
 namespace mm::kit {
 
 // A soft light; `spot.width` is its diameter.

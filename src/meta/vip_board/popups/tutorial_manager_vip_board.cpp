@@ -13,11 +13,33 @@ constexpr float kFirstMessageDelay = 0.25f;
 constexpr float kLaterMessageDelay = 0.15f;
 constexpr float kBlinkSeconds = 0.75f;
 constexpr float kBlinkDelay = 0.25f;
+// The step whose light stands on the die; the next one lights the standings.
+constexpr int kDieStep = 2;
+// Round the die with a little room, and kept clear of the screen's foot below it.
+constexpr float kDieRingWidth = 340;
+// Faint enough that the die and its caption show through the light.
+constexpr float kDieGlowAlpha = 0.45f;
+// A little larger than the standings, their title included.
+constexpr Vec2 kStandingsFrame{960, 300};
 
 const std::array<const char*, TutorialManagerVIPBoard::kStepCount> kMessages{
     "Welcome to the VIP board! Roll the die and the disco ball walks the ring.",
     "Tap the die to roll. Every spot you reach pays: VIP cards, cash and gift bags!",
     "VIP cards lift you up the week's leaderboard. The top three move up a lounge!"};
+
+// A ring round the round die; a rounded frame round the wide standings.
+Node& AddHighlight(Node& root, int step) {
+  Node& light = kit::Group(root, {.name = "Highlight"});
+  if (step == kDieStep) {
+    kit::Glow(light, kit::Gold.top.WithAlpha(kDieGlowAlpha), {.width = kDieRingWidth * 1.3f});
+    kit::Picture(light, "kit/ring", {.width = kDieRingWidth}).SetColor(kit::Gold.top);
+  } else {
+    kit::Picture(light, "kit/outline", {.width = kStandingsFrame.x, .height = kStandingsFrame.y})
+        .SetColor(kit::Gold.top);
+  }
+  light.SetIgnoresInput(true);
+  return light;
+}
 
 }  // namespace
 
@@ -33,13 +55,7 @@ Node& TutorialManagerVIPBoard::BuildStep(int step, const std::string& message) {
   next.SetName("TutorialContinue");
   next.Stretch();
   next.OnClick([this] { NextStep(); });
-  if (step > 1) {
-    Node& ring = kit::Group(root, {.name = "Highlight"});
-    kit::Glow(ring, kit::Gold.top, {.width = 520});
-    kit::Picture(ring, "kit/ring", {.width = 400}).SetColor(kit::Gold.top);
-    ring.SetIgnoresInput(true);
-    _tilesToHighlight.push_back(ring);
-  }
+  if (step >= kDieStep) _tilesToHighlight.push_back(AddHighlight(root, step));
   Node& bubble = kit::Group(
       root,
       {.name = "TutorialMessage", .at = {0, step == 3 ? -120 : 200}, .width = 900, .height = 300});
@@ -83,8 +99,8 @@ void TutorialManagerVIPBoard::StartStep(int step) {
   if (step < 2) return;
   Node& light = *_tilesToHighlight[step - 2];
   // The light stands on the die, then on the standings.
-  Node* target = step == 2 ? static_cast<Node*>(Find<DiceController>().Get())
-                           : static_cast<Node*>(Find<VipSmallLeaderboard>().Get());
+  Node* target = step == kDieStep ? static_cast<Node*>(Find<DiceController>().Get())
+                                  : static_cast<Node*>(Find<VipSmallLeaderboard>().Get());
   if (target) light.SetGlobalPosition(target->GlobalPosition());
   Animate(light)
       .FadeTo(0, kBlinkSeconds)
