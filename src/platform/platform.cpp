@@ -35,14 +35,15 @@ PlatformOptions WithFolders(PlatformOptions options) {
   return options;
 }
 
-std::string LoadDeviceId(const PlatformOptions& options) {
+std::string LoadDeviceId(const PlatformOptions& options, const Logger& log) {
   const fs::path file = options.dataDir / "device_id";
   if (std::string id = ReadFile(file).value_or(""); !id.empty()) return id;
   // A generator of its own, so that a first run draws the same numbers as any other.
   const std::string id = Random(options.seed ? std::optional(~*options.seed) : std::nullopt).Uuid();
+  // Only the analytics name the device, so a new player on a full disk plays on with an id of
+  // this run's own, and a later start stores one.
   if (!WriteFileAtomically(file, id)) {
-    throw std::runtime_error(
-        fmt::format("Cannot write {}: {}", file.string(), std::strerror(errno)));
+    log.Warning(fmt::format("Cannot write {}: {}", file.string(), std::strerror(errno)));
   }
   return id;
 }
@@ -60,7 +61,7 @@ Platform::Platform(PlatformOptions requested)
       clock(options.now),
       random(options.seed),
       assets(options.assetsDir, options.shippedDir),
-      device(DeviceInfo::Detect(LoadDeviceId(options))),
+      device(DeviceInfo::Detect(LoadDeviceId(options, log))),
       transport(std::make_unique<OfflineTransport>()) {}
 
 Platform::~Platform() = default;

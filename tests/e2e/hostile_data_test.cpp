@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "cards/tiers/card_manager.h"
+#include "core/data/data_manager.h"
 #include "tests/support/home_player.h"
 #include "tests/support/party_game.h"
 #include "tools/drive/journey.h"
@@ -105,6 +106,23 @@ TEST(HostileFanRound, InAStateThatNoScreenKnowsStartsAfresh) {
       Inflict(game, {"UnknownStatus", "fan_parties", R"("status":\d+)", R"("status":2147483647)"}));
   game.Prefs().SetInt("fans_onboarding", FANS_ONBOARDING::UNLOCK_FANS);
   game.Start();
+  PlayJourney(game, 1);
+}
+
+// Stored settings whose period would take cards away give none, and the game plays on.
+TEST(HostileRefill, ThatTakesCardsAwayGivesNone) {
+  Harness game;
+  StartOnHome(game);
+  game.Stop();
+  ASSERT_TRUE(Inflict(game, {"ReturnFarBelowZero", "user_settings", R"("cards_amount_return":\d+)",
+                             R"("cards_amount_return":-2147483648)"}));
+  game.Prefs().SetInt("cards", 2);
+  game.System().options.offline = true;
+  game.Start();
+  const int cards = game.Prefs().GetInt("cards");
+  ASSERT_GT(cards, 0);
+  game.Wait(1.5f * static_cast<float>(game.Get<DataManager>().getRestoreDuration()));
+  EXPECT_GE(game.Prefs().GetInt("cards"), cards);
   PlayJourney(game, 1);
 }
 

@@ -7,7 +7,9 @@
 #include "core/settings/settings_manager.h"
 #include "hosting/flow/game_manager.h"
 #include "hosting/records/game_id.h"
+#include "meta/events/promotions/promotion_manager.h"
 #include "platform/files.h"
+#include "platform/strings.h"
 #include "platform/time_units.h"
 #include "tests/events/events_fixture.h"
 
@@ -192,6 +194,29 @@ TEST_F(EventSync, ATopVipWeekLeadsToTheNextLounge) {
   EXPECT_EQ(Events().GetVipTournament()->boardId, 2);
   EXPECT_GT(Events().GetVipTournament()->duration_left, 0);
   EXPECT_EQ(Hub().UserData().currentBoardId, 2);
+}
+
+// The lists of events and offers are logged in part, as every reply is: whole, a few long lists
+// took most of a log.
+TEST_F(EventSync, LongListsOfEventsAndOffersAreLoggedInPart) {
+  constexpr int kManyEntries = 300;
+  constexpr size_t kLongestLine = 2000;
+  std::vector<TournamentDto> events;
+  for (int id = 1; id <= kManyEntries; ++id) {
+    events.push_back(EventOf(id));
+  }
+  const Promotion offer = *Get<PromotionManager>().GetRegularPromotions().at(0);
+  backend.Reply("getTournaments", ToJson(events));
+  backend.Reply("getActivePromotions", ToJson(std::vector(kManyEntries, offer)));
+  Restart();
+  Settle();
+  ASSERT_GE(RequestsTo("getTournaments"), 1);
+  ASSERT_GE(RequestsTo("getActivePromotions"), 1);
+  size_t longest = 0;
+  for (const std::string& line : Split(device.Log(), '\n')) {
+    longest = std::max(longest, line.size());
+  }
+  EXPECT_LT(longest, kLongestLine);
 }
 
 }  // namespace

@@ -207,5 +207,20 @@ TEST_F(PreferencesTest, TheDeviceIdBelongsToTheDataFolder) {
   EXPECT_NE(idIn("a"), idIn("b"));
 }
 
+// The id names the device only to the analytics: without room for it a start goes on, and a later
+// one stores an id.
+TEST_F(PreferencesTest, ANewDeviceStartsOnAFullDiskAndStoresItsIdOnceThereIsRoom) {
+  const auto id = [this] {
+    return Platform({.dataDir = folder.Path(), .assetsDir = folder.Path()}).device.uniqueId;
+  };
+  {
+    const FullDisk full;
+    EXPECT_FALSE(id().empty());
+  }
+  EXPECT_FALSE(fs::exists(folder / "device_id") && fs::file_size(folder / "device_id") > 0);
+  const std::string stored = id();
+  EXPECT_EQ(id(), stored);
+}
+
 }  // namespace
 }  // namespace mm

@@ -370,6 +370,19 @@ TEST_F(ShopScreens, AFullPiggyBankIsSoldForItsWholeSumAndTheHomeIsFreedAfter) {
   EXPECT_FALSE(app.Stage().Scenes().IsLoaded("PiggyPromotionScene"));
 }
 
+// A bank that ends past the range of a timer's seconds counts down from the most that it holds.
+TEST_F(ShopScreens, APiggyBankThatEndsInCenturiesStaysOpen) {
+  StartWithOffers();
+  const PromotionPtr bank = LivePromotion(true);
+  ASSERT_TRUE(bank);
+  bank->endDate.reset();
+  bank->durationLeft = 2.3e9f;
+  PromotionPopups::Open(Hub(), bank->promotionId, PromotionPopups::Opening::Immediate);
+  app.Until("BuyPiggyBank");
+  app.Wait(2);
+  EXPECT_TRUE(app.Stage().Scenes().IsLoaded("PiggyPromotionScene"));
+}
+
 // Both popups show a loader while the store answers, and are live again once it has declined.
 TEST_F(ShopScreens, APromotionPopupWaitsForTheStoreAndIsLiveAgainAfterACancel) {
   StartWithOffers();
