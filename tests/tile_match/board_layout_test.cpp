@@ -18,10 +18,13 @@ namespace {
 
 // One of the widest and tallest of the shipped boards.
 constexpr int kBusiestLevel = 60;
+constexpr float kLeastEdgeGap = 12;
 
 struct Screen {
   Vec2i window;
   Insets safe;
+  // The level that the bar's test opens.
+  int level = 1;
 };
 
 class BoardLayout : public RunningLevel, public testing::WithParamInterface<Screen> {
@@ -59,6 +62,21 @@ INSTANTIATE_TEST_SUITE_P(Screens, BoardLayout,
                          testing::Values(Screen{{540, 960}}, Screen{{540, 1200}},
                                          Screen{{720, 960}},
                                          Screen{{540, 1200}, {.top = 130, .bottom = 90}}));
+
+// A small board leaves the bar at its full width, which the narrowest screen must still hold.
+class BarLayout : public BoardLayout {};
+
+TEST_P(BarLayout, TheBarsRimKeepsOffTheScreensEdges) {
+  Open(GetParam().level);
+  const Rect canvas = app.Application().Display().CanvasRect();
+  const Rect rim = app.Find<SlotBarView>()->GlobalBounds();
+  EXPECT_GT(rim.min.x, canvas.min.x + kLeastEdgeGap);
+  EXPECT_LT(rim.max.x, canvas.max.x - kLeastEdgeGap);
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallBoards, BarLayout,
+                         testing::Values(Screen{{540, 960}, {}, 1}, Screen{{540, 1200}, {}, 1},
+                                         Screen{{540, 960}, {}, 12}));
 
 }  // namespace
 }  // namespace mm::tile_match

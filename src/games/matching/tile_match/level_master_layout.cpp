@@ -36,7 +36,8 @@ void ZedorOraru_LevelMaster::alignmentAdjustment() {
   _markers = {.middleX = room.Center().x / kUnit,
               .top = room.max.y / kUnit,
               .bottom = (barMiddle + barHalf) / kUnit + kBarToBoard,
-              .left = room.min.x / kUnit};
+              // The bar's rim stands this far out of its first slot, and stays on the screen.
+              .left = room.min.x / kUnit + SlotBarView::kSidePadding * kSceneBarScale};
   buttonText->Place({.at = room.max + Vec2(0, kSkipLabelRise), .pivot = Anchor::Right});
 }
 

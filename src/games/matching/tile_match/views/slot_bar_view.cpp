@@ -10,8 +10,6 @@
 namespace mm::tile_match {
 namespace {
 
-// The room around the slots inside the bar, in tiles.
-constexpr float kSidePadding = 0.3f;
 // Under the board's tiles, and above the dark layer while the booster overlay is up.
 constexpr int kBarOrder = -2;
 constexpr int kBarFrontOrder = 205;

@@ -14,6 +14,8 @@ class SlotBarView : public Node {
  public:
   // The slots' pitch, in tiles.
   static constexpr float kSlotPitch = 1.05f;
+  // The room around the slots inside the bar's rim, in tiles.
+  static constexpr float kSidePadding = 0.3f;
   // The bar's height at scale 1, with its rim.
   static constexpr float kHeight = 170;
 
