@@ -229,5 +229,32 @@ TEST_F(BlockLevelTest, TheTutorialHandPassRunsItsTimeline) {
   EXPECT_NEAR(*left - restarts[0], 1.f, 0.05f);
 }
 
+// A piece that fits but misses the lesson's cells goes back to its slot, and the hand starts the
+// step again at once rather than going on from where it was.
+TEST_F(BlockLevelTest, ALessonPieceDroppedElsewhereGoesBackAndTheHandShowsTheStepAgain) {
+  Open(1);
+  const TutorialHand& hand = Scene<TutorialHand>();
+  ASSERT_FALSE(hand.Route().empty());
+  const Vec2 from = hand.Route().front();
+  int slot = 0;
+  while (glm::distance(Level().Slot(slot).GlobalPosition(), from) > 1)
+    ++slot;
+  // Half way through a pass, the hand is on its way to the board.
+  app.Wait(3.5f);
+  const std::optional<Cell> elsewhere = QuietPlace(slot);
+  ASSERT_TRUE(elsewhere);
+  const std::vector<Cell> cells = Level().Slot(slot).blockShape->shape.CellsAt(*elsewhere);
+  ASSERT_FALSE(Level().IsTutorialPlace(cells));
+  DragOnto(slot, cells);
+  app.Wait(0.3f);
+  EXPECT_EQ(Level().TutorialStep(), 1);
+  EXPECT_TRUE(Level().Slot(slot).blockShape.IsAlive());
+  for (const Cell cell : cells)
+    EXPECT_FALSE(Level().Rules().board().At(cell).isFilled);
+  const Ref<kit::PointingHand> finger = app.Find<kit::PointingHand>();
+  ASSERT_TRUE(finger);
+  EXPECT_LT(glm::distance(finger->GlobalPosition(), from), 1.f);
+}
+
 }  // namespace
 }  // namespace mm::block_placement
