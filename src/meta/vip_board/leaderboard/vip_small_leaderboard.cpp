@@ -15,6 +15,10 @@ namespace {
 constexpr float kLadderWidth = 760;
 constexpr float kTopGap = 130;
 constexpr float kMarkerScale = 0.5f;
+// A place's medal sits on its picture's lower corner, on the side away from the panel's right
+// rim, and at this width its number stands 30 units high.
+constexpr Vec2 kMedalAt{-48, -40};
+constexpr float kMedalWidth = 72;
 
 }  // namespace
 
@@ -78,9 +82,9 @@ void VipSmallLeaderboard::Build() {
   }
   for (int index = 0; index < TOP_PLAYERS; ++index) {
     Node& slot = *_allRanks[index];
-    kit::Picture(slot, "vip_board/place_" + std::to_string(index + 1),
-                 {.at = {0, -62}, .width = 52});
     _smallPlayers[index] = slot.Add<VipSmallLeaderboardPlayer>();
+    kit::Picture(slot, "vip_board/place_" + std::to_string(index + 1),
+                 {.at = kMedalAt, .width = kMedalWidth});
   }
   _myPlayer =
       Placed(ladder.Add<VipSmallLeaderboardPlayer>(), {.name = "OwnMarker", .active = false});
