@@ -1,4 +1,5 @@
 #include "engine/input/input_router.h"
+#include "games/common/level_lifecycle.h"
 #include "games/connect_dots/game_record.h"
 #include "games/connect_dots/play/shuffler.h"
 #include "games/connect_dots/rules/shuffle.h"
@@ -115,10 +116,13 @@ TEST_F(MovesTest, TheLastMoveHoldsTheBoardPastALongChainsLockAndPlayOnFreesIt) {
   Open({.board = kBoard, .moves = 1});
   Drag({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}});
   app.Wait(0.6f);
-  EXPECT_TRUE(Level().isInputLocked()) << "the loss is still to come";
+  ASSERT_TRUE(Level().lifecycle.IsPlaying()) << "the loss is still to come";
+  EXPECT_TRUE(Game().Holds().IsHeld());
+  EXPECT_TRUE(Game().Holds().AreBoostersHeld());
   ASSERT_TRUE(app.WaitFor([this] { return !Host().IsGameRunning; }));
 
   PlayOn();
+  EXPECT_FALSE(Game().Holds().IsHeld());
   EXPECT_FALSE(Level().isInputLocked());
   EXPECT_TRUE(Game().CanInteractBooster());
   EXPECT_TRUE(Level().AcceptsChains());

@@ -3,8 +3,9 @@
 namespace mm {
 
 // What the services above the host do as a level is credited, each at its turn of
-// `GameManager::EndLevel` and `OnQuitLevel`; the hub's level-end event comes after all of them.
-// The app provides it, so that the host knows none of those services.
+// `GameManager::EndLevel` and `OnQuitLevel`. The hub's level-end event comes before
+// `OnLevelRecorded`: after `OnLevelCredited` at an end, and first of all at a quit. The app
+// provides it, so that the host knows none of those services.
 class LevelEndListener {
  public:
   virtual ~LevelEndListener() = default;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/logging/wexa_logger.h"
+#include "games/common/game_root.h"
 #include "games/connect_dots/play/chain_input.h"
 #include "games/connect_dots/play/shuffler.h"
 #include "games/connect_dots/sound_manager.h"
@@ -187,9 +188,9 @@ Task<> MoveResolution::use_move() {
   const float cameraDelay = std::exchange(cameras.cameraDelay, 0.f);
   if (_level.movesRemaining > 0) co_return;
 
-  // The loss keeps the board once it is decided, through the road.
-  const InputHolds::Hold input = _level.locks.inputLock.Take();
-  const InputHolds::Hold boosters = _level.locks.boosterInputLock.Take();
+  // While the loss waits, the player keeps off the board and the boosters; once it is decided, the
+  // road keeps them off.
+  const InputHolds::Hold waiting = _level.root.Holds().Take(InputHolds::Reach::Everything);
   co_await WaitSeconds(cameraDelay + kLossDelay);
   // Photos on their way, or a blast still to come, may yet win the level.
   co_await WaitUntil([this] { return _level.IsSettled(); });
