@@ -26,6 +26,8 @@ void NewGameUnlockBottomContainerManager::Build() {
   _stage->SetSortOrder(DeckOrder::kNewGame);
   _backdrop = _stage->Add<ColorFill>(kit::kNightTop, kit::kNightBottom);
   _backdrop->SetTouchable(true);
+  // Confetti falls behind the banner and the cards, so it never crosses the game's name.
+  _confetti = kit::Group(*_stage);
   _banner = kit::Group(*_stage);
   kit::Rays(*_banner, kit::Gold.top.WithAlpha(0.35f), {.width = 1700});
   kit::Glow(*_banner, kit::Pink.top.WithAlpha(0.7f), {.width = 1200});
@@ -45,7 +47,7 @@ Clip NewGameUnlockBottomContainerManager::Presentation(float firstFlight) {
       .Scale(*_banner, kit::PopKeys())
       .Alpha(*_banner, kit::FadeOutKeys(firstFlight - 0.2f, 0.3f))
       .Alpha(*_backdrop, kit::FadeOutKeys(firstFlight, 0.4f))
-      .At(0.1f, [this] { kit::ConfettiBurst(*_stage, GlobalPosition()); });
+      .At(0.1f, [this] { kit::ConfettiBurst(*_confetti, GlobalPosition()); });
 }
 
 void NewGameUnlockBottomContainerManager::Show() {

@@ -29,7 +29,7 @@ class NewGameUnlockBottomContainerManager : public Node {
   Clip Presentation(float firstFlight);
   void Deal(int tier, const std::string& gameIcon, const Spot& shown, float flightDelay);
 
-  Ref<Node> _stage, _backdrop, _banner, _cards;
+  Ref<Node> _stage, _backdrop, _confetti, _banner, _cards;
   Ref<Image> _title;
   Ref<Animator> _animator;
 };
