@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "home/main_scene/bottom_bar_manager.h"
 #include "home/screen/home_header_manager.h"
 #include "home/timers/count_down_timer.h"
 #include "hosting/flow/level_views.h"
@@ -83,6 +84,14 @@ TEST_F(DailyChallengeScreens, TheIconOpensTheChallengeAndTheStartRunsItOnTheHome
   Restart();
   EXPECT_EQ(game.Find<HomeHeaderManager>()->SelectedDiscoballAnim().Name(),
             "DiscoballTargetWithDc");
+}
+
+// The start's dark layer covers the whole home, its bottom bar too.
+TEST_F(DailyChallengeScreens, TheStartDimsTheBottomBarWithTheRestOfTheHome) {
+  OpenPopup();
+  game.Tap("StartChallenge");
+  const Node& start = game.Until("StartHourglass");
+  EXPECT_GT(start.EffectiveSortKey(), game.Find<BottomBarManager>()->EffectiveSortKey());
 }
 
 // The hand that introduces the icon stays until the popup it opens is closed, drawn under it.

@@ -333,6 +333,18 @@ TEST_F(PipeLevel, TheTutorialTeachesThreePairsInTurn) {
   app.Until(level_scenes::kSuccess);
 }
 
+// The lesson's pipe may be drawn from either of its holes.
+TEST_F(PipeLevel, TheTutorialTakesAPipeDrawnFromItsOtherEnd) {
+  Open(1);
+  const Board& board = Level().board;
+  Cells backwards = board.getPathFromIndex(0);
+  std::ranges::reverse(backwards);
+  Drag(backwards);
+  EXPECT_TRUE(Level().pipes.IsComplete(0));
+  const Cell next = board.getPathFromIndex(1).front();
+  EXPECT_TRUE(app.WaitFor([&] { return Level().handPointer->IsShown() && CellOfHand() == next; }));
+}
+
 TEST_F(PipeLevel, TheHandFollowsTheBoardToItsNewPlaceWhenTheWindowChanges) {
   Open(1);
   app.Application().Display().SetWindowSize({720, 960});

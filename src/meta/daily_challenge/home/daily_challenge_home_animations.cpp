@@ -12,10 +12,13 @@ namespace {
 constexpr float kTransitionSoundDelay = 0.02f;
 constexpr float kStartShowSeconds = 5.5f;
 constexpr float kClockFlightSeconds = 0.8f;
+// The home's transitions dim the whole screen, its bars too, and stay under a popup that follows.
+constexpr int kTransitionOrder = kit::Order::Popup - 1;
 
 }  // namespace
 
 void DailyChallengeStartAnimation::Build() {
+  SetSortOrder(kTransitionOrder);
   kit::Dimmer(*this);
   kit::Rays(*this, kit::Gold.top.WithAlpha(0.45f), {.width = 1500});
   kit::Sparkles(*this, {.width = 900, .height = 700});
@@ -37,6 +40,7 @@ void DailyChallengeStartAnimation::OnCreate() {
 }
 
 void DailyChallengeTimesUpTransition::Build() {
+  SetSortOrder(kTransitionOrder);
   kit::Dimmer(*this);
   kit::Ribbon(*this, "Time's Up!", kit::Red, {.at = {0, -80}, .width = 760});
   _clockIconTr = kit::Group(*this);
