@@ -30,6 +30,8 @@ constexpr float kFooterHeight = 250;
 constexpr float kTextColumnX = 560;
 constexpr float kUpperLineY = 30;
 constexpr float kClockSize = 56;
+// Where a step's reward stands, from the step's left edge.
+constexpr Vec2 kRewardSpot{250, 0};
 
 bool IsTimed(int rewardType) {
   return rewardType == TOURNAMENT_REWARD_TYPE::REWARDS_MULTIPLIER ||
@@ -59,8 +61,8 @@ void ManiaReward::Build() {
   bg = kit::Panel(*this, kit::Surface::White, {.width = 960, .height = kHeight - 20});
   index =
       kit::Label(*bg, "", kit::InkText(56), {.anchor = Anchor::Left, .at = {70, 0}, .width = 110});
-  rewardImage = kit::Picture(*bg, "icons/gift",
-                             {.anchor = Anchor::Left, .at = {250, 0}, .width = 170, .height = 170});
+  rewardImage = kit::Picture(
+      *bg, "icons/gift", {.anchor = Anchor::Left, .at = kRewardSpot, .width = 170, .height = 170});
   rewardName = kit::Label(*bg, "", kit::InkText(46),
                           {.anchor = Anchor::Left, .at = {kTextColumnX, 0}, .width = 440});
   nameHbox = kit::RowOf(*bg, 12, {.anchor = Anchor::Left, .at = {kTextColumnX, 0}});
@@ -127,7 +129,10 @@ void ManiaReward::SetCurrentData(int tournamentId, int rewardId) {
   const int max = hub.GetRewardMaxProgress(tournamentId, rewardId);
   const int progress = hub.GetRewardCurrentProgress(tournamentId);
   bg->SetSprite(kit::SlabSprite(kit::Gold));
-  kit::Glow(*rewardImage, kit::Gold.top.WithAlpha(0.6f), {.width = 260}).SetIndexInParent(0);
+  // Behind the reward rather than over it, so that the reward keeps its own colours.
+  kit::Glow(*bg, kit::Gold.top.WithAlpha(0.6f),
+            {.anchor = Anchor::Left, .at = kRewardSpot, .width = 260})
+      .SetIndexInParent(rewardImage->IndexInParent());
   progressBar->SetActive(true);
   progressBar->FillTo(max > 0 ? std::min(1.f, static_cast<float>(progress) / max) : 0, 0.8f);
   progressBar->SetCaption(std::to_string(progress) + "/" + std::to_string(max));

@@ -7,6 +7,12 @@
 #include "platform/strings.h"
 
 namespace mm {
+namespace {
+
+// Where the prize stands, from the panel's left edge.
+constexpr Vec2 kPrizeSpot{250, -10};
+
+}  // namespace
 
 void RoruziZerizGrandPrize::Build() {
   SetSize({1000, kHeight});
@@ -14,7 +20,7 @@ void RoruziZerizGrandPrize::Build() {
   kit::TagPill(*panel, "Grand Prize",
                {.anchor = Anchor::Top, .at = {0, 10}, .width = 320, .height = 64});
   mainImage = kit::Picture(*panel, "icons/gift",
-                           {.anchor = Anchor::Left, .at = {250, -10}, .width = 210, .height = 210});
+                           {.anchor = Anchor::Left, .at = kPrizeSpot, .width = 210, .height = 210});
   amount = kit::Label(*panel, "", kit::InkText(56),
                       {.anchor = Anchor::Left, .at = {600, 20}, .width = 440});
   progressBar = Placed(
@@ -30,7 +36,10 @@ void RoruziZerizGrandPrize::SetRewardData(const Reward& reward, int tournamentId
   const std::optional<Reward> step = hub.GetCurrentReward(tournamentId);
   if (!step || step->place < reward.place) return;
   panel->SetSprite(kit::SlabSprite(kit::Gold));
-  kit::Glow(*mainImage, kit::Gold.top.WithAlpha(0.6f), {.width = 300}).SetIndexInParent(0);
+  // Behind the prize rather than over it, so that the prize keeps its own colours.
+  kit::Glow(*panel, kit::Gold.top.WithAlpha(0.6f),
+            {.anchor = Anchor::Left, .at = kPrizeSpot, .width = 300})
+      .SetIndexInParent(mainImage->IndexInParent());
   const int max = hub.GetRewardMaxProgress(tournamentId, rewardId);
   const int done = hub.GetRewardCurrentProgress(tournamentId);
   progressBar->SetActive(true);
