@@ -42,6 +42,37 @@ TEST(FrameBudgets, AWaitEndsWithItsPatienceOrTheFramesBudgetWhicheverComesFirst)
   }
 }
 
+TEST(FrameBudgets, WaitsLeaveTheTimeThatPresentingTookInTheFrameBefore) {
+  constexpr milliseconds kBudget = FrameBudget::kWaitsEndBy;
+  constexpr milliseconds kPresentedBy = FrameBudget::kPresentedBy;
+  struct Case {
+    const char* what;
+    milliseconds presenting;
+    // A wait for the rest of the budget, starting 2 ms into the frame.
+    milliseconds expectedWait;
+  };
+  const Case cases[] = {
+      {"quick presenting leaves the whole budget", milliseconds(5), kBudget - milliseconds(2)},
+      {"slow presenting shortens the wait", milliseconds(25),
+       kPresentedBy - milliseconds(25) - milliseconds(2)},
+      {"presenting past two refreshes leaves no wait", milliseconds(40), milliseconds(0)},
+  };
+  const FrameBudget::Clock::time_point before{std::chrono::seconds(100)};
+  for (const Case& test : cases) {
+    FrameBudget budget;
+    budget.Begin(before);
+    budget.Drawn(before + milliseconds(3));
+    budget.Presented(before + milliseconds(3) + test.presenting);
+    const auto began = before + milliseconds(50);
+    budget.Begin(began);
+    const auto now = began + milliseconds(2);
+    EXPECT_EQ(budget.WaitEnd(now) - now, test.expectedWait) << test.what;
+    EXPECT_EQ(budget.WaitEnd(milliseconds(8), now) - now,
+              std::min(test.expectedWait, milliseconds(8)))
+        << test.what;
+  }
+}
+
 TEST(FrameBudgets, WorkThatCanWaitIsDoneOnlyWhenItEndsWithinTheFrame) {
   constexpr milliseconds kEnd = FrameBudget::kSparedWorkEndsBy;
   const FrameBudget::Clock::time_point began{std::chrono::seconds(100)};

@@ -151,6 +151,7 @@ void Harness::PresentFrame() {
   constexpr float kProbeSide = 8;
   Application().Drawing().ReadPixels(Rect::Around({0, 0}, {kProbeSide, kProbeSide}));
   _window->Present();
+  Application().Budget().Presented();
 }
 
 bool Harness::AwaitsRealNetwork() const {

@@ -72,7 +72,7 @@ class App {
   Platform& System() const { return _platform; }
   FrameTime& Time() { return _time; }
   // The clock's time that this frame has to wait for other threads.
-  const FrameBudget& Budget() const { return _budget; }
+  FrameBudget& Budget() { return _budget; }
   ObjectRegistry& Objects() const { return *_objects; }
   Scheduler& Tasks() const { return *_scheduler; }
   TweenRunner& Tweens() const { return *_tweens; }

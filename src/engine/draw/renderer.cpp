@@ -195,13 +195,15 @@ int Renderer::BatchFrame() {
   // window that shows nothing yet has nothing to keep moving, so its first frame waits for all that
   // is left of its budget. Neither waits past the budget, which a long frame has spent already,
   // nor batches again when that would make the frame longer still: those show in the next.
-  const FrameBudget& budget = _app.Budget();
+  FrameBudget& budget = _app.Budget();
   const bool isFirstFrame = std::exchange(_isFirstFrame, false);
   const auto waitEnd = isFirstFrame ? budget.WaitEnd() : budget.WaitEnd(kPicturePatience);
   bool hasNew = isFirstFrame ? pictures.FinishNew(waitEnd) : pictures.AwaitNew(waitEnd);
   hasNew |= glyphs.AwaitNew(*this, waitEnd);
   if (hasNew && budget.HasRoomFor(batchTime)) BatchItems();
-  return _painter->EndFrame();
+  const int drawCalls = _painter->EndFrame();
+  budget.Drawn();
+  return drawCalls;
 }
 
 void Renderer::BatchItems() {

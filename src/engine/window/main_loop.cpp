@@ -50,6 +50,7 @@ class MainLoop {
     _app.Step(sinceLastFrame);
     _app.Drawing().DrawFrame();
     _window.Present();
+    _app.Budget().Presented();
     _lastSeen = SystemClock::now();
     _pacer.EndFrame(_app.Display().RefreshRate());
   }
