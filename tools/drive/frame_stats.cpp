@@ -133,18 +133,24 @@ class FrameMeter {
     _harness.EnableDrawing();
     App& app = _harness.Application();
     const double start = CpuMilliseconds(), wallStart = WallMilliseconds();
+    app.Drawing().TakeCosts();
     frame();
-    const double stepped = CpuMilliseconds() - start;
+    const double stepped = CpuMilliseconds() - start, wallStepped = WallMilliseconds() - wallStart;
     _figures.drawCalls = std::max(_figures.drawCalls, _harness.BatchFrame());
     const double cpu = CpuMilliseconds() - start;
     _figures.times.push_back(cpu);
+    const double presentStart = WallMilliseconds();
     _harness.PresentFrame();
-    const double wall = WallMilliseconds() - wallStart;
+    const double wallEnd = WallMilliseconds(), wall = wallEnd - wallStart;
     _figures.walls.push_back(wall);
     _figures.longestWall = std::max(_figures.longestWall, wall);
     if (std::max(cpu, wall) < kLongFrameMs) return;
-    _out << fmt::format("long frame: {:.0f} ms ({:.0f} updating, {:.0f} in all) in{}\n", cpu,
-                        stepped, wall, LoadedScenes(app));
+    const FrameCosts costs = app.Drawing().TakeCosts();
+    _out << fmt::format(
+        "long frame: {:.0f} ms ({:.0f} updating, {:.0f} in all: {:.0f} stepping, {:.0f} batching "
+        "of which {:.0f} waiting and {:.0f} uploading, {:.0f} presenting) in{}\n",
+        cpu, stepped, wall, wallStepped, costs.batching.count(), costs.waiting.count(),
+        costs.uploading.count(), wallEnd - presentStart, LoadedScenes(app));
   }
 
   // Whether the figures are of whole frames, or of frames rehearsed into one pixel.

@@ -60,6 +60,19 @@ SDL_Rect InWindow(const DisplayInfo& display, const Rect& area) {
   return {topLeft.x, topLeft.y, size.x, size.y};
 }
 
+// Adds the clock's time from its making until it goes out of scope to a cost.
+class CostTimer {
+ public:
+  explicit CostTimer(FrameCosts::Milliseconds& cost) : _cost(cost) {}
+  ~CostTimer() { _cost += std::chrono::steady_clock::now() - _start; }
+  CostTimer(const CostTimer&) = delete;
+  CostTimer& operator=(const CostTimer&) = delete;
+
+ private:
+  FrameCosts::Milliseconds& _cost;
+  std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+};
+
 }  // namespace
 
 Renderer::Renderer(App& app) : _app(app) {}
@@ -78,11 +91,18 @@ void Renderer::Attach(Window& window) {
 }
 
 std::shared_ptr<Region> Renderer::Upload(const Bitmap& bitmap) {
+  const CostTimer timer(_costs.uploading);
   return bitmap.IsEmpty() ? nullptr : _atlas->Add(bitmap);
 }
 
 std::shared_ptr<Region> Renderer::Upload(const FramedBitmap& framed) {
+  const CostTimer timer(_costs.uploading);
   return framed.IsEmpty() ? nullptr : _atlas->Add(framed);
+}
+
+void Renderer::ReserveTexture(Vec2 pictureSize) {
+  const CostTimer timer(_costs.uploading);
+  _atlas->Reserve(pictureSize);
 }
 
 void Renderer::ReleaseUnused() {
@@ -176,6 +196,7 @@ void Renderer::ServeCapture() {
 }
 
 int Renderer::BatchFrame() {
+  const CostTimer timer(_costs.batching);
   ++_frame;
   if (++_framesSinceSweep == kFramesBetweenSweeps) {
     _framesSinceSweep = 0;
@@ -198,8 +219,12 @@ int Renderer::BatchFrame() {
   FrameBudget& budget = _app.Budget();
   const bool isFirstFrame = std::exchange(_isFirstFrame, false);
   const auto waitEnd = isFirstFrame ? budget.WaitEnd() : budget.WaitEnd(kPicturePatience);
+  const auto waitStart = FrameBudget::Clock::now();
+  const FrameCosts::Milliseconds uploadedBefore = _costs.uploading;
   bool hasNew = isFirstFrame ? pictures.FinishNew(waitEnd) : pictures.AwaitNew(waitEnd);
   hasNew |= glyphs.AwaitNew(*this, waitEnd);
+  // Without the uploads of what arrived meanwhile.
+  _costs.waiting += FrameBudget::Clock::now() - waitStart - (_costs.uploading - uploadedBefore);
   if (hasNew && budget.HasRoomFor(batchTime)) BatchItems();
   const int drawCalls = _painter->EndFrame();
   budget.Drawn();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <future>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/waits.h"
@@ -14,6 +16,19 @@ struct SDL_Texture;
 namespace mm {
 
 class Window;
+
+// Where the main thread's part of frames went by the clock, besides updating: the first places to
+// look for a long frame.
+struct FrameCosts {
+  using Milliseconds = std::chrono::duration<double, std::milli>;
+  // From gathering the scene's items until the frame is handed to the renderer, with the waits and
+  // the uploads.
+  Milliseconds batching{};
+  // For pictures and glyphs that other threads make.
+  Milliseconds waiting{};
+  // Handing pictures to the renderer's textures, and making those textures.
+  Milliseconds uploading{};
+};
 
 // Draws the scene tree into a window. An app without one runs just the same, unseen.
 class Renderer {
@@ -49,11 +64,13 @@ class Renderer {
   std::shared_ptr<Region> Upload(const FramedBitmap& framed);
   // Makes ahead the texture that a large picture of that size in pixels will need, when it
   // arrives. Only while attached.
-  void ReserveTexture(Vec2 pictureSize) { _atlas->Reserve(pictureSize); }
+  void ReserveTexture(Vec2 pictureSize);
   // Frees the pictures and glyphs that no node shows any more, and gives their pages back.
   void ReleaseUnused();
   // The pixels of every texture alive. Only while attached.
   std::size_t TextureBytes() const { return _atlas->TextureBytes(); }
+  // What the frames batched since the last call cost, which it starts again from nothing.
+  FrameCosts TakeCosts() { return std::exchange(_costs, {}); }
 
  private:
   struct ReadBackRequest {
@@ -89,6 +106,7 @@ class Renderer {
   // time: a screen that closes while one is under way has its pages handed back with it.
   std::future<void> _returningPages;
   WorkerPool _heapWorker{1};
+  FrameCosts _costs;
 };
 
 }  // namespace mm
