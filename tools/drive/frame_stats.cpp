@@ -54,15 +54,22 @@ std::string LoadedScenes(App& app) {
   return names;
 }
 
+double Percentile(const std::vector<double>& sorted, size_t percent) {
+  return sorted[(sorted.size() - 1) * percent / 100];
+}
+
 // What a run of frames cost.
 struct FrameFigures {
   // The main thread's, and the clock's.
   std::vector<double> times, walls;
+  // The pixels that each frame filled, in windows' worth.
+  std::vector<double> filled;
   double longestWall = 0;
   int drawCalls = 0;
 
   std::vector<double> SortedTimes() const { return Sorted(times); }
   std::vector<double> SortedWalls() const { return Sorted(walls); }
+  double MiddleFilled() const { return Percentile(Sorted(filled), 50); }
 
  private:
   static std::vector<double> Sorted(std::vector<double> values) {
@@ -71,10 +78,6 @@ struct FrameFigures {
     return values;
   }
 };
-
-double Percentile(const std::vector<double>& sorted, size_t percent) {
-  return sorted[(sorted.size() - 1) * percent / 100];
-}
 
 class FrameMeter {
  public:
@@ -95,12 +98,12 @@ class FrameMeter {
         "cpu_p50_ms={:.3f} cpu_p99_ms={:.3f} draw_calls={} nodes={} tasks={} rss_mb={:.1f} "
         "cpu_max_ms={:.1f} wall_p50_ms={:.2f} wall_p99_ms={:.2f} wall_max_ms={:.1f} "
         "texture_mb={:.1f} rasters_made={} "
-        "rasters_made_again={} frames={}{}\n",
+        "rasters_made_again={} filled_windows={:.2f} frames={}{}\n",
         Percentile(times, 50), Percentile(times, 99), _figures.drawCalls,
         app.Stage().FindAll<Node>().size(), app.Tasks().WaitingCount(), ResidentMegabytes(),
         times.back(), Percentile(walls, 50), Percentile(walls, 99), _figures.longestWall,
         static_cast<double>(app.Drawing().TextureBytes()) / (1 << 20), tally.made,
-        tally.madeAgain.size(), FramesField(), LaunchField());
+        tally.madeAgain.size(), _figures.MiddleFilled(), FramesField(), LaunchField());
   }
 
   // One line for a screen: its longest opening frame by the processor and by the clock, the 99th
@@ -114,11 +117,11 @@ class FrameMeter {
     _out << fmt::format(
         "screen {} open_cpu_ms={:.1f} open_wall_ms={:.1f} cpu_p99_ms={:.3f} whole_p99_ms={:.3f} "
         "shown_wall_p50_ms={:.2f} shown_wall_max_ms={:.1f} draw_calls={} rss_mb={:.1f} "
-        "frames={}\n",
+        "frames={} filled_windows={:.2f}\n",
         name, std::ranges::max(opening.times), opening.longestWall, Percentile(shown, 99),
         Percentile(whole.SortedTimes(), 99), Percentile(_figures.SortedWalls(), 50),
         _figures.longestWall, std::max(opening.drawCalls, _figures.drawCalls), ResidentMegabytes(),
-        FramesField());
+        FramesField(), _figures.MiddleFilled());
   }
 
  private:
@@ -137,6 +140,7 @@ class FrameMeter {
     frame();
     const double stepped = CpuMilliseconds() - start, wallStepped = WallMilliseconds() - wallStart;
     _figures.drawCalls = std::max(_figures.drawCalls, _harness.BatchFrame());
+    _figures.filled.push_back(app.Drawing().FilledWindows());
     const double cpu = CpuMilliseconds() - start;
     _figures.times.push_back(cpu);
     const double presentStart = WallMilliseconds();

@@ -42,6 +42,26 @@ int Painter::EndFrame() {
   return end - _firstShownBatch;
 }
 
+// Counted only when asked, from the batches that the frame kept: the game never asks.
+float Painter::FilledWindows() const {
+  float filled = 0;
+  for (size_t i = _firstShownBatch; i + 1 < _batches.size(); ++i)
+    filled += FilledPixels(_batches[i], _batches[i + 1]);
+  const Vec2 window = _canvas.Size() * _pixelsPerCanvasUnit;
+  return filled / std::max(window.x * window.y, 1.f);
+}
+
+float Painter::FilledPixels(const Batch& batch, const Batch& next) const {
+  float pixels = 0;
+  for (size_t i = batch.firstIndex; i < next.firstIndex; i += 3) {
+    const Vec2 a = _vertices[batch.firstVertex + _indices[i]].position;
+    const Vec2 b = _vertices[batch.firstVertex + _indices[i + 1]].position;
+    const Vec2 c = _vertices[batch.firstVertex + _indices[i + 2]].position;
+    pixels += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+  }
+  return pixels;
+}
+
 float Painter::PixelsPerUnit() const {
   const Transform& transform = _item->transform;
   return std::max(glm::length(transform.xAxis), glm::length(transform.yAxis)) *

@@ -32,6 +32,9 @@ class Painter {
   void BeginItem(const DrawItem& item);
   // Returns the frame's number of draw calls.
   int EndFrame();
+  // The pixels that the frame ended last filled, in windows' worth: what a software rasteriser
+  // spends nearly all of a frame on.
+  float FilledWindows() const;
 
   const Rect& NodeRect() const { return _item->rect; }
   const Transform& NodeTransform() const { return _item->transform; }
@@ -67,6 +70,7 @@ class Painter {
   void CutAlong(Vec2 from, Vec2 to);
   bool HidesCanvas(const Region& picture) const;
   void Append(const Region& picture);
+  float FilledPixels(const Batch& batch, const Batch& next) const;
   void Submit(const Batch& batch, const Batch& next) const;
 
   SDL_Renderer* _renderer;

@@ -105,6 +105,8 @@ void Renderer::ReserveTexture(Vec2 pictureSize) {
   _atlas->Reserve(pictureSize);
 }
 
+float Renderer::FilledWindows() const { return _painter->FilledWindows(); }
+
 void Renderer::ReleaseUnused() {
   _app.Pictures().ReleaseUnused();
   _app.Glyphs().ReleaseUnused();

@@ -69,6 +69,8 @@ class Renderer {
   void ReleaseUnused();
   // The pixels of every texture alive. Only while attached.
   std::size_t TextureBytes() const { return _atlas->TextureBytes(); }
+  // The pixels that the last frame filled, in windows' worth. Only while attached.
+  float FilledWindows() const;
   // What the frames batched since the last call cost, which it starts again from nothing.
   FrameCosts TakeCosts() { return std::exchange(_costs, {}); }
 
