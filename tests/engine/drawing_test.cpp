@@ -347,7 +347,11 @@ TEST_F(Drawing, WhatAnOpaqueLayerHidesEntirelyIsNotDrawn) {
     layer.SetRotation(test.rotation);
     layer.SetAlpha(test.alpha);
     EXPECT_EQ(app.Drawing().DrawFrame(), test.drawCalls) << test.name;
-    if (test.drawCalls == 1) ExpectColor({0, 400}, kBlue);
+    if (test.drawCalls == 1) {
+      ExpectColor({0, 400}, kBlue);
+      // The square under the layer fills no pixels: only the layer's one window's worth.
+      EXPECT_NEAR(app.Drawing().FilledWindows(), 1, 0.01) << test.name;
+    }
     layer.Destroy();
     app.Objects().FreeCondemned();
   }
