@@ -97,8 +97,9 @@ TEST_F(StartUp, AReturningPlayerIsHomeWithinHalfASecond) {
 }
 
 // The main screen settles for some frames before the splash's scene goes, and the home must not
-// wait for that: it takes a press as soon as the splash has faded from over it.
-TEST_F(StartUp, AReturningPlayersPlayTakesAPressOnceTheSplashHasFaded) {
+// wait for that: the splash leaves from over it at once, so that it takes a press in the frame in
+// which it loads.
+TEST_F(StartUp, AReturningPlayersPlayTakesAPressAsSoonAsTheHomeHasLoaded) {
   ASSERT_TRUE(Boot());
   PlayJourney(*harness, 3);
   Quit();
@@ -109,11 +110,9 @@ TEST_F(StartUp, AReturningPlayersPlayTakesAPressOnceTheSplashHasFaded) {
     return std::ranges::any_of(found, [](Node* node) { return TapPointOf(*node).has_value(); });
   };
   ASSERT_TRUE(WaitFor([&] { return Application().Scenes().IsLoaded("MainScene"); }));
-  const double homeLoaded = Hub().Time().now;
-  ASSERT_TRUE(WaitFor(playTakesAPress));
+  EXPECT_TRUE(playTakesAPress());
   EXPECT_TRUE(Application().Scenes().IsLoaded("SplashScene"));
   EXPECT_FALSE(harness->Sees("SplashScene"));
-  EXPECT_LE(Hub().Time().now - homeLoaded, 0.15);
 }
 
 TEST_F(StartUp, ALateSkipOfTheChatDoesNotSkipTheFirstPlay) {

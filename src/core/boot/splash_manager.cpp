@@ -8,13 +8,6 @@
 #include "engine/scene/scene_manager.h"
 
 namespace mm {
-namespace {
-
-// Long enough to read as a dissolve, and short enough that the home takes a press a few frames
-// after it has loaded.
-constexpr float kDissolveSeconds = 0.1f;
-
-}  // namespace
 
 void SplashManager::Build() { _view = Add<SplashView>(); }
 
@@ -32,16 +25,12 @@ Task<> SplashManager::SplashLoop() {
   Get<LogicServices>().OnDataManagerReady();
   _isInitialized = true;
   _view->Finish();
-  Scenes().SceneLoaded.Subscribe(*this, [this](const std::string&) { Dissolve(); });
+  Scenes().SceneLoaded.Subscribe(*this, [this](const std::string&) { Leave(); });
 }
 
-// The next scene is whole from its first frame, so the splash leaves at once from over it. Faded
-// out, it neither draws nor takes a press, though its scene stays loaded until the main screen has
-// settled.
-void SplashManager::Dissolve() {
-  Animate(*this).FadeTo(0, kDissolveSeconds).SetEase(Ease::OutQuad).OnComplete([this] {
-    SetActive(false);
-  });
-}
+// The next scene is whole from its first frame, so the splash leaves at once from over it, and
+// that frame draws the next scene alone. Gone, it neither draws nor takes a press, though its scene
+// stays loaded until the main screen has settled.
+void SplashManager::Leave() { SetActive(false); }
 
 }  // namespace mm

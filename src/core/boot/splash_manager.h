@@ -17,7 +17,7 @@ class SplashManager : public Scene {
 
  private:
   Task<> SplashLoop();
-  void Dissolve();
+  void Leave();
 
   Ref<SplashView> _view;
   bool _isInitialized = false;
