@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <future>
+
 #include "app/launch.h"
 #include "app/network.h"
 #include "app/options.h"
@@ -14,6 +16,8 @@ namespace {
 constexpr const char* kTitle = "Merrymaze";
 // A message box is as wide as its longest line, and the narrowest phone is 540 pixels wide.
 constexpr int kMessageLineLength = 40;
+// The app's canvas until the window tells its own size: a phone's.
+constexpr Vec2i kSizeUntilOpened{540, 960};
 
 int Play(const LaunchOptions& options) {
   Platform platform(options.platform);
@@ -22,9 +26,16 @@ int Play(const LaunchOptions& options) {
       if (level != LogLevel::Info) Logger::WriteToStderr(level, message);
     });
   }
-  platform.transport = MakeTransport(platform);
+  // Opening the window is the longest step before the first frame, most of it the graphics
+  // driver's, so the servers and the app are made meanwhile: nothing that they make draws or opens
+  // a device.
+  std::future<std::unique_ptr<App>> made = std::async(std::launch::async, [&] {
+    platform.transport = MakeTransport(platform);
+    return MakeApp(platform, options.windowSize.value_or(kSizeUntilOpened));
+  });
   Window window({.title = kTitle, .size = options.windowSize});
-  const std::unique_ptr<App> app = MakeApp(platform, window.PixelSize());
+  const std::unique_ptr<App> app = made.get();
+  app->Display().SetWindowSize(window.PixelSize());
   app->Display().SetSafeInsets(options.safeInsets);
   ShowInWindow(*app, window);
   Boot(*app);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <future>
 #include <thread>
 
 #include "app/launch.h"
@@ -78,10 +79,16 @@ void Harness::StartEmpty() {
 }
 
 void Harness::Start() {
-  // The game opens its window before it makes the app.
-  if (_options.runsInRealTime) OpenWindow();
-  StartEmpty();
-  if (_options.runsInRealTime) ShowInWindow(*_app, *_window);
+  if (_options.runsInRealTime) {
+    // As the game does, the app and its servers are made while the window opens.
+    System();
+    std::future<void> made = std::async(std::launch::async, [this] { StartEmpty(); });
+    OpenWindow();
+    made.get();
+    ShowInWindow(*_app, *_window);
+  } else {
+    StartEmpty();
+  }
   Boot(*_app);
   _pacer.Forget();
 }
