@@ -358,5 +358,64 @@ TEST_F(Drawing, WhatAnOpaqueLayerHidesEntirelyIsNotDrawn) {
   ExpectColor({0, 400}, kRed);
 }
 
+// A white square in its colour, counting the times that it is batched.
+class CountedFill : public Node {
+ public:
+  CountedFill(int& batched, Color color) : _batched(batched) { SetColor(color); }
+
+ private:
+  void Draw(Painter& painter) override {
+    ++_batched;
+    painter.Quad(painter.White(), painter.NodeRect(), OwnColor());
+  }
+
+  int& _batched;
+};
+
+// A page over the whole screen leaves what it hides unbatched, which draws the same pixels, and
+// what it hides keeps its pictures while the page stays, so that closing the page makes none.
+TEST_F(Drawing, WhatAnOpaqueLayerHidesIsNotBatchedAndKeepsItsPictures) {
+  Renderer& renderer = app.Drawing();
+  const Rect canvas = app.Display().CanvasRect();
+  const auto firstRaster = [&] {
+    const auto asset = app.Pictures().Require("home/dance_floor");
+    return asset->rasters.empty() ? nullptr : asset->rasters.begin()->second.region.get();
+  };
+  int batched = 0;
+  Placed(stage.Add<CountedFill>(batched, kRed), {.at = {0, 400}, .width = 100, .height = 100});
+  Placed(stage.Add<Image>("home/dance_floor"), {.width = 300, .height = 300});
+  CapturePng(app);
+  const Region* raster = firstRaster();
+  ASSERT_NE(raster, nullptr);
+  app.Pictures().ResetTally();
+
+  auto& page = stage.Add<RegionFill>(renderer.Upload(Filled({1000, 900}, {0, 0, 255, 255})));
+  page.Stretch();
+  Placed(page.Add<ColorFill>(kGreen), {.at = {0, 400}, .width = 50, .height = 50});
+  // The first frame finds the page; the ones after it start there.
+  renderer.DrawFrame();
+  const std::string everyItemBatched = renderer.ReadPixels(canvas).EncodePng();
+  batched = 0;
+  renderer.DrawFrame();
+  EXPECT_EQ(batched, 0);
+  EXPECT_EQ(renderer.ReadPixels(canvas).EncodePng(), everyItemBatched);
+
+  for (int frame = 0;
+       frame < (PictureLibrary::kSweepsToForget + 1) * Renderer::kFramesBetweenSweeps; ++frame)
+    renderer.DrawFrame();
+  EXPECT_EQ(batched, 0);
+
+  // Faded, it hides nothing, and what is under it shows in that very frame.
+  page.SetAlpha(0.99f);
+  renderer.DrawFrame();
+  EXPECT_EQ(batched, 1);
+  EXPECT_NE(renderer.ReadPixels(canvas).EncodePng(), everyItemBatched);
+  page.Destroy();
+  app.Objects().FreeCondemned();
+  ExpectColor({0, 400}, kRed);
+  EXPECT_EQ(firstRaster(), raster) << "freed while hidden";
+  EXPECT_EQ(app.Pictures().Tally().made, 0);
+}
+
 }  // namespace
 }  // namespace mm

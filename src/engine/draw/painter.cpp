@@ -17,6 +17,7 @@ void Painter::BeginFrame(const DisplayInfo& display, const DrawList& list, int f
   _frame = frame;
   _batches.clear();
   _firstShownBatch = 0;
+  _hidingItem = nullptr;
   _vertices.clear();
   _indices.clear();
   _list = &list;
@@ -163,7 +164,10 @@ void Painter::Append(const Region& picture) {
   if (_batches.empty() || _batches.back().page != picture.Page() || hidesCanvas) {
     _batches.push_back({picture.Page(), _vertices.size(), _indices.size()});
   }
-  if (hidesCanvas) _firstShownBatch = _batches.size() - 1;
+  if (hidesCanvas) {
+    _firstShownBatch = _batches.size() - 1;
+    _hidingItem = _item;
+  }
   const int first = _vertices.size() - _batches.back().firstVertex;
   for (const Vertex& corner : _shape) {
     const Color color = corner.color * _item->tint;

@@ -35,6 +35,9 @@ class Painter {
   // The pixels that the frame ended last filled, in windows' worth: what a software rasteriser
   // spends nearly all of a frame on.
   float FilledWindows() const;
+  // The item that drew the last shape to hide the whole canvas since `BeginFrame`, or null: what
+  // was batched before it is not submitted.
+  const DrawItem* HidingItem() const { return _hidingItem; }
 
   const Rect& NodeRect() const { return _item->rect; }
   const Transform& NodeTransform() const { return _item->transform; }
@@ -89,6 +92,7 @@ class Painter {
   // The batch that begins with the last shape to hide the whole canvas: those before it would be
   // rasterised for nothing, which on a software renderer is nearly all of a frame's cost.
   size_t _firstShownBatch = 0;
+  const DrawItem* _hidingItem = nullptr;
   std::vector<PackedVertex> _vertices;
   std::vector<int> _indices;
 };

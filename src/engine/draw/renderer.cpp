@@ -233,13 +233,35 @@ int Renderer::BatchFrame() {
   return drawCalls;
 }
 
+// A page that covers the screen under it left that screen to be batched in every frame and then
+// dropped, most of the batching on a leaderboard. So batching starts at the item that hid the
+// canvas in the frame before, and starts again from the first when nothing from there on hides it
+// any more: what is submitted is the same either way. What is skipped keeps the pictures and
+// characters that it holds, which a sweep frees only once no node holds them.
 void Renderer::BatchItems() {
+  const size_t first = FirstItemShown();
+  BatchItemsFrom(first);
+  if (first > 0 && !_painter->HidingItem()) BatchItemsFrom(0);
+  const DrawItem* hiding = _painter->HidingItem();
+  _hidingNode = hiding ? hiding->node : nullptr;
+}
+
+void Renderer::BatchItemsFrom(size_t first) {
   _painter->BeginFrame(_app.Display(), _list, _frame);
-  for (const DrawItem& item : _list.Items()) {
+  const std::vector<DrawItem>& items = _list.Items();
+  for (size_t i = first; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
     if (item.tint.a < kInvisible) continue;
     _painter->BeginItem(item);
     _app.Guarded([&] { DrawList::Draw(item, *_painter); });
   }
+}
+
+size_t Renderer::FirstItemShown() const {
+  if (!_hidingNode) return 0;
+  const std::vector<DrawItem>& items = _list.Items();
+  const auto found = std::ranges::find(items, _hidingNode, &DrawItem::node);
+  return found == items.end() ? 0 : found - items.begin();
 }
 
 Bitmap Renderer::ReadPixels(const Rect& canvasArea) const {

@@ -89,6 +89,8 @@ class Renderer {
   void PrepareWholeFrame();
   int BatchFrame();
   void BatchItems();
+  void BatchItemsFrom(size_t first);
+  size_t FirstItemShown() const;
   void BeginCapture();
   void EndCapture();
   void ServeCapture();
@@ -103,6 +105,10 @@ class Renderer {
   std::vector<ReadBackRequest> _readBacks;
   Capture _capture;
   bool _isFirstFrame = true;
+  // The node that hid the whole canvas in the frame batched last: the items under it are likely
+  // hidden in this one too. Only compared with the nodes gathered, never followed, as it may be
+  // gone.
+  const Node* _hidingNode = nullptr;
   int _frame = 0, _framesSinceSweep = 0;
   // Handing free pages back took half a millisecond of the frame that closed a screen. One at a
   // time: a screen that closes while one is under way has its pages handed back with it.
