@@ -1,4 +1,5 @@
 #include <memory>
+#include <unordered_set>
 #include "meta/events/leaderboard/leaderboard_data.h"
 #include "platform/strings.h"
 #include "server/backend.h"
@@ -14,11 +15,15 @@ LeaderboardDataDto LeaderboardFor(const Player& viewer, Backend& backend, Social
   std::vector<Standing> world;
   std::vector<Standing> country;
   std::vector<Standing> friends;
-  Friendships friendships(backend.db);
+  // One query for the viewer's friends, not one for each player ranked.
+  std::unordered_set<int> friendIds{viewer.id};
+  for (const Friendship& friendship : Friendships(backend.db).Of(viewer.id)) {
+    friendIds.insert(friendship.friendId);
+  }
   const auto add = [&](int id, int discoballs, const std::string& countryIso) {
     world.push_back({id, discoballs});
     if (EqualsIgnoreCase(countryIso, viewer.profile.country_iso)) country.push_back(world.back());
-    if (id == viewer.id || friendships.AreFriends(viewer.id, id)) friends.push_back(world.back());
+    if (friendIds.contains(id)) friends.push_back(world.back());
   };
   for (int id = 1; id <= kSimulatedPlayerCount; ++id) {
     const SocialUserDto user = SimulatedProfile(id, backend.DaysOpen());
