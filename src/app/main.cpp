@@ -5,6 +5,7 @@
 #include "app/launch.h"
 #include "app/network.h"
 #include "app/options.h"
+#include "engine/draw/warm_up.h"
 #include "engine/scene/display.h"
 #include "engine/window/main_loop.h"
 #include "engine/window/window.h"
@@ -27,13 +28,14 @@ int Play(const LaunchOptions& options) {
     });
   }
   // Opening the window is the longest step before the first frame, most of it the graphics
-  // driver's, so the servers and the app are made meanwhile: nothing that they make draws or opens
-  // a device.
+  // driver's, so the servers and the app are made meanwhile, and so is the driver's first drawing:
+  // nothing that they make draws or opens a device.
   std::future<std::unique_ptr<App>> made = std::async(std::launch::async, [&] {
     platform.transport = MakeTransport(platform);
     return MakeApp(platform, options.windowSize.value_or(kSizeUntilOpened));
   });
   Window window({.title = kTitle, .size = options.windowSize});
+  WarmUpRenderer(window.NativeRenderer());
   const std::unique_ptr<App> app = made.get();
   app->Display().SetWindowSize(window.PixelSize());
   app->Display().SetSafeInsets(options.safeInsets);

@@ -2,12 +2,14 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/object_registry.h"
 #include "engine/draw/capture.h"
 #include "engine/draw/painter.h"
+#include "engine/draw/warm_up.h"
 #include "tests/engine/offscreen_app.h"
 
 namespace mm {
@@ -415,6 +417,20 @@ TEST_F(Drawing, WhatAnOpaqueLayerHidesIsNotBatchedAndKeepsItsPictures) {
   ExpectColor({0, 400}, kRed);
   EXPECT_EQ(firstRaster(), raster) << "freed while hidden";
   EXPECT_EQ(app.Pictures().Tally().made, 0);
+}
+
+// The driver's first drawing is done before the first frame, and leaves nothing for the player.
+TEST(WarmUp, LeavesTheWindowCleared) {
+  const Window window({.size = Vec2i(540, 960), .offscreen = true});
+  WarmUpRenderer(window.NativeRenderer());
+  const Vec2i size = window.PixelSize();
+  std::vector<std::uint32_t> pixels(static_cast<size_t>(size.x) * size.y);
+  ASSERT_EQ(SDL_RenderReadPixels(window.NativeRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                 pixels.data(), size.x * sizeof(std::uint32_t)),
+            0);
+  constexpr std::uint32_t kOpaqueBlack = 0xff000000;
+  EXPECT_TRUE(
+      std::ranges::all_of(pixels, [](std::uint32_t pixel) { return pixel == kOpaqueBlack; }));
 }
 
 }  // namespace

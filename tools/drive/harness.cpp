@@ -12,6 +12,7 @@
 #include "app/network.h"
 #include "engine/draw/capture.h"
 #include "engine/draw/renderer.h"
+#include "engine/draw/warm_up.h"
 #include "engine/input/input_router.h"
 #include "engine/scene/display.h"
 #include "engine/scene/scene.h"
@@ -84,6 +85,7 @@ void Harness::Start() {
     System();
     std::future<void> made = std::async(std::launch::async, [this] { StartEmpty(); });
     OpenWindow();
+    WarmUpRenderer(_window->NativeRenderer());
     made.get();
     ShowInWindow(*_app, *_window);
   } else {

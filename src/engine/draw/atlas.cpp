@@ -24,17 +24,21 @@ constexpr int kReservedMargin = 2;
 
 }  // namespace
 
+void BlendPremultiplied(SDL_Texture* texture) {
+  const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  // The software renderer has no such mode; there, soft edges come out a little darker.
+  if (SDL_SetTextureBlendMode(texture, premultiplied) != 0)
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
 AtlasPage::AtlasPage(SDL_Renderer* renderer, Vec2i size)
     : _texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x,
                                  size.y)),
       _size(size),
       _shelves{{0, size.y, {{0, size.x}}}} {
-  const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
-      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-  // The software renderer has no such mode; there, soft edges come out a little darker.
-  if (SDL_SetTextureBlendMode(_texture, premultiplied) != 0)
-    SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
+  BlendPremultiplied(_texture);
   SDL_SetTextureScaleMode(_texture, SDL_ScaleModeLinear);
 }
 

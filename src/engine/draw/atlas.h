@@ -13,6 +13,9 @@ struct SDL_Texture;
 
 namespace mm {
 
+// Pictures are stored with their colours already multiplied by their alpha.
+void BlendPremultiplied(SDL_Texture* texture);
+
 // One texture, shared out in shelves.
 class AtlasPage {
  public:
