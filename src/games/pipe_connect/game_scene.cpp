@@ -1,22 +1,17 @@
 #include "games/pipe_connect/game_scene.h"
 
-#include "games/common/level_lifecycle.h"
 #include "games/pipe_connect/game_record.h"
 #include "games/pipe_connect/level_manager.h"
 #include "games/pipe_connect/sound_manager.h"
-#include "hosting/flow/platform_games.h"
 
 namespace mm::pipe_connect {
 
-GameScene::GameScene() : GameRoot(kRecord) {}
+GameScene::GameScene() : FileLevelScene(kRecord) {}
 
-void GameScene::BuildGame() { Make<PipeConnect_SoundManager>(); }
+GameScene::~GameScene() = default;
 
-void GameScene::setupLevel() {
-  const std::optional<spawnLevel> level =
-      Lifecycle().Load<spawnLevel>(Host().GetCurrentGameLevel());
-  if (!level) return;
-  levelManager = Add<PipeConnect_LevelManager>(*this, *level);
+Ref<PipeConnect_LevelManager> GameScene::MakeLevel(spawnLevel level) {
+  return Add<PipeConnect_LevelManager>(*this, level);
 }
 
 }  // namespace mm::pipe_connect

@@ -1,24 +1,24 @@
 #pragma once
 
-#include "games/common/game_root.h"
+#include "games/common/file_level_scene.h"
+#include "games/pipe_connect/levels/level_data.h"
 
 namespace mm::pipe_connect {
 
 class PipeConnect_LevelManager;
+class PipeConnect_SoundManager;
 
 // The scene of the pipe-connect game: it reads the player's level and builds it. Its level answers
 // the host through the shared road of one level.
-class GameScene : public GameRoot {
+class GameScene final
+    : public FileLevelScene<spawnLevel, PipeConnect_LevelManager, PipeConnect_SoundManager> {
  public:
   GameScene();
+  // Out of line, where the game's sounds and level are known, since the scene makes them.
+  ~GameScene() override;
 
  private:
-  void BuildGame() override;
-  void OnStart() override { setupLevel(); }
-  void setupLevel();
-
-  // Empty until the level is built, and for good when its file is bad.
-  Ref<PipeConnect_LevelManager> levelManager;
+  Ref<PipeConnect_LevelManager> MakeLevel(spawnLevel level) override;
 };
 
 }  // namespace mm::pipe_connect
