@@ -9,6 +9,16 @@ namespace {
 
 using std::chrono::milliseconds;
 
+// A budget whose clock reads the time that the test sets.
+struct BudgetByHand {
+  BudgetByHand() {
+    budget.UseClock([this] { return now; });
+  }
+
+  FrameBudget::Clock::time_point now{std::chrono::seconds(100)};
+  FrameBudget budget;
+};
+
 struct BudgetCase {
   const char* what;
   // When the wait starts, from the frame's start.
@@ -32,13 +42,12 @@ TEST(FrameBudgets, AWaitEndsWithItsPatienceOrTheFramesBudgetWhicheverComesFirst)
       {"which a spent budget leaves empty", kBudget + milliseconds(1), std::nullopt,
        milliseconds(0)},
   };
-  const FrameBudget::Clock::time_point began{std::chrono::seconds(100)};
   for (const BudgetCase& test : cases) {
-    FrameBudget budget;
-    budget.Begin(began);
-    const auto now = began + test.startsAt;
-    const auto end = test.patience ? budget.WaitEnd(*test.patience, now) : budget.WaitEnd(now);
-    EXPECT_EQ(end - now, test.expectedWait) << test.what;
+    BudgetByHand frame;
+    frame.budget.Begin();
+    frame.now += test.startsAt;
+    const auto end = test.patience ? frame.budget.WaitEnd(*test.patience) : frame.budget.WaitEnd();
+    EXPECT_EQ(end - frame.now, test.expectedWait) << test.what;
   }
 }
 
@@ -57,17 +66,20 @@ TEST(FrameBudgets, WaitsLeaveTheTimeThatPresentingTookInTheFrameBefore) {
        kPresentedBy - milliseconds(25) - milliseconds(2)},
       {"presenting past two refreshes leaves no wait", milliseconds(40), milliseconds(0)},
   };
-  const FrameBudget::Clock::time_point before{std::chrono::seconds(100)};
   for (const Case& test : cases) {
-    FrameBudget budget;
-    budget.Begin(before);
-    budget.Drawn(before + milliseconds(3));
-    budget.Presented(before + milliseconds(3) + test.presenting);
-    const auto began = before + milliseconds(50);
-    budget.Begin(began);
-    const auto now = began + milliseconds(2);
-    EXPECT_EQ(budget.WaitEnd(now) - now, test.expectedWait) << test.what;
-    EXPECT_EQ(budget.WaitEnd(milliseconds(8), now) - now,
+    BudgetByHand frames;
+    FrameBudget& budget = frames.budget;
+    const auto before = frames.now;
+    budget.Begin();
+    frames.now += milliseconds(3);
+    budget.Drawn();
+    frames.now += test.presenting;
+    budget.Presented();
+    frames.now = before + milliseconds(50);
+    budget.Begin();
+    frames.now += milliseconds(2);
+    EXPECT_EQ(budget.WaitEnd() - frames.now, test.expectedWait) << test.what;
+    EXPECT_EQ(budget.WaitEnd(milliseconds(8)) - frames.now,
               std::min(test.expectedWait, milliseconds(8)))
         << test.what;
   }
@@ -75,13 +87,17 @@ TEST(FrameBudgets, WaitsLeaveTheTimeThatPresentingTookInTheFrameBefore) {
 
 TEST(FrameBudgets, WorkThatCanWaitIsDoneOnlyWhenItEndsWithinTheFrame) {
   constexpr milliseconds kEnd = FrameBudget::kSparedWorkEndsBy;
-  const FrameBudget::Clock::time_point began{std::chrono::seconds(100)};
-  FrameBudget budget;
-  budget.Begin(began);
-  EXPECT_TRUE(budget.HasRoomFor(milliseconds(4), began + milliseconds(10)));
-  EXPECT_TRUE(budget.HasRoomFor(milliseconds(5), began + kEnd - milliseconds(5)));
-  EXPECT_FALSE(budget.HasRoomFor(milliseconds(6), began + kEnd - milliseconds(5)));
-  EXPECT_FALSE(budget.HasRoomFor(milliseconds(0), began + kEnd + milliseconds(1)));
+  BudgetByHand frame;
+  const auto began = frame.now;
+  frame.budget.Begin();
+  const auto roomAt = [&](milliseconds work, FrameBudget::Clock::duration at) {
+    frame.now = began + at;
+    return frame.budget.HasRoomFor(work);
+  };
+  EXPECT_TRUE(roomAt(milliseconds(4), milliseconds(10)));
+  EXPECT_TRUE(roomAt(milliseconds(5), kEnd - milliseconds(5)));
+  EXPECT_FALSE(roomAt(milliseconds(6), kEnd - milliseconds(5)));
+  EXPECT_FALSE(roomAt(milliseconds(0), kEnd + milliseconds(1)));
 }
 
 }  // namespace

@@ -12,18 +12,27 @@ namespace {
 
 class Glyphs : public OffscreenApp {
  protected:
-  Text& Outlined(const std::string& words) {
+  // The frame's budget reads a clock that moves only in `Play`, so that what a frame waits for does
+  // not depend on how busy the machine is.
+  Glyphs() {
+    app.Budget().UseClock([this] { return _now; });
+  }
+
+  Text& Outlined(const std::string& words, float height = 120) {
     TextStyle style{.size = 80, .outline = 0.1f};
-    return Placed(stage.Add<Text>(words, style), {.width = 500, .height = 120});
+    return Placed(stage.Add<Text>(words, style), {.width = 500, .height = height});
   }
 
   int Made() const { return app.Glyphs().MadeCount(); }
 
-  // Frames as a player sees them: the app steps, then draws.
-  void Play(int frames, const std::function<void(int)>& each) {
+  // Frames as a player sees them: the app steps, which takes `updating` of the frame's budget,
+  // then draws.
+  void Play(int frames, const std::function<void(int)>& each,
+            FrameBudget::Clock::duration updating = {}) {
     for (int frame = 0; frame < frames; ++frame) {
       each(frame);
       app.Step(kFrame);
+      _now += updating;
       app.Drawing().DrawFrame();
     }
   }
@@ -33,6 +42,9 @@ class Glyphs : public OffscreenApp {
     constexpr int kLit = 128;
     return pixel.At(0, 0).r > kLit;
   }
+
+ private:
+  FrameBudget::Clock::time_point _now;
 };
 
 // A title that pulses, as a win's does, keeps its characters at the sizes that it has made once.
@@ -63,21 +75,23 @@ TEST_F(Glyphs, ANumberThatCountsMakesEachDigitOnce) {
   EXPECT_EQ(Made(), 2 * 10);
 }
 
-// Words are made on workers: a new text shows in the frame that asks for it, or a frame or two
-// later, and a text at a new size shows at its old size meanwhile rather than disappear.
+// Words are made on workers. A frame waits, within its budget, for the characters of a new text,
+// which shows in the frame that asks for it; a text at a new size shows at its old size meanwhile
+// rather than disappear, even in a frame that has spent its budget and waits for nothing.
 TEST_F(Glyphs, NewWordsShowInTheirFirstFramesAndKeepShowingWhileTheyGrow) {
   const auto nothing = [](int) {};
   Play(1, nothing);
-  Text& title = Outlined("I");
-  int frames = 0;
-  for (; frames < 10 && !Shows({0, 0}); ++frames)
-    Play(1, nothing);
-  EXPECT_LT(frames, 3);
+  // Room for the text at its larger size, which it would otherwise shrink from.
+  Text& title = Outlined("I", 400);
+  Play(1, nothing);
+  EXPECT_TRUE(Shows({0, 0})) << "in its first frame";
+  const int madeAtFirst = Made();
   title.SetFontSize(200);
   for (int frame = 0; frame < 5; ++frame) {
-    Play(1, nothing);
+    Play(1, nothing, FrameBudget::kPresentedBy);
     EXPECT_TRUE(Shows({0, 0})) << frame;
   }
+  EXPECT_EQ(Made(), 2 * madeAtFirst) << "the character and its outline at their new size";
 }
 
 TEST(RasterScales, FollowTheScaleAtWhichANodeStandsStill) {

@@ -149,7 +149,8 @@ void PictureLibrary::Start(Request request) {
         .isAwaited = request.isAwaited});
     return;
   }
-  const auto start = Clock::now();
+  const FrameBudget& budget = _app.Budget();
+  const auto start = budget.Now();
   try {
     const float scale = ScaleOf(request.level);
     RasterJob job = _cache.Through(asset.source, scale, asset.source->Prepare(scale));
@@ -162,11 +163,11 @@ void PictureLibrary::Start(Request request) {
     asset.underway.erase(request.level);
     _app.ReportFault(std::current_exception());
   }
-  _preparedThisFrame += Clock::now() - start;
+  _preparedThisFrame += budget.Now() - start;
 }
 
 void PictureLibrary::StartPutOff(Clock::time_point end) {
-  while (!_putOff.empty() && Clock::now() < end) {
+  while (!_putOff.empty() && _app.Budget().Now() < end) {
     Request request = std::move(_putOff.front());
     _putOff.pop_front();
     Start(std::move(request));
@@ -177,7 +178,7 @@ void PictureLibrary::BeginFrame() {
   _preparedThisFrame = {};
   _uploadedThisFrame = {};
   TakeFinished();
-  StartPutOff(Clock::now() + kPreparingPerFrame);
+  StartPutOff(_app.Budget().Now() + kPreparingPerFrame);
 }
 
 void PictureLibrary::Show(PendingRaster& raster) {
@@ -205,11 +206,11 @@ bool PictureLibrary::TakeFinished(bool withinBudget) {
       ++raster;
       continue;
     }
-    const auto start = Clock::now();
+    const auto start = _app.Budget().Now();
     PendingRaster finished = std::move(*raster);
     raster = _pending.erase(raster);
     _app.Guarded([&] { Show(finished); });
-    _uploadedThisFrame += Clock::now() - start;
+    _uploadedThisFrame += _app.Budget().Now() - start;
     tookAny = true;
   }
   return tookAny;
@@ -219,7 +220,7 @@ bool PictureLibrary::AwaitNew(Clock::time_point end) {
   bool awaited = false;
   for (PendingRaster& raster : _pending) {
     if (!std::exchange(raster.isAwaited, false)) continue;
-    raster.bitmap.wait_until(end);
+    _app.Budget().Await(raster.bitmap, end);
     awaited = true;
   }
   return awaited && TakeFinished();

@@ -211,14 +211,14 @@ int Renderer::BatchFrame() {
   pictures.BeginFrame();
   glyphs.BeginFrame(*this);
   _list.Gather(_app.Stage());
-  const auto batchStart = FrameBudget::Clock::now();
+  FrameBudget& budget = _app.Budget();
+  const auto batchStart = budget.Now();
   BatchItems();
-  const auto batchTime = FrameBudget::Clock::now() - batchStart;
+  const auto batchTime = budget.Now() - batchStart;
   // A picture that is ready in a frame's time shows in this frame rather than pops in the next. A
   // window that shows nothing yet has nothing to keep moving, so its first frame waits for all that
   // is left of its budget. Neither waits past the budget, which a long frame has spent already,
   // nor batches again when that would make the frame longer still: those show in the next.
-  FrameBudget& budget = _app.Budget();
   const bool isFirstFrame = std::exchange(_isFirstFrame, false);
   const auto waitEnd = isFirstFrame ? budget.WaitEnd() : budget.WaitEnd(kPicturePatience);
   const auto waitStart = FrameBudget::Clock::now();

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <utility>
 
+#include "engine/core/frame_budget.h"
 #include "engine/draw/renderer.h"
 
 namespace mm {
@@ -42,7 +43,7 @@ bool IsReady(const std::future<GlyphBitmap>& bitmap) {
 
 }  // namespace
 
-GlyphLibrary::GlyphLibrary(const Fonts& fonts) {
+GlyphLibrary::GlyphLibrary(const Fonts& fonts, const FrameBudget& budget) : _budget(budget) {
   for (int i = 0; i < kWorkers; ++i) {
     _fonts.push_back(fonts.ForAnotherThread());
     _workers.push_back(std::make_unique<WorkerPool>(1));
@@ -96,10 +97,10 @@ void GlyphLibrary::Start(const std::shared_ptr<Glyph>& glyph, Typeface typeface,
 }
 
 bool GlyphLibrary::TakeFinished(Renderer& renderer, bool withinBudget) {
-  const auto deadline = std::chrono::steady_clock::now() + kUploadingPerFrame;
+  const auto deadline = _budget.Now() + kUploadingPerFrame;
   bool tookAny = false;
   for (auto pending = _pending.begin(); pending != _pending.end();) {
-    if (withinBudget && std::chrono::steady_clock::now() >= deadline) break;
+    if (withinBudget && _budget.Now() >= deadline) break;
     if (!IsReady(pending->bitmap)) {
       ++pending;
       continue;
@@ -121,7 +122,7 @@ bool GlyphLibrary::AwaitNew(Renderer& renderer, std::chrono::steady_clock::time_
   bool awaited = false;
   for (Pending& pending : _pending) {
     if (!std::exchange(pending.isAwaited, false)) continue;
-    pending.bitmap.wait_until(deadline);
+    _budget.Await(pending.bitmap, deadline);
     awaited = true;
   }
   return awaited && TakeFinished(renderer, true);

@@ -13,6 +13,7 @@
 
 namespace mm {
 
+class FrameBudget;
 class Region;
 class Renderer;
 
@@ -41,7 +42,8 @@ struct GlyphLookup {
 // stand in for them, and shows the rest at another size for a frame or two.
 class GlyphLibrary {
  public:
-  explicit GlyphLibrary(const Fonts& fonts);
+  // The frame's budget decides how long a frame waits for characters and hands them on.
+  GlyphLibrary(const Fonts& fonts, const FrameBudget& budget);
   GlyphLibrary(const GlyphLibrary&) = delete;
   ~GlyphLibrary();
 
@@ -49,8 +51,8 @@ class GlyphLibrary {
   GlyphLookup Find(Typeface typeface, char32_t character, float pixels, float outline);
   // Hands the renderer what the workers have made, for a share of the frame.
   void BeginFrame(Renderer& renderer);
-  // Waits until `deadline` for the characters asked for that have nothing to stand in for them,
-  // and tells whether any became ready.
+  // Waits until the budget's clock reaches `deadline` for the characters asked for that have
+  // nothing to stand in for them, and tells whether any became ready.
   bool AwaitNew(Renderer& renderer, std::chrono::steady_clock::time_point deadline);
   // Blocks until every character under way is ready.
   void WaitForAll(Renderer& renderer);
@@ -83,6 +85,7 @@ class GlyphLibrary {
              int outlinePixels, bool isAwaited);
   bool TakeFinished(Renderer& renderer, bool withinBudget);
 
+  const FrameBudget& _budget;
   std::unordered_map<std::uint64_t, Kept> _glyphs;
   std::vector<Pending> _pending;
   int _made = 0;
