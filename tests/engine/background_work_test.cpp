@@ -2,6 +2,7 @@
 #include "engine/core/off_main_thread.h"
 #include "engine/core/worker_pool.h"
 #include "tests/engine/bare_app.h"
+#include "tests/support/eventually.h"
 
 namespace mm {
 namespace {
@@ -20,10 +21,11 @@ TEST_F(BackgroundWork, WorkersAndJobsOffTheMainThreadYieldToItWhileItKeepsItsPla
 
   Encoder& encoder = stage.Add<Encoder>();
   encoder.AskWhereItRan();
-  for (int frame = 0; frame < 100 && !encoder.ranInBackground; ++frame) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    Run();
-  }
+  EXPECT_TRUE(Eventually([&] { return encoder.ranInBackground.has_value(); },
+                         [&] {
+                           std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                           Run();
+                         }));
   EXPECT_EQ(encoder.ranInBackground, true);
   EXPECT_FALSE(IsBackgroundThread());
 }

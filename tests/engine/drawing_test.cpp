@@ -11,6 +11,7 @@
 #include "engine/draw/painter.h"
 #include "engine/draw/warm_up.h"
 #include "tests/engine/offscreen_app.h"
+#include "tests/support/eventually.h"
 
 namespace mm {
 namespace {
@@ -202,7 +203,7 @@ TEST_F(Drawing, APhotosTextureIsLeftInNoFramebufferOnceRead) {
 }
 
 TEST_F(Drawing, NewPicturesShowInTheFramesThatFollowWithoutAnyWait) {
-  constexpr int kPictures = 24, kMostFrames = 200;
+  constexpr int kPictures = 24;
   app.Drawing().DrawFrame();
   std::vector<Vec2> spots;
   for (int i = 0; i < kPictures; ++i) {
@@ -217,12 +218,8 @@ TEST_F(Drawing, NewPicturesShowInTheFramesThatFollowWithoutAnyWait) {
       return pixel.r + pixel.g + pixel.b > 0;
     });
   };
-  int frames = 0;
-  for (; frames < kMostFrames; ++frames) {
-    app.Drawing().DrawFrame();
-    if (shown() == kPictures) break;
-  }
-  EXPECT_LT(frames, kMostFrames) << shown() << " of " << kPictures << " shown";
+  EXPECT_TRUE(Eventually([&] { return shown() == kPictures; }, [&] { app.Drawing().DrawFrame(); }))
+      << shown() << " of " << kPictures << " shown";
 }
 
 // A popup that closes, or a page of a screen that is hidden, leaves the screen that it covered, and

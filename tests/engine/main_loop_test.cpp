@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -7,6 +8,7 @@
 
 #include "engine/window/main_loop.h"
 #include "tests/engine/offscreen_app.h"
+#include "tests/support/eventually.h"
 
 namespace mm {
 namespace {
@@ -15,6 +17,13 @@ using std::chrono::milliseconds;
 
 // Long enough for several frames.
 constexpr milliseconds kWhile{250};
+
+// Counts the frames that run, for the thread that plays the system.
+struct FrameCounter : Node {
+  void Update() override { ++frames; }
+
+  std::atomic<int> frames = 0;
+};
 
 // The loop of the real window, fed the events that the system would send it.
 class MainLoop : public OffscreenApp {
@@ -49,10 +58,18 @@ class MainLoop : public OffscreenApp {
     RunMainLoop(app, window);
     return app.Time().frame - before;
   }
+
+  // Waits, on the system's thread, until the loop has run a frame since `sinceFrames`.
+  void UntilAFrameRuns(int sinceFrames) {
+    Eventually([&] { return counter.frames > sinceFrames; },
+               [] { std::this_thread::sleep_for(milliseconds(1)); });
+  }
+
+  FrameCounter& counter = stage.Add<FrameCounter>();
 };
 
 TEST_F(MainLoop, ShownWindowRunsFrames) {
-  EXPECT_GT(FramesWhile([] { std::this_thread::sleep_for(kWhile); }), 0);
+  EXPECT_GT(FramesWhile([&] { UntilAFrameRuns(0); }), 0);
 }
 
 TEST_F(MainLoop, MinimisedWindowRunsNoFrame) {
@@ -63,10 +80,11 @@ TEST_F(MainLoop, MinimisedWindowRunsNoFrame) {
 
 TEST_F(MainLoop, RestoredWindowRunsAgain) {
   PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
-  EXPECT_GT(FramesWhile([] {
+  EXPECT_GT(FramesWhile([&] {
               std::this_thread::sleep_for(kWhile);
+              const int whileMinimised = counter.frames;
               PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
-              std::this_thread::sleep_for(kWhile);
+              UntilAFrameRuns(whileMinimised);
             }),
             0);
   EXPECT_FALSE(app.IsInBackground());

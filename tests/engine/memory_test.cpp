@@ -13,6 +13,7 @@
 #include "engine/text/fonts.h"
 #include "platform/heap.h"
 #include "tests/engine/bare_app.h"
+#include "tests/support/eventually.h"
 
 namespace mm {
 namespace {
@@ -108,11 +109,9 @@ TEST_F(Memory, ReleasingWhatNoScreenUsesHandsTheHeapsHolesBackWithoutAWindow) {
   for (char* block : blocks)
     std::free(block);
   app.Drawing().ReleaseUnused();
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (ResidentBytes() > residentWithBlocks - kFreedBytes / 2 &&
-         std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_LE(ResidentBytes(), residentWithBlocks - kFreedBytes / 2);
+  EXPECT_TRUE(Eventually([&] { return ResidentBytes() <= residentWithBlocks - kFreedBytes / 2; },
+                         [] { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }))
+      << ResidentBytes() << " resident of " << residentWithBlocks;
   std::free(above);
 }
 
