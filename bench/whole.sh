@@ -4,6 +4,9 @@
 # turning sprites over a backdrop), and prints each of the script's cost lines with its frames'
 # middle by the clock as a ratio of bare SDL's middle frame, and bare SDL's own 99th percentile and
 # longest frame, which a busy machine stretches as it does the game's. Uses the release build.
+# Bare SDL's window presents at once, so the game's is made to as well: a window that waits for the
+# display's refresh takes 16.7 ms a frame on a quiet machine whatever the frame's work, and its
+# ratio would be of the refresh. `SDL_RENDER_VSYNC=1 bench/whole.sh ...` times the paced frames.
 # `bench/whole.sh bench/figures.drive` gives the home at rest and the busiest board of each game in
 # play; `bench/whole.sh bench/levels.drive` the opening of a level of each game.
 set -euo pipefail
@@ -16,9 +19,9 @@ shift
 bare() { "$build/bare_window" 300 | grep '^sprites_'; }
 middle() { sed -n 's/^sprites_p50_ms=\([0-9.]*\).*/\1/p' <<<"$1"; }
 
-echo "$(conditions)"
+echo "$(conditions), the game's window $([ "${SDL_RENDER_VSYNC:-0}" = 0 ] && echo not) waiting for the refresh"
 bare_before=$(bare)
-log=$("$build/drive" --draw "$@" <"$script")
+log=$(SDL_RENDER_VSYNC=${SDL_RENDER_VSYNC:-0} "$build/drive" --draw "$@" <"$script")
 bare_after=$(bare)
 before=$(middle "$bare_before")
 after=$(middle "$bare_after")
