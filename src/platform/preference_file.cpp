@@ -129,26 +129,25 @@ fs::path PreferenceFile::SetAside() {
   return SetAsideDamaged(_path);
 }
 
-void PreferenceFile::Store(const Values& values, const std::set<std::string>& changed) {
+void PreferenceFile::Store(const Preferences::Changes& changes) {
   if (!_database) _database.emplace(_path, Database::Sharing::kThisConnectionOnly);
   if (!_hasSchema) {
     _database->Execute(kSchema);
     _hasSchema = true;
   }
   Transaction transaction(*_database);
-  for (const std::string& key : changed) {
-    const auto entry = values.find(key);
-    if (entry == values.end()) {
+  for (const auto& [key, value] : changes) {
+    if (!value) {
       _database->Run("DELETE FROM preferences WHERE key = ?", key);
       continue;
     }
-    const int type = static_cast<int>(entry->second.index());
+    const int type = static_cast<int>(value->index());
     std::visit(
-        [&](const auto& value) {
+        [&](const auto& typed) {
           _database->Run("REPLACE INTO preferences (key, type, value) VALUES (?, ?, ?)", key, type,
-                         value);
+                         typed);
         },
-        entry->second);
+        *value);
   }
   transaction.Commit();
 }

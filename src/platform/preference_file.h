@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include "platform/preferences.h"
 #include "platform/sqlite.h"
@@ -33,8 +32,8 @@ class PreferenceFile {
   // game and is left as it is. On a full disk it makes room and tries once more, and failing that
   // gives what is stored: the commits then fail until there is room.
   Values Load(const Logger& log, const Preferences::MakeRoom& makeRoom);
-  // All of the changed keys or none. Throws DatabaseError.
-  void Store(const Values& values, const std::set<std::string>& changed);
+  // All of the changes or none. Throws DatabaseError.
+  void Store(const Preferences::Changes& changes);
   const std::filesystem::path& Path() const { return _path; }
 
  private:

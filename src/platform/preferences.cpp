@@ -1,6 +1,11 @@
 #include "platform/preferences.h"
 
 #include <fmt/format.h>
+
+#include <chrono>
+#include <optional>
+#include <utility>
+
 #include "platform/log.h"
 #include "platform/preference_file.h"
 
@@ -84,14 +89,12 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Commit() {
+  FinishWrite();
   if (_changed.empty()) return true;
   try {
-    Store();
+    Store(ChangesToStore());
   } catch (const DatabaseError& error) {
-    const bool isNews = _commitError.empty();
-    _commitError =
-        fmt::format("Cannot save the game to {}: {}", _file->Path().string(), error.what());
-    if (isNews) _log->Error(_commitError);
+    NoteFailure(error);
     return false;
   }
   _changed.clear();
@@ -99,14 +102,59 @@ bool Preferences::Commit() {
   return true;
 }
 
-void Preferences::Store() {
+void Preferences::CommitInBackground() {
+  if (_writing.valid() && _writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    return;
+  FinishWrite();
+  if (!_file || !_commitError.empty()) {
+    Commit();
+    return;
+  }
+  if (_changed.empty()) return;
+  Changes changes = ChangesToStore();
+  _keysWritten.assign(_changed.begin(), _changed.end());
+  _changed.clear();
+  _writing = std::async(std::launch::async, [file = _file.get(), changes = std::move(changes)] {
+    file->Store(changes);
+  });
+}
+
+void Preferences::FinishWrite() {
+  if (!_writing.valid()) return;
+  try {
+    _writing.get();
+    _commitError.clear();
+  } catch (const DatabaseError& error) {
+    NoteFailure(error);
+    _changed.insert(_keysWritten.begin(), _keysWritten.end());
+  }
+  _keysWritten.clear();
+}
+
+void Preferences::NoteFailure(const DatabaseError& error) {
+  const bool isNews = _commitError.empty();
+  _commitError =
+      fmt::format("Cannot save the game to {}: {}", _file->Path().string(), error.what());
+  if (isNews) _log->Error(_commitError);
+}
+
+Preferences::Changes Preferences::ChangesToStore() const {
+  Changes changes;
+  for (const std::string& key : _changed) {
+    const auto entry = _values.find(key);
+    changes.emplace_back(key, entry == _values.end() ? std::nullopt : std::optional(entry->second));
+  }
+  return changes;
+}
+
+void Preferences::Store(const Changes& changes) {
   if (!_file) return;
   try {
-    _file->Store(_values, _changed);
+    _file->Store(changes);
   } catch (const DatabaseError& error) {
     if (!error.IsDiskFull() || !_makeRoom) throw;
     _makeRoom();
-    _file->Store(_values, _changed);
+    _file->Store(changes);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 
 namespace mm {
 
+class DatabaseError;
 class Logger;
 class PreferenceFile;
 
@@ -21,6 +23,8 @@ class PreferenceFile;
 class Preferences {
  public:
   using Value = std::variant<int, float, std::string>;
+  // A key with its new value, or with none when it was deleted.
+  using Changes = std::vector<std::pair<std::string, std::optional<Value>>>;
 
   // In memory only.
   Preferences();
@@ -47,8 +51,14 @@ class Preferences {
   void DeleteAll();
 
   // Stores what has changed, making room first when the disk is full. On failure it logs once,
-  // keeps the changes for the next commit and returns false.
+  // keeps the changes for the next commit and returns false. Waits for a write under way first.
   bool Commit();
+  // The same on another thread, so that the caller does not wait for the disk: a busy disk held
+  // the frame that stored a level's start for up to 30 ms. What changes while a write is under
+  // way is stored by a later call, in one transaction; a write that failed keeps its changes for
+  // the next, and shows in `CommitError` from then on. While commits fail they are made on the
+  // calling thread, which makes room on a full disk.
+  void CommitInBackground();
   // Why the last commit failed, in words for the player; empty when it did not.
   const std::string& CommitError() const { return _commitError; }
   // Ignores every later set and delete, so that a wiped store stays wiped while the app shuts down.
@@ -56,7 +66,11 @@ class Preferences {
 
  private:
   void Set(std::string_view key, Value value);
-  void Store();
+  Changes ChangesToStore() const;
+  void Store(const Changes& changes);
+  // Waits for the write under way, if any, and takes its outcome.
+  void FinishWrite();
+  void NoteFailure(const DatabaseError& error);
 
   std::unique_ptr<PreferenceFile> _file;
   const Logger* _log = nullptr;
@@ -65,6 +79,9 @@ class Preferences {
   std::set<std::string> _changed;
   std::string _commitError;
   bool _refusesWrites = false;
+  // The write under way on another thread, and the keys that it stores.
+  std::future<void> _writing;
+  std::vector<std::string> _keysWritten;
 };
 
 }  // namespace mm

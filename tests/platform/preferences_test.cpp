@@ -162,6 +162,38 @@ TEST_F(PreferencesTest, ANewPlayerOnAFullDiskPlaysOnAndIsSavedOnceThereIsRoom) {
   EXPECT_EQ(Open().GetInt("cash"), 8);
 }
 
+// A frame's changes go to the disk on another thread: what changes while a write is under way goes
+// with a later commit, and a write that fails loses nothing and is reported once.
+TEST_F(PreferencesTest, CommitsInTheBackgroundLoseNothing) {
+  {
+    Preferences prefs = Open();
+    prefs.SetInt("cash", 7);
+    prefs.SetInt("gone", 1);
+    prefs.CommitInBackground();
+    prefs.SetInt("cash", 8);
+    prefs.DeleteKey("gone");
+    prefs.CommitInBackground();
+    ASSERT_TRUE(prefs.Commit());
+    {
+      const FullDisk full;
+      prefs.SetInt("stars", 3);
+      prefs.CommitInBackground();
+      EXPECT_FALSE(prefs.Commit());
+    }
+    EXPECT_EQ(messages, std::vector{prefs.CommitError()});
+    prefs.CommitInBackground();
+    EXPECT_TRUE(prefs.CommitError().empty());
+    prefs.SetInt("gems", 2);
+    prefs.CommitInBackground();
+  }
+  const Preferences prefs = Open();
+  EXPECT_EQ(prefs.GetInt("cash"), 8);
+  EXPECT_EQ(prefs.GetInt("stars"), 3);
+  EXPECT_EQ(prefs.GetInt("gems"), 2);
+  EXPECT_FALSE(prefs.HasKey("gone"));
+  EXPECT_EQ(messages.size(), 1u);
+}
+
 // A later version may add to the store what this one would lose by writing to it.
 TEST_F(PreferencesTest, AStoreOfANewerVersionIsRefusedAndLeftAsItIs) {
   for (const char* newer :

@@ -90,7 +90,7 @@ void App::AdvanceTime(float seconds) {
 
 void App::FinishFrame() {
   _objects->FreeCondemned();
-  _platform.prefs.Commit();
+  _platform.prefs.CommitInBackground();
 }
 
 void App::EnterBackground() {
@@ -99,6 +99,8 @@ void App::EnterBackground() {
   _objects->NotifyPause(*_stage, true);
   _audio->Update(0);
   FinishFrame();
+  // The system may end an app in the background without a word, so it is stored before.
+  _platform.prefs.Commit();
 }
 
 void App::EnterForeground(double secondsAway) {
