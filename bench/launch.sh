@@ -4,7 +4,8 @@
 # --real-time`, which draws every frame whole and paces them as the game does. For each program
 # and each pair it prints the lowest, middle and highest: exec to the first frame in which a press
 # reaches PLAY, for a player three levels in; and exec to the home's first frame without the
-# splash, for a player one level in, whose second-play lesson holds PLAY for two seconds by design.
+# splash, for a player one level in, whose second-play lesson holds PLAY for two seconds by design;
+# and the longest frame by the clock of each of the game's launches.
 # Uses the release build.
 set -euo pipefail
 source "$(dirname "$0")/real_window.sh"
@@ -20,9 +21,12 @@ printf 'start\njourney 1\n' | "$build/drive" --data-dir "$work/one_level" >/dev/
 
 # Exec is timed from the moment that the shell execs, to the microsecond.
 bare() { EXEC_AT=$EPOCHREALTIME "$build/bare_window" | sed -n 's/^exec_ms=//p'; }
+# Prints exec_ms and the longest frame; where the time of each frame over 33 ms went goes to stderr.
 game() {
-  printf 'launch %s\n' "$2" | EXEC_AT=$EPOCHREALTIME "$build/drive" --real-time --data-dir "$work/$1" |
-    sed -n 's/.* exec_ms=\([0-9.]*\).*/\1/p'
+  local log
+  log=$(printf 'launch %s\n' "$2" | EXEC_AT=$EPOCHREALTIME "$build/drive" --real-time --data-dir "$work/$1")
+  grep '^long frame' <<<"$log" >&2 || true
+  sed -n 's/.* wall_max_ms=\([0-9.]*\) .* exec_ms=\([0-9.]*\).*/\2 \1/p' <<<"$log"
 }
 
 for player in returning one_level; do
@@ -39,6 +43,7 @@ describe() {
   echo "  bare SDL window's first frame: $(cut -d' ' -f1 "$work/$1.pairs" | spread) ms"
   echo "  the game:                      $(cut -d' ' -f2 "$work/$1.pairs" | spread) ms"
   echo "  the game / bare, by pair:      $(awk '{print $2 / $1}' "$work/$1.pairs" | spread)"
+  echo "  the game's longest frame:      $(cut -d' ' -f3 "$work/$1.pairs" | spread) ms"
 }
 describe returning "Exec to PLAY taking a tap, a player three levels in"
 describe one_level "Exec to the home's first frame, a player one level in"
