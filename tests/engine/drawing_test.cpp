@@ -10,6 +10,7 @@
 #include "engine/draw/capture.h"
 #include "engine/draw/painter.h"
 #include "engine/draw/warm_up.h"
+#include "engine/text/glyph_library.h"
 #include "tests/engine/offscreen_app.h"
 #include "tests/support/eventually.h"
 
@@ -371,8 +372,9 @@ class CountedFill : public Node {
   int& _batched;
 };
 
-// A page over the whole screen leaves what it hides unbatched, which draws the same pixels, and
-// what it hides keeps its pictures while the page stays, so that closing the page makes none.
+// A page over the whole screen leaves what it hides unbatched, which draws the same pixels, but for
+// what is lifted over it; what it hides still takes the touches that the page lets through, and
+// keeps its pictures while the page stays, so that closing the page makes none.
 TEST_F(Drawing, WhatAnOpaqueLayerHidesIsNotBatchedAndKeepsItsPictures) {
   Renderer& renderer = app.Drawing();
   const Rect canvas = app.Display().CanvasRect();
@@ -380,9 +382,15 @@ TEST_F(Drawing, WhatAnOpaqueLayerHidesIsNotBatchedAndKeepsItsPictures) {
     const auto asset = app.Pictures().Require("home/dance_floor");
     return asset->rasters.empty() ? nullptr : asset->rasters.begin()->second.region.get();
   };
-  int batched = 0;
-  Placed(stage.Add<CountedFill>(batched, kRed), {.at = {0, 400}, .width = 100, .height = 100});
-  Placed(stage.Add<Image>("home/dance_floor"), {.width = 300, .height = 300});
+  int batched = 0, lifted = 0;
+  Node& home = stage.Add();
+  home.Stretch();
+  auto& button =
+      Placed(home.Add<CountedFill>(batched, kRed), {.at = {0, 400}, .width = 100, .height = 100});
+  button.SetTouchable(true);
+  Placed(home.Add<Image>("home/dance_floor"), {.width = 300, .height = 300});
+  Placed(home.Add().Add<CountedFill>(lifted, kRed), {.at = {0, -400}, .width = 80, .height = 80})
+      .SetSortOrder(1);
   CapturePng(app);
   const Region* raster = firstRaster();
   ASSERT_NE(raster, nullptr);
@@ -394,10 +402,13 @@ TEST_F(Drawing, WhatAnOpaqueLayerHidesIsNotBatchedAndKeepsItsPictures) {
   // The first frame finds the page; the ones after it start there.
   renderer.DrawFrame();
   const std::string everyItemBatched = renderer.ReadPixels(canvas).EncodePng();
-  batched = 0;
+  batched = lifted = 0;
   renderer.DrawFrame();
   EXPECT_EQ(batched, 0);
+  EXPECT_EQ(lifted, 1);
   EXPECT_EQ(renderer.ReadPixels(canvas).EncodePng(), everyItemBatched);
+  ExpectColor({0, -400}, kRed);
+  EXPECT_EQ(app.Input().NodeAt({0, 400}), &button);
 
   for (int frame = 0;
        frame < (PictureLibrary::kSweepsToForget + 1) * Renderer::kFramesBetweenSweeps; ++frame)
@@ -414,6 +425,36 @@ TEST_F(Drawing, WhatAnOpaqueLayerHidesIsNotBatchedAndKeepsItsPictures) {
   ExpectColor({0, 400}, kRed);
   EXPECT_EQ(firstRaster(), raster) << "freed while hidden";
   EXPECT_EQ(app.Pictures().Tally().made, 0);
+}
+
+// A list's rows that scroll in bring characters that are still being made, and the frame that they
+// arrive in batches them again: only from the first item that had to do without them, which shows
+// what batching the whole frame again would.
+TEST_F(Drawing, ArrivingCharactersAreBatchedAgainFromTheFirstTextThatLackedThem) {
+  Renderer& renderer = app.Drawing();
+  const Rect canvas = app.Display().CanvasRect();
+  int under = 0, over = 0;
+  Placed(stage.Add<CountedFill>(under, kRed), {.at = {0, 300}, .width = 600, .height = 100});
+  Text& text = Placed(stage.Add<Text>("", TextStyle{.size = 90}), {.width = 600, .height = 140});
+  Placed(stage.Add<CountedFill>(over, kBlue), {.at = {0, -300}, .width = 600, .height = 100});
+  // New words until one arrives within its frame's wait, which a busy machine may outlast.
+  for (const char* word : {"Quartz", "Jumpy", "Vexing", "Blimp", "Fjord", "Wick"}) {
+    text.SetText(word);
+    under = over = 0;
+    app.Budget().Begin();
+    renderer.DrawFrame();
+    if (over == 2) break;
+    app.Glyphs().WaitForAll(renderer);
+  }
+  ASSERT_EQ(over, 2) << "no word arrived within its frame";
+  EXPECT_EQ(under, 1);
+  const std::string arrived = renderer.ReadPixels(canvas).EncodePng();
+
+  under = over = 0;
+  app.Budget().Begin();
+  renderer.DrawFrame();
+  EXPECT_EQ(under + over, 2) << "batched again with nothing new";
+  EXPECT_EQ(renderer.ReadPixels(canvas).EncodePng(), arrived);
 }
 
 // The driver's first drawing is done before the first frame, and leaves nothing for the player.

@@ -33,6 +33,14 @@ void Painter::BeginItem(const DrawItem& item) {
   _additive = false;
 }
 
+void Painter::RewindTo(const Mark& mark) {
+  _batches.resize(mark.batches);
+  _vertices.resize(mark.vertices);
+  _indices.resize(mark.indices);
+  _firstShownBatch = mark.firstShownBatch;
+  _hidingItem = mark.hidingItem;
+}
+
 // Nothing is submitted earlier: a picture that is uploaded in the middle of a frame would make the
 // renderer stop and draw all that it had been given.
 int Painter::EndFrame() {

@@ -23,6 +23,12 @@ inline constexpr Rect kWholePicture{{0, 0}, {1, 1}};
 // the node, and batches them by texture.
 class Painter {
  public:
+  // How far a frame has been batched, to go back to.
+  struct Mark {
+    size_t batches = 0, vertices = 0, indices = 0, firstShownBatch = 0;
+    const DrawItem* hidingItem = nullptr;
+  };
+
   Painter(SDL_Renderer* renderer, const Region& white, const Region& disc)
       : _renderer(renderer), _white(white), _disc(disc) {}
 
@@ -30,6 +36,11 @@ class Painter {
   // again, with the pictures that became ready meanwhile, keeps its number.
   void BeginFrame(const DisplayInfo& display, const DrawList& list, int frame);
   void BeginItem(const DrawItem& item);
+  Mark Batched() const {
+    return {_batches.size(), _vertices.size(), _indices.size(), _firstShownBatch, _hidingItem};
+  }
+  // Drops what was batched since the mark, as if it had never been.
+  void RewindTo(const Mark& mark);
   // Returns the frame's number of draw calls.
   int EndFrame();
   // The pixels that the frame ended last filled, in windows' worth: what a software rasteriser

@@ -111,8 +111,10 @@ std::shared_ptr<Region> PictureLibrary::Raster(const std::shared_ptr<PictureAsse
   if (asset->source->isSoft) level = std::min(level, 0);
   // One that is a little too large looks the same, and is there already or soon.
   const auto larger = asset->rasters.lower_bound(level);
-  if (larger != asset->rasters.end() && larger->first <= level + kSpareLevels)
+  if (larger != asset->rasters.end() && larger->first <= level + kSpareLevels) {
+    if (asset->IsUnderway()) ++_unsettledAnswers;
     return larger->second.region;
+  }
   const auto coming = asset->underway.lower_bound(level);
   if (coming == asset->underway.end() || *coming > level + kSpareLevels) {
     const Vec2 size = asset->naturalSize * ScaleOf(level);
@@ -122,6 +124,7 @@ std::shared_ptr<Region> PictureLibrary::Raster(const std::shared_ptr<PictureAsse
       Ask(asset, coarse);
     Ask(asset, level);
   }
+  ++_unsettledAnswers;
   return asset->rasters.empty() ? nullptr : asset->rasters.rbegin()->second.region;
 }
 

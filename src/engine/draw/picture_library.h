@@ -93,6 +93,9 @@ class PictureLibrary {
   void WaitForAll();
   // Whether every picture asked for has been made and shown.
   bool IsIdle() const { return _pending.empty() && _putOff.empty(); }
+  // How many rasters were handed out so far for a picture that had one under way, and so may be
+  // handed out otherwise once it arrives. What asked for none of them draws the same after it.
+  int UnsettledAnswers() const { return _unsettledAnswers; }
   // Frees what no node shows any more.
   void ReleaseUnused();
   // Frees what no node has shown for `kSweepsToForget` calls in a row. A picture that comes and
@@ -144,6 +147,7 @@ class PictureLibrary {
   // The sizes made for each picture since the screen last changed, and how often.
   std::map<std::pair<const PictureAsset*, int>, int> _madeOnScreen;
   RasterTally _tally;
+  int _unsettledAnswers = 0;
   Clock::duration _preparedThisFrame{}, _uploadedThisFrame{};
   // Last, so that they finish their jobs before anything else goes.
   WorkerPool _fontWorker;

@@ -227,7 +227,7 @@ int Renderer::BatchFrame() {
   hasNew |= glyphs.AwaitNew(*this, waitEnd);
   // Without the uploads of what arrived meanwhile.
   _costs.waiting += FrameBudget::Clock::now() - waitStart - (_costs.uploading - uploadedBefore);
-  if (hasNew && budget.HasRoomFor(batchTime)) BatchItems();
+  if (hasNew && budget.HasRoomFor(batchTime)) BatchAgain();
   const int drawCalls = _painter->EndFrame();
   budget.Drawn();
   return drawCalls;
@@ -242,19 +242,50 @@ void Renderer::BatchItems() {
   const size_t first = FirstItemShown();
   BatchItemsFrom(first);
   if (first > 0 && !_painter->HidingItem()) BatchItemsFrom(0);
-  const DrawItem* hiding = _painter->HidingItem();
-  _hidingNode = hiding ? hiding->node : nullptr;
+  KeepHidingNode();
 }
 
 void Renderer::BatchItemsFrom(size_t first) {
   _painter->BeginFrame(_app.Display(), _list, _frame);
+  _batchedFrom = first;
+  _redraw.reset();
+  DrawItemsFrom(first);
+}
+
+// Notes the first item that asks for what is still being made: those before it draw the same
+// once it has arrived.
+void Renderer::DrawItemsFrom(size_t first) {
   const std::vector<DrawItem>& items = _list.Items();
   for (size_t i = first; i < items.size(); ++i) {
     const DrawItem& item = items[i];
     if (item.tint.a < kInvisible) continue;
+    const Painter::Mark mark = _painter->Batched();
+    const int unsettled = UnsettledAnswers();
     _painter->BeginItem(item);
     _app.Guarded([&] { DrawList::Draw(item, *_painter); });
+    if (!_redraw && UnsettledAnswers() != unsettled) _redraw = Redraw{i, mark};
   }
+}
+
+// The frames in which a list's rows bring in their characters batched the whole screen twice. Only
+// what follows the first item that had to make do without them is batched again, with what arrived,
+// which submits what batching it all again would.
+void Renderer::BatchAgain() {
+  if (!_redraw) return;
+  const Redraw redraw = *std::exchange(_redraw, std::nullopt);
+  _painter->RewindTo(redraw.mark);
+  DrawItemsFrom(redraw.item);
+  if (_batchedFrom > 0 && !_painter->HidingItem()) BatchItemsFrom(0);
+  KeepHidingNode();
+}
+
+void Renderer::KeepHidingNode() {
+  const DrawItem* hiding = _painter->HidingItem();
+  _hidingNode = hiding ? hiding->node : nullptr;
+}
+
+int Renderer::UnsettledAnswers() const {
+  return _app.Pictures().UnsettledAnswers() + _app.Glyphs().UnsettledAnswers();
 }
 
 size_t Renderer::FirstItemShown() const {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/core/worker_pool.h"
 #include "engine/draw/atlas.h"
 #include "engine/draw/draw_list.h"
+#include "engine/draw/painter.h"
 
 struct SDL_Texture;
 
@@ -84,13 +86,22 @@ class Renderer {
     SDL_Texture* texture = nullptr;
     std::vector<ReadBackRequest> requests;
   };
+  // Where the frame batched last must be batched again from, once what is under way arrives.
+  struct Redraw {
+    size_t item;
+    Painter::Mark mark;
+  };
 
   int FinishFrame(bool isWhole);
   void PrepareWholeFrame();
   int BatchFrame();
   void BatchItems();
   void BatchItemsFrom(size_t first);
+  void DrawItemsFrom(size_t first);
+  void BatchAgain();
+  void KeepHidingNode();
   size_t FirstItemShown() const;
+  int UnsettledAnswers() const;
   void BeginCapture();
   void EndCapture();
   void ServeCapture();
@@ -109,6 +120,10 @@ class Renderer {
   // hidden in this one too. Only compared with the nodes gathered, never followed, as it may be
   // gone.
   const Node* _hidingNode = nullptr;
+  // The first item from which the frame is batched, and the first one drawn with a picture or a
+  // character that was still being made.
+  size_t _batchedFrom = 0;
+  std::optional<Redraw> _redraw;
   int _frame = 0, _framesSinceSweep = 0;
   // Handing free pages back took half a millisecond of the frame that closed a screen. One at a
   // time: a screen that closes while one is under way has its pages handed back with it.

@@ -66,6 +66,7 @@ GlyphLookup GlyphLibrary::Find(Typeface typeface, char32_t character, float pixe
   if (glyph->isReady) return {glyph, false};
   auto standIn = StandIn(typeface, character, size, outline);
   if (isNew) Start(glyph, typeface, character, size, outlinePixels, !standIn);
+  ++_unsettledAnswers;
   return {std::move(standIn), true};
 }
 

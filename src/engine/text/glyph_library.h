@@ -64,6 +64,9 @@ class GlyphLibrary {
 
   // How many glyphs have been rasterised so far.
   int MadeCount() const { return _made; }
+  // How many lookups so far answered with a character that is still being made. What got none of
+  // them draws the same once it arrives.
+  int UnsettledAnswers() const { return _unsettledAnswers; }
 
   static constexpr int kSweepsToForget = 15;
 
@@ -89,6 +92,7 @@ class GlyphLibrary {
   std::unordered_map<std::uint64_t, Kept> _glyphs;
   std::vector<Pending> _pending;
   int _made = 0;
+  int _unsettledAnswers = 0;
   size_t _nextWorker = 0;
   // Each used only on the worker of the same index.
   std::vector<std::unique_ptr<Fonts>> _fonts;
