@@ -24,8 +24,8 @@ ShapeCells::ShapeCells(Cell boardSize, int quality, IsMarked isMarked)
       _size{2 * quality * boardSize.x + 3, 2 * quality * boardSize.y + 3},
       _cells(static_cast<size_t>(_size.x) * _size.y),
       _growth(_cells.size()),
-      _rowVersions(_size.y),
-      _columnVersions(_size.x) {}
+      _cellVersions(_cells.size()),
+      _rowVersions(_size.y) {}
 
 Cell ShapeCells::ConvertBoardCoordsToShapeCoords(Cell board) const {
   return {2 * _quality * board.x + _quality + 1, 2 * _quality * board.y + _quality + 1};
@@ -176,16 +176,27 @@ void ShapeCells::DetachShapeDataIndex(const std::vector<Cell>& tiles) {
 
 void ShapeCells::ChangedAll() {
   ++_version;
+  std::ranges::fill(_cellVersions, _version);
   std::ranges::fill(_rowVersions, _version);
-  std::ranges::fill(_columnVersions, _version);
 }
 
-ShapeCells::Span ShapeCells::ChangedSince(const std::vector<int>& versions, int version) {
-  Span span{.first = static_cast<int>(versions.size()), .last = -1};
-  for (int k = 0; k < static_cast<int>(versions.size()); ++k) {
-    if (versions[k] <= version) continue;
-    span.first = std::min(span.first, k);
-    span.last = k;
+ShapeCells::Span ShapeCells::RowsChangedSince(int version) const {
+  Span span{.first = _size.y, .last = -1};
+  for (int y = 0; y < _size.y; ++y) {
+    if (_rowVersions[y] <= version) continue;
+    span.first = std::min(span.first, y);
+    span.last = y;
+  }
+  return span;
+}
+
+ShapeCells::Span ShapeCells::ColumnsChangedSince(int version, int row) const {
+  Span span{.first = _size.x, .last = -1};
+  if (row < 0 || row >= _size.y || _rowVersions[row] <= version) return span;
+  for (int x = 0; x < _size.x; ++x) {
+    if (_cellVersions[x * _size.y + row] <= version) continue;
+    span.first = std::min(span.first, x);
+    span.last = x;
   }
   return span;
 }
@@ -218,8 +229,8 @@ bool ShapeCells::Spread(float seconds, float speed, float fill, float step) {
     if (_cells[i].Value < 0 || _growth[i] <= 0) continue;
     _cells[i].Value = std::min(1.f, _cells[i].Value + _growth[i]);
     if (!std::exchange(flooding, true)) ++_version;
+    _cellVersions[i] = _version;
     _rowVersions[i % _size.y] = _version;
-    _columnVersions[i / _size.y] = _version;
   }
   return flooding;
 }

@@ -48,8 +48,7 @@ class ShapeCells {
   // One RGBA pixel a cell, row by row from the bottom: (value, value, index / 4, opaque).
   std::vector<uint8_t> Pixels() const;
 
-  // Counts the changes, so that what draws the cells redraws only the rows and columns that
-  // changed since.
+  // Counts the changes, so that what draws the cells redraws only the cells that changed since.
   int Version() const { return _version; }
   struct Span {
     // Rows from the bottom, columns from the left, both ends included; none when `last` is below
@@ -57,8 +56,9 @@ class ShapeCells {
     int first = 0, last = -1;
     bool IsEmpty() const { return last < first; }
   };
-  Span RowsChangedSince(int version) const { return ChangedSince(_rowVersions, version); }
-  Span ColumnsChangedSince(int version) const { return ChangedSince(_columnVersions, version); }
+  Span RowsChangedSince(int version) const;
+  // Of one row: a spreading flood changes a thin front, which may run across the whole board.
+  Span ColumnsChangedSince(int version, int row) const;
 
  private:
   struct Block {
@@ -72,7 +72,6 @@ class ShapeCells {
   void Notch(Cell tile);
   std::map<Cell, int> Groups(const std::vector<Cell>& shape) const;
   void ChangedAll();
-  static Span ChangedSince(const std::vector<int>& versions, int version);
 
   Cell _boardSize;
   int _quality;
@@ -84,8 +83,8 @@ class ShapeCells {
   // What each cell grows in a frame, kept from frame to frame.
   std::vector<float> _growth;
   int _version = 0;
-  // By row and by column: the version in which it last changed.
-  std::vector<int> _rowVersions, _columnVersions;
+  // The version in which each cell last changed, as `_cells` holds them, and each row.
+  std::vector<int> _cellVersions, _rowVersions;
 };
 
 }  // namespace mm::flood

@@ -90,8 +90,10 @@ void BoardViewController::ShowLayers() {
     // The flood's picture shows the settled shape until the finer one is whole.
     Paint(surface, *settled);
     if (const std::optional<PaintPool> pool = PoolOf(*settled); pool && isNewlySettled) {
-      _refinement.emplace(settled->serial,
-                          PoolPainting(*pool, settled->cells, kSettledPixelsPerCell));
+      if (_refinement) _refinedPixels = _refinement->painting.TakePixels();
+      _refinement.emplace(
+          settled->serial,
+          PoolPainting(*pool, settled->cells, kSettledPixelsPerCell, std::move(_refinedPixels)));
     }
     SortingOrder::Apply(*surface.view, _sortingLayer, _currentSortingOrder + kSurfaceOrder);
   }
@@ -165,8 +167,7 @@ void BoardViewController::Paint(ShownLayer& shown, const ShapeLayers::Layer& lay
     shown.painting->PaintRows(size.y);
     shown.view->SetPixels(size, shown.painting->Rows(0, size.y), AlphaForm::Premultiplied);
   } else {
-    const auto [from, to] = shown.painting->Repaint(cells, cells.ColumnsChangedSince(shown.version),
-                                                    cells.RowsChangedSince(shown.version));
+    const auto [from, to] = shown.painting->Repaint(cells, shown.version);
     if (to > from) shown.view->SetPixelRows(from, shown.painting->RowPixels(from, to));
   }
   shown.version = cells.Version();
@@ -187,6 +188,7 @@ void BoardViewController::Refine() {
   ShowBand(*surface->second.view, painting, first);
   if (!isWhole) return;
   surface->second.view->SetColor(kTransparent);
+  _refinedPixels = painting.TakePixels();
   _refinement.reset();
 }
 

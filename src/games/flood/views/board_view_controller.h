@@ -105,6 +105,8 @@ class BoardViewController : public ViewController<BoardViewController, BoardView
     PoolPainting painting;
   };
   std::optional<Refinement> _refinement;
+  // The pixels of the last refinement, whose memory the next one paints into.
+  std::vector<std::uint8_t> _refinedPixels;
 };
 
 }  // namespace mm::flood

@@ -42,13 +42,15 @@ std::vector<std::uint8_t> PaintPool::Paint(const ShapeCells& cells, int pixelsPe
   return painting.TakePixels();
 }
 
-PoolPainting::PoolPainting(const PaintPool& pool, const ShapeCells& cells, int pixelsPerCell)
+PoolPainting::PoolPainting(const PaintPool& pool, const ShapeCells& cells, int pixelsPerCell,
+                           std::vector<std::uint8_t> storage)
     : _pool(pool),
       _cells(cells.Size()),
       _pixelsPerCell(pixelsPerCell),
       _width(_cells.x * pixelsPerCell),
       _height(_cells.y * pixelsPerCell),
-      _rgba(static_cast<size_t>(std::max(_width, 0)) * std::max(_height, 0) * 4) {
+      _rgba(std::move(storage)) {
+  _rgba.assign(static_cast<size_t>(std::max(_width, 0)) * std::max(_height, 0) * 4, 0);
   if (_cells.x < 1 || _cells.y < 1) {
     _height = 0;
     return;
@@ -85,22 +87,43 @@ void PoolPainting::FindColumnTaps() {
 
 // A pixel reads the cells from the one below and left of its centre to the next to the right and
 // two above: the gloss looks less than a cell up. A quad reads its cell and the next ones up and
-// right.
-std::pair<int, int> PoolPainting::Repaint(const ShapeCells& cells, ShapeCells::Span columns,
-                                          ShapeCells::Span rows) {
-  if (columns.IsEmpty() || rows.IsEmpty() || _height == 0) return {0, 0};
-  ReadValues(cells, columns, rows);
+// right. Each row of cells paints again only the pixels round the cells of it that changed, so
+// that a flood's front across the board repaints a band, not the rectangle round it.
+std::pair<int, int> PoolPainting::Repaint(const ShapeCells& cells, int version) {
+  const ShapeCells::Span rows = cells.RowsChangedSince(version);
+  if (rows.IsEmpty() || _height == 0) return {0, 0};
+  _changedLeft.assign(_height, _width);
+  _changedRight.assign(_height, 0);
+  ShapeCells::Span columns{.first = _cells.x, .last = -1};
+  for (int y = rows.first; y <= rows.last; ++y) {
+    const ShapeCells::Span changed = cells.ColumnsChangedSince(version, y);
+    if (changed.IsEmpty()) continue;
+    ReadValues(cells, changed, {y, y});
+    MarkChanged(changed, y);
+    columns = {std::min(columns.first, changed.first), std::max(columns.last, changed.last)};
+  }
   FindQuads({columns.first - 1, columns.last}, {rows.first - 1, rows.last});
+  int from = _height, to = 0;
+  for (int row = 0; row < _height; ++row) {
+    if (_changedRight[row] <= _changedLeft[row]) continue;
+    PaintRow(row, _changedLeft[row], _changedRight[row]);
+    from = std::min(from, row);
+    to = row + 1;
+  }
+  return {from, to};
+}
+
+void PoolPainting::MarkChanged(ShapeCells::Span columns, int row) {
   constexpr int kRowsRead = 2, kColumnsRead = 1;
   const auto clamped = [](int pixel, int size) { return std::clamp(pixel, 0, size); };
   const int left = clamped(_pixelsPerCell * (columns.first - kColumnsRead), _width);
   const int right = clamped(_pixelsPerCell * (columns.last + 1 + kColumnsRead), _width);
-  const int top = clamped(_height - _pixelsPerCell * (rows.last + kRowsRead), _height);
-  const int bottom = clamped(_height - _pixelsPerCell * (rows.first - kRowsRead), _height);
-  for (int row = top; row < bottom; ++row) {
-    PaintRow(row, left, right);
+  const int top = clamped(_height - _pixelsPerCell * (row + kRowsRead), _height);
+  const int bottom = clamped(_height - _pixelsPerCell * (row - kRowsRead), _height);
+  for (int pixelRow = top; pixelRow < bottom; ++pixelRow) {
+    _changedLeft[pixelRow] = std::min(_changedLeft[pixelRow], left);
+    _changedRight[pixelRow] = std::max(_changedRight[pixelRow], right);
   }
-  return {top, bottom};
 }
 
 PoolPainting::Tap PoolPainting::TapAt(float at, int count) {

@@ -31,7 +31,10 @@ struct PaintPool {
 // that its changed cells show in.
 class PoolPainting {
  public:
-  PoolPainting(const PaintPool& pool, const ShapeCells& cells, int pixelsPerCell);
+  // Paints into `storage`, whose memory a picture painted before may lend: a large picture's
+  // first touch of new memory costs more than its painting.
+  PoolPainting(const PaintPool& pool, const ShapeCells& cells, int pixelsPerCell,
+               std::vector<std::uint8_t> storage = {});
 
   // In pixels.
   Vec2i Size() const { return {_width, _height}; }
@@ -39,10 +42,9 @@ class PoolPainting {
   bool PaintRows(int rows);
   bool IsDone() const { return _nextRow >= _height; }
   int PaintedRows() const { return _nextRow; }
-  // Reads the cells of those columns and rows again, paints what they show in, and gives the rows
-  // of pixels painted: [from, to).
-  std::pair<int, int> Repaint(const ShapeCells& cells, ShapeCells::Span columns,
-                              ShapeCells::Span rows);
+  // Reads the cells that changed since that version of theirs again, paints what they show in,
+  // and gives the rows of pixels painted: [from, to).
+  std::pair<int, int> Repaint(const ShapeCells& cells, int version);
   // The pixels of the rows from `first` up to `last`.
   std::vector<std::uint8_t> Rows(int first, int last) const;
   std::span<const std::uint8_t> RowPixels(int first, int last) const;
@@ -69,6 +71,9 @@ class PoolPainting {
   // Of the quads whose lower left cells lie in those columns and rows.
   void FindQuads(ShapeCells::Span columns, ShapeCells::Span rows);
   void FindColumnTaps();
+  // Widens what row `row` of pixels paints again to the pixels that a changed span of a row of
+  // cells shows in.
+  void MarkChanged(ShapeCells::Span columns, int row);
   // The pixels from `left` up to `right` of one row.
   void PaintRow(int row, int left, int right);
   void PaintRow(int row) { PaintRow(row, 0, _width); }
@@ -87,6 +92,8 @@ class PoolPainting {
   std::vector<float> _rowHere, _rowAbove;
   std::vector<std::uint8_t> _rgba;
   int _nextRow = 0;
+  // For each row of pixels, the columns from `left` up to `right` to paint again.
+  std::vector<int> _changedLeft, _changedRight;
 };
 
 }  // namespace mm::flood
