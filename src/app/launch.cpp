@@ -61,6 +61,8 @@ std::unique_ptr<App> MakeApp(Platform& platform, Vec2i windowSize, GameRecords g
   return app;
 }
 
+void ReadAheadForFirstScreens(Platform& platform) { platform.assets.ReadAhead("pictures"); }
+
 void ShowInWindow(App& app, Window& window) {
   app.Display().SetRefreshRate(window.RefreshRate());
   app.Drawing().Attach(window);

@@ -13,18 +13,27 @@ AssetStore::AssetStore(fs::path root, fs::path shippedDir)
 
 std::optional<std::string> AssetStore::Read(std::string_view path) const {
   if (const std::string* mounted = FindMounted(path)) return *mounted;
+  if (const auto ahead = FindReadAhead(path)) {
+    return *ahead ? std::optional(**ahead) : std::nullopt;
+  }
   const std::optional<fs::path> file = Locate(path);
   return file ? ReadFile(*file) : std::nullopt;
 }
 
 std::optional<std::string> AssetStore::ReadStart(std::string_view path, size_t bytes) const {
   if (const std::string* mounted = FindMounted(path)) return mounted->substr(0, bytes);
+  if (const auto ahead = FindReadAhead(path)) {
+    return *ahead ? std::optional((*ahead)->substr(0, bytes)) : std::nullopt;
+  }
   const std::optional<fs::path> file = Locate(path);
   return file ? ReadFileStart(*file, bytes) : std::nullopt;
 }
 
 std::optional<size_t> AssetStore::SizeOf(std::string_view path) const {
   if (const std::string* mounted = FindMounted(path)) return mounted->size();
+  if (const auto ahead = FindReadAhead(path)) {
+    return *ahead ? std::optional((*ahead)->size()) : std::nullopt;
+  }
   const std::optional<fs::path> file = Locate(path);
   std::error_code error;
   const auto size = file ? fs::file_size(*file, error) : 0;
@@ -34,6 +43,7 @@ std::optional<size_t> AssetStore::SizeOf(std::string_view path) const {
 
 bool AssetStore::Exists(std::string_view path) const {
   if (FindMounted(path)) return true;
+  if (const auto ahead = FindReadAhead(path)) return *ahead != nullptr;
   const std::optional<fs::path> file = Locate(path);
   return file && FileExists(*file);
 }
@@ -54,6 +64,24 @@ std::vector<std::string> AssetStore::List(std::string_view folder) const {
     }
   }
   return {names.begin(), names.end()};
+}
+
+void AssetStore::ReadAhead(std::string_view folder) {
+  const std::optional<fs::path> location = Locate(folder);
+  if (!location) return;
+  std::error_code error;
+  bool isWhole = true;
+  for (auto entry = fs::recursive_directory_iterator(*location, error);
+       !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+    if (!entry->is_regular_file(error)) continue;
+    auto bytes = ReadFile(entry->path());
+    isWhole &= bytes.has_value();
+    if (!bytes) continue;
+    const std::string relative = entry->path().lexically_relative(*location).generic_string();
+    _readAhead.insert_or_assign(std::string(folder) + '/' + relative, std::move(*bytes));
+  }
+  // Where something could not be read, the disk still answers for what was left out.
+  if (isWhole && !error) _foldersReadAhead.emplace_back(folder);
 }
 
 void AssetStore::Mount(std::string name, FileMap files) {
@@ -77,6 +105,15 @@ const std::string* AssetStore::FindMounted(std::string_view path) const {
     if (const auto file = files.find(key); file != files.end()) return &file->second;
   }
   return nullptr;
+}
+
+std::optional<const std::string*> AssetStore::FindReadAhead(std::string_view path) const {
+  if (const auto file = _readAhead.find(path); file != _readAhead.end()) return &file->second;
+  const bool isInside = std::ranges::any_of(_foldersReadAhead, [path](const std::string& folder) {
+    return path.size() > folder.size() && path.starts_with(folder) && path[folder.size()] == '/';
+  });
+  if (isInside && IsPlainRelativePath(path)) return nullptr;
+  return std::nullopt;
 }
 
 std::optional<fs::path> AssetStore::Locate(std::string_view path) const {

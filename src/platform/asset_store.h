@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +29,11 @@ class AssetStore {
   std::vector<std::string> List(std::string_view folder) const;
   const std::filesystem::path& Root() const { return _root; }
 
+  // Keeps every shipped file under `folder` in memory, so that reading one later makes no call to
+  // the file system: a screen's first frame looks up hundreds of pictures on the main thread.
+  // Must be done before other threads read from the store.
+  void ReadAhead(std::string_view folder);
+
   // The latest mount wins. Mounting a name again replaces its files.
   void Mount(std::string name, FileMap files);
   void Unmount(std::string_view name);
@@ -37,11 +44,16 @@ class AssetStore {
  private:
   const std::string* FindMounted(std::string_view path) const;
   std::optional<std::filesystem::path> Locate(std::string_view path) const;
+  // Whether the path lies in a folder read ahead, and if so the file's bytes, or null when there
+  // is no such file.
+  std::optional<const std::string*> FindReadAhead(std::string_view path) const;
 
   std::filesystem::path _root;
   std::filesystem::path _shippedDir;
   std::vector<std::pair<std::string, FileMap>> _mounts;
   int _revision = 0;
+  std::map<std::string, std::string, std::less<>> _readAhead;
+  std::vector<std::string> _foldersReadAhead;
 };
 
 }  // namespace mm

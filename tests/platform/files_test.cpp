@@ -60,6 +60,35 @@ TEST(AssetStore, LayersBundlesOverShippedFiles) {
   EXPECT_FALSE(assets.SizeOf("../other/settings.json"));
 }
 
+// What was read ahead answers as the disk did, and bundles still lie over it.
+TEST(AssetStore, AnswersFromWhatWasReadAhead) {
+  const TempFolder folder;
+  WriteFileAtomically(folder / "assets/pictures/a.svg", "shipped");
+  WriteFileAtomically(folder / "assets/pictures/more/b.svg", "deeper");
+  WriteFileAtomically(folder / "assets/data/settings.json", "original");
+  AssetStore assets(folder / "assets");
+  assets.ReadAhead("pictures");
+  std::filesystem::remove_all(folder / "assets/pictures");
+  WriteFileAtomically(folder / "assets/pictures/new.svg", "after");
+
+  EXPECT_EQ(assets.Read("pictures/a.svg"), "shipped");
+  EXPECT_EQ(assets.ReadStart("pictures/more/b.svg", 4), "deep");
+  EXPECT_EQ(assets.SizeOf("pictures/more/b.svg"), 6u);
+  EXPECT_TRUE(assets.Exists("pictures/more/b.svg"));
+  for (const char* absent :
+       {"pictures/new.svg", "pictures/more", "pictures/../data/settings.json"}) {
+    EXPECT_FALSE(assets.Read(absent)) << absent;
+    EXPECT_FALSE(assets.Exists(absent)) << absent;
+  }
+  EXPECT_EQ(assets.Read("data/settings.json"), "original");
+
+  assets.Mount("party", {{"pictures/a.svg", "bundled"}, {"pictures/new.svg", "new"}});
+  EXPECT_EQ(assets.Read("pictures/a.svg"), "bundled");
+  EXPECT_EQ(assets.Read("pictures/new.svg"), "new");
+  assets.Unmount("party");
+  EXPECT_EQ(assets.Read("pictures/a.svg"), "shipped");
+}
+
 TEST(Zip, ReadsWhatItWrote) {
   const FileMap files = {{"a/b.txt", std::string(100000, 'x')}, {"empty", ""}};
   EXPECT_EQ(ReadZip(WriteZip(files)), files);

@@ -73,6 +73,8 @@ void Harness::StartEmpty() {
   if (_app) throw DriveError("the app is running already");
   _hasStarted = true;
   Platform& platform = System();
+  // As the game does, where the figures are to be the player's.
+  if (DrawsWhole()) ReadAheadForFirstScreens(platform);
   platform.transport = MakeTransport(platform);
   if (_options.prepare) _options.prepare(platform);
   _app = MakeApp(platform, _options.windowSize, _options.games);
