@@ -32,10 +32,13 @@ TEST(SvgPictures, ANumberTooLargeForTheRasteriserMakesNoPicture) {
            R"svg(</radialGradient><circle r="50" fill="url(#g)" )svg"
            R"svg(transform="translate(50 50) scale(2.4 1.1)"/></svg>)svg";
   };
-  for (const char* cx : {"-3e+38", "1e400", "300000000000000000000", ".5e39"}) {
+  const std::string underflows = "0." + std::string(400, '0') + "1";
+  for (const std::string cx : {"-3e+38", "1e400", "300000000000000000000", ".5e39",
+                               "1000000000000001000", "2E19", underflows.c_str()}) {
     EXPECT_FALSE(SvgPicture(withCentre(cx), fonts)) << cx;
   }
-  for (const char* cx : {"0", "-306.79999999999995", "1e-40", "16384"}) {
+  for (const char* cx : {"0", "-306.79999999999995", "1e-40", "16384", "1000000000000000000.5",
+                         "000000000000000000000000001", "1000000000000000000", "2em"}) {
     const auto picture = SvgPicture(withCentre(cx), fonts);
     ASSERT_TRUE(picture) << cx;
     EXPECT_EQ(picture->Rasterize(1).size, Vec2i(100, 100));

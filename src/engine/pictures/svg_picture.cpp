@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/pictures/picture_source.h"
@@ -17,6 +18,11 @@ constexpr float kLargestNaturalSide = 16384;
 // The rasteriser's sums overflow near the largest float, and it then reads far outside its own
 // buffers. No drawing comes near this: a picture is at most kLargestNaturalSide across.
 constexpr double kLargestNumber = 1e18;
+// Without an exponent, a number can pass kLargestNumber only with more digits before its point,
+// leading zeros aside, than the zeros of 1e18; and it can fall below the smallest only when it is
+// longer than this.
+constexpr int kMostDigitsBelowLargest = 18;
+constexpr size_t kLongestPlainNumber = 300;
 // The outline of words, as a fraction of their size.
 constexpr float kWordOutline = 0.11f;
 // The distance between the baselines of wrapped lines, as a multiple of their size.
@@ -52,7 +58,29 @@ bool StartsNumber(std::string_view document, size_t at) {
   return begins && (at == 0 || !(IsDigit(document[at - 1]) || document[at - 1] == '.'));
 }
 
-// Downloaded pictures may hold any number, as in a gradient's centre.
+// Where the digits, point and digits from `at` end, and how many digits come before the point,
+// leading zeros aside.
+std::pair<size_t, int> ScanMantissa(std::string_view document, size_t at) {
+  int integerDigits = 0;
+  for (; at < document.size() && IsDigit(document[at]); ++at) {
+    if (integerDigits > 0 || document[at] != '0') ++integerDigits;
+  }
+  if (at < document.size() && document[at] == '.') {
+    for (++at; at < document.size() && IsDigit(document[at]); ++at) {
+    }
+  }
+  return {at, integerDigits};
+}
+
+bool StartsExponent(std::string_view document, size_t at) {
+  if (at >= document.size() || (document[at] != 'e' && document[at] != 'E')) return false;
+  if (++at < document.size() && (document[at] == '+' || document[at] == '-')) ++at;
+  return at < document.size() && IsDigit(document[at]);
+}
+
+// Downloaded pictures may hold any number, as in a gradient's centre. A document holds hundreds of
+// numbers, and the main thread looks up the pictures of a screen by the hundred, so only a number
+// that could be out of range is converted.
 bool HasHugeNumber(std::string_view document) {
   const char* end = document.data() + document.size();
   for (size_t at = 0; at < document.size(); ++at) {
@@ -64,6 +92,12 @@ bool HasHugeNumber(std::string_view document) {
       continue;
     }
     if (!StartsNumber(document, at)) continue;
+    const auto [mantissaEnd, integerDigits] = ScanMantissa(document, at);
+    if (integerDigits <= kMostDigitsBelowLargest && mantissaEnd - at <= kLongestPlainNumber &&
+        !StartsExponent(document, mantissaEnd)) {
+      at = mantissaEnd - 1;
+      continue;
+    }
     double value = 0;
     const auto [stop, error] = std::from_chars(document.data() + at, end, value);
     if (error == std::errc::result_out_of_range || std::abs(value) > kLargestNumber) return true;
