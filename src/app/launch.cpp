@@ -14,6 +14,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/draw/renderer.h"
 #include "engine/scene/display.h"
+#include "engine/text/fonts.h"
 #include "engine/window/window.h"
 #include "games/connect_dots/debug_level_options.h"
 #include "games/flood/debug_level_options.h"
@@ -62,6 +63,8 @@ std::unique_ptr<App> MakeApp(Platform& platform, Vec2i windowSize, GameRecords g
 }
 
 void ReadAheadForFirstScreens(Platform& platform) { platform.assets.ReadAhead("pictures"); }
+
+void OpenFontsAhead(App& app) { app.Typefaces().OpenAhead(); }
 
 void ShowInWindow(App& app, Window& window) {
   app.Display().SetRefreshRate(window.RefreshRate());

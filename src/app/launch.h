@@ -13,9 +13,13 @@ class Window;
 // The app with the game's scenes and the outside world's stand-ins, not yet started. The platform
 // must have its transport, and outlive the app.
 std::unique_ptr<App> MakeApp(Platform& platform, Vec2i windowSize, GameRecords games = kGames);
-// Done on the thread that makes the app while the window opens: reads ahead the shipped pictures,
-// which the first screens look up by the hundred on the main thread.
+// Done on the thread that makes the app while the window opens, before anything else reads the
+// shipped files: reads ahead the shipped pictures, which the first screens look up by the hundred
+// on the main thread.
 void ReadAheadForFirstScreens(Platform& platform);
+// Done there once the app is made: opens the typefaces with which the main thread lays out words
+// and finds emoji.
+void OpenFontsAhead(App& app);
 // Gives the app the window to draw in, at the window's pace, and the sound device. The window must
 // outlive the app.
 void ShowInWindow(App& app, Window& window);

@@ -29,12 +29,14 @@ int Play(const LaunchOptions& options) {
   }
   // Opening the window is the longest step before the first frame, most of it the graphics
   // driver's, so the servers and the app are made meanwhile, and so is the driver's first drawing:
-  // nothing that they make draws or opens a device. The pictures are read ahead there first, before
-  // anything else reads the shipped files.
+  // nothing that they make draws or opens a device. What the first screens would read on the main
+  // thread is read there too.
   std::future<std::unique_ptr<App>> made = std::async(std::launch::async, [&] {
     ReadAheadForFirstScreens(platform);
     platform.transport = MakeTransport(platform);
-    return MakeApp(platform, options.windowSize.value_or(kSizeUntilOpened));
+    auto app = MakeApp(platform, options.windowSize.value_or(kSizeUntilOpened));
+    OpenFontsAhead(*app);
+    return app;
   });
   Window window({.title = kTitle, .size = options.windowSize});
   WarmUpRenderer(window.NativeRenderer());

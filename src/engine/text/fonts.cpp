@@ -53,6 +53,15 @@ TTF_Font* Fonts::Open(const char* file, int size) {
   return font;
 }
 
+void Fonts::OpenAhead() {
+  try {
+    for (const Typeface typeface : {Typeface::Black, Typeface::Bold})
+      Face(typeface, kMeasuringPixels);
+    EmojiFace();
+  } catch (const std::runtime_error&) {
+  }
+}
+
 TTF_Font* Fonts::Face(Typeface typeface, int pixels, int outlinePixels) {
   OpenFace& face = _faces[static_cast<int>(typeface)];
   if (!face.font) {

@@ -35,6 +35,10 @@ class Fonts {
 
   // The same typefaces, opened again for use on one other thread. Made and destroyed on this one.
   std::unique_ptr<Fonts> ForAnotherThread() const;
+  // Opens every face that measuring and finding emoji use, before the thread that will use this
+  // set takes it: opening one took up to 2 ms of a frame. A face that is not installed is left to
+  // fail where it is first used.
+  void OpenAhead();
 
   float Advance(Typeface typeface, char32_t character);
   // `outlinePixels` is 0 for the character itself. Empty for a character with no ink.
