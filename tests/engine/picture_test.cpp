@@ -6,8 +6,12 @@
 
 #include "engine/draw/atlas.h"
 #include "engine/pictures/bitmap.h"
+#include "engine/pictures/picture_finder.h"
 #include "engine/pictures/picture_source.h"
 #include "engine/text/fonts.h"
+#include "platform/asset_store.h"
+#include "platform/files.h"
+#include "tests/support/temp_folder.h"
 
 namespace mm {
 namespace {
@@ -63,6 +67,29 @@ TEST(SvgPictures, WordsGivenAWidthWrapIntoCentredLinesThatFitIt) {
   // Each word wider than the width keeps a line of its own: five words, five lines.
   const auto [narrowCorner, narrow] = inkOf(R"(data-width="5")");
   EXPECT_GT(narrow.y, 4 * oneLine.y);
+}
+
+// A variant replaces in one pass, in the order of its list, and may stand on another variant.
+TEST(PictureFinder, AVariantReplacesTextsOfTheDocumentItNames) {
+  const TempFolder folder;
+  WriteFileAtomically(folder / "pictures/a.svg", R"(<svg><g fill="#111"/><g fill="#222"/></svg>)");
+  WriteFileAtomically(folder / "pictures/pictures.json", R"({
+    "swapped": {"from": "a", "replace": {"#111": "#222", "#222": "#111"}},
+    "first_listed": {"from": "a", "replace": {"#11": "#9", "#111": "#8"}},
+    "on_a_variant": {"from": "swapped", "replace": {"#2": "#3", "fill": "stroke"}},
+    "unchanged": {"from": "a", "replace": {}}})");
+  const AssetStore assets(folder.Path());
+  Fonts fonts;
+  PictureFinder finder(assets, fonts);
+  const std::pair<const char*, const char*> cases[] = {
+      {"swapped", R"(<svg><g fill="#222"/><g fill="#111"/></svg>)"},
+      {"first_listed", R"(<svg><g fill="#91"/><g fill="#222"/></svg>)"},
+      {"on_a_variant", R"(<svg><g stroke="#322"/><g stroke="#111"/></svg>)"},
+      {"unchanged", R"(<svg><g fill="#111"/><g fill="#222"/></svg>)"},
+      {"missing", ""}};
+  for (const auto& [name, document] : cases) {
+    EXPECT_EQ(finder.Describe(name, "pictures/"), document) << name;
+  }
 }
 
 TEST(EncodedPictures, APngIsKnownWholeWithoutDecodingIt) {

@@ -1,6 +1,7 @@
 #include "engine/pictures/picture_finder.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "platform/asset_store.h"
@@ -13,10 +14,24 @@ constexpr std::string_view kEmojiPrefix = "emoji:";
 // Ends a ring of variants that name one another.
 constexpr int kDeepestVariant = 8;
 
-// In one pass, so that two colours can swap.
+// In one pass, so that two colours can swap. Only where a replacement's first character stands is
+// each of them tried: trying them at every character of a document took most of looking up a
+// variant on the main thread.
 std::string Substitute(std::string_view text, const std::vector<JsonMember>& replacements) {
+  std::array<bool, 256> startsOne{};
+  for (const JsonMember& replacement : replacements) {
+    if (!replacement.name.empty())
+      startsOne[static_cast<unsigned char>(replacement.name[0])] = true;
+  }
   std::string result;
+  result.reserve(text.size());
   while (!text.empty()) {
+    const auto candidate = std::ranges::find_if(
+        text, [&](char c) { return startsOne[static_cast<unsigned char>(c)]; });
+    const size_t skipped = candidate - text.begin();
+    result.append(text.substr(0, skipped));
+    text.remove_prefix(skipped);
+    if (text.empty()) break;
     const auto match = std::ranges::find_if(replacements, [&](const JsonMember& replacement) {
       return !replacement.name.empty() && text.starts_with(replacement.name);
     });
