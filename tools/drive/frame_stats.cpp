@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <optional>
 #include <ostream>
 
 #include "engine/core/scheduler.h"
@@ -87,6 +88,10 @@ class FrameMeter {
   ~FrameMeter() { _harness.WrapFrames(nullptr); }
 
   const FrameFigures& Figures() const { return _figures; }
+  // Keeps the clock's time of the frame measured last as the home's first.
+  void NoteHomeShown() {
+    if (!_homeFrame && !_figures.walls.empty()) _homeFrame = _figures.walls.back();
+  }
 
   void Report() {
     const std::vector<double> times = _figures.SortedTimes();
@@ -164,12 +169,14 @@ class FrameMeter {
     const auto launch = _harness.LaunchMilliseconds();
     const auto sinceExec = _harness.LaunchSinceExecMilliseconds();
     return (launch ? fmt::format(" launch_ms={:.0f}", *launch) : "") +
-           (sinceExec ? fmt::format(" exec_ms={:.0f}", *sinceExec) : "");
+           (sinceExec ? fmt::format(" exec_ms={:.0f}", *sinceExec) : "") +
+           (_homeFrame ? fmt::format(" home_frame_ms={:.1f}", *_homeFrame) : "");
   }
 
   Harness& _harness;
   std::ostream& _out;
   FrameFigures _figures;
+  std::optional<double> _homeFrame;
 };
 
 }  // namespace
@@ -216,10 +223,13 @@ void MeasureLaunch(Harness& harness, std::ostream& out, LaunchEnd end) {
     const std::vector<Node*> found = VisibleTargets(harness.Stage(), kPlayTarget);
     return std::ranges::any_of(found, [](Node* node) { return TapPointOf(*node).has_value(); });
   };
-  const auto isHomeShown = [&] { return !harness.Sees(kSplashScene) && harness.Sees(kHomeScene); };
-  const bool isReached =
-      end == LaunchEnd::Playable ? harness.WaitFor(isPlayable) : harness.WaitFor(isHomeShown);
-  if (!isReached)
+  bool isHomeShown = false;
+  const auto isReached = [&] {
+    if (!isHomeShown) isHomeShown = !harness.Sees(kSplashScene) && harness.Sees(kHomeScene);
+    if (isHomeShown) meter.NoteHomeShown();
+    return end == LaunchEnd::Playable ? isPlayable() : isHomeShown;
+  };
+  if (!harness.WaitFor(isReached))
     throw DriveError(end == LaunchEnd::Playable ? "the home's PLAY did not become tappable"
                                                 : "the home did not appear");
   harness.NoteLaunch(WallMilliseconds() - start,
