@@ -35,6 +35,10 @@ class Image : public Node {
   void SetSliceScale(float scale) { _sliceScale = scale; }
   // Hides the picture, but not the node's children.
   void SetDrawn(bool drawn) { _drawn = drawn; }
+  // Where the middle cell of a nine-sliced picture falls in the node's rectangle, when the picture
+  // is drawn whole in its own colour, unfaded, and its raster has been shown: what art that fills
+  // its middle with opaque pixels hides there. Empty otherwise.
+  std::optional<Rect> SlicedMiddle() const;
 
  protected:
   void OnStart() override { Asset(); }
@@ -48,6 +52,7 @@ class Image : public Node {
   PictureAsset* Asset() const;
   const Region* RasterFor(Painter& painter, float unitsPerNaturalUnit);
   Rect FilledArea(const Rect& rect) const;
+  float SliceScaleWithin(const Rect& rect) const;
   void DrawSliced(Painter& painter, const Rect& rect);
   void DrawWhole(Painter& painter, const Rect& rect);
 
