@@ -83,6 +83,18 @@ TEST_F(Drawing, ChangedRowsOfAStreamedTextureShowWithTheirEdgeAndTheOthersStay) 
   ExpectColor({0, -146}, kRed);
 }
 
+TEST_F(Drawing, ADerivedPictureShowsTheOriginalsPixelsAsItsChangeLeavesThem) {
+  const auto toBlue = [](Bitmap& bitmap) {
+    for (Bitmap::Pixel& pixel : bitmap.pixels)
+      pixel = {0, 0, pixel.a, pixel.a};
+  };
+  ASSERT_TRUE(app.Pictures().Derive("kit/panel_plain@blue", "kit/panel_plain", toBlue));
+  Image& image = Placed(stage.Add<Image>("kit/panel_plain"), {.width = 400, .height = 400});
+  ExpectColor({0, 0}, kWhite);
+  image.SetSprite("kit/panel_plain@blue");
+  ExpectColor({0, 0}, kBlue);
+}
+
 TEST_F(Drawing, AtlasSpaceIsUsedAgain) {
   const auto anchor = app.Drawing().Upload(Bitmap({4, 4}));
   for (int round = 0; round < 50; ++round) {

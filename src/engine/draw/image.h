@@ -39,6 +39,8 @@ class Image : public Node {
   // is drawn whole in its own colour, unfaded, and its raster has been shown: what art that fills
   // its middle with opaque pixels hides there. Empty otherwise.
   std::optional<Rect> SlicedMiddle() const;
+  // Whether the picture has been drawn, from a raster of its own or one that stands in for it.
+  bool HasRaster() const { return _raster != nullptr; }
 
  protected:
   void OnStart() override { Asset(); }
