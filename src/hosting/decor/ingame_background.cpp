@@ -80,7 +80,10 @@ Sprite IngameBackground::AtDusk(const Sprite& background) {
   // The picture covers the node about its middle.
   const float shown = size.y / (natural.y * std::max(size.x / natural.x, size.y / natural.y));
   const float top = (1 - shown) / 2;
-  const Sprite dusk = fmt::format("{}@dusk {:.5f}", background, shown);
+  // Its rasters are kept on disk under this name, which holds all that makes them.
+  const Sprite dusk =
+      fmt::format("{}@dusk {:.5f} {} {} {} {} {} {} {} {}", background, shown, kDusk.r, kDusk.g,
+                  kDusk.b, kShadeTop.r, kShadeTop.g, kShadeTop.b, kShadeTop.a, kShadeBottom.a);
   Pictures().Derive(dusk, background,
                     [top, shown](Bitmap& bitmap) { ShadeAtDusk(bitmap, top, shown); });
   return dusk;
