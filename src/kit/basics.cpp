@@ -106,8 +106,8 @@ Image& Disc(Node& parent, const Hue& hue, const Spot& spot) {
   return Picture(parent, DiscSprite(hue), spot);
 }
 
-Node& Dimmer(Node& parent) {
-  Node& dimmer = Placed(parent.Add<ColorFill>(kDimmer), {.name = "Dimmer", .alpha = 0});
+CoveredFill& Dimmer(Node& parent) {
+  CoveredFill& dimmer = Placed(parent.Add<CoveredFill>(kDimmer), {.name = "Dimmer", .alpha = 0});
   dimmer.Stretch();
   dimmer.SetTouchable(true);
   dimmer.Animate(dimmer).FadeTo(1, kDimSeconds);

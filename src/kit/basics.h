@@ -5,6 +5,7 @@
 #include "engine/draw/image.h"
 #include "engine/text/text.h"
 #include "engine/ui/layout.h"
+#include "kit/covered_fill.h"
 #include "kit/palette.h"
 
 namespace mm::kit {
@@ -60,7 +61,7 @@ Image& Slab(Node& parent, const Hue& hue, const Spot& spot);
 Image& Disc(Node& parent, const Hue& hue, const Spot& spot);
 
 // Darkens all of `parent` and takes the pointer; it fades in.
-Node& Dimmer(Node& parent);
+CoveredFill& Dimmer(Node& parent);
 // The night gradient with soft lights, over all of `parent`; it takes the pointer.
 Node& NightBackdrop(Node& parent);
 

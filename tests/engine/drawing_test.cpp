@@ -11,6 +11,8 @@
 #include "engine/draw/painter.h"
 #include "engine/draw/warm_up.h"
 #include "engine/text/glyph_library.h"
+#include "kit/covered_fill.h"
+#include "kit/palette.h"
 #include "tests/engine/offscreen_app.h"
 #include "tests/support/eventually.h"
 
@@ -79,6 +81,18 @@ TEST_F(Drawing, ChangedRowsOfAStreamedTextureShowWithTheirEdgeAndTheOthersStay) 
   // Near the top and the bottom the filter reads the edge, which follows the rows it repeats.
   ExpectColor({0, 146}, kBlue);
   ExpectColor({0, -146}, kRed);
+}
+
+TEST_F(Drawing, ADerivedPictureShowsTheOriginalsPixelsAsItsChangeLeavesThem) {
+  const auto toBlue = [](Bitmap& bitmap) {
+    for (Bitmap::Pixel& pixel : bitmap.pixels)
+      pixel = {0, 0, pixel.a, pixel.a};
+  };
+  ASSERT_TRUE(app.Pictures().Derive("kit/panel_plain@blue", "kit/panel_plain", toBlue));
+  Image& image = Placed(stage.Add<Image>("kit/panel_plain"), {.width = 400, .height = 400});
+  ExpectColor({0, 0}, kWhite);
+  image.SetSprite("kit/panel_plain@blue");
+  ExpectColor({0, 0}, kBlue);
 }
 
 TEST_F(Drawing, AtlasSpaceIsUsedAgain) {
@@ -356,6 +370,45 @@ TEST_F(Drawing, WhatAnOpaqueLayerHidesEntirelyIsNotDrawn) {
     app.Objects().FreeCondemned();
   }
   ExpectColor({0, 400}, kRed);
+}
+
+// A dimmer leaves out the middle of the popup's frame over it, where the frame's opaque pixels hide
+// it, and draws the same pixels; while the frame would let it show there, it dims all of it.
+TEST_F(Drawing, AFillLeavesOutTheMiddleOfTheOpaqueFrameOverIt) {
+  // The frame's middle, 640 by 728 of the canvas's 1080 by 1920.
+  constexpr float kMiddleWindows = 640.f * 728 / (1080 * 1920);
+  Placed(stage.Add<ColorFill>(kRed), {.width = 200, .height = 200});
+  auto& dimmer = stage.Add<kit::CoveredFill>(kit::kDimmer);
+  dimmer.Stretch();
+  Image& frame = Placed(stage.Add<Image>("kit/panel_frame"), {.width = 800, .height = 900});
+  const std::string dimmedWhole = CapturePng(app).value();
+  app.Drawing().DrawFrame();
+  const float wholeWindows = app.Drawing().FilledWindows();
+
+  dimmer.LeaveOut(frame);
+  EXPECT_EQ(CapturePng(app).value(), dimmedWhole);
+  app.Drawing().DrawFrame();
+  EXPECT_NEAR(app.Drawing().FilledWindows(), wholeWindows - kMiddleWindows, 0.01);
+
+  struct Case {
+    const char* name;
+    float alpha = 1, rotation = 0;
+    Color color = kWhite;
+  };
+  const Case cases[] = {
+      {.name = "faded", .alpha = 0.99f},
+      {.name = "turned", .rotation = 1},
+      {.name = "see-through colour", .color = kWhite.WithAlpha(0.99f)},
+  };
+  for (const Case& test : cases) {
+    frame.SetAlpha(test.alpha);
+    frame.SetRotation(test.rotation);
+    frame.SetColor(test.color);
+    app.Drawing().DrawFrame();
+    EXPECT_NEAR(app.Drawing().FilledWindows(), wholeWindows, 0.01) << test.name;
+  }
+  frame.SetActive(false);
+  ExpectColor({0, 0}, kRed * (1 - kit::kDimmer.a) + kit::kDimmer * kit::kDimmer.a);
 }
 
 // A white square in its colour, counting the times that it is batched.

@@ -112,10 +112,26 @@ void Image::DrawWhole(Painter& painter, const Rect& rect) {
              FilledArea(_fit == ImageFit::Cover ? rect : whole), OwnColor());
 }
 
+std::optional<Rect> Image::SlicedMiddle() const {
+  if (!_raster || !_drawn || _fill < 1 || _fillMode == FillMode::Clockwise || OwnColor().a < 1 ||
+      !_asset || !_asset->slices) {
+    return {};
+  }
+  const Rect rect = LocalRect();
+  const Insets& slices = *_asset->slices;
+  const float scale = SliceScaleWithin(rect);
+  return Rect{rect.min + Vec2(slices.left, slices.bottom) * scale,
+              rect.max - Vec2(slices.right, slices.top) * scale};
+}
+
+float Image::SliceScaleWithin(const Rect& rect) const {
+  const Vec2 room = rect.Size() / glm::max(_asset->slices->Total(), Vec2(1e-3f));
+  return std::min({_sliceScale, room.x, room.y});
+}
+
 void Image::DrawSliced(Painter& painter, const Rect& rect) {
   const Insets& slices = *_asset->slices;
-  const Vec2 room = rect.Size() / glm::max(slices.Total(), Vec2(1e-3f));
-  const float scale = std::min({_sliceScale, room.x, room.y});
+  const float scale = SliceScaleWithin(rect);
   const Region* picture = RasterFor(painter, scale);
   if (!picture) return;
   const Vec2 low(slices.left, slices.bottom), high(slices.right, slices.top);

@@ -35,6 +35,12 @@ class Image : public Node {
   void SetSliceScale(float scale) { _sliceScale = scale; }
   // Hides the picture, but not the node's children.
   void SetDrawn(bool drawn) { _drawn = drawn; }
+  // Where the middle cell of a nine-sliced picture falls in the node's rectangle, when the picture
+  // is drawn whole in its own colour, unfaded, and its raster has been shown: what art that fills
+  // its middle with opaque pixels hides there. Empty otherwise.
+  std::optional<Rect> SlicedMiddle() const;
+  // Whether the picture has been drawn, from a raster of its own or one that stands in for it.
+  bool HasRaster() const { return _raster != nullptr; }
 
  protected:
   void OnStart() override { Asset(); }
@@ -48,6 +54,7 @@ class Image : public Node {
   PictureAsset* Asset() const;
   const Region* RasterFor(Painter& painter, float unitsPerNaturalUnit);
   Rect FilledArea(const Rect& rect) const;
+  float SliceScaleWithin(const Rect& rect) const;
   void DrawSliced(Painter& painter, const Rect& rect);
   void DrawWhole(Painter& painter, const Rect& rect);
 

@@ -94,6 +94,16 @@ std::shared_ptr<PictureAsset> PictureLibrary::Lookup(const Sprite& path) {
              PictureAsset{path, source, source->naturalSize, source->slices});
 }
 
+bool PictureLibrary::Derive(const Sprite& path, const Sprite& from, PixelChange change) {
+  if (_assets.contains(path)) return true;
+  const std::shared_ptr<PictureAsset> original = Require(from);
+  if (!original) return false;
+  const auto source = ChangedPicture(original->source, path, std::move(change));
+  _assets[path] = std::make_shared<PictureAsset>(
+      PictureAsset{path, source, source->naturalSize, source->slices});
+  return true;
+}
+
 std::shared_ptr<PictureAsset> PictureLibrary::Require(const Sprite& path) {
   auto asset = Lookup(path);
   if (asset || path.empty() || !_missing.insert(path).second) return asset;

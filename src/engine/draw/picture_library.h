@@ -14,6 +14,7 @@
 #include "engine/core/worker_pool.h"
 #include "engine/draw/atlas.h"
 #include "engine/pictures/bitmap.h"
+#include "engine/pictures/changed_picture.h"
 #include "engine/pictures/raster_cache.h"
 
 namespace mm {
@@ -75,6 +76,10 @@ class PictureLibrary {
   bool Exists(const Sprite& path) { return Lookup(path) != nullptr; }
   // Forgets what was read, after the file behind an absolute path has changed.
   void Forget(const Sprite& path) { _assets.erase(path); }
+  // Makes `path` name a picture whose every raster is one of `from`'s, changed by `change` on the
+  // thread that makes it. One path stands for one change: its rasters are kept on disk under it.
+  // False, and nothing named, when `from` is missing.
+  bool Derive(const Sprite& path, const Sprite& from, PixelChange change);
 
   // Null for a missing picture, which is a fault unless it is a downloaded file.
   std::shared_ptr<PictureAsset> Require(const Sprite& path);

@@ -65,17 +65,18 @@ void AddShape(Node& parent, const Shape& shape, Vec2 at, float rotation) {
 
 void BoardFrame::Build() {
   Node& art = kit::Group(*this, {.scale = _cellSize / kArtCell});
+  // Each cell is one opaque picture of the floor with the cell on it, rather than the cell drawn
+  // over a square of floor: on a software renderer the floor under the cells was a fifth of the
+  // board's pixels. The outline's parts lie only on the floor around the cells, so they may come
+  // after.
   for (const Cell cell : _cells) {
-    AddShape(art, {"board_frame/floor", Vec2(kArtCell + kOverlap)}, CenterOf(cell), 0);
+    AddShape(art, {"board_frame/floor_cell", Vec2(kArtCell + kOverlap)}, CenterOf(cell), 0);
   }
   for (const Cell cell : _cells) {
     for (const BoardPiece::EnumDirection direction : PieceOf(cell, _cells).activeDirections) {
       const PartLook& part = kParts[static_cast<size_t>(direction)];
       AddShape(art, part.shape, CenterOf(cell) + part.at, part.rotation);
     }
-  }
-  for (const Cell cell : _cells) {
-    kit::Picture(art, "board_frame/cell", {.at = CenterOf(cell)});
   }
 }
 
