@@ -7,10 +7,11 @@
 
 namespace mm::server {
 
-PlayerDirectory::PlayerDirectory(Backend& backend) : _players(backend.players.All()) {
-  const int days = backend.DaysOpen();
+// The days are asked once: each asking reads the time zone's file again.
+PlayerDirectory::PlayerDirectory(Backend& backend)
+    : _days(backend.DaysOpen()), _players(backend.players.All()) {
   for (int id = 1; id <= kSimulatedPlayerCount; ++id) {
-    _discoballs.push_back(SimulatedProfile(id, days).discoballs);
+    _discoballs.push_back(SimulatedProfile(id, _days).discoballs);
   }
   for (const Player& player : _players) {
     _discoballs.push_back(player.profile.discoballs);

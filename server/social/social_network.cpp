@@ -173,7 +173,7 @@ QueueResponse SocialNetwork::ViewOf(int player, bool withSuggestions) {
 }
 
 std::optional<SocialUserDto> SocialNetwork::ProfileOf(int id, const PlayerDirectory& players) {
-  if (IsSimulatedPlayer(id)) return SimulatedProfile(id, _backend.DaysOpen());
+  if (IsSimulatedPlayer(id)) return SimulatedProfile(id, players.DaysOpen());
   const Player* player = players.Find(id);
   if (!player) return std::nullopt;
   const Userdata& profile = player->profile;
