@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "core/backend/response_data.h"
 #include "server/features.h"
 
 namespace mm::server {
@@ -11,11 +10,26 @@ namespace {
 
 constexpr std::string_view kApiPrefix = "/api/v1";
 constexpr std::string_view kDashboardPrefix = "/dashboard/v1";
+// Room for the envelope's own text, and for the escapes of a payload's quotes, of which there is
+// about one in eight bytes.
+constexpr size_t kEnvelopeBytes = 48;
+constexpr size_t kQuotesPerEscape = 8;
 
+// The reply envelope of ResponseData, written as ToJson writes it but straight around the payload's
+// text, which is long: that text is Dump's, valid UTF-8 with its control characters escaped, so a
+// backslash before each quote and backslash is all that its quoting takes.
 HttpResponse Envelope(int status, const Json& payload) {
-  const ResponseData envelope{.successful = status == 200 ? "true" : "false",
-                              .payload = payload.Dump()};
-  return {.status = status, .body = ToJson(envelope), .contentType = "application/json"};
+  const std::string text = payload.Dump();
+  std::string body = R"({"successful":")";
+  body.reserve(text.size() + text.size() / kQuotesPerEscape + kEnvelopeBytes);
+  body += status == 200 ? "true" : "false";
+  body += R"(","payload":")";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') body += '\\';
+    body += c;
+  }
+  body += R"("})";
+  return {.status = status, .body = std::move(body), .contentType = "application/json"};
 }
 
 }  // namespace

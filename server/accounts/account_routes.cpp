@@ -52,11 +52,11 @@ std::vector<EventResponse> ReceiveEvents(Backend& backend, Player player,
     player.profile.country_iso = before.country_iso;
     if (player.profile.name == Userdata::kDefaultName) player.profile.name = before.name;
     player.lastSeen = backend.clock.Now();
-    backend.players.Save(player);
-
     Record(backend, player, event);
     if (event.key == EVENT_TYPE::PUSH_TOKEN) answers.push_back({event.key, std::nullopt});
   }
+  // Only the latest event's profile stays, and nothing in between reads it from the table.
+  if (!events.empty()) backend.players.Save(player);
   return answers;
 }
 

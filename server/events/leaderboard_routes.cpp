@@ -25,8 +25,10 @@ LeaderboardDataDto LeaderboardFor(const Player& viewer, Backend& backend, Social
     if (EqualsIgnoreCase(countryIso, viewer.profile.country_iso)) country.push_back(world.back());
     if (friendIds.contains(id)) friends.push_back(world.back());
   };
+  // Asked once: each asking reads the time zone's file again.
+  const int days = backend.DaysOpen();
   for (int id = 1; id <= kSimulatedPlayerCount; ++id) {
-    const SocialUserDto user = SimulatedProfile(id, backend.DaysOpen());
+    const SocialUserDto user = SimulatedProfile(id, days);
     add(id, user.discoballs, user.countryIso);
   }
   for (const Player& player : backend.players.All()) {

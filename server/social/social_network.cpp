@@ -29,18 +29,6 @@ SocialSettings ReadSettings(const Backend& backend) {
   }
 }
 
-int GlobalRank(Backend& backend, int discoballs) {
-  const int days = backend.DaysOpen();
-  int rank = 1;
-  for (int id = 1; id <= kSimulatedPlayerCount; ++id) {
-    rank += SimulatedProfile(id, days).discoballs > discoballs;
-  }
-  for (const Player& other : backend.players.All()) {
-    rank += other.profile.discoballs > discoballs;
-  }
-  return rank;
-}
-
 }  // namespace
 
 SocialNetwork::SocialNetwork(Backend& backend)
@@ -91,7 +79,7 @@ void SocialNetwork::ApplyFriendAction(int player, SOCIAL_ACTION_TYPE action,
   } else if (action == SOCIAL_ACTION_TYPE::REMOVE_FRIEND) {
     _friendships.Remove(player, request.userId);
     _battles.RemoveBetween(player, request.userId);
-  } else if (ProfileOf(request.userId)) {
+  } else if (ProfileOf(request.userId, PlayerDirectory(_backend))) {
     _friendships.Request(player, request.userId, now);
   }
 }
@@ -175,17 +163,18 @@ QueueResponse SocialNetwork::ViewOf(int player, bool withSuggestions) {
   for (const Battle& battle : _battles.Of(player)) {
     if (battle.WaitsFor() == player) battles.push_back(battle.SeenBy(player));
   }
-  return {.FriendsList = FriendsOf(player),
-          .RequestList = ProfilesOf(_friendships.RequestsTo(player)),
-          .SuggestionList = ProfilesOf(suggested),
+  const PlayerDirectory players(_backend);
+  return {.FriendsList = FriendsOf(player, players),
+          .RequestList = ProfilesOf(_friendships.RequestsTo(player), players),
+          .SuggestionList = ProfilesOf(suggested, players),
           .BattlesList = battles,
           .SendAblesGifts = _gifts.SentOn(_backend.clock.Now(), player),
           .CurrentUserGift = _gifts.Uncollected(player)};
 }
 
-std::optional<SocialUserDto> SocialNetwork::ProfileOf(int id) {
-  if (IsSimulatedPlayer(id)) return SimulatedProfile(id, _backend.DaysOpen());
-  const std::optional<Player> player = _backend.players.Find(id);
+std::optional<SocialUserDto> SocialNetwork::ProfileOf(int id, const PlayerDirectory& players) {
+  if (IsSimulatedPlayer(id)) return SimulatedProfile(id, players.DaysOpen());
+  const Player* player = players.Find(id);
   if (!player) return std::nullopt;
   const Userdata& profile = player->profile;
   SocialUserDto user;
@@ -201,36 +190,43 @@ std::optional<SocialUserDto> SocialNetwork::ProfileOf(int id) {
   // A picture chosen on the device is known by a name in that device's cache, not an address.
   user.showAvatar = profile.avatar_url.starts_with("http");
   user.friendStatus = FRIEND_STATUS::NOT_FRIENDS;
-  user.globalRank = GlobalRank(_backend, profile.discoballs);
+  user.globalRank = players.GlobalRank(profile.discoballs);
   return user;
 }
 
-std::optional<SocialUserDto> SocialNetwork::ProfileSeenBy(int viewer, int id) {
-  if (_friendships.AreFriends(viewer, id)) {
-    for (SocialUserDto& user : FriendsOf(viewer)) {
-      if (user.userId == id) return std::move(user);
-    }
-  }
-  std::optional<SocialUserDto> user = ProfileOf(id);
-  if (user && Has(_friendships.RequestsFrom(viewer), id)) {
-    user->friendStatus = FRIEND_STATUS::PENDING;
-  }
-  return user;
-}
-
-std::vector<SocialUserDto> SocialNetwork::ProfilesOf(const std::vector<int>& ids) {
-  std::vector<SocialUserDto> users;
+std::vector<std::optional<SocialUserDto>> SocialNetwork::ProfilesSeenBy(
+    int viewer, const std::vector<int>& ids) {
+  const PlayerDirectory players(_backend);
+  const std::vector<SocialUserDto> friends = FriendsOf(viewer, players);
+  const std::vector<int> asked = _friendships.RequestsFrom(viewer);
+  std::vector<std::optional<SocialUserDto>> users;
   for (const int id : ids) {
-    if (auto user = ProfileOf(id)) users.push_back(std::move(*user));
+    if (const auto friendRow = std::ranges::find(friends, id, &SocialUserDto::userId);
+        friendRow != friends.end()) {
+      users.emplace_back(*friendRow);
+      continue;
+    }
+    std::optional<SocialUserDto> user = ProfileOf(id, players);
+    if (user && Has(asked, id)) user->friendStatus = FRIEND_STATUS::PENDING;
+    users.push_back(std::move(user));
   }
   return users;
 }
 
-std::vector<SocialUserDto> SocialNetwork::FriendsOf(int player) {
+std::vector<SocialUserDto> SocialNetwork::ProfilesOf(const std::vector<int>& ids,
+                                                     const PlayerDirectory& players) {
+  std::vector<SocialUserDto> users;
+  for (const int id : ids) {
+    if (auto user = ProfileOf(id, players)) users.push_back(std::move(*user));
+  }
+  return users;
+}
+
+std::vector<SocialUserDto> SocialNetwork::FriendsOf(int player, const PlayerDirectory& players) {
   const std::vector<Battle> battles = _battles.Of(player);
   std::vector<SocialUserDto> friends;
   for (const Friendship& friendship : _friendships.Of(player)) {
-    std::optional<SocialUserDto> user = ProfileOf(friendship.friendId);
+    std::optional<SocialUserDto> user = ProfileOf(friendship.friendId, players);
     if (!user) continue;
     user->isFriend = true;
     user->friendStatus = FRIEND_STATUS::FRIENDS;

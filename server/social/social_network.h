@@ -2,10 +2,12 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "server/social/battles.h"
 #include "server/social/friendships.h"
 #include "server/social/gifts.h"
+#include "server/social/player_directory.h"
 #include "social/queue/social_messages.h"
 
 namespace mm::server {
@@ -28,8 +30,9 @@ class SocialNetwork {
   void Welcome(int player);
 
   QueueResponse ViewOf(int player, bool withSuggestions);
-  // Any player, real or simulated, with how they stand to the viewer.
-  std::optional<SocialUserDto> ProfileSeenBy(int viewer, int id);
+  // Any players, real or simulated, each with how they stand to the viewer; nothing for an id that
+  // is nobody's. The viewer's friends and requests are looked up once for all of them.
+  std::vector<std::optional<SocialUserDto>> ProfilesSeenBy(int viewer, const std::vector<int>& ids);
 
  private:
   void ApplyFriendAction(int player, SOCIAL_ACTION_TYPE action, const FriendRequest& request);
@@ -38,9 +41,10 @@ class SocialNetwork {
   void PlayRound(int player, int battleId, int round, BATTLE_RESULT result);
   void SimulateGifts(int player);
 
-  std::optional<SocialUserDto> ProfileOf(int id);
-  std::vector<SocialUserDto> ProfilesOf(const std::vector<int>& ids);
-  std::vector<SocialUserDto> FriendsOf(int player);
+  std::optional<SocialUserDto> ProfileOf(int id, const PlayerDirectory& players);
+  std::vector<SocialUserDto> ProfilesOf(const std::vector<int>& ids,
+                                        const PlayerDirectory& players);
+  std::vector<SocialUserDto> FriendsOf(int player, const PlayerDirectory& players);
   std::vector<int> StrangersFor(int player);
 
   Backend& _backend;

@@ -213,14 +213,20 @@ std::string ToJson(const T& value) {
   return WriteJson(value).Dump();
 }
 
+// Nothing when the document is null or does not fit T; `error` then says so.
+template <typename T>
+std::optional<T> ReadDocument(const Json& json, std::string* error = nullptr) {
+  std::optional<T> value = json.As<T>();
+  if (!value && error) *error = "the document does not have the expected shape";
+  return value;
+}
+
 // Nothing when the text is not JSON, is "null" or does not fit T; `error` then says which.
 template <typename T>
 std::optional<T> FromJson(std::string_view text, std::string* error = nullptr) {
   const std::optional<Json> json = Json::Parse(text, error);
   if (!json) return std::nullopt;
-  std::optional<T> value = json->As<T>();
-  if (!value && error) *error = "the document does not have the expected shape";
-  return value;
+  return ReadDocument<T>(*json, error);
 }
 
 // Overwrites the members that the text has and keeps the rest. After a failure some may be changed.

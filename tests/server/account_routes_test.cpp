@@ -50,6 +50,22 @@ TEST_F(AccountRoutes, AnEventSentTwiceIsPublishedOnce) {
   EXPECT_EQ(backend.players.FindByToken(user.token)->profile.cash, 70);
 }
 
+TEST_F(AccountRoutes, EachEventIsPublishedWithItsProfileAndTheLatestIsStored) {
+  const Userdata user = Register();
+  std::vector<int> published;
+  backend.OnEvent(
+      [&](const PlayerEvent& event) { published.push_back(event.player.profile.cash); });
+  std::vector<Events> events(3);
+  for (int i = 0; i < 3; ++i) {
+    events[i].key = EVENT_TYPE::AUTH;
+    events[i].event_id = std::to_string(10 + i);
+    events[i].value.user.cash = 30 - 10 * i;
+  }
+  Payload(Api("POST", "/events", user.token, ToJson(EventsBody{ToJson(events)})));
+  EXPECT_EQ(published, (std::vector{30, 20, 10}));
+  EXPECT_EQ(backend.players.FindByToken(user.token)->profile.cash, 10);
+}
+
 TEST_F(AccountRoutes, BadRequestsGetAnErrorAndChangeNothing) {
   const Userdata user = Register();
   const std::string event = EventBody(EVENT_TYPE::AUTH, "1", 70);

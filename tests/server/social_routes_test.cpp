@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "platform/lists.h"
 #include "platform/time_units.h"
+#include "server/events/ranking.h"
 #include "server/simulated_players.h"
+#include "server/social/social_network.h"
 #include "social/queue/action_queue.h"
 #include "social/queue/social_messages.h"
 #include "tests/server/routes_fixture.h"
@@ -152,6 +155,49 @@ TEST_F(SocialRoutesTest, SimulatedPlayersKeepALonePlayerCompany) {
   ASSERT_EQ(answered.CurrentUserGift->size(), 1u);
   Poll(ann, {Action(COLLECT_GIFT, GiftRequest{.giftId = answered.CurrentUserGift->at(0).giftId})});
   EXPECT_TRUE(Poll(ann).CurrentUserGift->empty()) << "one gift a day from each friend";
+}
+
+TEST_F(SocialRoutesTest, RankingRowsShowEachPlayerAsTheViewerSeesThem) {
+  constexpr int kSimulatedFriend = 7;
+  constexpr int kNobody = 999999;
+  Befriend(ann, bob);
+  Poll(ann, {Challenge(bob, WIN), Action(FRIEND_REQUEST, FriendRequest{kSimulatedFriend}),
+             Action(FRIEND_REQUEST, FriendRequest{eve})});
+  // As many disco balls as a simulated player has, who is then not ahead of him.
+  const int tiedDiscoballs = SimulatedProfile(14, 0).discoballs;
+  const int zed = backend.players.Create({.discoballs = tiedDiscoballs}, clock.Now()).id;
+  const std::vector<SocialUserDto> friends = Poll(ann).FriendsList.value();
+  ASSERT_EQ(friends.size(), 2u);
+
+  SocialNetwork network(backend);
+  const std::vector<PlayerRankDto> rows = RankingRows(
+      {{ann, 0}, {eve, 10}, {kSimulatedFriend, 20}, {bob, 30}, {zed, 40}, {kNobody, 90}}, ann,
+      network);
+  ASSERT_EQ(rows.size(), 5u) << "a standing of nobody's keeps its place but shows no row";
+  const auto seen = [](const PlayerRankDto& row) {
+    return ToJson(static_cast<const SocialUserDto&>(row));
+  };
+  EXPECT_EQ(rows[0].userId, zed);
+  EXPECT_EQ(rows[0].rank, 2);
+  EXPECT_EQ(rows[0].friendStatus, FRIEND_STATUS::NOT_FRIENDS);
+  int ahead = 0;
+  for (int id = 1; id <= kSimulatedPlayerCount; ++id) {
+    ahead += SimulatedProfile(id, 0).discoballs > tiedDiscoballs;
+  }
+  EXPECT_EQ(rows[0].globalRank, ahead + 1);
+  for (const SocialUserDto& friendRow : friends) {
+    const PlayerRankDto* row = FindBy(rows, friendRow.userId, &PlayerRankDto::userId);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(seen(*row), ToJson(friendRow)) << "a friend's row is the friend's own entry";
+  }
+  EXPECT_EQ(FindBy(rows, bob, &PlayerRankDto::userId)->roundNumber, 1);
+  EXPECT_EQ(rows[3].userId, eve);
+  EXPECT_EQ(rows[3].friendStatus, FRIEND_STATUS::PENDING);
+  EXPECT_EQ(rows[4].userId, ann);
+  EXPECT_EQ(rows[4].rank, 6);
+  EXPECT_TRUE(rows[4].highlight);
+  EXPECT_EQ(rows[4].friendStatus, FRIEND_STATUS::NOT_FRIENDS);
+  EXPECT_EQ(std::ranges::count(rows, true, &PlayerRankDto::highlight), 1);
 }
 
 }  // namespace

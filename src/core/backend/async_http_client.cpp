@@ -66,16 +66,15 @@ Task<std::optional<std::string>> AsyncHttpClient::GetBinary(std::string url) {
   co_return std::nullopt;
 }
 
-Task<std::optional<std::string>> AsyncHttpClient::SendRequest(HttpRequest request,
-                                                              bool synthesize) {
-  const HttpResponse response = co_await Fetch(request);
+Task<std::optional<ParsedJson>> AsyncHttpClient::SendRequest(HttpRequest request, bool synthesize) {
+  HttpResponse response = co_await Fetch(request);
   if (!response.Ok()) {
     WexaLogger::Log(*this, "Failed: " + response.ErrorText());
     WexaLogger::Log(*this, "Response: " + WexaLogger::Excerpt(*this, response.body));
     LogFailure(response, "Failed request url: " + request.url);
     co_return std::nullopt;
   }
-  if (synthesize) co_return response.body;
+  if (synthesize) co_return ParsedJson::Of(std::move(response.body));
 
   const auto envelope = JsonSerializationOption::Deserialize<ResponseData>(*this, response.body);
   if (!envelope) {

@@ -65,13 +65,13 @@ class AsyncHttpClient : public Object {
 
   template <typename T>
   Task<std::optional<T>> Send(HttpRequest request, bool synthesize) {
-    const std::optional<std::string> answer = co_await SendRequest(std::move(request), synthesize);
+    const std::optional<ParsedJson> answer = co_await SendRequest(std::move(request), synthesize);
     if (!answer) co_return std::nullopt;
     co_return JsonSerializationOption::Deserialize<T>(*this, *answer);
   }
 
-  // The answer's JSON text.
-  Task<std::optional<std::string>> SendRequest(HttpRequest request, bool synthesize);
+  // The answer, parsed once.
+  Task<std::optional<ParsedJson>> SendRequest(HttpRequest request, bool synthesize);
 };
 
 }  // namespace mm

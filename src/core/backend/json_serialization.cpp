@@ -5,6 +5,12 @@
 
 namespace mm {
 
+ParsedJson ParsedJson::Of(std::string text) {
+  ParsedJson parsed{.text = std::move(text)};
+  parsed.json = Json::Parse(parsed.text, &parsed.error);
+  return parsed;
+}
+
 void JsonSerializationOption::LogParseError(const Object& context, std::string_view text,
                                             std::string_view error) {
   WexaLogger::LogError(context, "Could not parse response  " + WexaLogger::Excerpt(context, text));

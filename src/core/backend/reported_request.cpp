@@ -7,15 +7,16 @@
 
 namespace mm {
 
-Task<ReportedRequest::Outcome<std::string>> ReportedRequest::FetchPayload(std::string url,
-                                                                          RequestHeaders headers) {
-  const HttpResponse response = co_await Get<AsyncHttpClient>().Fetch(AsyncHttpClient::MakeRequest(
+Task<ReportedRequest::Outcome<ParsedJson>> ReportedRequest::FetchPayload(std::string url,
+                                                                         RequestHeaders headers) {
+  HttpResponse response = co_await Get<AsyncHttpClient>().Fetch(AsyncHttpClient::MakeRequest(
       "GET", std::move(url), "", JsonSerializationOption::ContentType, headers));
   if (!response.Ok()) {
     Report("Network error occurred: " + response.ErrorText());
     co_return {};
   }
-  const auto [envelope, isUnreadable] = Read<ResponseData>(response.body);
+  const auto [envelope, isUnreadable] =
+      Read<ResponseData>(ParsedJson::Of(std::move(response.body)));
   if (envelope && envelope->IsSuccessful()) co_return {.answer = envelope->Answer()};
   co_return {.isUnreadable = isUnreadable};
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/backend/json_serialization.h"
 #include "core/backend/request_header.h"
 #include "engine/core/object.h"
 #include "platform/json.h"
@@ -22,21 +23,23 @@ class ReportedRequest : public Object {
 
   template <typename T>
   Task<Outcome<T>> Send(std::string url, RequestHeaders headers) {
-    const Outcome<std::string> payload = co_await FetchPayload(std::move(url), std::move(headers));
+    const Outcome<ParsedJson> payload = co_await FetchPayload(std::move(url), std::move(headers));
     if (!payload.answer) co_return Outcome<T>{.isUnreadable = payload.isUnreadable};
     co_return Read<T>(*payload.answer);
   }
 
  private:
-  Task<Outcome<std::string>> FetchPayload(std::string url, RequestHeaders headers);
+  Task<Outcome<ParsedJson>> FetchPayload(std::string url, RequestHeaders headers);
   void ReportUnreadable(const std::string& error) const;
   void Report(const std::string& message) const;
 
   template <typename T>
-  Outcome<T> Read(const std::string& json) const {
-    if (json == "null") return {};
-    std::string error;
-    if (auto answer = FromJson<T>(json, &error)) return {.answer = std::move(answer)};
+  Outcome<T> Read(const ParsedJson& parsed) const {
+    if (parsed.text == "null") return {};
+    std::string error = parsed.error;
+    std::optional<T> answer;
+    if (parsed.json) answer = ReadDocument<T>(*parsed.json, &error);
+    if (answer) return {.answer = std::move(answer)};
     ReportUnreadable(error);
     return {.isUnreadable = true};
   }

@@ -14,18 +14,19 @@ bool IsName(std::string_view member) { return ToLower(member).ends_with("name");
 
 }  // namespace
 
-std::string ResponseData::Answer() const {
-  std::optional<Json> answer = Json::Parse(payload);
-  if (!answer) return payload;
+ParsedJson ResponseData::Answer() const {
+  ParsedJson answer = ParsedJson::Of(payload);
+  if (!answer.json) return answer;
   bool isCut = false;
-  answer->EditTexts([&isCut](std::string_view member, std::string& text) {
+  answer.json->EditTexts([&isCut](std::string_view member, std::string& text) {
     const int most = IsName(member) ? kNameCharacters : kTextCharacters;
     if (Utf8Length(text) <= most) return;
     text = Utf8Prefix(text, most);
     isCut = true;
   });
-  // Most answers have nothing to cut, and are passed on as they came.
-  return isCut ? answer->Dump() : payload;
+  // Most answers have nothing to cut, and keep their text as it came.
+  if (isCut) answer.text = answer.json->Dump();
+  return answer;
 }
 
 }  // namespace mm

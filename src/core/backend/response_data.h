@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/json.h"
+#include "core/backend/json_serialization.h"
 
 namespace mm {
 
@@ -13,8 +13,8 @@ struct ResponseData {
 
   bool IsSuccessful() const { return successful == "true"; }
   // The payload with each of its texts cut to what a screen can show, so that a name of megabytes
-  // cannot fill the saved game with its copies.
-  std::string Answer() const;
+  // cannot fill the saved game with its copies; parsed, and as text.
+  ParsedJson Answer() const;
 
   void Fields(JsonFields& f) {
     f("successful", successful);

@@ -24,7 +24,7 @@ std::string ResultOf(const Object& context, const std::string& url, const HttpRe
     WexaLogger::Log(context, fmt::format("Status code: {}", response.status));
     return RestClient::kErrorStatus;
   }
-  return envelope && envelope->IsSuccessful() ? envelope->Answer() : RestClient::kNoAnswer;
+  return envelope && envelope->IsSuccessful() ? envelope->Answer().text : RestClient::kNoAnswer;
 }
 
 }  // namespace
