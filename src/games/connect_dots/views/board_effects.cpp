@@ -114,7 +114,6 @@ Node& BoardEffects::PreviewLine(Vec2 from, Vec2 to, Color color) {
   Image& beam = kit::Picture(
       line, "connect_dots/beam",
       {.at = {kDotRadius, 0}, .width = length - kDotRadius, .height = 96, .pivot = Anchor::Left});
-  beam.SetFit(ImageFit::Stretch);
   Animate(beam).FadeTo(0.7f, 0.18f).SetLoops(kForever, Looping::BackAndForth);
   kit::Pulse(kit::Picture(line, "connect_dots/line_end", {.at = {length, 0}}), 0.08f, 0.5f);
   return line;
