@@ -8,6 +8,7 @@
 
 #include "engine/core/object_registry.h"
 #include "engine/draw/capture.h"
+#include "engine/draw/draw_list.h"
 #include "engine/draw/painter.h"
 #include "engine/draw/warm_up.h"
 #include "engine/text/glyph_library.h"
@@ -309,6 +310,30 @@ TEST_F(Drawing, TheRasterTallyNamesAPictureMadeAgainWhileItsScreenStays) {
   hideFor(danceFloor, PictureLibrary::kSweepsToForget + 1);
   EXPECT_EQ(pictures.Tally().made, 1);
   EXPECT_TRUE(pictures.Tally().madeAgain.empty());
+}
+
+TEST_F(Drawing, AFadedOutPictureIsGatheredOnlyWhereInputOrItsChildrenNeedIt) {
+  const auto faded = [&](Node& parent, Vec2 at) -> Node& {
+    return Placed(parent.Add<ColorFill>(kRed), {.at = at, .width = 100, .height = 100, .alpha = 0});
+  };
+  Node& glow = faded(stage, {-300, 0});
+  Node& button = faded(stage, {0, 0});
+  button.SetTouchable(true);
+  Node& group = faded(stage, {300, 0});
+  Node& inside = Placed(group.Add<ColorFill>(kGreen), {.width = 50, .height = 50});
+  DrawList list;
+  list.Gather(stage);
+  const auto gathered = [&](const Node& node) {
+    return std::ranges::find(list.Items(), &node, &DrawItem::node) != list.Items().end();
+  };
+  EXPECT_FALSE(gathered(glow));
+  EXPECT_TRUE(gathered(button));
+  EXPECT_TRUE(gathered(group));
+  EXPECT_FALSE(gathered(inside));
+  EXPECT_EQ(app.Input().NodeAt({0, 0}), &button);
+  ExpectColor({-300, 0}, kBlack);
+  glow.SetAlpha(1);
+  ExpectColor({-300, 0}, kRed);
 }
 
 TEST_F(Drawing, AMissingPictureOrSoundIsAFaultButABadDownloadIsNot) {

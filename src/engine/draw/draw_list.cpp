@@ -103,6 +103,7 @@ void DrawList::Visit(Node& node, const DrawItem& parent) {
       .takesInput = parent.takesInput && !node._ignoresInput,
   };
   item.tint.a *= node._alpha;
+  if (DrawsOrTakesNothing(node, item)) return;
   _items.push_back(item);
   if (node._clipRadius) {
     item.clip = AddClip(item, *node._clipRadius);
@@ -110,6 +111,13 @@ void DrawList::Visit(Node& node, const DrawItem& parent) {
   }
   for (Node* child : node._children)
     Visit(*child, item);
+}
+
+// Screens keep faded-out glows and marks, each waiting to show: batching skips them, and a
+// frame need not gather them either. One that is touched or goes back is still found by input.
+bool DrawList::DrawsOrTakesNothing(const Node& node, const DrawItem& item) {
+  return item.tint.a < kInvisible && node._children.empty() && !node._touchable &&
+         !node._backAction;
 }
 
 int DrawList::AddClip(const DrawItem& item, float cornerRadius) {

@@ -17,6 +17,9 @@ struct ClipShape {
   bool Contains(Vec2 point) const;
 };
 
+// An item fainter than this leaves no mark on any pixel.
+constexpr float kInvisible = 0.002f;
+
 // A visible node with all that it inherits.
 struct DrawItem {
   Node* node;
@@ -41,6 +44,7 @@ class DrawList {
 
  private:
   void Visit(Node& node, const DrawItem& parent);
+  static bool DrawsOrTakesNothing(const Node& node, const DrawItem& item);
   void SortByKey();
   int AddClip(const DrawItem& item, float cornerRadius);
 

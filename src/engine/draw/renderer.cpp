@@ -19,7 +19,6 @@ namespace mm {
 namespace {
 
 constexpr SDL_Color kBarColor{0x14, 0x05, 0x2E, 0xFF};
-constexpr float kInvisible = 0.002f;
 constexpr int kDiscSize = 32;
 // How long a frame waits for the new pictures that it shows, within its budget. Whatever takes
 // longer shows in a later frame, so that opening a screen never stalls.
