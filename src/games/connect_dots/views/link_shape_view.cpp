@@ -1,5 +1,7 @@
 #include "games/connect_dots/views/link_shape_view.h"
 
+#include <algorithm>
+
 #include "engine/draw/image.h"
 #include "games/connect_dots/views/tile_art.h"
 #include "kit/basics.h"
@@ -33,6 +35,7 @@ void LinkShapeView::Build() {
     segment.SetActive(false);
     _segments[IndexOf(side)] = segment;
   }
+  ShowWhileLinked();
 }
 
 void LinkShapeView::SetLine(const Sprite& line) {
@@ -58,6 +61,13 @@ void LinkShapeView::Pose(ConnectedDirectionEnum shape, LinkSide side, float prog
   segment.SetFill(from + (to - from) * progress);
   // Most dots hold no links, and a board has many dots.
   segment.SetActive(segment.Fill() > 0);
+  ShowWhileLinked();
+}
+
+// Left out of every frame while no segment shows.
+void LinkShapeView::ShowWhileLinked() {
+  SetActive(std::ranges::any_of(_segments,
+                                [](const Ref<Image>& segment) { return segment->IsActiveSelf(); }));
 }
 
 float LinkShapeView::Reach(LinkSide side) const { return _segments[IndexOf(side)]->Fill(); }

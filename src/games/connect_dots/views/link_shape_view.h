@@ -31,6 +31,7 @@ class LinkShapeView : public Node {
 
  private:
   void Build() override;
+  void ShowWhileLinked();
 
   Sprite _line;
   ConnectedDirectionEnum _shape = ConnectedDirectionEnum::Empty;
