@@ -44,14 +44,38 @@ bool DatabaseError::IsDiskFull() const {
   return _code == SQLITE_FULL || _cause == ENOSPC || _cause == EFBIG;
 }
 
-Statement::Statement(sqlite3* database, std::string_view sql)
-    : _statement(nullptr, sqlite3_finalize) {
+StatementCache::~StatementCache() {
+  for (const auto& [sql, statements] : _idle) {
+    for (sqlite3_stmt* statement : statements)
+      sqlite3_finalize(statement);
+  }
+}
+
+sqlite3_stmt* StatementCache::Take(std::string_view sql) {
+  if (const auto idle = _idle.find(std::string(sql));
+      idle != _idle.end() && !idle->second.empty()) {
+    sqlite3_stmt* statement = idle->second.back();
+    idle->second.pop_back();
+    return statement;
+  }
   sqlite3_stmt* prepared = nullptr;
   const int size = static_cast<int>(sql.size());
-  if (sqlite3_prepare_v2(database, sql.data(), size, &prepared, nullptr) != SQLITE_OK)
-    Fail(database);
-  _statement.reset(prepared);
+  if (sqlite3_prepare_v2(_database, sql.data(), size, &prepared, nullptr) != SQLITE_OK)
+    Fail(_database);
+  return prepared;
 }
+
+void StatementCache::Give(std::string sql, sqlite3_stmt* statement) {
+  // Resetting ends its read of the file, as finalizing would; its error was the last step's.
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  _idle[std::move(sql)].push_back(statement);
+}
+
+void Statement::Return::operator()(sqlite3_stmt* statement) const { cache->Give(sql, statement); }
+
+Statement::Statement(std::shared_ptr<StatementCache> cache, std::string_view sql)
+    : _statement(cache->Take(sql), Return{cache, std::string(sql)}) {}
 
 void Statement::Check(int code) const {
   if (code != SQLITE_OK) Fail(sqlite3_db_handle(_statement.get()));
@@ -106,6 +130,7 @@ Database::Database(const std::filesystem::path& file, Sharing sharing)
   const int code = sqlite3_open(file.c_str(), &opened);
   _database.reset(opened);
   if (code != SQLITE_OK) Fail(opened);
+  _statements = std::make_shared<StatementCache>(opened);
   // Reading it would leave side files that are read-only too, and stay so when it no longer is.
   if (sqlite3_db_readonly(opened, "main") == 1) {
     throw DatabaseError(SQLITE_READONLY, file.filename().string() + " is read-only");

@@ -6,11 +6,15 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace mm {
+
+class StatementCache;
 
 // Every failure below throws this.
 class DatabaseError : public std::runtime_error {
@@ -53,11 +57,37 @@ class Statement {
 
  private:
   friend class Database;
-  Statement(sqlite3* database, std::string_view sql);
+  // Takes the cache's idle statement of that text, or prepares one; it goes back when done.
+  Statement(std::shared_ptr<StatementCache> cache, std::string_view sql);
   void Check(int code) const;
 
-  std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> _statement;
+  struct Return {
+    std::shared_ptr<StatementCache> cache;
+    std::string sql;
+    void operator()(sqlite3_stmt* statement) const;
+  };
+  std::unique_ptr<sqlite3_stmt, Return> _statement;
   int _bound = 0;
+};
+
+// The prepared statements of one database that no query holds, by their text: preparing one costs
+// more than running most of them. Shared by the statements out of it, so that one that outlives
+// its database still has somewhere to go; SQLite closes the file once the last is finalized.
+class StatementCache {
+ public:
+  explicit StatementCache(sqlite3* database) : _database(database) {}
+  StatementCache(const StatementCache&) = delete;
+  StatementCache& operator=(const StatementCache&) = delete;
+  ~StatementCache();
+
+  sqlite3_stmt* Take(std::string_view sql);
+  // Reset and unbound, ready for its next query.
+  void Give(std::string sql, sqlite3_stmt* statement);
+
+ private:
+  sqlite3* _database;
+  // A text may have several idle statements when queries of it were open at once.
+  std::unordered_map<std::string, std::vector<sqlite3_stmt*>> _idle;
 };
 
 // A SQLite file, readable by its owner only, in WAL mode. ":memory:" makes one without a file.
@@ -79,7 +109,7 @@ class Database {
 
   template <typename... Values>
   [[nodiscard]] Statement Query(std::string_view sql, const Values&... values) {
-    Statement statement(_database.get(), sql);
+    Statement statement(_statements, sql);
     (statement.Bind(values), ...);
     return statement;
   }
@@ -100,6 +130,8 @@ class Database {
   int Changes() const;
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
+  // Let go before the database, whose close waits until every statement is finalized.
+  std::shared_ptr<StatementCache> _statements;
 };
 
 // Renames a damaged database and its side files to FILE.damaged-N, with the first N not taken, and
