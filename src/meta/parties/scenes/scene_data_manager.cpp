@@ -56,9 +56,15 @@ void Restart(UserScene& scene) {
 
 }  // namespace
 
+// The server's metadata rewrites the stored parties while the splash shows; reading them again
+// then keeps that parse out of the home's first frame, which asks for them next.
+void SceneDataManager::OnCreate() {
+  Get<SettingsManager>().OnPartyMetadataApplied.Subscribe(*this, [this](auto&) { StoredScenes(); });
+}
+
 // Opening the home or the fans asks for the scenes many times in one frame, and reading them
 // again each time took a third of that frame.
-std::vector<UserScene> SceneDataManager::getUserScenes() const {
+const std::vector<UserScene>& SceneDataManager::StoredScenes() const {
   std::string stored = Prefs().GetString(kScenesKey);
   if (stored.empty() || stored != _readScenesText) {
     _readScenes = LoadJsonList<UserScene>(*this, kScenesKey);
@@ -67,6 +73,8 @@ std::vector<UserScene> SceneDataManager::getUserScenes() const {
   }
   return _readScenes;
 }
+
+std::vector<UserScene> SceneDataManager::getUserScenes() const { return StoredScenes(); }
 
 void SceneDataManager::SetUserScene(const std::vector<UserScene>& user_scenes) const {
   SaveJson(*this, kScenesKey, user_scenes);

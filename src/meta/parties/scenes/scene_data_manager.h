@@ -53,6 +53,9 @@ class SceneDataManager : public IPartyScenes {
   void ResetPartyTasks();
 
  private:
+  void OnCreate() override;
+  // Reads the stored list again only when its text has changed since the last read.
+  const std::vector<UserScene>& StoredScenes() const;
   void EndVipBreaks(int firstId, int lastId);
   bool OpenNextScene(std::vector<UserScene>& scenes, size_t finishedIndex);
   void ReportUnusableScene(const UserScene* scene) const;
