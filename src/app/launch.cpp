@@ -62,7 +62,10 @@ std::unique_ptr<App> MakeApp(Platform& platform, Vec2i windowSize, GameRecords g
   return app;
 }
 
-void ReadAheadForFirstScreens(Platform& platform) { platform.assets.ReadAhead("pictures"); }
+void ReadAheadShippedFiles(Platform& platform) {
+  platform.assets.ReadAhead("pictures");
+  platform.assets.ReadAhead("data/levels");
+}
 
 void OpenFontsAhead(App& app) { app.Typefaces().OpenAhead(); }
 

@@ -15,8 +15,8 @@ class Window;
 std::unique_ptr<App> MakeApp(Platform& platform, Vec2i windowSize, GameRecords games = kGames);
 // Done on the thread that makes the app while the window opens, before anything else reads the
 // shipped files: reads ahead the shipped pictures, which the first screens look up by the hundred
-// on the main thread.
-void ReadAheadForFirstScreens(Platform& platform);
+// on the main thread, and the levels, which a level's first frame counts and reads there.
+void ReadAheadShippedFiles(Platform& platform);
 // Done there once the app is made: opens the typefaces with which the main thread lays out words
 // and finds emoji.
 void OpenFontsAhead(App& app);

@@ -32,7 +32,7 @@ int Play(const LaunchOptions& options) {
   // nothing that they make draws or opens a device. What the first screens would read on the main
   // thread is read there too.
   std::future<std::unique_ptr<App>> made = std::async(std::launch::async, [&] {
-    ReadAheadForFirstScreens(platform);
+    ReadAheadShippedFiles(platform);
     platform.transport = MakeTransport(platform);
     auto app = MakeApp(platform, options.windowSize.value_or(kSizeUntilOpened));
     OpenFontsAhead(*app);

@@ -48,21 +48,35 @@ bool AssetStore::Exists(std::string_view path) const {
   return file && FileExists(*file);
 }
 
+namespace {
+
+// The names directly inside the folder that `prefix` ends with, of the paths that begin with it.
+template <class Files>
+void AddNamesInside(const std::string& prefix, const Files& files, std::set<std::string>& names) {
+  for (auto file = files.lower_bound(prefix); file != files.end(); ++file) {
+    const std::string& path = file->first;
+    if (!path.starts_with(prefix)) break;
+    names.insert(path.substr(prefix.size(), path.find('/', prefix.size()) - prefix.size()));
+  }
+}
+
+}  // namespace
+
 std::vector<std::string> AssetStore::List(std::string_view folder) const {
   const std::optional<fs::path> location = Locate(folder);
   if (!location) return {};
-  std::set<std::string> names;
-  std::error_code missing;
-  for (const fs::directory_entry& entry : fs::directory_iterator(*location, missing)) {
-    names.insert(entry.path().filename());
-  }
   const std::string prefix = std::string(folder) + '/';
-  for (const auto& [name, files] : _mounts) {
-    for (const auto& [path, bytes] : files) {
-      if (!path.starts_with(prefix)) continue;
-      names.insert(path.substr(prefix.size(), path.find('/', prefix.size()) - prefix.size()));
+  std::set<std::string> names;
+  if (IsReadAhead(folder)) {
+    AddNamesInside(prefix, _readAhead, names);
+  } else {
+    std::error_code missing;
+    for (const fs::directory_entry& entry : fs::directory_iterator(*location, missing)) {
+      names.insert(entry.path().filename());
     }
   }
+  for (const auto& [name, files] : _mounts)
+    AddNamesInside(prefix, files, names);
   return {names.begin(), names.end()};
 }
 
@@ -114,6 +128,13 @@ std::optional<const std::string*> AssetStore::FindReadAhead(std::string_view pat
   });
   if (isInside && IsPlainRelativePath(path)) return nullptr;
   return std::nullopt;
+}
+
+bool AssetStore::IsReadAhead(std::string_view folder) const {
+  return std::ranges::any_of(_foldersReadAhead, [folder](const std::string& ahead) {
+    return folder.starts_with(ahead) &&
+           (folder.size() == ahead.size() || folder[ahead.size()] == '/');
+  });
 }
 
 std::optional<fs::path> AssetStore::Locate(std::string_view path) const {

@@ -29,8 +29,9 @@ class AssetStore {
   std::vector<std::string> List(std::string_view folder) const;
   const std::filesystem::path& Root() const { return _root; }
 
-  // Keeps every shipped file under `folder` in memory, so that reading one later makes no call to
-  // the file system: a screen's first frame looks up hundreds of pictures on the main thread.
+  // Keeps every shipped file under `folder` in memory, so that reading or listing one later makes
+  // no call to the file system: a screen's first frame looks up hundreds of pictures on the main
+  // thread, and a level's first frame counts its game's levels and reads one.
   // Must be done before other threads read from the store.
   void ReadAhead(std::string_view folder);
 
@@ -47,6 +48,8 @@ class AssetStore {
   // Whether the path lies in a folder read ahead, and if so the file's bytes, or null when there
   // is no such file.
   std::optional<const std::string*> FindReadAhead(std::string_view path) const;
+  // Whether the folder is one read ahead, or lies inside one.
+  bool IsReadAhead(std::string_view folder) const;
 
   std::filesystem::path _root;
   std::filesystem::path _shippedDir;

@@ -75,6 +75,9 @@ TEST(AssetStore, AnswersFromWhatWasReadAhead) {
   EXPECT_EQ(assets.ReadStart("pictures/more/b.svg", 4), "deep");
   EXPECT_EQ(assets.SizeOf("pictures/more/b.svg"), 6u);
   EXPECT_TRUE(assets.Exists("pictures/more/b.svg"));
+  EXPECT_EQ(assets.List("pictures"), (std::vector<std::string>{"a.svg", "more"}));
+  EXPECT_EQ(assets.List("pictures/more"), std::vector<std::string>{"b.svg"});
+  EXPECT_TRUE(assets.List("pictures/mo").empty());
   for (const char* absent :
        {"pictures/new.svg", "pictures/more", "pictures/../data/settings.json"}) {
     EXPECT_FALSE(assets.Read(absent)) << absent;
@@ -85,6 +88,7 @@ TEST(AssetStore, AnswersFromWhatWasReadAhead) {
   assets.Mount("party", {{"pictures/a.svg", "bundled"}, {"pictures/new.svg", "new"}});
   EXPECT_EQ(assets.Read("pictures/a.svg"), "bundled");
   EXPECT_EQ(assets.Read("pictures/new.svg"), "new");
+  EXPECT_EQ(assets.List("pictures"), (std::vector<std::string>{"a.svg", "more", "new.svg"}));
   assets.Unmount("party");
   EXPECT_EQ(assets.Read("pictures/a.svg"), "shipped");
 }

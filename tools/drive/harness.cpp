@@ -74,7 +74,7 @@ void Harness::StartEmpty() {
   _hasStarted = true;
   Platform& platform = System();
   // As the game does, where the figures are to be the player's.
-  if (DrawsWhole()) ReadAheadForFirstScreens(platform);
+  if (DrawsWhole()) ReadAheadShippedFiles(platform);
   platform.transport = MakeTransport(platform);
   if (_options.prepare) _options.prepare(platform);
   _app = MakeApp(platform, _options.windowSize, _options.games);
