@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/frame_budget.h"
 #include "engine/core/object_registry.h"
 #include "engine/draw/capture.h"
 #include "engine/draw/draw_list.h"
@@ -515,16 +516,14 @@ TEST_F(Drawing, ArrivingCharactersAreBatchedAgainFromTheFirstTextThatLackedThem)
   Placed(stage.Add<CountedFill>(under, kRed), {.at = {0, 300}, .width = 600, .height = 100});
   Text& text = Placed(stage.Add<Text>("", TextStyle{.size = 90}), {.width = 600, .height = 140});
   Placed(stage.Add<CountedFill>(over, kBlue), {.at = {0, -300}, .width = 600, .height = 100});
-  // New words until one arrives within its frame's wait, which a busy machine may outlast.
-  for (const char* word : {"Quartz", "Jumpy", "Vexing", "Blimp", "Fjord", "Wick"}) {
-    text.SetText(word);
-    under = over = 0;
-    app.Budget().Begin();
-    renderer.DrawFrame();
-    if (over == 2) break;
-    app.Glyphs().WaitForAll(renderer);
-  }
-  ASSERT_EQ(over, 2) << "no word arrived within its frame";
+  // The frame's budget reads a clock that stands still, so the frame waits for the new word's
+  // characters however busy the machine is, and they arrive within it.
+  static constexpr FrameBudget::Clock::time_point kStopped{};
+  app.Budget().UseClock([] { return kStopped; });
+  text.SetText("Quartz");
+  app.Budget().Begin();
+  renderer.DrawFrame();
+  ASSERT_EQ(over, 2) << "the word did not arrive within its frame";
   EXPECT_EQ(under, 1);
   const std::string arrived = renderer.ReadPixels(canvas).EncodePng();
 
