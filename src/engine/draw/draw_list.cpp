@@ -7,6 +7,9 @@ namespace mm {
 namespace {
 
 constexpr int kSegmentsPerCorner = 10;
+constexpr size_t kCacheLine = 64;
+// Of what a kind of node adds to `Node`, the part that sizing and drawing it read first.
+constexpr size_t kOwnFieldsAskedFor = 2 * kCacheLine;
 constexpr int kCorners = 4;
 constexpr int kOutlinePoints = kCorners * (kSegmentsPerCorner + 1);
 constexpr std::array<Vec2, kCorners> kCornersInOrder = {Anchor::TopRight, Anchor::TopLeft,
@@ -46,6 +49,12 @@ std::vector<Vec2> RoundedOutline(const Rect& rect, float radius) {
 }
 
 }  // namespace
+
+void AskForMemory(const Node& node) {
+  const auto* bytes = reinterpret_cast<const char*>(&node);
+  for (size_t offset = 0; offset < sizeof(Node) + kOwnFieldsAskedFor; offset += kCacheLine)
+    __builtin_prefetch(bytes + offset);
+}
 
 bool ClipShape::Contains(Vec2 point) const {
   for (size_t i = 0; i < corners.size(); ++i) {
@@ -109,8 +118,21 @@ void DrawList::Visit(Node& node, const DrawItem& parent) {
     item.clip = AddClip(item, *node._clipRadius);
     if (!_clips.back().bounds.Overlaps(_screen.Grown(-1))) return;
   }
+  AskForChildren(node);
   for (Node* child : node._children)
     Visit(*child, item);
+}
+
+// Gathering spent most of its time waiting for each node in turn, wherever in the heap it lies:
+// a node, then its lifetime and its children. Asking for all the children at once, and then for
+// what each points to, before the first is visited lets those reads overlap.
+void DrawList::AskForChildren(const Node& node) {
+  for (const Node* child : node._children)
+    AskForMemory(*child);
+  for (const Node* child : node._children) {
+    __builtin_prefetch(child->Lifetime().get());
+    __builtin_prefetch(child->_children.data());
+  }
 }
 
 // Screens keep faded-out glows and marks, each waiting to show: batching skips them, and a

@@ -20,6 +20,10 @@ struct ClipShape {
 // An item fainter than this leaves no mark on any pixel.
 constexpr float kInvisible = 0.002f;
 
+// Starts reading a node that a walk is about to reach, so that the reads of several nodes overlap
+// rather than wait for each other: the nodes lie all over the heap.
+void AskForMemory(const Node& node);
+
 // A visible node with all that it inherits.
 struct DrawItem {
   Node* node;
@@ -44,6 +48,7 @@ class DrawList {
 
  private:
   void Visit(Node& node, const DrawItem& parent);
+  static void AskForChildren(const Node& node);
   static bool DrawsOrTakesNothing(const Node& node, const DrawItem& item);
   void SortByKey();
   int AddClip(const DrawItem& item, float cornerRadius);

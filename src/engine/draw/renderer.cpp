@@ -23,6 +23,9 @@ constexpr int kDiscSize = 32;
 // How long a frame waits for the new pictures that it shows, within its budget. Whatever takes
 // longer shows in a later frame, so that opening a screen never stalls.
 constexpr std::chrono::milliseconds kPicturePatience{8};
+// How far ahead of the item being batched its node is asked for: far enough for its memory to
+// arrive meanwhile, with few enough in flight that none is pushed out again.
+constexpr size_t kItemsAskedAhead = 6;
 
 Bitmap WhitePixel() {
   Bitmap bitmap({1, 1});
@@ -257,6 +260,7 @@ void Renderer::DrawItemsFrom(size_t first) {
   const std::vector<DrawItem>& items = _list.Items();
   for (size_t i = first; i < items.size(); ++i) {
     const DrawItem& item = items[i];
+    if (i + kItemsAskedAhead < items.size()) AskForMemory(*items[i + kItemsAskedAhead].node);
     if (item.tint.a < kInvisible) continue;
     const Painter::Mark mark = _painter->Batched();
     const int unsettled = UnsettledAnswers();
