@@ -337,6 +337,32 @@ TEST_F(Drawing, AFadedOutPictureIsGatheredOnlyWhereInputOrItsChildrenNeedIt) {
   ExpectColor({-300, 0}, kRed);
 }
 
+TEST_F(Drawing, AListLeavesOutOnlyTheRowsBeyondTheReachOfItsWindow) {
+  Node& window = Placed(stage.Add(), {.width = 200, .height = 200});
+  window.ClipChildren();
+  Node& rows = window.Add();
+  rows.LeaveOutFarChildren();
+  const auto row = [&](float y) -> Node& {
+    return Placed(rows.Add<ColorFill>(kRed), {.at = {0, y}, .width = 200, .height = 100});
+  };
+  // Outside the window, but nearer than its height: what it draws over its edge still shows.
+  Node& near = row(-250);
+  Placed(near.Add<ColorFill>(kGreen), {.at = {0, 200}, .width = 50, .height = 50});
+  Node& far = row(-450);
+  DrawList list;
+  list.Gather(stage);
+  const auto gathered = [&](const Node& node) {
+    return std::ranges::find(list.Items(), &node, &DrawItem::node) != list.Items().end();
+  };
+  EXPECT_TRUE(gathered(near));
+  EXPECT_FALSE(gathered(far));
+  ExpectColor({0, -50}, kGreen);
+  rows.SetY(350);
+  ExpectColor({0, -75}, kRed);
+  far.SetTouchable(true);
+  EXPECT_EQ(app.Input().NodeAt({0, -75}), &far);
+}
+
 TEST_F(Drawing, AMissingPictureOrSoundIsAFaultButABadDownloadIsNot) {
   stage.Add<Image>("no/such_picture");
   stage.Add<Image>((folder.Path() / "gone.png").string());

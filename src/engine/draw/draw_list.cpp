@@ -112,7 +112,7 @@ void DrawList::Visit(Node& node, const DrawItem& parent) {
       .takesInput = parent.takesInput && !node._ignoresInput,
   };
   item.tint.a *= node._alpha;
-  if (DrawsOrTakesNothing(node, item)) return;
+  if (DrawsOrTakesNothing(node, item) || IsFarRow(parent, item)) return;
   _items.push_back(item);
   if (node._clipRadius) {
     item.clip = AddClip(item, *node._clipRadius);
@@ -140,6 +140,14 @@ void DrawList::AskForChildren(const Node& node) {
 bool DrawList::DrawsOrTakesNothing(const Node& node, const DrawItem& item) {
   return item.tint.a < kInvisible && node._children.empty() && !node._touchable &&
          !node._backAction;
+}
+
+// Gathering a long list's rows that no scrolling this frame could bring in took most of its time.
+bool DrawList::IsFarRow(const DrawItem& parent, const DrawItem& item) const {
+  if (!parent.node || !parent.node->_leavesOutFarChildren || item.clip < 0) return false;
+  const Rect& clip = _clips[item.clip].bounds;
+  const Vec2 length = clip.Size();
+  return !clip.Grown(std::max(length.x, length.y)).Overlaps(item.transform.Bounds(item.rect));
 }
 
 int DrawList::AddClip(const DrawItem& item, float cornerRadius) {

@@ -50,6 +50,7 @@ class DrawList {
   void Visit(Node& node, const DrawItem& parent);
   static void AskForChildren(const Node& node);
   static bool DrawsOrTakesNothing(const Node& node, const DrawItem& item);
+  bool IsFarRow(const DrawItem& parent, const DrawItem& item) const;
   void SortByKey();
   int AddClip(const DrawItem& item, float cornerRadius);
 

@@ -158,6 +158,10 @@ class Node : public Object {
   // Cuts the children, and touches on them, to this node's rectangle with rounded corners. A
   // radius of half the side gives a circle.
   void ClipChildren(float cornerRadius = 0) { _clipRadius = cornerRadius; }
+  // For the rows of a long list: a child that lies wholly further outside the clip over it than
+  // the clip's own length is neither drawn nor touched, nor is anything under it. Only for children
+  // that draw within that reach of their rectangles and lift nothing out of the list's order.
+  void LeaveOutFarChildren() { _leavesOutFarChildren = true; }
 
   bool IsTweening() const;
   void KillTweens();
@@ -240,6 +244,7 @@ class Node : public Object {
   std::optional<SortKey> _sortKey;
   std::optional<float> _clipRadius;
   bool _activeSelf = true, _enabled = false, _touchable = false, _ignoresInput = false;
+  bool _leavesOutFarChildren = false;
   std::string _name, _tag;
   std::function<void()> _backAction;
 };

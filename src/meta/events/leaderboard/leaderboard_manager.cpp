@@ -39,6 +39,7 @@ void LeaderboardManager::Build() {
   content = scrollView->SetContent<Column>(LayoutOptions{.padding = {.top = 10, .bottom = 30}});
   content->SetWidth(kColumnWidth);
   mainPlayersVbox = content->Add<Column>();
+  mainPlayersVbox->LeaveOutFarChildren();
   for (size_t index = 0; index < kRowPool; ++index) {
     _leaderboardPlayers.push_back(mainPlayersVbox->Add<LeaderboardPlayer>());
     _leaderboardPlayers.back()->SetActive(false);

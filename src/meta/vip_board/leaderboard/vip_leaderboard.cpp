@@ -52,6 +52,7 @@ void VipLeaderboard::BuildPanel() {
                                                      .height = kListTop - kListBottom});
   Node& list = scroll.SetContent<Column>(
       LayoutOptions{.spacing = kRowPitch - 128, .padding = {.top = 20, .bottom = 20}});
+  list.LeaveOutFarChildren();
   for (int row = 0; row < kRows; ++row) {
     _leaderboardPlayers.push_back(list.Add<VipLeaderboardPlayer>(row));
   }
