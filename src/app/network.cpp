@@ -50,6 +50,9 @@ class StandIn {
       platform.prefs.DeleteKey("token");
     }
     _backend.emplace(file, platform.assets, platform.clock, _random);
+    // It answers on the game's main thread, whose frames would otherwise wait for the sync that
+    // ends each fold of the database's journal.
+    _backend->db.FoldInBackground();
   }
 
   static bool IsSound(const std::filesystem::path& file) {

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/journal_folder.h"
+
 namespace mm {
 namespace {
 
@@ -143,6 +145,10 @@ Database::Database(const std::filesystem::path& file, Sharing sharing)
                       kCheckpointPages, kJournalBytes));
 }
 
+Database::Database(Database&&) noexcept = default;
+Database& Database::operator=(Database&&) noexcept = default;
+Database::~Database() = default;
+
 void Database::Execute(const std::string& sql) {
   if (sqlite3_exec(_database.get(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
     Fail(_database.get());
@@ -156,6 +162,23 @@ int Database::Changes() const { return sqlite3_changes(_database.get()); }
 bool Database::IsSound() {
   Statement check = Query("PRAGMA quick_check");
   return check.Step() && check.Text(0) == "ok";
+}
+
+void Database::FoldInBackground() {
+  Statement locking = Query("PRAGMA locking_mode");
+  if (!locking.Step() || locking.Text(0) != "normal") {
+    throw DatabaseError(SQLITE_MISUSE, "only a shared database is folded in the background");
+  }
+  _folder = std::make_unique<JournalFolder>(sqlite3_db_filename(_database.get(), "main"),
+                                            kCheckpointPages);
+  // Takes the place of SQLite's own folding, which is this same call back.
+  sqlite3_wal_hook(
+      _database.get(),
+      [](void* folder, sqlite3*, const char*, int journalPages) {
+        static_cast<JournalFolder*>(folder)->Committed(journalPages);
+        return SQLITE_OK;
+      },
+      _folder.get());
 }
 
 bool Database::HasTable(std::string_view name) {

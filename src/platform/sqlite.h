@@ -14,6 +14,7 @@ struct sqlite3_stmt;
 
 namespace mm {
 
+class JournalFolder;
 class StatementCache;
 
 // Every failure below throws this.
@@ -103,6 +104,9 @@ class Database {
   };
 
   explicit Database(const std::filesystem::path& file, Sharing sharing = Sharing::kShared);
+  Database(Database&&) noexcept;
+  Database& operator=(Database&&) noexcept;
+  ~Database();
 
   // Any number of statements without parameters, such as a schema.
   void Execute(const std::string& sql);
@@ -126,12 +130,19 @@ class Database {
   bool IsSound();
   bool HasTable(std::string_view name);
 
+  // From now on its journal is folded back into the file on a thread of its own rather than by the
+  // commit that filled it, for a connection whose commits must not wait for the disk. Only for a
+  // shared file, which a second connection can open.
+  void FoldInBackground();
+
  private:
   int Changes() const;
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
   // Let go before the database, whose close waits until every statement is finalized.
   std::shared_ptr<StatementCache> _statements;
+  // Let go first: a fold under way ends before the connection closes.
+  std::unique_ptr<JournalFolder> _folder;
 };
 
 // Renames a damaged database and its side files to FILE.damaged-N, with the first N not taken, and

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+namespace mm {
+
+// Folds a shared database's journal back into its file on a thread of its own, through a
+// connection of its own, once a commit has left the journal at least so many pages long. SQLite
+// would fold it in the commit that filled it, and a fold ends by syncing the file to the disk,
+// which a busy disk can take a tenth of a second over. A commit made while a fold is under way
+// has the journal folded again after it. A fold that fails leaves the journal as it is, for the
+// fold after the next commit, as SQLite's own does.
+class JournalFolder {
+ public:
+  JournalFolder(std::filesystem::path file, int pages);
+  JournalFolder(const JournalFolder&) = delete;
+  JournalFolder& operator=(const JournalFolder&) = delete;
+  // Waits for the fold under way, which must end before the database's last connection closes.
+  ~JournalFolder();
+
+  // Told after each commit, with the journal's length in pages.
+  void Committed(int journalPages);
+
+ private:
+  void FoldWhenAsked();
+
+  const std::filesystem::path _file;
+  const int _pages;
+  // Held only to read or change the two flags, never through a fold, so a commit never waits
+  // for one.
+  std::mutex _mutex;
+  std::condition_variable _asked;
+  bool _isAsked = false;
+  bool _isStopping = false;
+  // Started last, once the rest is ready for it.
+  std::thread _thread;
+};
+
+}  // namespace mm
