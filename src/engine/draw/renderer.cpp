@@ -113,11 +113,11 @@ void Renderer::ReleaseUnused() {
   _app.Pictures().ReleaseUnused();
   _app.Glyphs().ReleaseUnused();
   // Rasterising leaves megabytes of holes in the heap, which the C library would keep. A run
-  // without a window leaves them too, and keeps its heap as the game does.
-  const bool isReturning =
-      _returningPages.valid() &&
-      _returningPages.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-  if (!isReturning) _returningPages = _heapWorker.Run([] { ReturnFreePages(); });
+  // without a window leaves them too, and keeps its heap as the game does. They are handed back
+  // here rather than on a worker: that holds the lock of each heap in turn, the main thread's
+  // among them, and a worker that the system set aside meanwhile on a busy machine held up the
+  // main thread's next allocation for as long as a tenth of a second.
+  ReturnFreePages();
 }
 
 int Renderer::DrawFrame() {

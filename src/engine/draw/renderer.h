@@ -1,14 +1,12 @@
 #pragma once
 
 #include <chrono>
-#include <future>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/core/waits.h"
-#include "engine/core/worker_pool.h"
 #include "engine/draw/atlas.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/painter.h"
@@ -125,10 +123,6 @@ class Renderer {
   size_t _batchedFrom = 0;
   std::optional<Redraw> _redraw;
   int _frame = 0, _framesSinceSweep = 0;
-  // Handing free pages back took half a millisecond of the frame that closed a screen. One at a
-  // time: a screen that closes while one is under way has its pages handed back with it.
-  std::future<void> _returningPages;
-  WorkerPool _heapWorker{1};
   FrameCosts _costs;
 };
 
