@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numbers>
 #include <string_view>
 #include <vector>
 
@@ -422,6 +423,47 @@ TEST_F(Drawing, WhatAnOpaqueLayerHidesEntirelyIsNotDrawn) {
     app.Objects().FreeCondemned();
   }
   ExpectColor({0, 400}, kRed);
+}
+
+// Only what lands in the window counts as filled: the rasteriser never fills what reaches past it.
+TEST_F(Drawing, FilledWindowsCountOnlyThePixelsInTheWindow) {
+  struct Case {
+    const char* name;
+    Vec2 at{0};
+    float width, height, rotation = 0;
+    float windows;
+  };
+  // The canvas is 1080 by 1920; the black backdrop under each square fills one window.
+  const Case cases[] = {
+      {.name = "inside", .width = 540, .height = 960, .windows = 0.25f},
+      {.name = "half past the side",
+       .at = {540, 0},
+       .width = 1080,
+       .height = 1920,
+       .windows = 0.5f},
+      {.name = "wholly past the top", .at = {0, 2000}, .width = 100, .height = 100, .windows = 0},
+      {.name = "turned across the window",
+       .width = 3840,
+       .height = 540,
+       .rotation = 90,
+       .windows = 0.5f},
+      // A square turned to a diamond reaching 1080 each way: its points past the sides and the
+      // top and bottom are cut off, leaving 1720800 of its 2332800 pixels.
+      {.name = "diamond past every side",
+       .width = 1080 * std::numbers::sqrt2_v<float>,
+       .height = 1080 * std::numbers::sqrt2_v<float>,
+       .rotation = 45,
+       .windows = 1720800.f / (1080 * 1920)},
+  };
+  for (const Case& test : cases) {
+    auto& square = Placed(stage.Add<ColorFill>(kRed),
+                          {.at = test.at, .width = test.width, .height = test.height});
+    square.SetRotation(test.rotation);
+    app.Drawing().DrawFrame();
+    EXPECT_NEAR(app.Drawing().FilledWindows(), 1 + test.windows, 0.01) << test.name;
+    square.Destroy();
+    app.Objects().FreeCondemned();
+  }
 }
 
 // A dimmer leaves out the middle of the popup's frame over it, where the frame's opaque pixels hide

@@ -1,5 +1,6 @@
 #include "engine/core/geometry.h"
 
+#include <array>
 #include <cmath>
 
 namespace mm {
@@ -18,6 +19,49 @@ bool Rect::Contains(Vec2 point) const {
 bool Rect::Overlaps(const Rect& other) const {
   return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y &&
          other.min.y <= max.y;
+}
+
+namespace {
+
+// A triangle cut by the four sides of a rectangle has at most seven corners.
+struct ConvexPolygon {
+  std::array<Vec2, 8> corners;
+  int count = 0;
+};
+
+// Keeps the part of the polygon where `depth` is not negative.
+template <class Depth>
+ConvexPolygon KeepWhere(const ConvexPolygon& polygon, Depth depth) {
+  ConvexPolygon kept;
+  for (int i = 0; i < polygon.count; ++i) {
+    const Vec2 a = polygon.corners[i], b = polygon.corners[(i + 1) % polygon.count];
+    const float depthA = depth(a), depthB = depth(b);
+    if (depthA >= 0) kept.corners[kept.count++] = a;
+    if ((depthA >= 0) != (depthB >= 0)) {
+      kept.corners[kept.count++] = Lerp(a, b, depthA / (depthA - depthB));
+    }
+  }
+  return kept;
+}
+
+float AreaOf(const ConvexPolygon& polygon) {
+  float twice = 0;
+  for (int i = 0; i < polygon.count; ++i) {
+    const Vec2 a = polygon.corners[i], b = polygon.corners[(i + 1) % polygon.count];
+    twice += a.x * b.y - b.x * a.y;
+  }
+  return std::abs(twice) / 2;
+}
+
+}  // namespace
+
+float TriangleAreaInside(Vec2 a, Vec2 b, Vec2 c, const Rect& rect) {
+  ConvexPolygon polygon{{a, b, c}, 3};
+  polygon = KeepWhere(polygon, [&](Vec2 p) { return p.x - rect.min.x; });
+  polygon = KeepWhere(polygon, [&](Vec2 p) { return rect.max.x - p.x; });
+  polygon = KeepWhere(polygon, [&](Vec2 p) { return p.y - rect.min.y; });
+  polygon = KeepWhere(polygon, [&](Vec2 p) { return rect.max.y - p.y; });
+  return AreaOf(polygon);
 }
 
 Transform Transform::Inverse() const {

@@ -44,6 +44,9 @@ struct Rect {
   bool Overlaps(const Rect& other) const;
 };
 
+// The area of the triangle's part that lies inside the rectangle, whichever way its corners run.
+float TriangleAreaInside(Vec2 a, Vec2 b, Vec2 c, const Rect& rect);
+
 // An affine map of the plane.
 struct Transform {
   Vec2 xAxis{1, 0}, yAxis{0, 1}, origin{0, 0};

@@ -25,6 +25,7 @@ void Painter::BeginFrame(const DisplayInfo& display, const DrawList& list, int f
   _pixelsPerCanvasUnit = display.PixelsPerUnit();
   _toWindow = {
       {_pixelsPerCanvasUnit, 0}, {0, -_pixelsPerCanvasUnit}, display.CanvasToScreen({0, 0})};
+  _window = _toWindow.Bounds(_canvas);
 }
 
 void Painter::BeginItem(const DrawItem& item) {
@@ -51,12 +52,13 @@ int Painter::EndFrame() {
   return end - _firstShownBatch;
 }
 
-// Counted only when asked, from the batches that the frame kept: the game never asks.
+// Counted only when asked, from the batches that the frame kept: the game never asks. Only what
+// lands in the window counts, as the rasteriser fills nothing outside it.
 float Painter::FilledWindows() const {
   float filled = 0;
   for (size_t i = _firstShownBatch; i + 1 < _batches.size(); ++i)
     filled += FilledPixels(_batches[i], _batches[i + 1]);
-  const Vec2 window = _canvas.Size() * _pixelsPerCanvasUnit;
+  const Vec2 window = _window.Size();
   return filled / std::max(window.x * window.y, 1.f);
 }
 
@@ -66,7 +68,7 @@ float Painter::FilledPixels(const Batch& batch, const Batch& next) const {
     const Vec2 a = _vertices[batch.firstVertex + _indices[i]].position;
     const Vec2 b = _vertices[batch.firstVertex + _indices[i + 1]].position;
     const Vec2 c = _vertices[batch.firstVertex + _indices[i + 2]].position;
-    pixels += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    pixels += TriangleAreaInside(a, b, c, _window);
   }
   return pixels;
 }

@@ -43,8 +43,8 @@ class Painter {
   void RewindTo(const Mark& mark);
   // Returns the frame's number of draw calls.
   int EndFrame();
-  // The pixels that the frame ended last filled, in windows' worth: what a software rasteriser
-  // spends nearly all of a frame on.
+  // The pixels that the frame ended last filled in the window, in windows' worth: what a software
+  // rasteriser spends nearly all of a frame on.
   float FilledWindows() const;
   // The item that drew the last shape to hide the whole canvas since `BeginFrame`, or null: what
   // was batched before it is not submitted.
@@ -94,6 +94,8 @@ class Painter {
   const DrawItem* _item = nullptr;
   Transform _transform, _toWindow;
   Rect _canvas;
+  // The canvas in the window's pixels.
+  Rect _window;
   float _pixelsPerCanvasUnit = 1;
   int _frame = 0;
   bool _additive = false;
