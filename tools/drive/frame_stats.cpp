@@ -145,9 +145,10 @@ class FrameMeter {
     frame();
     const double stepped = CpuMilliseconds() - start, wallStepped = WallMilliseconds() - wallStart;
     _figures.drawCalls = std::max(_figures.drawCalls, _harness.BatchFrame());
-    _figures.filled.push_back(app.Drawing().FilledWindows());
     const double cpu = CpuMilliseconds() - start;
     _figures.times.push_back(cpu);
+    // Counted after the processor's time is read, as the game never counts it.
+    _figures.filled.push_back(app.Drawing().FilledWindows());
     const double presentStart = WallMilliseconds();
     _harness.PresentFrame();
     const double wallEnd = WallMilliseconds(), wall = wallEnd - wallStart;
