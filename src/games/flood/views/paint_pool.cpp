@@ -176,6 +176,15 @@ std::span<const std::uint8_t> PoolPainting::RowPixels(int first, int last) const
   return std::span<const std::uint8_t>(_rgba).subspan(at(first), at(last) - at(first));
 }
 
+// Most rows of a flood that has just begun cross no paint at all.
+bool PoolPainting::IsClear(int quadRow, int left, int right) const {
+  if (right <= left) return true;
+  for (int quad = _columnQuads[left]; quad <= _columnQuads[right - 1]; quad += _cells.y) {
+    if (_quads[quad + quadRow] != Clear) return false;
+  }
+  return true;
+}
+
 void PoolPainting::PaintRow(int row, int left, int right) {
   const Color& color = _pool.color;
   const Color& rim = _pool.rim;
@@ -185,13 +194,14 @@ void PoolPainting::PaintRow(int row, int left, int right) {
   // Rows run from the top; cells from the bottom. Pixel centres lie between cell centres.
   const float perCell = 1.f / static_cast<float>(_pixelsPerCell);
   const float cy = (_height - row - 0.5f) * perCell - 0.5f;
-  BlendRows(TapAt(cy, _cells.y), _rowHere);
-  BlendRows(TapAt(cy + kGlossReach, _cells.y), _rowAbove);
   const int quadRow = QuadAt(cy, _cells.y);
-  const int quadRowAbove = QuadAt(cy + kGlossReach, _cells.y);
   std::uint8_t* pixel = &_rgba[(static_cast<size_t>(row) * _width + left) * 4];
   // What is painted again may have shown paint before.
   std::fill_n(pixel, static_cast<size_t>(right - left) * 4, 0);
+  if (IsClear(quadRow, left, right)) return;
+  BlendRows(TapAt(cy, _cells.y), _rowHere);
+  BlendRows(TapAt(cy + kGlossReach, _cells.y), _rowAbove);
+  const int quadRowAbove = QuadAt(cy + kGlossReach, _cells.y);
   for (int column = left; column < right; ++column, pixel += 4) {
     const Tap& x = _columnTaps[column];
     const int quadColumn = _columnQuads[column];

@@ -74,6 +74,8 @@ class PoolPainting {
   // Widens what row `row` of pixels paints again to the pixels that a changed span of a row of
   // cells shows in.
   void MarkChanged(ShapeCells::Span columns, int row);
+  // Whether the quads of that row under the pixels from `left` up to `right` all show nothing.
+  bool IsClear(int quadRow, int left, int right) const;
   // The pixels from `left` up to `right` of one row.
   void PaintRow(int row, int left, int right);
   void PaintRow(int row) { PaintRow(row, 0, _width); }
