@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/core/app.h"
-#include "engine/draw/draw_list.h"
 #include "engine/scene/display.h"
 
 namespace mm {
@@ -16,7 +15,7 @@ constexpr float kDragThreshold = 24;
 }  // namespace
 
 Node* InputRouter::NodeAt(Vec2 point) const {
-  DrawList list;
+  DrawList& list = _touchOrder;
   list.Gather(_app.Stage());
   for (const DrawItem& item : list.Items() | std::views::reverse) {
     if (!item.node->_touchable || !item.takesInput) continue;

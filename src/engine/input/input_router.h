@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/draw/draw_list.h"
 #include "engine/scene/node.h"
 
 namespace mm {
@@ -44,6 +45,9 @@ class InputRouter {
   Ref<Node> _dragged;
   bool _isDown = false;
   bool _dragOffered = false;
+  // Gathered afresh for each look-up, but kept with its memory: a finger held on a board looks
+  // every frame, and a new list would grow to the board's hundreds of items each time.
+  mutable DrawList _touchOrder;
 };
 
 }  // namespace mm
