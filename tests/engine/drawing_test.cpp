@@ -36,6 +36,13 @@ class Drawing : public OffscreenApp {
                   std::abs(seen.b - 255 * expected.b)});
     EXPECT_LE(error, 3) << "at " << point.x << ", " << point.y;
   }
+
+  // Whether gathering the stage as it stands takes the node in.
+  bool Gathered(const Node& node) {
+    DrawList list;
+    list.Gather(stage);
+    return std::ranges::find(list.Items(), &node, &DrawItem::node) != list.Items().end();
+  }
 };
 
 TEST_F(Drawing, OrderAlphaAndClipsDecideEachPixelInOneBatch) {
@@ -323,15 +330,10 @@ TEST_F(Drawing, AFadedOutPictureIsGatheredOnlyWhereInputOrItsChildrenNeedIt) {
   button.SetTouchable(true);
   Node& group = faded(stage, {300, 0});
   Node& inside = Placed(group.Add<ColorFill>(kGreen), {.width = 50, .height = 50});
-  DrawList list;
-  list.Gather(stage);
-  const auto gathered = [&](const Node& node) {
-    return std::ranges::find(list.Items(), &node, &DrawItem::node) != list.Items().end();
-  };
-  EXPECT_FALSE(gathered(glow));
-  EXPECT_TRUE(gathered(button));
-  EXPECT_TRUE(gathered(group));
-  EXPECT_FALSE(gathered(inside));
+  EXPECT_FALSE(Gathered(glow));
+  EXPECT_TRUE(Gathered(button));
+  EXPECT_TRUE(Gathered(group));
+  EXPECT_FALSE(Gathered(inside));
   EXPECT_EQ(app.Input().NodeAt({0, 0}), &button);
   ExpectColor({-300, 0}, kBlack);
   glow.SetAlpha(1);
@@ -350,13 +352,8 @@ TEST_F(Drawing, AListLeavesOutOnlyTheRowsBeyondTheReachOfItsWindow) {
   Node& near = row(-250);
   Placed(near.Add<ColorFill>(kGreen), {.at = {0, 200}, .width = 50, .height = 50});
   Node& far = row(-450);
-  DrawList list;
-  list.Gather(stage);
-  const auto gathered = [&](const Node& node) {
-    return std::ranges::find(list.Items(), &node, &DrawItem::node) != list.Items().end();
-  };
-  EXPECT_TRUE(gathered(near));
-  EXPECT_FALSE(gathered(far));
+  EXPECT_TRUE(Gathered(near));
+  EXPECT_FALSE(Gathered(far));
   ExpectColor({0, -50}, kGreen);
   rows.SetY(350);
   ExpectColor({0, -75}, kRed);
