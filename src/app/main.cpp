@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <future>
+#include <memory>
 
 #include "app/launch.h"
 #include "app/network.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/display.h"
 #include "engine/window/main_loop.h"
 #include "engine/window/window.h"
+#include "platform/platform.h"
 #include "platform/strings.h"
 
 namespace mm {
@@ -20,32 +22,43 @@ constexpr int kMessageLineLength = 40;
 // The app's canvas until the window tells its own size: a phone's.
 constexpr Vec2i kSizeUntilOpened{540, 960};
 
-int Play(const LaunchOptions& options) {
-  Platform platform(options.platform);
+// The platform outlives the app that it serves.
+struct PlatformAndApp {
+  std::unique_ptr<Platform> platform;
+  std::unique_ptr<App> app;
+};
+
+PlatformAndApp MakePlatformAndApp(const LaunchOptions& options) {
+  PlatformAndApp made{.platform = std::make_unique<Platform>(options.platform)};
+  Platform& platform = *made.platform;
   if (!options.platform.debug) {
     platform.log.SetSink([](LogLevel level, std::string_view message) {
       if (level != LogLevel::Info) Logger::WriteToStderr(level, message);
     });
   }
+  ReadAheadShippedFiles(platform);
+  platform.transport = MakeTransport(platform);
+  made.app = MakeApp(platform, options.windowSize.value_or(kSizeUntilOpened));
+  OpenFontsAhead(*made.app);
+  return made;
+}
+
+int Play(const LaunchOptions& options) {
   // Opening the window is the longest step before the first frame, most of it the graphics
-  // driver's, so the servers and the app are made meanwhile, and so is the driver's first drawing:
-  // nothing that they make draws or opens a device. What the first screens would read on the main
-  // thread is read there too.
-  std::future<std::unique_ptr<App>> made = std::async(std::launch::async, [&] {
-    ReadAheadShippedFiles(platform);
-    platform.transport = MakeTransport(platform);
-    auto app = MakeApp(platform, options.windowSize.value_or(kSizeUntilOpened));
-    OpenFontsAhead(*app);
-    return app;
-  });
+  // driver's, so the platform with the player's stored preferences, the servers and the app are
+  // made meanwhile, and so is the driver's first drawing: nothing that they make draws or opens a
+  // device. What the first screens would read on the main thread is read there too.
+  std::future<PlatformAndApp> making =
+      std::async(std::launch::async, [&] { return MakePlatformAndApp(options); });
   Window window({.title = kTitle, .size = options.windowSize});
   WarmUpRenderer(window.NativeRenderer());
-  const std::unique_ptr<App> app = made.get();
-  app->Display().SetWindowSize(window.PixelSize());
-  app->Display().SetSafeInsets(options.safeInsets);
-  ShowInWindow(*app, window);
-  Boot(*app);
-  return RunMainLoop(*app, window);
+  const PlatformAndApp made = making.get();
+  App& app = *made.app;
+  app.Display().SetWindowSize(window.PixelSize());
+  app.Display().SetSafeInsets(options.safeInsets);
+  ShowInWindow(app, window);
+  Boot(app);
+  return RunMainLoop(app, window);
 }
 
 }  // namespace

@@ -84,8 +84,7 @@ void Harness::StartEmpty() {
 
 void Harness::Start() {
   if (_options.runsInRealTime) {
-    // As the game does, the app and its servers are made while the window opens.
-    System();
+    // As the game does, the platform, the app and its servers are made while the window opens.
     std::future<void> made = std::async(std::launch::async, [this] { StartEmpty(); });
     OpenWindow();
     WarmUpRenderer(_window->NativeRenderer());
