@@ -5,8 +5,9 @@
 # program and each pair it prints the lowest, middle and highest: exec to the first frame in which
 # a press reaches PLAY, for a player three levels in; and exec to the home's first frame without
 # the splash, for a player one level in, whose second-play lesson holds PLAY for two seconds by
-# design; and for the game, the clock's time of the home's first frame and of the launch's longest,
-# and where the time of each frame over 33 ms went.
+# design; and for the game, its time over bare SDL's in the same pair, with how many pairs were
+# over 3 times, the clock's time of the home's first frame and of the launch's longest, and where
+# the time of each frame over 33 ms went.
 # Uses the release build. With OTHER_BUILD, the release build folder of another checkout, that
 # game takes a turn after this one in every pair, with players of its own, so that a change is
 # measured beside the code before it.
@@ -41,6 +42,11 @@ game() {
                      print v["exec_ms"], v["home_frame_ms"], v["wall_max_ms"] }' <<<"$log"
 }
 
+# One untimed turn of each first, so that every timed one finds the graphics driver's libraries and
+# the shipped files in the page cache: the players made above ran without a real window.
+bare >/dev/null
+for which in "${builds[@]}"; do game "$which" returning "" >/dev/null 2>&1; done
+
 for player in returning one_level; do
   end=$([ $player = returning ] && echo "" || echo home)
   : >"$work/$player.pairs"
@@ -61,6 +67,7 @@ describe() {
     echo "  $name:"
     echo "    exec to the end:            $(awk -v c=$column '{print $c}' "$work/$1.pairs" | spread) ms"
     echo "    / bare, by pair:            $(awk -v c=$column '{print $c / $1}' "$work/$1.pairs" | spread)"
+    echo "    pairs over 3 times bare:    $(awk -v c=$column '$c > 3 * $1 {n++} END {print n + 0 " of " NR}' "$work/$1.pairs")"
     echo "    the home's first frame:     $(awk -v c=$((column + 1)) '{print $c}' "$work/$1.pairs" | spread) ms"
     echo "    the longest frame:          $(awk -v c=$((column + 2)) '{print $c}' "$work/$1.pairs" | spread) ms"
     column=$((column + 3))
