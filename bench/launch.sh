@@ -9,8 +9,8 @@
 # over 3 times, the clock's time of the home's first frame and of the launch's longest, and where
 # the time of each frame over 33 ms went.
 # Uses the release build. With OTHER_BUILD, the release build folder of another checkout, that
-# game takes a turn after this one in every pair, with players of its own, so that a change is
-# measured beside the code before it.
+# game takes a turn in every pair too, with players of its own, the two games coming first in
+# turn, so that a change is measured beside the code before it.
 set -euo pipefail
 source "$(dirname "$0")/real_window.sh"
 
@@ -50,9 +50,15 @@ for which in "${builds[@]}"; do game "$which" returning "" >/dev/null 2>&1; done
 for player in returning one_level; do
   end=$([ $player = returning ] && echo "" || echo home)
   : >"$work/$player.pairs"
-  for _ in $(seq "$runs"); do
+  for pair in $(seq "$runs"); do
+    # The two games take turns at coming first: with one always first, it came out 7 to 31 ms
+    # longer in the middle than the other in five of six comparisons, whichever build it was.
+    order=("${builds[@]}")
+    [ $((pair % 2)) = 0 ] && [ -n "$other" ] && order=(other this)
+    declare -A took=()
     line=$(bare)
-    for which in "${builds[@]}"; do line="$line $(game "$which" $player "$end")"; done
+    for which in "${order[@]}"; do took[$which]=$(game "$which" $player "$end"); done
+    for which in "${builds[@]}"; do line="$line ${took[$which]}"; done
     echo "$line" >>"$work/$player.pairs"
   done
 done
