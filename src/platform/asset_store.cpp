@@ -1,7 +1,10 @@
 #include "platform/asset_store.h"
 
 #include <algorithm>
+#include <mutex>
 #include <set>
+#include <shared_mutex>
+
 #include "platform/files.h"
 
 namespace mm {
@@ -12,6 +15,7 @@ AssetStore::AssetStore(fs::path root, fs::path shippedDir)
     : _root(std::move(root)), _shippedDir(std::move(shippedDir)) {}
 
 std::optional<std::string> AssetStore::Read(std::string_view path) const {
+  const std::shared_lock lock(_mountsLock);
   if (const std::string* mounted = FindMounted(path)) return *mounted;
   if (const auto ahead = FindReadAhead(path)) {
     return *ahead ? std::optional(**ahead) : std::nullopt;
@@ -21,6 +25,7 @@ std::optional<std::string> AssetStore::Read(std::string_view path) const {
 }
 
 std::optional<std::string> AssetStore::ReadStart(std::string_view path, size_t bytes) const {
+  const std::shared_lock lock(_mountsLock);
   if (const std::string* mounted = FindMounted(path)) return mounted->substr(0, bytes);
   if (const auto ahead = FindReadAhead(path)) {
     return *ahead ? std::optional((*ahead)->substr(0, bytes)) : std::nullopt;
@@ -30,6 +35,7 @@ std::optional<std::string> AssetStore::ReadStart(std::string_view path, size_t b
 }
 
 std::optional<size_t> AssetStore::SizeOf(std::string_view path) const {
+  const std::shared_lock lock(_mountsLock);
   if (const std::string* mounted = FindMounted(path)) return mounted->size();
   if (const auto ahead = FindReadAhead(path)) {
     return *ahead ? std::optional((*ahead)->size()) : std::nullopt;
@@ -42,6 +48,7 @@ std::optional<size_t> AssetStore::SizeOf(std::string_view path) const {
 }
 
 bool AssetStore::Exists(std::string_view path) const {
+  const std::shared_lock lock(_mountsLock);
   if (FindMounted(path)) return true;
   if (const auto ahead = FindReadAhead(path)) return *ahead != nullptr;
   const std::optional<fs::path> file = Locate(path);
@@ -67,6 +74,7 @@ std::vector<std::string> AssetStore::List(std::string_view folder) const {
   if (!location) return {};
   const std::string prefix = std::string(folder) + '/';
   std::set<std::string> names;
+  const std::shared_lock lock(_mountsLock);
   if (IsReadAhead(folder)) {
     AddNamesInside(prefix, _readAhead, names);
   } else {
@@ -99,17 +107,29 @@ void AssetStore::ReadAhead(std::string_view folder) {
 }
 
 void AssetStore::Mount(std::string name, FileMap files) {
-  Unmount(name);
+  const std::unique_lock lock(_mountsLock);
+  RemoveMount(name);
   _mounts.emplace(_mounts.begin(), std::move(name), std::move(files));
   ++_revision;
 }
 
 void AssetStore::Unmount(std::string_view name) {
+  const std::unique_lock lock(_mountsLock);
+  RemoveMount(name);
+}
+
+int AssetStore::Revision() const {
+  const std::shared_lock lock(_mountsLock);
+  return _revision;
+}
+
+void AssetStore::RemoveMount(std::string_view name) {
   if (std::erase_if(_mounts, [name](const auto& mount) { return mount.first == name; }))
     ++_revision;
 }
 
 bool AssetStore::IsMounted(std::string_view name) const {
+  const std::shared_lock lock(_mountsLock);
   return std::ranges::any_of(_mounts, [name](const auto& mount) { return mount.first == name; });
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,7 +15,8 @@
 namespace mm {
 
 // The read-only files shipped with the app ("data/...", "pictures/...", "sounds/..."), overlaid by
-// mounted bundles. A path that would leave the folder does not exist.
+// mounted bundles. A path that would leave the folder does not exist. Other threads may read while
+// the game mounts and unmounts, as the stand-in backend does from its own.
 class AssetStore {
  public:
   // A `shippedDir` that is not empty takes the place of the "data" folder.
@@ -40,9 +42,11 @@ class AssetStore {
   void Unmount(std::string_view name);
   bool IsMounted(std::string_view name) const;
   // Changes with each mount and unmount, so that caches know to look again.
-  int Revision() const { return _revision; }
+  int Revision() const;
 
  private:
+  void RemoveMount(std::string_view name);
+  // Called with the mounts' lock held, for as long as the file found is read.
   const std::string* FindMounted(std::string_view path) const;
   std::optional<std::filesystem::path> Locate(std::string_view path) const;
   // Whether the path lies in a folder read ahead, and if so the file's bytes, or null when there
@@ -53,6 +57,8 @@ class AssetStore {
 
   std::filesystem::path _root;
   std::filesystem::path _shippedDir;
+  // Guards the mounts and their revision, which the reads share.
+  mutable std::shared_mutex _mountsLock;
   std::vector<std::pair<std::string, FileMap>> _mounts;
   int _revision = 0;
   std::map<std::string, std::string, std::less<>> _readAhead;
