@@ -2,8 +2,21 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
+#include <utility>
 
 namespace mm {
+namespace {
+
+HttpResponse AnswerOrFail(const std::function<HttpResponse()>& answer) {
+  try {
+    return answer();
+  } catch (const std::exception& error) {
+    return {.status = 500, .body = error.what()};
+  }
+}
+
+}  // namespace
 
 void InProcessTransport::Start(HttpRequest request, Completion done) {
   _waiting.emplace_back(std::move(request), std::move(done));
@@ -18,10 +31,20 @@ void InProcessTransport::Poll() {
 
 HttpResponse InProcessTransport::Answer(const HttpRequest& request) const {
   if (!_reachable) return HttpResponse::ConnectionError("No network connection");
-  try {
-    return _handler(request);
-  } catch (const std::exception& error) {
-    return {.status = 500, .body = error.what()};
+  return AnswerOrFail([&] { return _handler(request); });
+}
+
+void ThreadedTransport::Start(HttpRequest request, Completion done) {
+  auto answer = std::make_shared<std::packaged_task<HttpResponse()>>(
+      [answer = _prepare(std::move(request))] { return AnswerOrFail(answer); });
+  _underWay.emplace_back(answer->get_future(), std::move(done));
+  _thread->Give([answer] { (*answer)(); });
+}
+
+void ThreadedTransport::Poll() {
+  // What a completion sends waits for the next poll.
+  for (auto& [answer, done] : std::exchange(_underWay, {})) {
+    done(answer.get());
   }
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/http.h"
+#include "platform/job_thread.h"
 
 namespace mm {
 
@@ -29,6 +31,33 @@ class InProcessTransport : public Transport {
   HttpHandler _handler;
   std::vector<std::pair<HttpRequest, Completion>> _waiting;
   bool _reachable = true;
+};
+
+// Answers each request on a thread, as a server elsewhere would, in the order sent: `prepare` runs
+// at Send, on the sender's thread, and the answer that it returns runs on the thread. Each answer
+// is handed back in the first Poll after its request, which waits for it while the thread is
+// behind, so that a run takes the same answers in the same frames at any load. An exception becomes
+// a 500.
+class ThreadedTransport : public Transport {
+ public:
+  using Answer = std::function<HttpResponse()>;
+  using Preparer = std::function<Answer(HttpRequest)>;
+
+  // Transports given one thread share it, so their requests are answered in the order sent. What
+  // `prepare` owns outlives the answers under way, which the thread finishes as it ends.
+  ThreadedTransport(Preparer prepare, std::shared_ptr<JobThread> thread)
+      : _prepare(std::move(prepare)), _thread(std::move(thread)) {}
+
+  void Poll() override;
+  bool IsReachable() const override { return true; }
+
+ private:
+  void Start(HttpRequest request, Completion done) override;
+
+  Preparer _prepare;
+  // Let go of before `_prepare`.
+  std::shared_ptr<JobThread> _thread;
+  std::vector<std::pair<std::future<HttpResponse>, Completion>> _underWay;
 };
 
 // Fails every request with a connection error.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -58,6 +59,59 @@ TEST(Http, RoutesByPrefixAndKeepsAHistory) {
   EXPECT_TRUE(Exchange(transport, {.url = "http://local/a"}).IsConnectionError());
   ASSERT_EQ(transport.History().size(), 4u);
   EXPECT_EQ(transport.History()[2].status, 500);
+}
+
+// Each request is timed on the sender's thread and answered on the shared one, slowly, so that a
+// poll has to wait for what is under way.
+struct SlowServer {
+  std::thread::id sender = std::this_thread::get_id();
+  std::vector<std::string> answered;
+  std::atomic<int> handledElsewhere = 0;
+
+  ThreadedTransport::Preparer Preparer() {
+    return [this](HttpRequest request) -> ThreadedTransport::Answer {
+      EXPECT_EQ(std::this_thread::get_id(), sender);
+      return [this, path = request.Path()] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (path == "/broken") throw std::runtime_error("broken");
+        answered.push_back(path);
+        if (std::this_thread::get_id() != sender) ++handledElsewhere;
+        return HttpResponse{.status = 200, .body = path};
+      };
+    };
+  }
+};
+
+TEST(Http, AThreadedTransportAnswersInTheFirstPollAfterARequestInTheOrderSent) {
+  SlowServer server;
+  const auto thread = std::make_shared<JobThread>();
+  ThreadedTransport api(server.Preparer(), thread), content(server.Preparer(), thread);
+  std::vector<std::string> taken;
+  const auto take = [&](HttpResponse response) { taken.push_back(response.body); };
+  api.Send({.url = "http://a/1"}, take);
+  content.Send({.url = "http://c/2"}, take);
+  api.Send({.url = "http://a/broken"}, [&](HttpResponse response) {
+    EXPECT_EQ(response.status, 500);
+    api.Send({.url = "http://a/3"}, take);
+  });
+  EXPECT_TRUE(taken.empty()) << "answered before a poll";
+  api.Poll();
+  content.Poll();
+  EXPECT_EQ(taken, (std::vector<std::string>{"/1", "/2"}));
+  api.Poll();
+  EXPECT_EQ(taken, (std::vector<std::string>{"/1", "/2", "/3"}));
+  EXPECT_EQ(server.answered, (std::vector<std::string>{"/1", "/2", "/3"}));
+  EXPECT_EQ(server.handledElsewhere, 3);
+}
+
+TEST(Http, AThreadedTransportFinishesWhatWasSentBeforeItEnds) {
+  SlowServer server;
+  {
+    ThreadedTransport transport(server.Preparer(), std::make_shared<JobThread>());
+    for (const char* url : {"http://a/1", "http://a/2"})
+      transport.Send({.url = url}, [](HttpResponse) { ADD_FAILURE() << "answered after its end"; });
+  }
+  EXPECT_EQ(server.answered, (std::vector<std::string>{"/1", "/2"}));
 }
 
 class CurlTest : public testing::Test {
