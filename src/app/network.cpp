@@ -12,10 +12,17 @@ namespace {
 // Short, because the splash waits for the first request.
 constexpr NetworkLimits kLimits{.connectSeconds = 5, .stallSeconds = 10, .totalSeconds = 30};
 
-// The stand-in draws from its own source, so that requests never change what the game draws.
+// A server elsewhere takes a request a moment after it was sent. The stand-in takes it at the time
+// of the frame after the one that sent it, which is the first that can take its answer.
+constexpr float kAnswerDelaySeconds = 1.f / 60;
+
+// The stand-in draws from its own source, so that requests never change what the game draws. It
+// answers on a thread of its own, as a server elsewhere would, so that its database and its clock
+// belong to that thread from the first request on.
 class StandIn {
  public:
-  explicit StandIn(Platform& platform) : _random(platform.options.seed) {
+  explicit StandIn(Platform& platform)
+      : _platformClock(platform.clock), _clock(platform.clock), _random(platform.options.seed) {
     const auto file = platform.options.dataDir / server::kDatabaseName;
     try {
       Open(platform, file);
@@ -26,6 +33,17 @@ class StandIn {
     }
   }
 
+  // On the sender's thread: the request is timed when sent, as the game's clock reads then.
+  ThreadedTransport::Answer Prepare(HttpRequest request) {
+    WallClock takenAt = _platformClock;
+    takenAt.Advance(kAnswerDelaySeconds);
+    return [this, request = std::move(request), takenAt] {
+      _clock = takenAt;
+      return Handle(request);
+    };
+  }
+
+ private:
   HttpResponse Handle(const HttpRequest& request) {
     if (!_backend) return HttpResponse::ConnectionError("the stand-in backend is down");
     // Where the real backend stands, its files take none of the player's room.
@@ -35,7 +53,6 @@ class StandIn {
     return _backend->Handle(request);
   }
 
- private:
   // A damaged database is set aside like a damaged save. A new one knows no accounts, so the game
   // forgets the one it had there and registers again.
   void Open(Platform& platform, const std::filesystem::path& file) {
@@ -49,8 +66,8 @@ class StandIn {
       platform.prefs.DeleteKey("user_id");
       platform.prefs.DeleteKey("token");
     }
-    _backend.emplace(file, platform.assets, platform.clock, _random);
-    // It answers on the game's main thread, whose frames would otherwise wait for the sync that
+    _backend.emplace(file, platform.assets, _clock, _random);
+    // The frame after a request waits for its answer, and would otherwise wait for the sync that
     // ends each fold of the database's journal.
     _backend->db.FoldInBackground();
   }
@@ -64,6 +81,9 @@ class StandIn {
     }
   }
 
+  const WallClock& _platformClock;
+  // What the backend reads: the time at which the request being answered was taken.
+  WallClock _clock;
   std::filesystem::path _folder;
   Random _random;
   std::optional<server::Backend> _backend;
@@ -81,12 +101,13 @@ std::unique_ptr<Transport> MakeTransport(Platform& platform) {
 
   auto transport = std::make_unique<RoutingTransport>(MakeCurlTransport(kLimits));
   if (options.apiUrl.empty() || options.contentUrl.empty()) {
-    const HttpHandler handler =
-        [standIn = std::make_shared<StandIn>(platform)](const HttpRequest& request) {
-          return standIn->Handle(request);
+    const ThreadedTransport::Preparer prepare =
+        [standIn = std::make_shared<StandIn>(platform)](HttpRequest request) {
+          return standIn->Prepare(std::move(request));
         };
+    const auto thread = std::make_shared<JobThread>();
     for (const std::string host : {kStandInApiHost, kStandInContentHost}) {
-      transport->Route(host + '/', std::make_unique<InProcessTransport>(handler));
+      transport->Route(host + '/', std::make_unique<ThreadedTransport>(prepare, thread));
     }
   }
   return transport;
