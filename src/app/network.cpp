@@ -1,6 +1,7 @@
 #include "app/network.h"
 
 #include "core/backend/stand_in_hosts.h"
+#include "engine/core/background_thread.h"
 #include "platform/download_cache.h"
 #include "platform/platform.h"
 #include "platform/transports.h"
@@ -106,6 +107,9 @@ std::unique_ptr<Transport> MakeTransport(Platform& platform) {
           return standIn->Prepare(std::move(request));
         };
     const auto thread = std::make_shared<JobThread>();
+    // Its answers wait for the next frame, so a request that wakes it does not take the processor
+    // from the main thread in the middle of the frame that sent it.
+    thread->Give(MarkAsBackgroundThread);
     for (const std::string host : {kStandInApiHost, kStandInContentHost}) {
       transport->Route(host + '/', std::make_unique<ThreadedTransport>(prepare, thread));
     }
