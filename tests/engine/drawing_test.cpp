@@ -11,6 +11,7 @@
 #include "engine/core/object_registry.h"
 #include "engine/draw/capture.h"
 #include "engine/draw/draw_list.h"
+#include "engine/draw/image_stamps.h"
 #include "engine/draw/painter.h"
 #include "engine/draw/warm_up.h"
 #include "engine/text/glyph_library.h"
@@ -65,6 +66,24 @@ TEST_F(Drawing, FillsShowTheirPartOfAPicture) {
   image.SetFillMode(FillMode::Clockwise);
   ExpectColor({80, 80}, kBlue);
   ExpectColor({80, -80}, kBlack);
+}
+
+TEST_F(Drawing, StampsShowOnePictureAtEachShownPlaceInOneItem) {
+  ImageStamps& stamps = Placed(stage.Add<ImageStamps>("kit/panel_plain"),
+                               {.at = {0, 100}, .width = 100, .height = 100});
+  stamps.SetFit(ImageFit::Stretch);
+  stamps.SetColor(kBlue);
+  stamps.AddStamp({-200, 0});
+  const int hidden = stamps.AddStamp({0, 0});
+  stamps.AddStamp({200, 300});
+  stamps.ShowStamp(hidden, false);
+  ExpectColor({-200, 100}, kBlue);
+  ExpectColor({200, 400}, kBlue);
+  ExpectColor({0, 100}, kBlack);
+  ExpectColor({-200, 400}, kBlack);
+  EXPECT_EQ(app.Drawing().DrawFrame(), 1);
+  stamps.ShowStamp(hidden, true);
+  ExpectColor({0, 100}, kBlue);
 }
 
 TEST_F(Drawing, AStreamedTextureShowsItsLatestPixels) {

@@ -85,8 +85,9 @@ const Region* Image::RasterFor(Painter& painter, float unitsPerNaturalUnit) {
   return _raster.get();
 }
 
-void Image::Draw(Painter& painter) {
-  const Rect& rect = painter.NodeRect();
+void Image::Draw(Painter& painter) { DrawIn(painter, painter.NodeRect()); }
+
+void Image::DrawIn(Painter& painter, const Rect& rect) {
   if (!_drawn || _fill <= 0 || OwnColor().a <= 0 || !painter.CanSee(rect) || !Asset()) return;
   if (rect.Size().x <= 0 || rect.Size().y <= 0) return;
   painter.SetAdditive(_additive);

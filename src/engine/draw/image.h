@@ -48,6 +48,8 @@ class Image : public Node {
   // while, for a node that shows again at once.
   void OnDisable() override { _raster = nullptr; }
   void Draw(Painter& painter) override;
+  // Draws the picture as the node would in that rectangle of its own space.
+  void DrawIn(Painter& painter, const Rect& rect);
   Vec2 ResolveSize(Vec2 requested) const override;
 
  private:

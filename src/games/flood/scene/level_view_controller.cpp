@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/waits.h"
+#include "engine/draw/image_stamps.h"
 #include "games/common/level_lifecycle.h"
 #include "games/flood/board/sorting_order.h"
 #include "games/flood/scene/dozod_izodar_manager.h"
@@ -68,6 +69,8 @@ void LevelViewController::LoadColorBoardView() {
   _tileGrid.assign(static_cast<size_t>(size.x) * size.y, nullptr);
   _tileList.clear();
   Node& parent = GetView()->BoardParent();
+  ImageStamps& bases = TileView::AddSharedBases(parent, _geometry->GetTileSize(),
+                                                _geometry->GetTileLocalScale(), size.y);
   for (int x = 0; x < size.x; ++x) {
     for (int y = 0; y < size.y; ++y) {
       TilePlayerData* model = _level.GetTile({x, y});
@@ -81,6 +84,7 @@ void LevelViewController::LoadColorBoardView() {
       tile.Enter(kEntryDelayPerCell * static_cast<float>(x + y));
       tile.SetSorting(SortingOrder::DefaultSortingOrder, SortingOrder::DefaultSortingLayerName,
                       false);
+      tile.ShareBase(bases);
       _tileGrid[x * size.y + y] = &tile;
       _tileList.push_back(&tile);
     }

@@ -1,6 +1,7 @@
 #include "games/flood/views/tile_view.h"
 
 #include "engine/draw/image.h"
+#include "engine/draw/image_stamps.h"
 #include "games/flood/board/sorting_order.h"
 #include "games/flood/views/tile_art.h"
 #include "games/flood/views/tile_borders_view.h"
@@ -17,6 +18,19 @@ constexpr Color kClickedTint{0.5f, 0.5f, 0.5f, 1};
 constexpr Color kRestingTint{1, 1, 1, 1};
 
 }  // namespace
+
+ImageStamps& TileView::AddSharedBases(Node& parent, Vec2 tileSize, Vec2 scale, int rows) {
+  auto& bases = parent.Add<ImageStamps>(tile_art::kTileBase);
+  bases.SetName("TileBases");
+  bases.SetSize(tileSize * kBaseSize * scale);
+  bases.SetFit(ImageFit::Stretch);
+  // The top row's floor, the first of them drawn: only floors lie between it and the last.
+  const int topRow = rows - 1;
+  SortingOrder::Apply(bases, SortingOrder::DefaultSortingLayerName,
+                      SortingOrder::ForRow(SortingOrder::DefaultSortingOrder,
+                                           SortingOrder::TileBaseSortingOrderMax, topRow));
+  return bases;
+}
 
 void TileView::Build() {
   SetSize(_tileSize);
@@ -95,10 +109,27 @@ void TileView::ShowIcon(bool animate) {
 void TileView::SetClick(bool clicked) { _icon->SetTint(clicked ? kClickedTint : kRestingTint); }
 
 void TileView::SetSorting(int order, SortingLayer layer, bool ignoreBorder) {
+  _isInBoardOrder =
+      layer == SortingOrder::DefaultSortingLayerName && order == SortingOrder::DefaultSortingOrder;
+  ShowBase(IsActiveInHierarchy());
   const int row = Position().y;
-  SortingOrder::Apply(*_base, layer, order - row + SortingOrder::TileBaseSortingOrderMax);
+  SortingOrder::Apply(*_base, layer,
+                      SortingOrder::ForRow(order, SortingOrder::TileBaseSortingOrderMax, row));
   SortingOrder::Apply(*_icon, layer, order - row + SortingOrder::TileIconSortingOrderMax);
   if (!ignoreBorder) _borders->SetSorting(layer, order);
+}
+
+void TileView::ShareBase(ImageStamps& bases) {
+  _sharedBases = bases;
+  _baseStamp = bases.AddStamp(Node::Position());
+  ShowBase(IsActiveInHierarchy());
+}
+
+void TileView::ShowBase(bool shown) {
+  if (!_base) return;
+  const bool shared = _sharedBases.IsAlive() && _isInBoardOrder;
+  if (_sharedBases.IsAlive()) _sharedBases->ShowStamp(_baseStamp, shared && shown);
+  _base->SetActive(!shared);
 }
 
 void TileView::RecalculateBorder(const TileNeighbours& neighbours) {

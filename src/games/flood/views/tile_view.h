@@ -11,7 +11,8 @@
 
 namespace mm {
 class Image;
-}
+class ImageStamps;
+}  // namespace mm
 
 namespace mm::flood {
 
@@ -27,6 +28,11 @@ class TileView : public Node {
   TileView(TilePlayerData& model, const TileLibrary& library, Vec2 tileSize,
            std::function<bool(Cell)> onTap)
       : _model(model), _library(library), _tileSize(tileSize), _onTap(std::move(onTap)) {}
+
+  // The stamps that draw the floors of a board of `rows` rows of tiles of that size, brought to
+  // the board's pitch by `scale`, where the floors of its tiles drawn in the board's own order
+  // would be: under the shape and every other piece of a tile.
+  static ImageStamps& AddSharedBases(Node& parent, Vec2 tileSize, Vec2 scale, int rows);
 
   TilePlayerData& Model() const { return _model; }
   Cell Position() const { return _model.Position; }
@@ -45,6 +51,10 @@ class TileView : public Node {
   // Draws the tile in that layer from that order, its row taken off; the outline stays where it
   // is when `ignoreBorder` is set.
   void SetSorting(int order, SortingLayer layer, bool ignoreBorder);
+  // Leaves the floor to the board's stamps, which draw the floors of every tile as one item, for
+  // as long as the tile is drawn in the board's own order and shown; a tile lifted out of it
+  // draws its own. The stamps lie beside the tile, in its parent.
+  void ShareBase(ImageStamps& bases);
   void RecalculateBorder(const TileNeighbours& neighbours);
   // The icon is dimmed while the press that played it lasts.
   void SetClick(bool clicked);
@@ -56,7 +66,11 @@ class TileView : public Node {
   void OnPointerDown(const PointerEvent& /*event*/) override { SetClick(_onTap(Position())); }
   void OnPointerUp(const PointerEvent& /*event*/) override { SetClick(false); }
   void OnPointerCancel() override { SetClick(false); }
+  void OnEnable() override { ShowBase(true); }
+  void OnDisable() override { ShowBase(false); }
   void ShowIcon(bool animate);
+  // On the stamps or on its own; none while the tile is not shown.
+  void ShowBase(bool shown);
 
   TilePlayerData& _model;
   const TileLibrary& _library;
@@ -65,6 +79,9 @@ class TileView : public Node {
   std::function<bool(Cell)> _onTap;
   int _colorIndex = -1;
   Ref<Image> _base;
+  Ref<ImageStamps> _sharedBases;
+  int _baseStamp = -1;
+  bool _isInBoardOrder = false;
   Ref<Image> _icon;
   Ref<TileBordersView> _borders;
   Tween _iconMotion;
