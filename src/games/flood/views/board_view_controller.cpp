@@ -15,8 +15,10 @@ constexpr int kLayerOrder = SortingOrder::PlayerShapeSortingOrderMin;
 // A flood is painted anew each frame while it spreads, and its motion hides a soft edge; the
 // settled shape is painted once, and finer.
 constexpr int kSettledPixelsPerCell = 8;
-// Of the settled shape's finer picture, painted in a frame: the largest board's takes five.
-constexpr int kRefinedPixelsPerFrame = 32000;
+// Of the settled shape's finer picture, painted in a frame: the largest board's takes ten. A
+// quick player's next flood often spreads in the frames that paint it, and a frame that paints
+// both is the longest of a turn.
+constexpr int kRefinedPixelsPerFrame = 16000;
 // A quick player stacks many floods. The newest are painted each frame; an older one that still
 // spreads, mostly under them, is painted every few frames, each in its turn.
 constexpr int kFloodsPaintedEachFrame = 2;
