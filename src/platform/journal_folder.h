@@ -12,10 +12,11 @@ namespace mm {
 // would fold it in the commit that filled it, and a fold ends by syncing the file to the disk,
 // which a busy disk can take a tenth of a second over. A commit made while a fold is under way
 // has the journal folded again after it. A fold that fails leaves the journal as it is, for the
-// fold after the next commit, as SQLite's own does.
+// fold after the next commit, as SQLite's own does. A journal folded whole is started afresh here
+// too, cut back to `journalBytes`, for the start of a journal is synced to the disk as well.
 class JournalFolder {
  public:
-  JournalFolder(std::filesystem::path file, int pages);
+  JournalFolder(std::filesystem::path file, int pages, int journalBytes);
   JournalFolder(const JournalFolder&) = delete;
   JournalFolder& operator=(const JournalFolder&) = delete;
   // Waits for the fold under way, which must end before the database's last connection closes.
@@ -29,6 +30,7 @@ class JournalFolder {
 
   const std::filesystem::path _file;
   const int _pages;
+  const int _journalBytes;
   // Held only to read or change the two flags, never through a fold, so a commit never waits
   // for one.
   std::mutex _mutex;

@@ -17,8 +17,14 @@ constexpr int kBusyTimeoutMs = 2000;
 // A commit adds its pages to the journal, which is folded into the file after this many pages; by
 // default that is 1000, some megabytes on a disk that may be nearly full.
 constexpr int kCheckpointPages = 64;
-// What a folded journal keeps of its file, so that the next commits reuse it.
-constexpr int kJournalBytes = 256 << 10;
+// What a folded journal keeps of its file, so that the next commits reuse it rather than grow it
+// again: as many pages as a journal is folded at, and the commits made while a fold is under way.
+// Cutting it back takes the disk's time as its sync does.
+constexpr int kJournalPagesKept = kCheckpointPages + 16;
+// A journal's pages are the file's, of SQLite's default size, each with a header of its own.
+constexpr int kJournalHeaderBytes = 32;
+constexpr int kJournalPageBytes = 4096 + 24;
+constexpr int kJournalBytes = kJournalHeaderBytes + kJournalPagesKept * kJournalPageBytes;
 
 [[noreturn]] void Fail(sqlite3* database) {
   const int code = sqlite3_errcode(database);
@@ -170,7 +176,7 @@ void Database::FoldInBackground() {
     throw DatabaseError(SQLITE_MISUSE, "only a shared database is folded in the background");
   }
   _folder = std::make_unique<JournalFolder>(sqlite3_db_filename(_database.get(), "main"),
-                                            kCheckpointPages);
+                                            kCheckpointPages, kJournalBytes);
   // Takes the place of SQLite's own folding, which is this same call back.
   sqlite3_wal_hook(
       _database.get(),

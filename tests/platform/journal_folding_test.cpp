@@ -4,6 +4,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/files.h"
 #include "platform/sqlite.h"
 #include "tests/support/eventually.h"
 #include "tests/support/temp_folder.h"
@@ -18,6 +19,17 @@ uintmax_t FileBytes(const std::filesystem::path& file) {
   std::error_code absent;
   const uintmax_t bytes = std::filesystem::file_size(file, absent);
   return absent ? 0 : bytes;
+}
+
+// The journal's header counts the times that it was started afresh, in its bytes 12 to 15.
+uint32_t JournalStarts(const std::filesystem::path& journal) {
+  const std::string header = ReadFileStart(journal, 16).value_or("");
+  if (header.size() < 16) return 0;
+  uint32_t starts = 0;
+  for (int at = 12; at < 16; ++at) {
+    starts = starts << 8 | static_cast<unsigned char>(header[at]);
+  }
+  return starts;
 }
 
 TEST(JournalFoldingTest, ACommitThatFillsTheJournalHasItFoldedIntoTheFileAndKeptWhole) {
@@ -48,6 +60,37 @@ TEST(JournalFoldingTest, ACommitThatFillsTheJournalHasItFoldedIntoTheFileAndKept
     EXPECT_EQ(rows.Int(1), kBlobBytes);
   }
   EXPECT_FALSE(rows.Step());
+}
+
+// Its first commit after a whole fold would sync the journal's first page and cut the journal back:
+// the folder makes that commit itself, and a commit of the game's made meanwhile waits for it.
+TEST(JournalFoldingTest, AJournalFoldedWholeIsStartedAfreshBeforeTheNextCommit) {
+  constexpr int kRowBytes = 16 << 10;
+  constexpr int kRows = 300;
+  TempFolder folder;
+  const auto file = folder / "kept.db";
+  {
+    Database db(file);
+    db.FoldInBackground();
+    db.Execute("CREATE TABLE rows (bytes BLOB); PRAGMA user_version = 7");
+    const uint32_t starts = JournalStarts(folder / "kept.db-wal");
+    db.Run("INSERT INTO rows VALUES (?)", std::string(kBlobBytes, 'a'));
+    EXPECT_TRUE(Eventually([&] { return JournalStarts(folder / "kept.db-wal") > starts; },
+                           [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); }))
+        << "the journal was not started afresh";
+    for (int row = 1; row < kRows; ++row) {
+      db.Run("INSERT INTO rows VALUES (?)", std::string(kRowBytes, 'b'));
+    }
+  }
+  Database reopened(file);
+  EXPECT_TRUE(reopened.IsSound());
+  Statement version = reopened.Query("PRAGMA user_version");
+  ASSERT_TRUE(version.Step());
+  EXPECT_EQ(version.Int(0), 7);
+  Statement rows = reopened.Query("SELECT count(*), sum(length(bytes)) FROM rows");
+  ASSERT_TRUE(rows.Step());
+  EXPECT_EQ(rows.Int(0), kRows);
+  EXPECT_EQ(rows.Int64(1), kBlobBytes + int64_t{kRows - 1} * kRowBytes);
 }
 
 // A second connection cannot open a file that its only connection holds.
