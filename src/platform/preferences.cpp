@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
 #include <optional>
 #include <utility>
 
 #include "platform/log.h"
 #include "platform/preference_file.h"
+#include "platform/preference_writer.h"
 
 namespace mm {
 namespace {
@@ -26,7 +26,9 @@ Preferences::Preferences(const std::filesystem::path& folder, const Logger& log,
     : _file(std::make_unique<PreferenceFile>(folder)),
       _log(&log),
       _makeRoom(std::move(makeRoom)),
-      _values(_file->Load(log, _makeRoom)) {}
+      _values(_file->Load(log, _makeRoom)),
+      _writer(std::make_unique<PreferenceWriter>(
+          [file = _file.get()](const Changes& changes) { file->Store(changes); })) {}
 
 Preferences::~Preferences() { Commit(); }
 
@@ -89,7 +91,7 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Commit() {
-  FinishWrite();
+  TakeOutcome(true);
   if (_changed.empty()) return true;
   try {
     Store(ChangesToStore());
@@ -103,32 +105,22 @@ bool Preferences::Commit() {
 }
 
 void Preferences::CommitInBackground() {
-  if (_writing.valid() && _writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-    return;
-  FinishWrite();
-  if (!_file || !_commitError.empty()) {
+  TakeOutcome(false);
+  if (!_writer || !_commitError.empty()) {
     Commit();
     return;
   }
   if (_changed.empty()) return;
-  Changes changes = ChangesToStore();
-  _keysWritten.assign(_changed.begin(), _changed.end());
+  _writer->Write(ChangesToStore());
   _changed.clear();
-  _writing = std::async(std::launch::async, [file = _file.get(), changes = std::move(changes)] {
-    file->Store(changes);
-  });
 }
 
-void Preferences::FinishWrite() {
-  if (!_writing.valid()) return;
-  try {
-    _writing.get();
-    _commitError.clear();
-  } catch (const DatabaseError& error) {
-    NoteFailure(error);
-    _changed.insert(_keysWritten.begin(), _keysWritten.end());
-  }
-  _keysWritten.clear();
+void Preferences::TakeOutcome(bool wait) {
+  if (!_writer) return;
+  auto failure = wait ? _writer->Finish() : _writer->TakeFailure();
+  if (!failure) return;
+  NoteFailure(failure->error);
+  _changed.insert(failure->keys.begin(), failure->keys.end());
 }
 
 void Preferences::NoteFailure(const DatabaseError& error) {

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +16,7 @@ namespace mm {
 class DatabaseError;
 class Logger;
 class PreferenceFile;
+class PreferenceWriter;
 
 // The player's saved state: typed values by key, kept in memory and stored by Commit in a single
 // transaction. A read of a key that holds another type gives the default.
@@ -51,13 +51,14 @@ class Preferences {
   void DeleteAll();
 
   // Stores what has changed, making room first when the disk is full. On failure it logs once,
-  // keeps the changes for the next commit and returns false. Waits for a write under way first.
+  // keeps the changes for the next commit and returns false. Waits for the writes handed over
+  // first.
   bool Commit();
-  // The same on another thread, so that the caller does not wait for the disk: a busy disk held
-  // the frame that stored a level's start for up to 30 ms. What changes while a write is under
-  // way is stored by a later call, in one transaction; a write that failed keeps its changes for
-  // the next, and shows in `CommitError` from then on. While commits fail they are made on the
-  // calling thread, which makes room on a full disk.
+  // The same on a thread that writes for as long as the preferences live, so that the caller does
+  // not wait for the disk: a busy disk held the frame that stored a level's start for up to 30
+  // ms. What is handed over while a write is under way is stored after it, in one transaction; a
+  // write that failed keeps its changes for the next commit, and shows in `CommitError` from then
+  // on. While commits fail they are made on the calling thread, which makes room on a full disk.
   void CommitInBackground();
   // Why the last commit failed, in words for the player; empty when it did not.
   const std::string& CommitError() const { return _commitError; }
@@ -68,8 +69,8 @@ class Preferences {
   void Set(std::string_view key, Value value);
   Changes ChangesToStore() const;
   void Store(const Changes& changes);
-  // Waits for the write under way, if any, and takes its outcome.
-  void FinishWrite();
+  // Takes the outcome of the writes handed over, once they are stored when `wait`.
+  void TakeOutcome(bool wait);
   void NoteFailure(const DatabaseError& error);
 
   std::unique_ptr<PreferenceFile> _file;
@@ -79,9 +80,8 @@ class Preferences {
   std::set<std::string> _changed;
   std::string _commitError;
   bool _refusesWrites = false;
-  // The write under way on another thread, and the keys that it stores.
-  std::future<void> _writing;
-  std::vector<std::string> _keysWritten;
+  // Let go before the file that it writes to.
+  std::unique_ptr<PreferenceWriter> _writer;
 };
 
 }  // namespace mm
