@@ -38,6 +38,15 @@ constexpr int kJournalBytes = kJournalHeaderBytes + kJournalPagesKept * kJournal
                       hasCause ? std::strerror(cause) : sqlite3_errmsg(database));
 }
 
+// SQLite counts the memory that it holds behind one lock, which every allocation of every
+// connection takes: the game's connection waited there for those that fold journals and write the
+// preferences, for up to 19 ms under load. Nothing here reads the count. It must be chosen before
+// the first connection opens.
+void StopCountingMemory() {
+  static const bool isStopped = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+  (void)isStopped;
+}
+
 // SQLite would make the file readable by all; it gives its side files the rights of this one.
 void CreateOwnerOnly(const std::filesystem::path& file) {
   const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
@@ -133,6 +142,7 @@ std::string Statement::Text(int column) const {
 
 Database::Database(const std::filesystem::path& file, Sharing sharing)
     : _database(nullptr, sqlite3_close_v2) {
+  StopCountingMemory();
   if (file != ":memory:") CreateOwnerOnly(file);
   sqlite3* opened = nullptr;
   const int code = sqlite3_open(file.c_str(), &opened);
