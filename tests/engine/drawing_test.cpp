@@ -370,11 +370,19 @@ TEST_F(Drawing, AListLeavesOutOnlyTheRowsBeyondTheReachOfItsWindow) {
   // Outside the window, but nearer than its height: what it draws over its edge still shows.
   Node& near = row(-250);
   Placed(near.Add<ColorFill>(kGreen), {.at = {0, 200}, .width = 50, .height = 50});
-  Node& far = row(-450);
+  // Beyond both the window's height and half of it past the screen's edge.
+  Node& far = row(-1150);
+  // Far outside the window but reaching onto the screen: what it lifts over the list shows there.
+  Node& atScreenEdge = row(-1000);
+  Node& lifted =
+      Placed(atScreenEdge.Add<ColorFill>(kBlue), {.at = {0, 40}, .width = 50, .height = 20});
+  lifted.SetSortOrder(1);
   EXPECT_TRUE(Gathered(near));
   EXPECT_FALSE(Gathered(far));
+  EXPECT_TRUE(Gathered(lifted));
   ExpectColor({0, -50}, kGreen);
-  rows.SetY(350);
+  ExpectColor({0, -955}, kBlue);
+  rows.SetY(1050);
   ExpectColor({0, -75}, kRed);
   far.SetTouchable(true);
   EXPECT_EQ(app.Input().NodeAt({0, -75}), &far);

@@ -7,6 +7,8 @@ namespace mm {
 namespace {
 
 constexpr int kSegmentsPerCorner = 10;
+// Of a far-leaving list's window length, how far from its row a lifted part may draw.
+constexpr float kLiftedReach = 0.5f;
 constexpr size_t kCacheLine = 64;
 // Of what a kind of node adds to `Node`, the part that sizing and drawing it read first.
 constexpr size_t kOwnFieldsAskedFor = 2 * kCacheLine;
@@ -143,11 +145,17 @@ bool DrawList::DrawsOrTakesNothing(const Node& node, const DrawItem& item) {
 }
 
 // Gathering a long list's rows that no scrolling this frame could bring in took most of its time.
+// What a row lifts out of the list's order leaves the list's clip too, and may show anywhere on the
+// screen: so a row is left out only where it also lies further outside the screen than what it
+// lifts may reach.
 bool DrawList::IsFarRow(const DrawItem& parent, const DrawItem& item) const {
   if (!parent.node || !parent.node->_leavesOutFarChildren || item.clip < 0) return false;
   const Rect& clip = _clips[item.clip].bounds;
   const Vec2 length = clip.Size();
-  return !clip.Grown(std::max(length.x, length.y)).Overlaps(item.transform.Bounds(item.rect));
+  const float reach = std::max(length.x, length.y);
+  const Rect bounds = item.transform.Bounds(item.rect);
+  return !clip.Grown(reach).Overlaps(bounds) &&
+         !_screen.Grown(reach * kLiftedReach).Overlaps(bounds);
 }
 
 int DrawList::AddClip(const DrawItem& item, float cornerRadius) {

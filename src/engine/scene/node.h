@@ -159,8 +159,9 @@ class Node : public Object {
   // radius of half the side gives a circle.
   void ClipChildren(float cornerRadius = 0) { _clipRadius = cornerRadius; }
   // For the rows of a long list: a child that lies wholly further outside the clip over it than
-  // the clip's own length is neither drawn nor touched, nor is anything under it. Only for children
-  // that draw within that reach of their rectangles and lift nothing out of the list's order.
+  // the clip's own length, and further outside the screen than half that length, is neither drawn
+  // nor touched, nor is anything under it. Only for children that draw within the clip's length of
+  // their rectangles, and lift out of the list's order only what lies within half of it.
   void LeaveOutFarChildren() { _leavesOutFarChildren = true; }
 
   bool IsTweening() const;

@@ -100,6 +100,8 @@ void EventsLeaderboard::BuildList(Node& column) {
   scroller->ClipChildren();
   playresVbox = scroller->SetContent<Column>(LayoutOptions{.padding = {.top = 10, .bottom = 10}});
   playresVbox->SetWidth(kColumnWidth);
+  // A row's gift box stands just above it.
+  playresVbox->LeaveOutFarChildren();
   myPlayerUpper = Placed(column.Add<EventsLeaderboardPlayer>(),
                          {.anchor = Anchor::Top, .pivot = Anchor::Top, .active = false});
   myPlayerBottom = Placed(column.Add<EventsLeaderboardPlayer>(), {.anchor = Anchor::Bottom,
