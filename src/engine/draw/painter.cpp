@@ -11,6 +11,9 @@ namespace {
 
 std::uint8_t Byte(float channel) { return std::clamp(channel, 0.f, 1.f) * 255 + 0.5f; }
 
+// The normal of a line that points to its left.
+Vec2 Inward(Vec2 from, Vec2 to) { return {from.y - to.y, to.x - from.x}; }
+
 }  // namespace
 
 void Painter::BeginFrame(const DisplayInfo& display, const DrawList& list, int frame) {
@@ -108,28 +111,54 @@ void Painter::ConvexPolygon(const Region& picture, std::span<const Vertex> corne
 
 // Cutting the geometry, rather than setting a scissor or a mask, never ends a batch.
 void Painter::CutToClips() {
+  if (_shape.empty()) return;
   for (int index = _item->clip; index >= 0; index = _list->Clips()[index].outer) {
     const ClipShape& clip = _list->Clips()[index];
     const auto isInside = [&](const Vertex& corner) {
       return clip.inside.Contains(corner.position);
     };
     if (std::ranges::all_of(_shape, isInside)) continue;
+    // A shape that crosses a rounded clip lies wholly inside nearly all of its edges: its bounds
+    // tell that for an edge in one product, where its corners take one each.
+    Rect bounds = ShapeBounds();
     for (size_t i = 0; i < clip.corners.size(); ++i) {
-      CutAlong(clip.corners[i], clip.corners[(i + 1) % clip.corners.size()]);
+      const Vec2 from = clip.corners[i], to = clip.corners[(i + 1) % clip.corners.size()];
+      if (LiesLeftOf(bounds, from, to) || !CutAlong(from, to)) continue;
+      if (_shape.empty()) return;
+      bounds = ShapeBounds();
     }
   }
 }
 
-// Keeps what lies to the left of the line.
-void Painter::CutAlong(Vec2 from, Vec2 to) {
-  const Vec2 inward(from.y - to.y, to.x - from.x);
+Rect Painter::ShapeBounds() const {
+  Rect bounds{_shape.front().position, _shape.front().position};
+  for (const Vertex& corner : _shape) {
+    bounds.min = glm::min(bounds.min, corner.position);
+    bounds.max = glm::max(bounds.max, corner.position);
+  }
+  return bounds;
+}
+
+// Whether all of a rectangle lies to the left of the line, or on it. Its corner that lies furthest
+// to the right is no further than any point inside, in the processor's arithmetic too: so a shape
+// inside the rectangle is one that cutting along the line would keep whole.
+bool Painter::LiesLeftOf(const Rect& rect, Vec2 from, Vec2 to) {
+  const Vec2 inward = Inward(from, to);
+  const Vec2 furthest(inward.x >= 0 ? rect.min.x : rect.max.x,
+                      inward.y >= 0 ? rect.min.y : rect.max.y);
+  return glm::dot(furthest - from, inward) >= 0;
+}
+
+// Keeps what lies to the left of the line, and returns whether it cut anything.
+bool Painter::CutAlong(Vec2 from, Vec2 to) {
+  const Vec2 inward = Inward(from, to);
   const auto depthOf = [&](const Vertex& corner) {
     return glm::dot(corner.position - from, inward);
   };
   // Most edges of a rounded clip cut nothing from a shape that crosses another, and copying the
   // shape for each of them took a tenth of the frame in a scrolled list.
   if (std::ranges::all_of(_shape, [&](const Vertex& corner) { return depthOf(corner) >= 0; }))
-    return;
+    return false;
   _cutShape.clear();
   for (size_t i = 0; i < _shape.size(); ++i) {
     const Vertex& a = _shape[i];
@@ -143,6 +172,7 @@ void Painter::CutAlong(Vec2 from, Vec2 to) {
         {Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.color, b.color, t)});
   }
   _shape.swap(_cutShape);
+  return true;
 }
 
 // Whether the shape at hand, cut to its clips, leaves nothing under it to be seen.

@@ -81,7 +81,9 @@ class Painter {
   };
 
   void CutToClips();
-  void CutAlong(Vec2 from, Vec2 to);
+  Rect ShapeBounds() const;
+  static bool LiesLeftOf(const Rect& rect, Vec2 from, Vec2 to);
+  bool CutAlong(Vec2 from, Vec2 to);
   bool HidesCanvas(const Region& picture) const;
   void Append(const Region& picture);
   float FilledPixels(const Batch& batch, const Batch& next) const;
