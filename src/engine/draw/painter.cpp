@@ -11,6 +11,15 @@ namespace {
 
 std::uint8_t Byte(float channel) { return std::clamp(channel, 0.f, 1.f) * 255 + 0.5f; }
 
+constexpr size_t kParallelogramCorners = 4;
+// How far, in canvas units, a corner may lie from where a parallelogram puts it, and a picture's
+// coordinates from where even change across it puts them, or a clip's corner outside it as a share
+// of its sides: well under what shows in a pixel.
+constexpr float kCornerSlack = 0.01f, kShareSlack = 0.0001f;
+
+// The larger difference of the two coordinates.
+float Gap(Vec2 a, Vec2 b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
+
 // The normal of a line that points to its left.
 Vec2 Inward(Vec2 from, Vec2 to) { return {from.y - to.y, to.x - from.x}; }
 
@@ -121,6 +130,10 @@ void Painter::CutToClips() {
     // A shape that crosses a rounded clip lies wholly inside nearly all of its edges: its bounds
     // tell that for an edge in one product, where its corners take one each.
     Rect bounds = ShapeBounds();
+    // The letters of a text, and the parts of a sliced picture, that lie wholly outside the clip
+    // of a row that crosses its edge.
+    if (!clip.bounds.Overlaps(bounds)) return _shape.clear();
+    if (TakeOutlineOf(clip)) continue;
     for (size_t i = 0; i < clip.corners.size(); ++i) {
       const Vec2 from = clip.corners[i], to = clip.corners[(i + 1) % clip.corners.size()];
       if (LiesLeftOf(bounds, from, to) || !CutAlong(from, to)) continue;
@@ -128,6 +141,41 @@ void Painter::CutToClips() {
       bounds = ShapeBounds();
     }
   }
+}
+
+// A picture that covers a round clip, such as a player's face in its frame, was cut along each of
+// the clip's forty-odd edges in turn, most of batching a list of players. What is left of it is the
+// clip's outline, each corner taking the picture's coordinates at that point: on a parallelogram of
+// one colour, whose coordinates change evenly across it, those are found directly.
+bool Painter::TakeOutlineOf(const ClipShape& clip) {
+  if (_shape.size() != kParallelogramCorners) return false;
+  const Vertex &origin = _shape[0], &along = _shape[1], &opposite = _shape[2], &up = _shape[3];
+  const auto isFourth = [&](auto field, float slack) {
+    return Gap(field(along) + field(up) - field(origin), field(opposite)) <= slack;
+  };
+  // A gradient's colours, found so, came out a level apart in many pixels of a large panel.
+  const auto isOneColor = [&](const Vertex& v) { return v.color == origin.color; };
+  if (!isFourth([](const Vertex& v) { return v.position; }, kCornerSlack) ||
+      !isFourth([](const Vertex& v) { return v.uv; }, kShareSlack) ||
+      !std::ranges::all_of(_shape, isOneColor)) {
+    return false;
+  }
+  const Vec2 x = along.position - origin.position, y = up.position - origin.position;
+  const float area = x.x * y.y - x.y * y.x;
+  if (area == 0) return false;
+  _cutShape.clear();
+  for (const Vec2 corner : clip.corners) {
+    const Vec2 offset = corner - origin.position;
+    const float s = (offset.x * y.y - offset.y * y.x) / area;
+    const float t = (x.x * offset.y - x.y * offset.x) / area;
+    if (std::min(s, t) < -kShareSlack || std::max(s, t) > 1 + kShareSlack) return false;
+    const float sIn = std::clamp(s, 0.f, 1.f), tIn = std::clamp(t, 0.f, 1.f);
+    _cutShape.push_back({corner,
+                         origin.uv + (along.uv - origin.uv) * sIn + (up.uv - origin.uv) * tIn,
+                         origin.color});
+  }
+  _shape.swap(_cutShape);
+  return true;
 }
 
 Rect Painter::ShapeBounds() const {

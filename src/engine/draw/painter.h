@@ -81,6 +81,7 @@ class Painter {
   };
 
   void CutToClips();
+  bool TakeOutlineOf(const ClipShape& clip);
   Rect ShapeBounds() const;
   static bool LiesLeftOf(const Rect& rect, Vec2 from, Vec2 to);
   bool CutAlong(Vec2 from, Vec2 to);
