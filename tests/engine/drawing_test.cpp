@@ -57,6 +57,25 @@ TEST_F(Drawing, OrderAlphaAndClipsDecideEachPixelInOneBatch) {
   EXPECT_EQ(app.Drawing().DrawFrame(), 1);
 }
 
+// The round clip touches the picture's sides, and cuts its corners off.
+TEST_F(Drawing, APictureUnderARoundClipShowsItsOwnPartAtEachPoint) {
+  Node& frame = Placed(stage.Add(), {.width = 300, .height = 300});
+  frame.ClipChildren(150);
+  PixelImage& image = frame.Add<PixelImage>();
+  image.Stretch();
+  image.SetPixels({1, 3}, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255},
+                  AlphaForm::Premultiplied);
+  ExpectColor({0, 100}, kRed);
+  ExpectColor({0, 0}, kGreen);
+  ExpectColor({0, -100}, kBlue);
+  ExpectColor({-140, 0}, kGreen);
+  ExpectColor({130, -130}, kBlack);
+  frame.SetRotation(90);
+  ExpectColor({-100, 0}, kRed);
+  ExpectColor({100, 0}, kBlue);
+  ExpectColor({-130, 130}, kBlack);
+}
+
 TEST_F(Drawing, FillsShowTheirPartOfAPicture) {
   Image& image = Placed(stage.Add<Image>("kit/panel_plain"), {.width = 400, .height = 400});
   image.SetColor(kBlue);
