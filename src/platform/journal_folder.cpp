@@ -63,41 +63,21 @@ void Fold(const std::filesystem::path& file, int journalBytes) {
 }  // namespace
 
 JournalFolder::JournalFolder(std::filesystem::path file, int pages, int journalBytes)
-    : _file(std::move(file)),
-      _pages(pages),
-      _journalBytes(journalBytes),
-      _thread([this] { FoldWhenAsked(); }) {}
+    : _file(std::move(file)), _pages(pages), _journalBytes(journalBytes) {}
 
-JournalFolder::~JournalFolder() {
-  {
-    const std::lock_guard lock(_mutex);
-    _isStopping = true;
-  }
-  _asked.notify_one();
-  _thread.join();
-}
+JournalFolder::~JournalFolder() { _isStopping = true; }
 
 void JournalFolder::Committed(int journalPages) {
-  if (journalPages < _pages) return;
-  {
-    const std::lock_guard lock(_mutex);
-    _isAsked = true;
-  }
-  _asked.notify_one();
+  if (journalPages < _pages || _isAsked.exchange(true)) return;
+  _thread.Give([this] { FoldUnlessStopping(); });
 }
 
 // The last connection to close folds what is left, so a fold asked for as the database closes
 // is not needed.
-void JournalFolder::FoldWhenAsked() {
-  std::unique_lock lock(_mutex);
-  while (true) {
-    _asked.wait(lock, [this] { return _isAsked || _isStopping; });
-    if (_isStopping) return;
-    _isAsked = false;
-    lock.unlock();
-    Fold(_file, _journalBytes);
-    lock.lock();
-  }
+void JournalFolder::FoldUnlessStopping() {
+  _isAsked = false;
+  if (_isStopping) return;
+  Fold(_file, _journalBytes);
 }
 
 }  // namespace mm

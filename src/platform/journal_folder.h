@@ -1,9 +1,9 @@
 #pragma once
 
-#include <condition_variable>
+#include <atomic>
 #include <filesystem>
-#include <mutex>
-#include <thread>
+
+#include "platform/job_thread.h"
 
 namespace mm {
 
@@ -26,19 +26,17 @@ class JournalFolder {
   void Committed(int journalPages);
 
  private:
-  void FoldWhenAsked();
+  void FoldUnlessStopping();
 
   const std::filesystem::path _file;
   const int _pages;
   const int _journalBytes;
-  // Held only to read or change the two flags, never through a fold, so a commit never waits
-  // for one.
-  std::mutex _mutex;
-  std::condition_variable _asked;
-  bool _isAsked = false;
-  bool _isStopping = false;
-  // Started last, once the rest is ready for it.
-  std::thread _thread;
+  // Set while a fold waits for the thread, so that commits meanwhile ask for no more; cleared as
+  // the fold starts, so that a commit made during it asks for the next.
+  std::atomic<bool> _isAsked = false;
+  std::atomic<bool> _isStopping = false;
+  // Last, so that it ends first, finishing the fold under way while the rest is still there.
+  JobThread _thread;
 };
 
 }  // namespace mm
