@@ -30,6 +30,9 @@ constexpr const char* kHomeScene = "MainScene";
 // what is watched is the rest of its motion, and its rest.
 constexpr int kOpeningFrames = 30;
 constexpr int kShownFrames = 150;
+// What a launch hands back after it ends, such as the splash's unloading and the change of screen,
+// falls in the frames that follow it.
+constexpr float kAfterLaunchSeconds = 1;
 
 // This thread's own time, which a busy machine does not stretch.
 double CpuMilliseconds() {
@@ -92,6 +95,8 @@ class FrameMeter {
   void NoteHomeShown() {
     if (!_homeFrame && !_figures.walls.empty()) _homeFrame = _figures.walls.back();
   }
+  // Keeps the longest frame by the clock of those that followed the launch's end.
+  void NoteAfterLaunch(double longestWall) { _afterLaunch = longestWall; }
 
   void Report() {
     const std::vector<double> times = _figures.SortedTimes();
@@ -171,13 +176,14 @@ class FrameMeter {
     const auto sinceExec = _harness.LaunchSinceExecMilliseconds();
     return (launch ? fmt::format(" launch_ms={:.0f}", *launch) : "") +
            (sinceExec ? fmt::format(" exec_ms={:.0f}", *sinceExec) : "") +
-           (_homeFrame ? fmt::format(" home_frame_ms={:.1f}", *_homeFrame) : "");
+           (_homeFrame ? fmt::format(" home_frame_ms={:.1f}", *_homeFrame) : "") +
+           (_afterLaunch ? fmt::format(" after_wall_max_ms={:.1f}", *_afterLaunch) : "");
   }
 
   Harness& _harness;
   std::ostream& _out;
   FrameFigures _figures;
-  std::optional<double> _homeFrame;
+  std::optional<double> _homeFrame, _afterLaunch;
 };
 
 }  // namespace
@@ -235,6 +241,11 @@ void MeasureLaunch(Harness& harness, std::ostream& out, LaunchEnd end) {
                                                 : "the home did not appear");
   harness.NoteLaunch(WallMilliseconds() - start,
                      isFirstBoot ? MillisecondsSinceExec() : std::nullopt);
+  {
+    FrameMeter after(harness, out);
+    harness.Wait(kAfterLaunchSeconds);
+    meter.NoteAfterLaunch(after.Figures().longestWall);
+  }
   meter.Report();
 }
 

@@ -24,7 +24,8 @@ void MeasureScreen(Harness& harness, std::ostream& out, const std::string& name,
 enum class LaunchEnd { Playable, HomeShown };
 
 // Quits if running, boots again drawing every frame, and prints how long it took by the clock from
-// the boot to the frame that ends it. `stats` repeats it.
+// the boot to the frame that ends it, and the longest frame by the clock in the second after it.
+// `stats` repeats how long it took.
 void MeasureLaunch(Harness& harness, std::ostream& out, LaunchEnd end = LaunchEnd::Playable);
 
 }  // namespace mm
