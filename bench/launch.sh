@@ -37,6 +37,7 @@ game() {
   local log
   log=$(printf 'launch %s\n' "$3" |
     EXEC_AT=$EPOCHREALTIME "$(drive_of "$1")" --real-time --data-dir "$work/$1.$2")
+  whole_frames_only "$log" || return 1
   grep '^long frame' <<<"$log" | sed "s/^/$1: /" >&2 || true
   awk '/ exec_ms=/ { for (i = 1; i <= NF; ++i) { split($i, f, "="); v[f[1]] = f[2] }
                      print v["exec_ms"], v["home_frame_ms"], v["wall_max_ms"] }' <<<"$log"
@@ -45,7 +46,9 @@ game() {
 # One untimed turn of each first, so that every timed one finds the graphics driver's libraries and
 # the shipped files in the page cache: the players made above ran without a real window.
 bare >/dev/null
-for which in "${builds[@]}"; do game "$which" returning "" >/dev/null 2>&1; done
+for which in "${builds[@]}"; do
+  game "$which" returning "" >/dev/null 2>"$work/untimed" || { cat "$work/untimed" >&2; exit 1; }
+done
 
 for player in returning one_level; do
   end=$([ $player = returning ] && echo "" || echo home)

@@ -14,3 +14,12 @@ conditions() {
 spread() {
   sort -g | awk '{v[NR] = $1} END {printf "%.2f to %.2f, middle %.2f", v[1], v[NR], v[int((NR + 1) / 2)]}'
 }
+
+# Fails, naming the bench and the line, where a cost line of the text given says that its frames
+# were drawn into one pixel: their times leave out the rasteriser, which is nearly all of a frame.
+whole_frames_only() {
+  local rehearsed
+  rehearsed=$(grep -m1 -E ' frames=rehearsed( |$)' <<<"$1") || return 0
+  echo "$(basename "$0"): frames rehearsed, not drawn whole: $rehearsed" >&2
+  return 1
+}

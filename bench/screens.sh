@@ -28,6 +28,7 @@ for script in "${scripts[@]}"; do
     printf '%s\nscreens: %s failed\n' "$(tail -n 20 <<<"$log")" "$script" >&2
     exit 1
   fi
+  whole_frames_only "$log"
   sed -n 's/^screen \([^ ]*\) open_cpu_ms=\([^ ]*\) open_wall_ms=\([^ ]*\) cpu_p99_ms=\([^ ]*\) whole_p99_ms=\([^ ]*\) shown_wall_p50_ms=\([^ ]*\) shown_wall_max_ms=\([^ ]*\) draw_calls=\([^ ]*\) rss_mb=\([^ ]*\) frames=.*$/| \1 | \2 | \3 | \4 | \5 | \6 | \7 | \8 | \9 |/p' <<<"$log"
   grep '^long frame\|^raster made again' <<<"$log" >&2 || true
   [ "$script" = "${scripts[-1]}" ] || echo "bare SDL after $(basename "$script"): $(bare) ms" >&2

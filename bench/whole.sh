@@ -58,6 +58,7 @@ while IFS= read -r command; do
   echo "$command" >&"$in"
   measures "$command" || continue
   next_cost || break
+  whole_frames_only "$cost"
   after=$(bare)
   with_ratio "$cost bare_p50_ms=$(middle "$before")/$(middle "$after")" \
     "$(echo "($(middle "$before") + $(middle "$after")) / 2" | bc -l)"
