@@ -6,8 +6,9 @@
 # a press reaches PLAY, for a player three levels in; and exec to the home's first frame without
 # the splash, for a player one level in, whose second-play lesson holds PLAY for two seconds by
 # design; and for the game, its time over bare SDL's in the same pair, with how many pairs were
-# over 3 times, the clock's time of the home's first frame and of the launch's longest, and where
-# the time of each frame over 33 ms went.
+# over 3 times, the clock's time of the home's first frame, of the launch's longest and of the
+# longest in the second after its end (with the splash's unloading and the change of screen), and
+# where the time of each frame over 33 ms went.
 # Uses the release build. With OTHER_BUILD, the release build folder of another checkout, that
 # game takes a turn in every pair too, with players of its own, the two games coming first in
 # turn, so that a change is measured beside the code before it.
@@ -31,7 +32,8 @@ done
 
 # Exec is timed from the moment that the shell execs, to the microsecond.
 bare() { EXEC_AT=$EPOCHREALTIME "$build/bare_window" | sed -n 's/^exec_ms=//p'; }
-# Prints exec to the end, the home's first frame and the longest frame; where the time of each
+# Prints exec to the end, the home's first frame, the longest frame and the longest in the second
+# after the end ("-" from a drive that does not time it); where the time of each
 # frame over 33 ms went goes to stderr.
 game() {
   local log
@@ -40,7 +42,8 @@ game() {
   whole_frames_only "$log" || return 1
   grep '^long frame' <<<"$log" | sed "s/^/$1: /" >&2 || true
   awk '/ exec_ms=/ { for (i = 1; i <= NF; ++i) { split($i, f, "="); v[f[1]] = f[2] }
-                     print v["exec_ms"], v["home_frame_ms"], v["wall_max_ms"] }' <<<"$log"
+                     after = v["after_wall_max_ms"] == "" ? "-" : v["after_wall_max_ms"]
+                     print v["exec_ms"], v["home_frame_ms"], v["wall_max_ms"], after }' <<<"$log"
 }
 
 # One untimed turn of each first, so that every timed one finds the graphics driver's libraries and
@@ -79,7 +82,8 @@ describe() {
     echo "    pairs over 3 times bare:    $(awk -v c=$column '$c > 3 * $1 {n++} END {print n + 0 " of " NR}' "$work/$1.pairs")"
     echo "    the home's first frame:     $(awk -v c=$((column + 1)) '{print $c}' "$work/$1.pairs" | spread) ms"
     echo "    the longest frame:          $(awk -v c=$((column + 2)) '{print $c}' "$work/$1.pairs" | spread) ms"
-    column=$((column + 3))
+    echo "    the second after, longest:  $(awk -v c=$((column + 3)) '$c != "-" {print $c}' "$work/$1.pairs" | spread) ms"
+    column=$((column + 4))
   done
 }
 describe returning "Exec to PLAY taking a tap, a player three levels in"

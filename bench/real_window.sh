@@ -12,7 +12,7 @@ conditions() {
 
 # Lowest, middle and highest of the numbers on standard input.
 spread() {
-  sort -g | awk '{v[NR] = $1} END {printf "%.2f to %.2f, middle %.2f", v[1], v[NR], v[int((NR + 1) / 2)]}'
+  sort -g | awk '{v[NR] = $1} END {if (!NR) {printf "none"; exit} printf "%.2f to %.2f, middle %.2f", v[1], v[NR], v[int((NR + 1) / 2)]}'
 }
 
 # Fails, naming the bench and the line, where a cost line of the text given says that its frames
