@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "tests/support/home_player.h"
+#include "tools/drive/frame_stats.h"
+#include "tools/drive/harness.h"
+
+namespace mm {
+namespace {
+
+using Fields = std::map<std::string, std::string>;
+
+// The `key=value` fields of the last cost line printed.
+Fields LastCost(const std::string& printed) {
+  std::istringstream lines(printed);
+  std::string line, cost;
+  while (std::getline(lines, line)) {
+    if (line.find(" frames=") != std::string::npos) cost = line;
+  }
+  Fields fields;
+  std::istringstream words(cost);
+  for (std::string word; words >> word;) {
+    const size_t equals = word.find('=');
+    if (equals != std::string::npos) fields[word.substr(0, equals)] = word.substr(equals + 1);
+  }
+  return fields;
+}
+
+double Number(const Fields& fields, const std::string& key) {
+  const auto found = fields.find(key);
+  if (found == fields.end()) ADD_FAILURE() << "no " << key;
+  return found == fields.end() ? 0 : std::stod(found->second);
+}
+
+class FrameFigures : public testing::Test {
+ protected:
+  // A whole frame needs a window of its own, which needs no display when it is offscreen.
+  static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+};
+
+TEST_F(FrameFigures, SayWhetherTheirFramesWereDrawnWhole) {
+  for (const auto& [drawsWhole, frames] : {std::pair{false, "rehearsed"}, {true, "whole"}}) {
+    Harness game({.drawsWhole = drawsWhole});
+    StartOnHome(game);
+    std::ostringstream out;
+    MeasureFrames(game, out, [&] { game.Wait(0.5f); });
+    const Fields cost = LastCost(out.str());
+    EXPECT_EQ(cost.at("frames"), frames);
+    EXPECT_GT(Number(cost, "cpu_p50_ms"), 0);
+    EXPECT_GE(Number(cost, "wall_p50_ms"), Number(cost, "cpu_p50_ms"));
+    EXPECT_GE(Number(cost, "wall_max_ms"), Number(cost, "wall_p50_ms"));
+    EXPECT_GT(Number(cost, "rss_mb"), 0);
+  }
+}
+
+TEST_F(FrameFigures, TimeTheSecondAfterALaunchOnItsOwnLine) {
+  Harness game({.drawsWhole = true});
+  StartOnHome(game);
+  std::ostringstream launch;
+  MeasureLaunch(game, launch);
+  const Fields cost = LastCost(launch.str());
+  EXPECT_EQ(cost.at("frames"), "whole");
+  EXPECT_GT(Number(cost, "launch_ms"), 0);
+  EXPECT_GT(Number(cost, "home_frame_ms"), 0);
+  EXPECT_GT(Number(cost, "after_wall_max_ms"), 0);
+  EXPECT_TRUE(game.Sees("PlayDeck"));
+
+  // A later measure gives the launch's time again, but not the frames that followed it.
+  std::ostringstream later;
+  MeasureFrames(game, later, [&] { game.Wait(0.1f); });
+  const Fields laterCost = LastCost(later.str());
+  EXPECT_EQ(laterCost.at("launch_ms"), cost.at("launch_ms"));
+  EXPECT_FALSE(laterCost.contains("after_wall_max_ms"));
+}
+
+}  // namespace
+}  // namespace mm
