@@ -2,9 +2,10 @@
 # bench/memory.sh [SEEDS...]: resident memory of one run on the home after 30 levels and after 300,
 # for each seed (1 to 5 unless given), from an empty data folder. Every frame is drawn, as in the
 # game, and each reading is the last of five seconds on the home, once the pictures that it asked for
-# have arrived. Prints a line for each seed and the largest growth. Uses the release build; the seeds
-# run side by side, for about ten minutes.
+# have arrived. Prints a line for each seed and the largest growth. Uses the release build, in a
+# real window as the other benches do, each seed in a window of its own; the seeds run side by side.
 set -euo pipefail
+source "$(dirname "$0")/real_window.sh"
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/release
@@ -12,16 +13,22 @@ seeds=("$@")
 [ ${#seeds[@]} -gt 0 ] || seeds=(1 2 3 4 5)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}
 
 run() {
-  local seed=$1
-  # `measure` draws the journey's frames, and prints their figures before each reading's.
+  local seed=$1 log=$work/$1.log line costs=0
+  # `measure` draws the journey's frames, and prints their figures before each reading's. Each
+  # figure also goes to standard error as it comes, with the minutes that the seed has run.
   printf 'start\nmeasure journey 30\nstats 300\nmeasure journey 270\nstats 300\n' |
-    "$build/drive" --seed "$seed" --data-dir "$work/$seed" | sed -n 's/.* rss_mb=\([0-9.]*\) .*/\1/p' |
-    sed -n '2p;4p' | paste -sd' ' | awk -v seed="$seed" '{printf "seed %s: %.1f MiB after 30 levels, %.1f after 300, %+.1f%%\n", seed, $1, $2, ($2 / $1 - 1) * 100}'
+    "$build/drive" --draw --seed "$seed" --data-dir "$work/$seed" | tee "$log" |
+    while IFS= read -r line; do
+      [[ $line =~ \ rss_mb=([0-9.]+) ]] || continue
+      echo "seed $seed, cost $((++costs)) of 4 after $((SECONDS / 60)) min: ${BASH_REMATCH[1]} MiB" >&2
+    done || return 1
+  whole_frames_only "$(<"$log")" || return 1
+  sed -n 's/.* rss_mb=\([0-9.]*\) .*/\1/p' "$log" | sed -n '2p;4p' | paste -sd' ' |
+    awk -v seed="$seed" '{printf "seed %s: %.1f MiB after 30 levels, %.1f after 300, %+.1f%%\n", seed, $1, $2, ($2 / $1 - 1) * 100}'
 }
-export -f run
+export -f run whole_frames_only
 export build work
-printf '%s\n' "${seeds[@]}" | xargs -P "${#seeds[@]}" -I{} bash -c 'run {}' | sort -n -k2 | tee "$work/lines"
+printf '%s\n' "${seeds[@]}" | xargs -P "${#seeds[@]}" -I{} bash -o pipefail -c 'run {}' "$(basename "$0")" | sort -n -k2 | tee "$work/lines"
 awk '{sub(/%/, "", $NF); if (NR == 1 || $NF + 0 > most) most = $NF + 0} END {printf "largest growth: %+.1f%%\n", most}' "$work/lines"
