@@ -74,6 +74,9 @@ void DefineReports(Script& script, Harness& harness, std::ostream& out) {
   script.Define("measure", [&](const Arguments& args) {
     MeasureFrames(harness, out, [&] { script.RunLine(args.Rest(0)); });
   });
+  script.Define("rehearse", [&](const Arguments& args) {
+    RehearseFrames(harness, [&] { script.RunLine(args.Rest(0)); });
+  });
   script.Define("screen", [&](const Arguments& args) {
     MeasureScreen(harness, out, args.Word(0), [&] { script.RunLine(args.Rest(1)); });
   });

@@ -204,6 +204,21 @@ void MeasureFrames(Harness& harness, std::ostream& out, const std::function<void
   meter.Report();
 }
 
+void RehearseFrames(Harness& harness, const std::function<void()>& run) {
+  harness.EnableDrawing();
+  harness.WrapFrames([&harness](const std::function<void()>& frame) {
+    frame();
+    harness.Application().Drawing().RehearseFrame();
+    // Presenting hands the renderer's queued commands, and the pictures they free, to the driver.
+    harness.PresentFrame();
+  });
+  struct Unwrap {
+    Harness& harness;
+    ~Unwrap() { harness.WrapFrames(nullptr); }
+  } unwrap{harness};
+  run();
+}
+
 void MeasureScreen(Harness& harness, std::ostream& out, const std::string& name,
                    const std::function<void()>& open) {
   ResetTally(harness);

@@ -13,6 +13,11 @@ class Harness;
 // frame long enough to be felt gets a line of its own.
 void MeasureFrames(Harness& harness, std::ostream& out, const std::function<void()>& run);
 
+// Batches in full every frame that `run` steps and draws it into one pixel, even with `--draw`, and
+// prints nothing: so a long run makes every picture that it shows, as the game would, without the
+// rasteriser's hours of filling them.
+void RehearseFrames(Harness& harness, const std::function<void()>& run);
+
 // Runs `open`, which should open a screen, then three seconds more, and prints one line for it:
 // the longest frame of its opening (the command and half a second) by the processor and by the
 // clock, and the 99th percentile of what follows and of the whole.
