@@ -5,8 +5,9 @@
 # journeys between them run in the same real window with the shipped files read ahead and the
 # typefaces open, as in the game, but their frames are rehearsed (`rehearse` in docs/DRIVE.md):
 # batched in full, making every picture that they show, and drawn into one pixel, since filling
-# every pixel of three seeds' 300 levels takes the processor some eleven hours. Prints a line for each seed and the largest growth. Uses the release
-# build, each seed in a window of its own; the seeds run side by side.
+# every pixel of three seeds' 300 levels takes the processor some eleven hours. Prints a line for
+# each seed and the largest growth. Uses the release build, each seed in a window of its own; the
+# seeds run side by side.
 set -euo pipefail
 source "$(dirname "$0")/real_window.sh"
 
