@@ -195,6 +195,27 @@ TEST_F(Drawing, ALargePictureTakesTheTextureMadeAheadForIt) {
   EXPECT_EQ(renderer.TextureBytes(), reserved) << "not taken, it goes";
 }
 
+// Each level's backdrop covers the screen, and the one that the level before left has gone by the
+// time the next opens: the texture kept for such a picture stays however long it lies spare.
+TEST_F(Drawing, AScreensBackdropTakesTheTextureKeptForIt) {
+  Renderer& renderer = app.Drawing();
+  const std::size_t kept = renderer.TextureBytes();
+  const Vec2i screen = app.Display().ScreenSize();
+  const auto sweep = [&](int sweeps) {
+    for (int frame = 0; frame < sweeps * Renderer::kFramesBetweenSweeps; ++frame)
+      renderer.DrawFrame();
+  };
+  const AtlasPage* page = renderer.Upload(Bitmap(screen + Vec2i(40, 30)))->Page().get();
+  EXPECT_EQ(renderer.TextureBytes(), kept);
+  sweep(Atlas::kSweepsToKeepReserved + 1);
+  EXPECT_EQ(renderer.TextureBytes(), kept);
+  renderer.ReserveTexture(Vec2(screen));
+  EXPECT_EQ(renderer.TextureBytes(), kept) << "the kept one, reserved";
+  const auto backdrop = renderer.Upload(Bitmap(screen));
+  EXPECT_EQ(backdrop->Page().get(), page);
+  EXPECT_NE(renderer.Upload(Bitmap(screen))->Page().get(), page) << "while in use";
+}
+
 // Pictures are made on other threads, and a frame shows each once it is ready: more than a frame
 // can make goes on in the frames after it, without anything that waits for them.
 // A photo of the screen reads the frame that is drawn anyway: a frame that would only be rehearsed

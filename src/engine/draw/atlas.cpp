@@ -214,8 +214,12 @@ std::shared_ptr<AtlasPage> Atlas::SpareOwnPage(Vec2i room) {
   return spare->page;
 }
 
+Vec2i Atlas::RoomFor(Vec2 pictureSize) {
+  return Vec2i(glm::ceil(pictureSize)) + 2 * kBorder + kReservedMargin;
+}
+
 void Atlas::Reserve(Vec2 pictureSize) {
-  const Vec2i room = Vec2i(glm::ceil(pictureSize)) + 2 * kBorder + kReservedMargin;
+  const Vec2i room = RoomFor(pictureSize);
   if (SharesPage(room)) return;
   const auto spare = std::ranges::find_if(_ownPages, [&](const OwnPage& own) {
     return own.IsSpare() && !own.isReserved && own.Fits(room);
@@ -228,8 +232,15 @@ void Atlas::Reserve(Vec2 pictureSize) {
   _ownPages.push_back({std::make_shared<AtlasPage>(_renderer, room), 0, true});
 }
 
+void Atlas::KeepPageFor(Vec2 pictureSize) {
+  const Vec2i room = RoomFor(pictureSize);
+  if (SharesPage(room)) return;
+  _ownPages.push_back({.page = std::make_shared<AtlasPage>(_renderer, room), .isKept = true});
+}
+
 void Atlas::ReleaseIdle() {
   std::erase_if(_ownPages, [](OwnPage& own) {
+    if (own.isKept) return false;
     own.idleSweeps = own.IsSpare() ? own.idleSweeps + 1 : 0;
     return own.idleSweeps > (own.isReserved ? kSweepsToKeepReserved : kSweepsToKeepPages);
   });

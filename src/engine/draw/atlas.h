@@ -115,6 +115,11 @@ class Atlas {
   // arrives from the workers some frames later, in the middle of the screen's motion: making its
   // texture there took 3 to 6 ms of one frame, several times as long as filling it.
   void Reserve(Vec2 pictureSize);
+  // Makes a texture of its own for a picture of about that size, and keeps it for as long as the
+  // atlas lives, spare or in use. Each level's backdrop covers the screen, and the one that the
+  // level before left has gone by the time the player opens the next: making its texture afresh
+  // took 2 to 3 ms of the frame that builds the level on the software renderer.
+  void KeepPageFor(Vec2 pictureSize);
   // Frees the textures of their own that no picture has used for `kSweepsToKeepPages` calls, or
   // `kSweepsToKeepReserved` for one made ahead that no picture has taken yet.
   void ReleaseIdle();
@@ -131,11 +136,14 @@ class Atlas {
     int idleSweeps = 0;
     // Made ahead for a picture on its way, and not yet taken.
     bool isReserved = false;
+    // Never freed.
+    bool isKept = false;
 
     bool IsSpare() const { return page.use_count() == 1; }
     bool Fits(Vec2i room) const;
   };
 
+  static Vec2i RoomFor(Vec2 pictureSize);
   bool SharesPage(Vec2i room) const;
   std::shared_ptr<AtlasPage> SpareOwnPage(Vec2i room);
 

@@ -74,6 +74,8 @@ bool IsReady(const std::future<FramedBitmap>& bitmap) {
 
 }  // namespace
 
+float PictureLibrary::MostOversize() { return ScaleOf(1); }
+
 PictureLibrary::PictureLibrary(App& app)
     : _app(app),
       _fonts(app.Typefaces().ForAnotherThread()),

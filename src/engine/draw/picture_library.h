@@ -110,6 +110,9 @@ class PictureLibrary {
   // A minute and a half: a board's effects and pieces come and go over the minutes of its play,
   // and with half a minute dozens were rasterised again before its win.
   static constexpr int kSweepsToForget = 45;
+  // How much larger than the pixels that it covers a large picture's raster may be: its sizes
+  // come in steps.
+  static float MostOversize();
 
   // What was made since the tally was last reset.
   const RasterTally& Tally() const { return _tally; }

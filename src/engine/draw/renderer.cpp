@@ -86,6 +86,8 @@ Renderer::~Renderer() {
 void Renderer::Attach(Window& window) {
   _renderer = window.NativeRenderer();
   _atlas = std::make_unique<Atlas>(_renderer, PageSideFor(_app.Display()));
+  // For a backdrop that covers the screen, such as each level's.
+  _atlas->KeepPageFor(Vec2(_app.Display().ScreenSize()) * PictureLibrary::MostOversize());
   _white = Upload(WhitePixel());
   _disc = Upload(SmoothDisc());
   _painter = std::make_unique<Painter>(_renderer, *_white, *_disc);
