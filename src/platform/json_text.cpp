@@ -1,5 +1,8 @@
 // Json to and from text: the one file that pays for including the JSON library.
 
+#include <fmt/format.h>
+#include <algorithm>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <utility>
 #include "platform/json_value.h"
@@ -91,6 +94,59 @@ Document ToDocument(const Json& json) {
   return container;
 }
 
+std::string LibraryText(const Document& document) {
+  return document.dump(-1, ' ', false, Document::error_handler_t::replace);
+}
+
+// Printable ASCII, but for the quote and the backslash, stands in the text as it is.
+bool NeedsNoEscape(std::string_view text) {
+  return std::ranges::all_of(text,
+                             [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+}
+
+void AppendString(std::string_view text, std::string& out) {
+  if (!NeedsNoEscape(text)) {
+    out += LibraryText(Document(text));
+    return;
+  }
+  out += '"';
+  out += text;
+  out += '"';
+}
+
+// The compact text that the library writes, written without first building the library's own
+// tree: a long list of records, such as the parties that the tasks popup stores as each row comes
+// in, took twice as long that way. Reals, and strings that need escaping, are still the library's.
+void AppendCompact(const Json& json, std::string& out) {
+  if (json.IsNull()) {
+    out += "null";
+  } else if (json.IsBool()) {
+    out += json.AsBool() ? "true" : "false";
+  } else if (json.IsInt()) {
+    fmt::format_to(std::back_inserter(out), "{}", json.AsInt64());
+  } else if (json.IsNumber()) {
+    out += LibraryText(json.AsDouble());
+  } else if (json.IsString()) {
+    AppendString(json.AsString(), out);
+  } else if (json.IsArray()) {
+    out += '[';
+    for (const Json& item : json.Items()) {
+      if (&item != &json.Items().front()) out += ',';
+      AppendCompact(item, out);
+    }
+    out += ']';
+  } else {
+    out += '{';
+    for (const JsonMember& member : json.Members()) {
+      if (&member != &json.Members().front()) out += ',';
+      AppendString(member.name, out);
+      out += ':';
+      AppendCompact(member.value, out);
+    }
+    out += '}';
+  }
+}
+
 }  // namespace
 
 std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
@@ -101,6 +157,11 @@ std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
 }
 
 std::string Json::Dump(int indent) const {
+  if (indent < 0) {
+    std::string text;
+    AppendCompact(*this, text);
+    return text;
+  }
   return ToDocument(*this).dump(indent, ' ', false, Document::error_handler_t::replace);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace mm {
 namespace {
 
@@ -72,6 +74,27 @@ TEST(Json, SurvivesHostileText) {
   EXPECT_FALSE(Json::Parse(std::string(100000, '[') + std::string(100000, ']')));
   EXPECT_FALSE(Json::Parse("\"\xff\""));
   EXPECT_EQ(Json("a\xff").Dump(), "\"a\uFFFD\"");
+}
+
+TEST(Json, CompactTextIsTheStandardOne) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {R"( { "a" : [ 1 , -2 , 9223372036854775807 ] , "b" : { } , "c" : [ ] } )",
+       R"({"a":[1,-2,9223372036854775807],"b":{},"c":[]})"},
+      {R"([0.1, 2.0, -0.0, 1e300, 1.5e-7, 18446744073709551615])",
+       R"([0.1,2.0,-0.0,1e+300,1.5e-07,1.8446744073709552e+19])"},
+      {R"(["q\"uote", "back\\slash", "tab\t", "\u0001\u007f", "é 中"])",
+       "[\"q\\\"uote\",\"back\\\\slash\",\"tab\\t\",\"\\u0001\x7f\",\"é 中\"]"},
+      {R"({"nested":[{"x":null,"y":true,"z":false}],"":"empty name"})",
+       R"({"nested":[{"x":null,"y":true,"z":false}],"":"empty name"})"},
+  };
+  for (const auto& [text, compact] : kCases) {
+    const std::optional<Json> json = Json::Parse(text);
+    ASSERT_TRUE(json) << text;
+    EXPECT_EQ(json->Dump(), compact) << text;
+  }
+  EXPECT_EQ(Json(0.1f).Dump(), "0.1");
+  EXPECT_EQ(Json(std::nan("")).Dump(), "null");
+  EXPECT_EQ(Json::Object().Set("a\xff", "b").Dump(), "{\"a\uFFFD\":\"b\"}");
 }
 
 TEST(Json, AdHocDocuments) {
