@@ -81,6 +81,25 @@ TEST_F(DataHub, AStoredTaskWithANegativeIdOrPriceIsReadAsAnOrdinaryFreeTask) {
   }
 }
 
+TEST_F(DataHub, ThePartiesReadFollowWhatIsStoredWhoeverStoredIt) {
+  StartHub();
+  const auto isSeen = [this](int order) {
+    for (const PartyTask& task : Hub().getTasksBySceneId(kFirstPartyId)) {
+      if (task.task_order == order) return task.seen;
+    }
+    ADD_FAILURE() << "no task " << order;
+    return false;
+  };
+  ASSERT_FALSE(isSeen(2));
+  const std::string unseen = Prefs().GetString("user_scenes");
+  Hub().SetSeenTask(kFirstPartyId, 2);
+  EXPECT_TRUE(isSeen(2));
+  EXPECT_NE(Prefs().GetString("user_scenes"), unseen);
+
+  Prefs().SetString("user_scenes", unseen);
+  EXPECT_FALSE(isSeen(2));
+}
+
 TEST_F(DataHub, ADebtOutlivesARestart) {
   StartHub();
   Hub().addCash(-Hub().UserData().cash - 40);

@@ -1,6 +1,7 @@
 #include "core/settings/user_scene.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace mm {
 namespace {
@@ -34,7 +35,11 @@ bool UserScene::IsFinished() const {
 }
 
 PartyTask* UserScene::FindTask(int taskOrder) {
-  for (PartyTask& task : tasks) {
+  return const_cast<PartyTask*>(std::as_const(*this).FindTask(taskOrder));
+}
+
+const PartyTask* UserScene::FindTask(int taskOrder) const {
+  for (const PartyTask& task : tasks) {
     if (task.task_order == taskOrder) return &task;
   }
   return nullptr;

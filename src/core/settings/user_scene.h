@@ -97,6 +97,7 @@ struct UserScene {
   void EndVipBreak(DateTime now);
   bool IsFinished() const;
   PartyTask* FindTask(int taskOrder);
+  const PartyTask* FindTask(int taskOrder) const;
   TasksProgress Progress() const;
   AvailableTaskList AvailableTasks(int stars) const;
 

@@ -24,11 +24,11 @@ constexpr int kOnboardingTaskPending = 1;
 constexpr int kOnboardingTaskDone = -1;
 constexpr float kReviewPromptDelay = 5;
 
-UserScene* FindScene(std::vector<UserScene>& scenes, int sceneID) {
-  for (UserScene& scene : scenes) {
-    if (scene.sceneID == sceneID) return &scene;
-  }
-  return nullptr;
+// A UserScene*, or a const one in a const list.
+template <typename Scenes>
+auto* FindScene(Scenes& scenes, int sceneID) {
+  const auto scene = std::ranges::find(scenes, sceneID, &UserScene::sceneID);
+  return scene == scenes.end() ? nullptr : &*scene;
 }
 
 PartyTask* FindTask(std::vector<UserScene>& scenes, int sceneID, int taskOrder) {
@@ -76,14 +76,22 @@ const std::vector<UserScene>& SceneDataManager::StoredScenes() const {
 
 std::vector<UserScene> SceneDataManager::getUserScenes() const { return StoredScenes(); }
 
+// The scenes stored are what a read of their text gives, so the next read need not parse it again:
+// the tasks popup stores each row it brings in, and reading the list back took a millisecond.
 void SceneDataManager::SetUserScene(const std::vector<UserScene>& user_scenes) const {
-  SaveJson(*this, kScenesKey, user_scenes);
+  std::string text = ToJson(user_scenes);
+  Prefs().SetString(kScenesKey, text);
+  _readScenes = user_scenes;
+  ClearDamagedTasks(_readScenes);
+  // Should the store hold other text, the next read parses what it holds.
+  _readScenesText = std::move(text);
 }
 
+// The reads below look in the list as last read, and copy no more of it than they return: the fans
+// screen asks for a party's tasks for each row it builds.
 std::optional<UserScene> SceneDataManager::getSceneById(int scene_id) const {
-  std::vector<UserScene> scenes = getUserScenes();
-  UserScene* scene = FindScene(scenes, scene_id);
-  return scene ? std::optional(std::move(*scene)) : std::nullopt;
+  const UserScene* scene = FindScene(StoredScenes(), scene_id);
+  return scene ? std::optional(*scene) : std::nullopt;
 }
 
 std::vector<PartyTask> SceneDataManager::getTasksBySceneId(int scene_id) const {
@@ -177,8 +185,8 @@ int SceneDataManager::ForceBuildAll(int sceneID) {
 }
 
 int SceneDataManager::GetTaskConfigById(int scene_id, int task_order) const {
-  std::vector<UserScene> scenes = getUserScenes();
-  const PartyTask* task = FindTask(scenes, scene_id, task_order);
+  const UserScene* scene = FindScene(StoredScenes(), scene_id);
+  const PartyTask* task = scene ? scene->FindTask(task_order) : nullptr;
   if (!task || !task->upgradeable || !task->IsBuilt()) return -1;
   for (size_t position = 0; position < task->upgrades.size(); ++position) {
     if (task->upgrades[position].selected) return static_cast<int>(position) + 1;
@@ -242,7 +250,7 @@ void SceneDataManager::CheckForUnlockScene() {
 
 int SceneDataManager::GetLastAvailableSceneIdByUserData(int lastPrefabAvailableId) const {
   int highest = kFirstPartyId;
-  for (const UserScene& scene : getUserScenes()) {
+  for (const UserScene& scene : StoredScenes()) {
     const bool isBreakOver = scene.vipBreakStartDate && !scene.IsVipBreakActive(Clock().Now());
     if (scene.vipBreak == 0 || isBreakOver) highest = std::max(highest, scene.sceneID);
   }
