@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <numbers>
 #include <string_view>
 #include <vector>
@@ -620,6 +622,12 @@ TEST_F(Drawing, WhatAnOpaqueLayerHidesIsNotBatchedAndKeepsItsPictures) {
   EXPECT_EQ(renderer.ReadPixels(canvas).EncodePng(), everyItemBatched);
   ExpectColor({0, -400}, kRed);
   EXPECT_EQ(app.Input().NodeAt({0, 400}), &button);
+  // Lifted over the page while it covers the home, it shows in the next frame.
+  button.SetSortOrder(2);
+  ExpectColor({0, 400}, kRed);
+  button.ClearSortOrder();
+  ExpectColor({0, 400}, kGreen);
+  batched = 0;
 
   for (int frame = 0;
        frame < (PictureLibrary::kSweepsToForget + 1) * Renderer::kFramesBetweenSweeps; ++frame)
@@ -636,6 +644,62 @@ TEST_F(Drawing, WhatAnOpaqueLayerHidesIsNotBatchedAndKeepsItsPictures) {
   ExpectColor({0, 400}, kRed);
   EXPECT_EQ(firstRaster(), raster) << "freed while hidden";
   EXPECT_EQ(app.Pictures().Tally().made, 0);
+}
+
+// Under a cover, only the way to what is lifted over it is walked: what lies before it in the tree
+// at or under its key is left out, whenever it was lifted, moved or freed, and nothing is when the
+// cover is not drawn after all.
+TEST_F(Drawing, ACoverLeavesOutOfTheGatheringWhatItHidesButWhatIsLiftedOverIt) {
+  const auto fill = [](Node& parent, Vec2 at) -> Node& {
+    return Placed(parent.Add<ColorFill>(kRed), {.at = at, .width = 50, .height = 50});
+  };
+  Node& home = stage.Add();
+  home.Stretch();
+  Node& button = fill(home, {0, 400});
+  Node& holder = home.Add();
+  Node& flying = fill(holder, {0, 300});
+  flying.SetSortOrder(2);
+  Node& level = fill(holder, {0, 200});
+  level.SetSortOrder(1);
+  Node& page = stage.Add<ColorFill>(kBlue);
+  page.Stretch();
+  page.SetSortOrder(1);
+  Node& onPage = fill(page, {0, 100});
+  Node& after = fill(stage, {0, 0});
+
+  DrawList list;
+  const auto gathered = [&](const Node& node) {
+    return std::ranges::find(list.Items(), &node, &DrawItem::node) != list.Items().end();
+  };
+  list.Gather(stage, &page);
+  EXPECT_TRUE(list.LeftOutUnderCover());
+  EXPECT_FALSE(gathered(button));
+  EXPECT_FALSE(gathered(level)) << "at the cover's key, before it";
+  for (const Node* shown : {&flying, &page, &onPage, &after})
+    EXPECT_TRUE(gathered(*shown)) << shown->Name();
+
+  button.SetSortOrder(3);
+  list.Gather(stage, &page);
+  EXPECT_TRUE(gathered(button)) << "lifted while covered";
+  button.ClearSortOrder();
+  flying.SetParent(stage);
+  level.Destroy();
+  app.Objects().FreeCondemned();
+  EXPECT_FALSE(home.LiftsAnythingBelow());
+  holder.SetParent(page);
+  flying.SetParent(holder);
+  EXPECT_FALSE(home.LiftsAnythingBelow());
+  EXPECT_TRUE(page.LiftsAnythingBelow());
+
+  for (const auto& hide : std::initializer_list<std::function<void(bool)>>{
+           [&](bool hidden) { page.SetActive(!hidden); },
+           [&](bool hidden) { page.SetScale(hidden ? 0.f : 1.f); }}) {
+    hide(true);
+    list.Gather(stage, &page);
+    EXPECT_FALSE(list.LeftOutUnderCover());
+    EXPECT_TRUE(gathered(button));
+    hide(false);
+  }
 }
 
 // A list's rows that scroll in bring characters that are still being made, and the frame that they

@@ -67,12 +67,27 @@ bool ClipShape::Contains(Vec2 point) const {
   return true;
 }
 
-void DrawList::Gather(Node& stage) {
+void DrawList::Gather(Node& stage, const Node* cover) {
   _items.clear();
   _clips.clear();
   _screen = stage.LocalRect();
-  Visit(stage, {.restingScale = 1, .clip = -1, .takesInput = true});
+  _leftOut = _gatheredCover = false;
+  FindCoverPath(stage, cover);
+  const DrawItem root{.restingScale = 1, .clip = -1, .takesInput = true};
+  Visit(stage, root, _coverPath.empty() ? Place::Elsewhere : Place::OnCoverPath);
+  // A cover that is not drawn after all hides nothing.
+  if (_leftOut && !_gatheredCover) return Gather(stage);
   if (!std::ranges::is_sorted(_items, {}, &DrawItem::key)) SortByKey();
+}
+
+void DrawList::FindCoverPath(Node& stage, const Node* cover) {
+  _coverPath.clear();
+  if (!cover || !cover->IsActiveInHierarchy()) return;
+  for (const Node* node = cover; node; node = node->_parent)
+    _coverPath.push_back(node);
+  if (_coverPath.back() != &stage) return _coverPath.clear();
+  std::ranges::reverse(_coverPath);
+  _coverKey = cover->EffectiveSortKey();
 }
 
 // Items are large and their keys few, and a subtree shares one key: so each item is counted
@@ -99,15 +114,21 @@ void DrawList::SortByKey() {
   std::swap(_items, _sorted);
 }
 
-void DrawList::Visit(Node& node, const DrawItem& parent) {
+// What lies before the cover in the tree, at or under its key, draws before it: only what is
+// lifted over the cover may show, so only the way to what is lifted is walked there.
+void DrawList::Visit(Node& node, const DrawItem& parent, Place place) {
   if (!node._activeSelf || !node.IsAlive() || node._scale.x == 0 || node._scale.y == 0) return;
+  const SortKey key = node._sortKey.value_or(parent.key);
+  const bool isHidden = place == Place::BeforeCover && key <= _coverKey;
+  _leftOut |= isHidden;
+  if (isHidden && !node.LiftsAnythingBelow()) return;
   node.SettleLayout();
   DrawItem item{
       .node = &node,
       .transform = parent.transform * node.TransformWithin(parent.rect),
       .rect = node.LocalRectWithin(parent.rect),
       .tint = parent.tint * node._tint,
-      .key = node._sortKey.value_or(parent.key),
+      .key = key,
       .restingScale = parent.restingScale * node._unitScale,
       // What is lifted out of its parent's order leaves its parent's clip too.
       .clip = node._sortKey ? -1 : parent.clip,
@@ -115,14 +136,34 @@ void DrawList::Visit(Node& node, const DrawItem& parent) {
   };
   item.tint.a *= node._alpha;
   if (DrawsOrTakesNothing(node, item) || IsFarRow(parent, item)) return;
-  _items.push_back(item);
+  if (!isHidden) _items.push_back(item);
+  _gatheredCover |= place == Place::OnCoverPath && &node == _coverPath.back();
   if (node._clipRadius) {
     item.clip = AddClip(item, *node._clipRadius);
     if (!_clips.back().bounds.Overlaps(_screen.Grown(-1))) return;
   }
+  VisitChildren(node, item, place);
+}
+
+void DrawList::VisitChildren(Node& node, const DrawItem& item, Place place) {
   AskForChildren(node);
-  for (Node* child : node._children)
-    Visit(*child, item);
+  if (place != Place::OnCoverPath) {
+    for (Node* child : node._children)
+      Visit(*child, item, place);
+    return;
+  }
+  // The cover's own children draw over it.
+  const auto onPath = std::ranges::find(_coverPath, &node);
+  const Node* next = onPath + 1 < _coverPath.end() ? *(onPath + 1) : nullptr;
+  Place childPlace = next ? Place::BeforeCover : Place::Elsewhere;
+  for (Node* child : node._children) {
+    if (child != next) {
+      Visit(*child, item, childPlace);
+      continue;
+    }
+    Visit(*child, item, Place::OnCoverPath);
+    childPlace = Place::Elsewhere;
+  }
 }
 
 // Gathering spent most of its time waiting for each node in turn, wherever in the heap it lies:

@@ -40,14 +40,25 @@ struct DrawItem {
 // The visible nodes from back to front: the one order for drawing and for touching.
 class DrawList {
  public:
-  void Gather(Node& stage);
+  // With a `cover`, such as a page that hid the whole canvas in the frame before, leaves out what
+  // lies before it in the tree and under it in the order, all but what is lifted inside: the
+  // screen under a page then costs no gathering. The cover is then among the items; whether it
+  // still hides what was left out is for the caller to find, and to gather again without it if not.
+  void Gather(Node& stage, const Node* cover = nullptr);
+  // Whether the last gathering left anything out under its cover.
+  bool LeftOutUnderCover() const { return _leftOut; }
   const std::vector<DrawItem>& Items() const { return _items; }
   const std::vector<ClipShape>& Clips() const { return _clips; }
   bool IsClippedAway(const DrawItem& item, Vec2 point) const;
   static void Draw(const DrawItem& item, Painter& painter) { item.node->Draw(painter); }
 
  private:
-  void Visit(Node& node, const DrawItem& parent);
+  // Where a node lies in the tree against the cover's path from the stage.
+  enum class Place { BeforeCover, OnCoverPath, Elsewhere };
+
+  void FindCoverPath(Node& stage, const Node* cover);
+  void Visit(Node& node, const DrawItem& parent, Place place);
+  void VisitChildren(Node& node, const DrawItem& item, Place place);
   static void AskForChildren(const Node& node);
   static bool DrawsOrTakesNothing(const Node& node, const DrawItem& item);
   bool IsFarRow(const DrawItem& parent, const DrawItem& item) const;
@@ -61,6 +72,10 @@ class DrawList {
   std::vector<DrawItem> _sorted;
   std::vector<ClipShape> _clips;
   Rect _screen;
+  // From the stage down to the cover, and the cover's place in the order.
+  std::vector<const Node*> _coverPath;
+  SortKey _coverKey;
+  bool _leftOut = false, _gatheredCover = false;
 };
 
 }  // namespace mm

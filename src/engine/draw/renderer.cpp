@@ -214,7 +214,7 @@ int Renderer::BatchFrame() {
   GlyphLibrary& glyphs = _app.Glyphs();
   pictures.BeginFrame();
   glyphs.BeginFrame(*this);
-  _list.Gather(_app.Stage());
+  _list.Gather(_app.Stage(), _hidingNode.IsAlive() ? _hidingNode.Get() : nullptr);
   FrameBudget& budget = _app.Budget();
   const auto batchStart = budget.Now();
   BatchItems();
@@ -237,16 +237,23 @@ int Renderer::BatchFrame() {
   return drawCalls;
 }
 
-// A page that covers the screen under it left that screen to be batched in every frame and then
-// dropped, most of the batching on a leaderboard. So batching starts at the item that hid the
-// canvas in the frame before, and starts again from the first when nothing from there on hides it
-// any more: what is submitted is the same either way. What is skipped keeps the pictures and
+// A page that covers the screen under it left that screen to be gathered and batched in every
+// frame and then dropped, most of the work on a leaderboard. So the items under the node that hid
+// the canvas in the frame before are left out of the gathering, batching starts at that node, and
+// all is gathered and batched again from the first item when nothing from there on hides the
+// canvas any more: what is submitted is the same either way. What is skipped keeps the pictures and
 // characters that it holds, which a sweep frees only once no node holds them.
 void Renderer::BatchItems() {
-  const size_t first = FirstItemShown();
-  BatchItemsFrom(first);
-  if (first > 0 && !_painter->HidingItem()) BatchItemsFrom(0);
+  BatchItemsFrom(FirstItemShown());
+  BatchAllUnlessHidden();
   KeepHidingNode();
+}
+
+void Renderer::BatchAllUnlessHidden() {
+  if (_painter->HidingItem()) return;
+  const bool leftOut = _list.LeftOutUnderCover();
+  if (leftOut) _list.Gather(_app.Stage());
+  if (leftOut || _batchedFrom > 0) BatchItemsFrom(0);
 }
 
 void Renderer::BatchItemsFrom(size_t first) {
@@ -280,7 +287,7 @@ void Renderer::BatchAgain() {
   const Redraw redraw = *std::exchange(_redraw, std::nullopt);
   _painter->RewindTo(redraw.mark);
   DrawItemsFrom(redraw.item);
-  if (_batchedFrom > 0 && !_painter->HidingItem()) BatchItemsFrom(0);
+  BatchAllUnlessHidden();
   KeepHidingNode();
 }
 
@@ -296,7 +303,7 @@ int Renderer::UnsettledAnswers() const {
 size_t Renderer::FirstItemShown() const {
   if (!_hidingNode) return 0;
   const std::vector<DrawItem>& items = _list.Items();
-  const auto found = std::ranges::find(items, _hidingNode, &DrawItem::node);
+  const auto found = std::ranges::find(items, _hidingNode.Get(), &DrawItem::node);
   return found == items.end() ? 0 : found - items.begin();
 }
 

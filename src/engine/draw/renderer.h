@@ -97,6 +97,7 @@ class Renderer {
   void BatchItemsFrom(size_t first);
   void DrawItemsFrom(size_t first);
   void BatchAgain();
+  void BatchAllUnlessHidden();
   void KeepHidingNode();
   size_t FirstItemShown() const;
   int UnsettledAnswers() const;
@@ -115,9 +116,8 @@ class Renderer {
   Capture _capture;
   bool _isFirstFrame = true;
   // The node that hid the whole canvas in the frame batched last: the items under it are likely
-  // hidden in this one too. Only compared with the nodes gathered, never followed, as it may be
-  // gone.
-  const Node* _hidingNode = nullptr;
+  // hidden in this one too.
+  Ref<Node> _hidingNode;
   // The first item from which the frame is batched, and the first one drawn with a picture or a
   // character that was still being made.
   size_t _batchedFrom = 0;

@@ -15,6 +15,7 @@ namespace mm {
 void Node::Attached() {
   _parent = static_cast<Node*>(_owner);
   _parent->_children.push_back(this);
+  _parent->CountLifted(_liftedWithin);
   _running = _activeSelf && _parent->_running;
   SizeChanged();
 }
@@ -28,6 +29,7 @@ void Node::Destroying() {
 void Node::Detaching() {
   SizeChanged();
   std::erase(_parent->_children, this);
+  _parent->CountLifted(-_liftedWithin);
 }
 
 void Node::SetParent(Node& parent, bool keepGlobalPosition) {
@@ -38,6 +40,7 @@ void Node::SetParent(Node& parent, bool keepGlobalPosition) {
   parent._owned.push_back(_owner->Release(*this));
   _owner = _parent = &parent;
   parent._children.push_back(this);
+  parent.CountLifted(_liftedWithin);
   SizeChanged();
   if (keepGlobalPosition) SetGlobalPosition(globalPosition);
   if (!parent.IsAlive()) Destroy();
@@ -144,7 +147,19 @@ bool Node::IsVisible() const {
          Display().CanvasRect().Grown(-1).Overlaps(bounds);
 }
 
-void Node::SetSortOrder(int order, SortingLayer layer) { _sortKey = SortKey{layer, order}; }
+void Node::SetSortOrder(int order, SortingLayer layer) {
+  if (!_sortKey) CountLifted(1);
+  _sortKey = SortKey{layer, order};
+}
+
+void Node::ClearSortOrder() {
+  if (std::exchange(_sortKey, std::nullopt)) CountLifted(-1);
+}
+
+void Node::CountLifted(int change) {
+  for (Node* node = this; node; node = node->_parent)
+    node->_liftedWithin += change;
+}
 
 SortKey Node::EffectiveSortKey() const {
   if (_sortKey) return *_sortKey;

@@ -153,8 +153,10 @@ class Node : public Object {
   void SetColor(Color color) { _color = color; }
   // Lifts the subtree out of its parent's place in the drawing (and touching) order.
   void SetSortOrder(int order, SortingLayer layer = SortingLayer::Default);
-  void ClearSortOrder() { _sortKey.reset(); }
+  void ClearSortOrder();
   SortKey EffectiveSortKey() const;
+  // Whether some node under this one, not itself, is lifted out of its parent's order.
+  bool LiftsAnythingBelow() const { return _liftedWithin > (_sortKey ? 1 : 0); }
   // Cuts the children, and touches on them, to this node's rectangle with rounded corners. A
   // radius of half the side gives a circle.
   void ClipChildren(float cornerRadius = 0) { _clipRadius = cornerRadius; }
@@ -234,6 +236,7 @@ class Node : public Object {
   Vec2 RequestedSizeWithin(Vec2 parentSize) const;
   Vec2 AnchorWithin(const Rect& parentRect) const;
   Transform TransformWithin(const Rect& parentRect) const;
+  void CountLifted(int change);
 
   Node* _parent = nullptr;
   std::vector<Node*> _children;
@@ -243,6 +246,9 @@ class Node : public Object {
   Color _tint, _color;
   std::optional<Span> _stretchX, _stretchY;
   std::optional<SortKey> _sortKey;
+  // The nodes of this subtree, itself included, that have a sort key of their own, whatever their
+  // state: what the drawing under a page that covers the screen must still look for.
+  int _liftedWithin = 0;
   std::optional<float> _clipRadius;
   bool _activeSelf = true, _enabled = false, _touchable = false, _ignoresInput = false;
   bool _leavesOutFarChildren = false;
