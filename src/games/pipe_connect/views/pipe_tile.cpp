@@ -20,7 +20,6 @@ constexpr float kSelectedAlpha = 0.45f;
 void PipeConnect_PipeTileScript::Build() {
   _background = kit::Picture(*this, "pipe_connect/cell_tint", {.name = "Background"});
   colorPipeTile(TileColor::Default);
-  colorTile = kit::Picture(*this, "", {.active = false});
   _body = kit::Group(*this);
   imageRenderer = kit::Picture(*_body, "", {.active = false});
   glowObject = kit::Picture(*this, "", {.active = false});
@@ -29,7 +28,9 @@ void PipeConnect_PipeTileScript::Build() {
 void PipeConnect_PipeTileScript::setHoleTile(int color) {
   holeTile = true;
   colorIndex = color;
-  colorTile->SetSprite(SpriteOf(color, Slot::Filled));
+  // Only a hole shows its cell filled under it, so only a hole has the picture for it.
+  colorTile = kit::Picture(*this, SpriteOf(color, Slot::Filled), {.active = false});
+  colorTile->SetIndexInParent(_background->IndexInParent() + 1);
   _holeLight = kit::Glow(*_body, TintOf(color), {.width = kLightSize, .active = false});
   imageRenderer->BringToFront();
   ClearPipe();

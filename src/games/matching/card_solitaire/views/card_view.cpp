@@ -80,11 +80,6 @@ void CardView::Build() {
   _front = kit::Group(*_body, {.width = kSize.x, .height = kSize.y});
   _face = kit::Picture(*_front, FaceSprite(0), {.width = kSize.x, .height = kSize.y});
   _number = kit::Label(*_front, "", kit::TitleText(kNumberSize));
-  _joker = kit::Picture(*_front, "card_solitaire/joker",
-                        {.width = kSize.x, .height = kSize.y, .active = false});
-  _special = kit::Picture(
-      *_front, "",
-      {.at = kSpecialAt, .width = kSpecialSide, .height = kSpecialSide, .active = false});
   _curtain = _front->Add<CurtainFeature>();
   _curtain->SetSize(kSize);
   _bomb = _front->Add<BombFeature>();
@@ -92,14 +87,41 @@ void CardView::Build() {
   _bomb->SetScale(kBombScale);
   _back = kit::Picture(*_body, "card_solitaire/card_back",
                        {.width = kSize.x, .height = kSize.y, .active = false});
-  _badge = kit::Picture(*_body, "",
-                        {.at = {-kSpecialAt.x, kSpecialAt.y},
-                         .width = kSpecialSide,
-                         .height = kSpecialSide,
-                         .active = false});
   _animator = Make<Animator>();
   DefineClips();
   AfterUpdate();
+}
+
+// Few cards are jokers, carry a special tile or earn a badge, so those parts are made when first
+// shown, each in its place among the card's parts.
+Image& CardView::Joker() {
+  if (!_joker) {
+    _joker = kit::Picture(*_front, "card_solitaire/joker", {.width = kSize.x, .height = kSize.y});
+    _joker->SetIndexInParent(_number->IndexInParent() + 1);
+  }
+  return *_joker;
+}
+
+Image& CardView::Special() {
+  if (!_special) {
+    const Node& before = _joker ? static_cast<Node&>(*_joker) : *_number;
+    _special = kit::Picture(*_front, "",
+                            {.at = kSpecialAt, .width = kSpecialSide, .height = kSpecialSide});
+    _special->SetIndexInParent(before.IndexInParent() + 1);
+    if (_iconsKey) _special->SetSortOrder(*_iconsKey);
+  }
+  return *_special;
+}
+
+Image& CardView::Badge() {
+  if (!_badge) {
+    _badge = kit::Picture(
+        *_body, "",
+        {.at = {-kSpecialAt.x, kSpecialAt.y}, .width = kSpecialSide, .height = kSpecialSide});
+    _badge->SetIndexInParent(_back->IndexInParent() + 1);
+    if (_iconsKey) _badge->SetSortOrder(*_iconsKey);
+  }
+  return *_badge;
 }
 
 void CardView::AfterUpdate() {
@@ -129,15 +151,19 @@ void CardView::ShowFace() {
   if (_shownFace == Model().face && _shownSpecial == Model().special) return;
   _shownFace = Model().face;
   _shownSpecial = Model().special;
-  _joker->SetActive(Model().joker);
+  if (Model().joker || _joker) Joker().SetActive(Model().joker);
   _face->SetActive(!Model().joker);
   _number->SetActive(!Model().joker);
   _face->SetSprite(FaceSprite(Model().face.color));
   _edge->SetColor(Shade(FaceColor(Model().face.color), kEdgeShade));
   _number->SetText(Model().joker ? "" : std::to_string(Model().face.number));
   const int special = static_cast<int>(Model().special);
-  _special->SetActive(special >= 0);
-  if (special >= 0) _special->SetSprite(kSpecialIcons[special]);
+  if (special >= 0) {
+    Special().SetSprite(kSpecialIcons[special]);
+    Special().SetActive(true);
+  } else if (_special) {
+    _special->SetActive(false);
+  }
 }
 
 void CardView::ShowFaceNow() {
@@ -180,8 +206,8 @@ void CardView::FollowBomb() {
 }
 
 void CardView::ShowBadge(int badge) {
-  _badge->SetSprite(kBadges[badge]);
-  _badge->SetActive(true);
+  Badge().SetSprite(kBadges[badge]);
+  Badge().SetActive(true);
 }
 
 void CardView::setSortOrder(int order, CardLayer layer, bool temporary) {
@@ -204,8 +230,9 @@ void CardView::SortParts(int face, int edge, int icons, int curtain, int bomb, C
   _back->SetSortOrder(KeyOf(face, layer));
   _shadow->SetSortOrder(KeyOf(face - kShadowBelow, layer));
   _edge->SetSortOrder(KeyOf(edge, CardLayer::Default));
-  _special->SetSortOrder(KeyOf(icons, layer));
-  _badge->SetSortOrder(KeyOf(icons, layer));
+  _iconsKey = KeyOf(icons, layer);
+  if (_special) _special->SetSortOrder(*_iconsKey);
+  if (_badge) _badge->SetSortOrder(*_iconsKey);
   _curtain->setOverlaySorting(KeyOf(curtain, layer));
   _bomb->setOverlaySorting(KeyOf(bomb, layer));
 }

@@ -68,6 +68,9 @@ class CardView : public Node {
   void FollowCurtain();
   void FollowBomb();
   void SortParts(int face, int edge, int icons, int curtain, int bomb, CardLayer layer);
+  Image& Joker();
+  Image& Special();
+  Image& Badge();
 
   const Solitaire& _game;
   const int _id;
@@ -85,6 +88,8 @@ class CardView : public Node {
   float _clock = 0;
   int _startSortOrder = -1;
   int _edgeOrder = -1;
+  // The order of the special tile and the badge, for those made after it was set.
+  std::optional<int> _iconsKey;
 };
 
 // The colour of a face set, and its face.

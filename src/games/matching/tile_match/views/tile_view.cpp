@@ -51,9 +51,6 @@ void ZedorOraru_TileScript::Build() {
   _body = kit::Group(*this);
   kit::Picture(*_body, "tile_match/tile", {.at = kFaceOffset, .width = kTileSide});
   iconRenderer = kit::Picture(*_body, "", {.width = kIconSide, .height = kIconSide});
-  _glassHolder = kit::Group(*_body);
-  curtainManager =
-      Placed(_body->Add<CurtainFeature>(), {.width = kGlassSide, .height = kGlassSide});
   bombManager = Placed(_body->Add<BombFeature>(), {.at = kBombAt, .scale = kBombScale});
   tileAnimator = Make<Animator>();
   DefineClips();
@@ -73,7 +70,8 @@ void ZedorOraru_TileScript::Show(const PlayTile& tile) {
     _mystery = tile.isMystery;
     iconRenderer->SetSprite(_mystery ? Sprite("tile_match/mystery") : IconSprite(tileIndex));
   }
-  curtainManager->setCurtainState(tile.curtainState);
+  if (tile.curtainState != kNoCurtain || curtainManager)
+    Curtain().setCurtainState(tile.curtainState);
   // A tile that leaves the board takes no glass with it, and breaks none.
   if (tile.selected) {
     if (glassRenderer) glassRenderer->SetLayers(0, false);
@@ -90,11 +88,23 @@ void ZedorOraru_TileScript::ShowGlass(int count) {
   // Most tiles never carry glass, so theirs is made when it is first needed.
   if (!glassRenderer && count == 0) return;
   if (!glassRenderer) {
+    _glassHolder = kit::Group(*_body);
+    _glassHolder->SetIndexInParent(iconRenderer->IndexInParent() + 1);
     glassRenderer = _glassHolder->Add<GlassOverlay>(kGlassSide);
     glassRenderer->SetAlpha(_covered ? kCoveredGlassAlpha : 1);
   }
   glassRenderer->SetLayers(count, std::exchange(firstGlassSet, true));
   if (broke) StartRoutine(BreakGlass());
+}
+
+CurtainFeature& ZedorOraru_TileScript::Curtain() {
+  if (!curtainManager) {
+    const Node& below = _glassHolder ? *_glassHolder : static_cast<Node&>(*iconRenderer);
+    curtainManager =
+        Placed(_body->Add<CurtainFeature>(), {.width = kGlassSide, .height = kGlassSide});
+    curtainManager->SetIndexInParent(below.IndexInParent() + 1);
+  }
+  return *curtainManager;
 }
 
 Task<> ZedorOraru_TileScript::BreakGlass() {

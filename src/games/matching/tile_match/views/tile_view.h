@@ -57,6 +57,9 @@ class ZedorOraru_TileScript : public Node {
   void Build() override;
   void OnStart() override;
   void DefineClips();
+  // Most tiles never carry a curtain or glass, so those parts are made when first needed, in
+  // their places among the tile's parts.
+  CurtainFeature& Curtain();
   void ShowGlass(int count);
   void ShowBomb(int amount);
   Task<> BreakGlass();

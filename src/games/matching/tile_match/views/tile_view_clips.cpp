@@ -12,28 +12,34 @@ constexpr float kCollectSeconds = 5 * ZedorOraru_TileScript::kTileSpeed;
 
 }  // namespace
 
+// A board has many tiles and each plays few states, so the clips are made on demand.
 void ZedorOraru_TileScript::DefineClips() {
   Node& body = *_body;
-  Node& glass = *_glassHolder;
-  tileAnimator->Define("matchTile_idle", Clip().Scale(body, {{0, 1}}).Rotation(body, {{0, 0}}));
+  tileAnimator->Define("matchTile_idle",
+                       [&body] { return Clip().Scale(body, {{0, 1}}).Rotation(body, {{0, 0}}); });
   // Pressed in, then lifted off the board.
-  tileAnimator->Define(
-      "matchTile_push",
-      Clip(kPushSeconds)
-          .Scale(body, {{0, 1}, {0.07f, 0.86f}, {kPushSeconds, 1.1f, Ease::OutBack}}));
+  tileAnimator->Define("matchTile_push", [&body] {
+    return Clip(kPushSeconds)
+        .Scale(body, {{0, 1}, {0.07f, 0.86f}, {kPushSeconds, 1.1f, Ease::OutBack}});
+  });
   // Squashed into the slot.
-  tileAnimator->Define("matchTile_drop", Clip(0.28f).ScaleXY(body, {{0, {1.12f, 0.86f}},
-                                                                    {0.1f, {0.94f, 1.07f}},
-                                                                    {0.2f, {1.02f, 0.98f}},
-                                                                    {0.28f, {1, 1}}}));
+  tileAnimator->Define("matchTile_drop", [&body] {
+    return Clip(0.28f).ScaleXY(
+        body,
+        {{0, {1.12f, 0.86f}}, {0.1f, {0.94f, 1.07f}}, {0.2f, {1.02f, 0.98f}}, {0.28f, {1, 1}}});
+  });
   // The glass holds: a shake of the head.
-  tileAnimator->Define("matchTile_glassBlocked",
-                       Clip(0.3f)
-                           .Rotation(body, kit::ShakeKeys(0, 0.3f, 7))
-                           .Scale(glass, {{0, 1}, {0.1f, 1.08f}, {0.3f, 1}}));
-  tileAnimator->Define("matchTile_glassBroken", Clip(0.35f)
-                                                    .Scale(body, kit::PulseKeys(0, 0.35f, 0.12f))
-                                                    .Alpha(glass, {{0, 0.3f}, {0.35f, 1}}));
+  // The glass states play only once the tile has glass, and so its holder.
+  tileAnimator->Define("matchTile_glassBlocked", [this, &body] {
+    return Clip(0.3f)
+        .Rotation(body, kit::ShakeKeys(0, 0.3f, 7))
+        .Scale(*_glassHolder, {{0, 1}, {0.1f, 1.08f}, {0.3f, 1}});
+  });
+  tileAnimator->Define("matchTile_glassBroken", [this, &body] {
+    return Clip(0.35f)
+        .Scale(body, kit::PulseKeys(0, 0.35f, 0.12f))
+        .Alpha(*_glassHolder, {{0, 0.3f}, {0.35f, 1}});
+  });
   // Swells, bursts and is gone.
   tileAnimator->Define("matchTile_collect", [this, &body] {
     return Clip(kCollectSeconds)
