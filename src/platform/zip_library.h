@@ -29,6 +29,7 @@ struct ZipLibrary {
   decltype(&zip_file_add) fileAdd = nullptr;
   decltype(&zip_file_set_mtime) fileSetMtime = nullptr;
 
+  // The library that the functions above are in, open as long as this lasts.
   std::unique_ptr<SharedLibrary> library;
 };
 

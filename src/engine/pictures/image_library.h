@@ -20,6 +20,7 @@ struct ImageLibrary {
   decltype(&IMG_SavePNG_RW) savePng = nullptr;
   decltype(&IMG_SaveJPG_RW) saveJpg = nullptr;
 
+  // The library that the functions above are in, open as long as this lasts.
   std::unique_ptr<SharedLibrary> library;
 };
 
