@@ -13,6 +13,7 @@
 #include "debug/debug_corner.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/draw/renderer.h"
+#include "engine/pictures/image_library.h"
 #include "engine/scene/display.h"
 #include "engine/text/fonts.h"
 #include "engine/window/window.h"
@@ -22,6 +23,7 @@
 #include "kit/options/debug_option.h"
 #include "meta/daily_challenge/views/daily_challenge_level_views.h"
 #include "platform/platform.h"
+#include "platform/zip_library.h"
 #include "shop/popups/shop_over_level.h"
 
 namespace mm {
@@ -60,6 +62,11 @@ std::unique_ptr<App> MakeApp(Platform& platform, Vec2i windowSize, GameRecords g
   app->Provide<LevelShop>(std::make_shared<ShopOverLevel>(app->Stage()));
   if (platform.options.debug) AddTestersTools(*app);
   return app;
+}
+
+void OpenLibrariesAhead() {
+  Images();
+  Zip();
 }
 
 void ReadAheadShippedFiles(Platform& platform) {

@@ -29,6 +29,7 @@ struct PlatformAndApp {
 };
 
 PlatformAndApp MakePlatformAndApp(const LaunchOptions& options) {
+  OpenLibrariesAhead();
   PlatformAndApp made{.platform = std::make_unique<Platform>(options.platform)};
   Platform& platform = *made.platform;
   if (!options.platform.debug) {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/shared_library.h"
+
 namespace mm {
 
 // libcurl, opened on the first real request rather than linked. With its TLS, Kerberos and
@@ -37,7 +39,7 @@ class CurlLibrary {
   CurlLibrary() = default;
   bool Bind(std::string& error);
 
-  void* _handle = nullptr;
+  std::unique_ptr<SharedLibrary> _library;
   CURLcode (*_globalInit)(long) = nullptr;
   // Set only once the library has started, which it must then be told to end.
   void (*_globalCleanup)() = nullptr;

@@ -1,40 +1,41 @@
 #include "platform/zip_archive.h"
 
-#include <zip.h>
 #include <memory>
 #include <stdexcept>
+
 #include "platform/files.h"
+#include "platform/zip_library.h"
 
 namespace mm {
 namespace {
 
-using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
-using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
-using Entry = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
+using Source = std::unique_ptr<zip_source_t, decltype(ZipLibrary::sourceFree)>;
+using Archive = std::unique_ptr<zip_t, decltype(ZipLibrary::discard)>;
+using Entry = std::unique_ptr<zip_file_t, decltype(ZipLibrary::fclose)>;
 
 constexpr size_t kChunkBytes = 16384;
 // Stamped on every entry in place of the time of writing: 2020-01-01.
 constexpr time_t kEntryTime = 1'577'880'000;
 
 Source BufferSource(std::string_view bytes) {
-  return {zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free};
+  return {Zip().sourceBufferCreate(bytes.data(), bytes.size(), 0, nullptr), Zip().sourceFree};
 }
 
 // The archive takes a reference of its own, so the source outlives it.
 Archive Open(const Source& source, int flags) {
-  zip_t* archive = source ? zip_open_from_source(source.get(), flags, nullptr) : nullptr;
-  if (archive) zip_source_keep(source.get());
-  return {archive, zip_discard};
+  zip_t* archive = source ? Zip().openFromSource(source.get(), flags, nullptr) : nullptr;
+  if (archive) Zip().sourceKeep(source.get());
+  return {archive, Zip().discard};
 }
 
 // Counts the bytes that really come out, since the declared size can lie. Reading to the end is
 // also what verifies the checksum.
 std::optional<std::string> Unpack(zip_t* archive, zip_uint64_t index, size_t limit) {
-  const Entry entry(zip_fopen_index(archive, index, 0), zip_fclose);
+  const Entry entry(Zip().fopenIndex(archive, index, 0), Zip().fclose);
   if (!entry) return std::nullopt;
   std::string bytes;
   char chunk[kChunkBytes];
-  while (const zip_int64_t count = zip_fread(entry.get(), chunk, sizeof chunk)) {
+  while (const zip_int64_t count = Zip().fread(entry.get(), chunk, sizeof chunk)) {
     if (count < 0 || bytes.size() + count > limit) return std::nullopt;
     bytes.append(chunk, count);
   }
@@ -47,21 +48,21 @@ void Require(bool succeeded) {
 
 void AddEntry(zip_t* archive, const std::string& path, std::string_view bytes) {
   Source content = BufferSource(bytes);
-  const zip_int64_t index = zip_file_add(archive, path.c_str(), content.get(), ZIP_FL_ENC_UTF_8);
+  const zip_int64_t index = Zip().fileAdd(archive, path.c_str(), content.get(), ZIP_FL_ENC_UTF_8);
   Require(index >= 0);
   content.release();
-  Require(zip_file_set_mtime(archive, index, kEntryTime, 0) == 0);
+  Require(Zip().fileSetMtime(archive, index, kEntryTime, 0) == 0);
 }
 
 std::string ReadSource(const Source& source) {
-  Require(zip_source_open(source.get()) == 0);
+  Require(Zip().sourceOpen(source.get()) == 0);
   std::string bytes;
   char chunk[kChunkBytes];
-  while (const zip_int64_t count = zip_source_read(source.get(), chunk, sizeof chunk)) {
+  while (const zip_int64_t count = Zip().sourceRead(source.get(), chunk, sizeof chunk)) {
     Require(count > 0);
     bytes.append(chunk, count);
   }
-  zip_source_close(source.get());
+  Zip().sourceClose(source.get());
   return bytes;
 }
 
@@ -72,13 +73,13 @@ std::optional<FileMap> ReadZip(std::string_view bytes, ZipLimits limits) {
   const Source source = BufferSource(bytes);
   const Archive archive = Open(source, ZIP_RDONLY | ZIP_CHECKCONS);
   if (!archive) return std::nullopt;
-  const size_t count = zip_get_num_entries(archive.get(), 0);
+  const size_t count = Zip().getNumEntries(archive.get(), 0);
   if (count > limits.files) return std::nullopt;
 
   FileMap files;
   size_t room = limits.unpackedBytes;
   for (size_t index = 0; index < count; ++index) {
-    const char* name = zip_get_name(archive.get(), index, 0);
+    const char* name = Zip().getName(archive.get(), index, 0);
     const std::string path = name ? name : "";
     if (path.ends_with('/')) continue;
     if (!IsPlainRelativePath(path)) return std::nullopt;
@@ -98,7 +99,7 @@ std::string WriteZip(const FileMap& files) {
   for (const auto& [path, bytes] : files) {
     AddEntry(archive.get(), path, bytes);
   }
-  Require(zip_close(archive.get()) == 0);
+  Require(Zip().close(archive.get()) == 0);
   archive.release();
   return ReadSource(buffer);
 }

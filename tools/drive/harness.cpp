@@ -72,6 +72,7 @@ App& Harness::Application() const {
 void Harness::StartEmpty() {
   if (_app) throw DriveError("the app is running already");
   _hasStarted = true;
+  if (DrawsWhole()) OpenLibrariesAhead();
   Platform& platform = System();
   // As the game does, where the figures are to be the player's.
   if (DrawsWhole()) ReadAheadShippedFiles(platform);

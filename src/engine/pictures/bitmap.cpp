@@ -1,12 +1,13 @@
 #include "engine/pictures/bitmap.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
+#include "engine/pictures/image_library.h"
 
 namespace mm {
 namespace {
@@ -91,8 +92,8 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), bytes.size());
   if (!stream) return {};
   SDL_Surface* surface = nullptr;
-  if (IMG_isPNG(stream) && !ClaimsAbsurdSize(bytes)) surface = IMG_LoadPNG_RW(stream);
-  if (!surface && IMG_isJPG(stream)) surface = IMG_LoadJPG_RW(stream);
+  if (Images().isPng(stream) && !ClaimsAbsurdSize(bytes)) surface = Images().loadPng(stream);
+  if (!surface && Images().isJpg(stream)) surface = Images().loadJpg(stream);
   SDL_RWclose(stream);
   return Take(surface);
 }
@@ -179,13 +180,13 @@ std::pair<Vec2i, Vec2i> Bitmap::InkBox() const {
 
 std::string Bitmap::EncodePng() const {
   return Encode([](SDL_Surface* surface, SDL_RWops* stream) {
-    return IMG_SavePNG_RW(surface, stream, 0) == 0;
+    return Images().savePng(surface, stream, 0) == 0;
   });
 }
 
 std::string Bitmap::EncodeJpeg(int quality) const {
   return Encode([quality](SDL_Surface* surface, SDL_RWops* stream) {
-    return IMG_SaveJPG_RW(surface, stream, 0, quality) == 0;
+    return Images().saveJpg(surface, stream, 0, quality) == 0;
   });
 }
 

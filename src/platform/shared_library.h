@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace mm {
+
+// A shared library opened while the program runs, rather than linked, so that loading it and the
+// libraries beneath it costs the launch nothing before `main`. Never unmapped: a library beneath
+// one, such as a TLS library, may keep handlers that run at exit.
+class SharedLibrary {
+ public:
+  // Null, with the reason in `error`, when the library cannot be opened. `description` names it in
+  // the reasons, such as "The network library".
+  static std::unique_ptr<SharedLibrary> Open(const char* name, std::string description,
+                                             std::string& error);
+  ~SharedLibrary();
+
+  SharedLibrary(const SharedLibrary&) = delete;
+  SharedLibrary& operator=(const SharedLibrary&) = delete;
+
+  // Sets `function` to the library's function of that name; false, with the reason in `error`,
+  // when it has none.
+  template <typename Function>
+  bool Find(const char* name, Function& function, std::string& error) const {
+    function = reinterpret_cast<Function>(Address(name));
+    if (!function) error = _description + " lacks " + name;
+    return function != nullptr;
+  }
+
+ private:
+  SharedLibrary(void* handle, std::string description)
+      : _handle(handle), _description(std::move(description)) {}
+  void* Address(const char* name) const;
+
+  void* _handle;
+  std::string _description;
+};
+
+}  // namespace mm
