@@ -171,6 +171,10 @@ TEST_F(Drawing, ALargePictureReusesATextureThatALargerOneLeft) {
   for (int frame = 0; frame <= (Atlas::kSweepsToKeepPages + 1) * Renderer::kFramesBetweenSweeps;
        ++frame)
     renderer.DrawFrame();
+  EXPECT_GT(renderer.TextureBytes(), before) << "freed between frames, not in one";
+  // One a frame: the three that were made.
+  for (int frame = 0; frame < 3; ++frame)
+    renderer.Presented();
   EXPECT_EQ(renderer.TextureBytes(), before);
 }
 
@@ -182,11 +186,15 @@ TEST_F(Drawing, ALargePictureTakesTheTextureMadeAheadForIt) {
   renderer.ReserveTexture({64, 64});
   EXPECT_EQ(renderer.TextureBytes(), before) << "small enough to share";
   renderer.ReserveTexture({719.6f, 1199.6f});
+  EXPECT_EQ(renderer.TextureBytes(), before) << "made between frames";
+  renderer.Presented();
   const std::size_t reserved = renderer.TextureBytes();
   EXPECT_GT(reserved, before);
   const auto sweep = [&](int sweeps) {
-    for (int frame = 0; frame < sweeps * Renderer::kFramesBetweenSweeps; ++frame)
+    for (int frame = 0; frame < sweeps * Renderer::kFramesBetweenSweeps; ++frame) {
       renderer.DrawFrame();
+      renderer.Presented();
+    }
   };
   sweep(Atlas::kSweepsToKeepPages + 1);
   const auto backdrop = renderer.Upload(Bitmap({720, 1200}));
@@ -195,6 +203,12 @@ TEST_F(Drawing, ALargePictureTakesTheTextureMadeAheadForIt) {
   renderer.ReserveTexture({720, 1200});
   sweep(Atlas::kSweepsToKeepReserved + 1);
   EXPECT_EQ(renderer.TextureBytes(), reserved) << "not taken, it goes";
+  renderer.ReserveTexture({720, 1200});
+  const auto early = renderer.Upload(Bitmap({720, 1200}));
+  renderer.Presented();
+  EXPECT_EQ(renderer.TextureBytes(),
+            reserved + early->Page()->Size().x * early->Page()->Size().y * sizeof(Bitmap::Pixel))
+      << "one that arrives before its texture is made takes its place";
 }
 
 // Each level's backdrop covers the screen, and the one that the level before left has gone by the
@@ -313,8 +327,10 @@ TEST_F(Drawing, NewPicturesShowInTheFramesThatFollowWithoutAnyWait) {
 TEST_F(Drawing, APictureThatNoNodeShowsIsFreedWhileTheScreenStays) {
   Renderer& renderer = app.Drawing();
   const auto sweep = [&](int sweeps) {
-    for (int frame = 0; frame < sweeps * Renderer::kFramesBetweenSweeps; ++frame)
+    for (int frame = 0; frame < sweeps * Renderer::kFramesBetweenSweeps; ++frame) {
       renderer.DrawFrame();
+      renderer.Presented();
+    }
   };
   const auto firstRaster = [&] {
     const auto asset = app.Pictures().Require("home/dance_floor");

@@ -164,6 +164,7 @@ void Harness::PresentFrame() {
   Application().Drawing().ReadPixels(Rect::Around({0, 0}, {kProbeSide, kProbeSide}));
   _window->Present();
   Application().Budget().Presented();
+  Application().Drawing().Presented();
 }
 
 bool Harness::AwaitsRealNetwork() const {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace mm {
 namespace {
@@ -21,6 +22,12 @@ constexpr int kShelfStep = 8;
 constexpr float kMostSpareRoom = 2;
 // A picture's raster may come out a pixel larger than its size at its scale, rounded.
 constexpr int kReservedMargin = 2;
+
+// Whether a spare texture of its own of that size is one for a picture that needs that room.
+bool SpareFits(Vec2i size, Vec2i room) {
+  return size.x >= room.x && size.y >= room.y &&
+         static_cast<float>(size.x) * size.y <= kMostSpareRoom * room.x * room.y;
+}
 
 }  // namespace
 
@@ -187,6 +194,7 @@ std::shared_ptr<Region> Atlas::Add(const FramedBitmap& framed) {
       _pages.empty() || Rect{{0, 0}, kLargestOnLaterPage * Vec2(laterSize)}.Contains(room);
   const bool isOnNewPage = isShared && fitsNewPage;
   auto page = isOnNewPage ? nullptr : SpareOwnPage(room);
+  if (!page && !isOnNewPage) ForgetToMake(room);
   if (!page) {
     page = std::make_shared<AtlasPage>(
         _renderer, isOnNewPage ? (_pages.empty() ? _pageSize : laterSize) : room);
@@ -199,11 +207,7 @@ std::shared_ptr<Region> Atlas::Add(const FramedBitmap& framed) {
   return std::make_shared<Region>(page, *page->Allocate(room), framed);
 }
 
-bool Atlas::OwnPage::Fits(Vec2i room) const {
-  const Vec2i size = page->Size();
-  return size.x >= room.x && size.y >= room.y &&
-         static_cast<float>(size.x) * size.y <= kMostSpareRoom * room.x * room.y;
-}
+bool Atlas::OwnPage::Fits(Vec2i room) const { return SpareFits(page->Size(), room); }
 
 std::shared_ptr<AtlasPage> Atlas::SpareOwnPage(Vec2i room) {
   const auto spare = std::ranges::find_if(
@@ -229,7 +233,18 @@ void Atlas::Reserve(Vec2 pictureSize) {
     spare->isReserved = true;
     return;
   }
-  _ownPages.push_back({std::make_shared<AtlasPage>(_renderer, room), 0, true});
+  _toMake.push_back(room);
+}
+
+void Atlas::ForgetToMake(Vec2i room) {
+  const auto fitting =
+      std::ranges::find_if(_toMake, [&](Vec2i reserved) { return SpareFits(reserved, room); });
+  if (fitting != _toMake.end()) _toMake.erase(fitting);
+}
+
+void Atlas::MakeReserved() {
+  for (const Vec2i room : std::exchange(_toMake, {}))
+    _ownPages.push_back({std::make_shared<AtlasPage>(_renderer, room), 0, true});
 }
 
 void Atlas::KeepPageFor(Vec2 pictureSize) {
@@ -239,11 +254,20 @@ void Atlas::KeepPageFor(Vec2 pictureSize) {
 }
 
 void Atlas::ReleaseIdle() {
-  std::erase_if(_ownPages, [](OwnPage& own) {
-    if (own.isKept) return false;
+  _letGo.clear();
+  _toMake.clear();
+  const auto idle = std::ranges::stable_partition(_ownPages, [](OwnPage& own) {
+    if (own.isKept) return true;
     own.idleSweeps = own.IsSpare() ? own.idleSweeps + 1 : 0;
-    return own.idleSweeps > (own.isReserved ? kSweepsToKeepReserved : kSweepsToKeepPages);
+    return own.idleSweeps <= (own.isReserved ? kSweepsToKeepReserved : kSweepsToKeepPages);
   });
+  for (OwnPage& own : idle)
+    _letGo.push_back(std::move(own.page));
+  _ownPages.erase(idle.begin(), idle.end());
+}
+
+void Atlas::FreeLetGo() {
+  if (!_letGo.empty()) _letGo.pop_back();
 }
 
 std::size_t Atlas::TextureBytes() {
@@ -256,6 +280,8 @@ std::size_t Atlas::TextureBytes() {
   }
   for (const OwnPage& own : _ownPages)
     bytes += bytesOf(*own.page);
+  for (const auto& page : _letGo)
+    bytes += bytesOf(*page);
   return bytes;
 }
 

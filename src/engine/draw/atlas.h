@@ -113,17 +113,27 @@ class Atlas {
   // Makes ahead the texture of its own that a picture of about that size will need, when it is
   // too large to share one. A large picture is asked for in the frame that opens its screen, and
   // arrives from the workers some frames later, in the middle of the screen's motion: making its
-  // texture there took 3 to 6 ms of one frame, several times as long as filling it.
+  // texture there took 3 to 6 ms of one frame, several times as long as filling it. The texture
+  // is made by `MakeReserved`, between frames, as the frame that opens a screen has plenty to do:
+  // a software renderer fills a new texture with zeros, 0.8 ms for a screen's rays. A picture
+  // that arrives before takes the texture's place, and makes its own.
   void Reserve(Vec2 pictureSize);
+  // Makes the textures reserved since the last call.
+  void MakeReserved();
   // Makes a texture of its own for a picture of about that size, and keeps it for as long as the
   // atlas lives, spare or in use. Each level's backdrop covers the screen, and the one that the
   // level before left has gone by the time the player opens the next: making its texture afresh
   // took 2 to 3 ms of the frame that builds the level on the software renderer.
   void KeepPageFor(Vec2 pictureSize);
-  // Frees the textures of their own that no picture has used for `kSweepsToKeepPages` calls, or
-  // `kSweepsToKeepReserved` for one made ahead that no picture has taken yet.
+  // Lets go of the textures of their own that no picture has used for `kSweepsToKeepPages` calls,
+  // or `kSweepsToKeepReserved` for one made ahead that no picture has taken yet. They are freed by
+  // `FreeLetGo`, or by the next call if none did.
   void ReleaseIdle();
-  // The pixels of every texture alive, shared or not.
+  // Frees one of the textures let go. Handing a backdrop's pixels back to the system took 0.5 to
+  // 0.8 ms on a software renderer, as long as the rest of a frame's batching: so this is done
+  // between frames, one texture at a time.
+  void FreeLetGo();
+  // The pixels of every texture alive, shared or not, with those let go and not yet freed.
   std::size_t TextureBytes();
 
   static constexpr int kSweepsToKeepPages = 2;
@@ -145,6 +155,7 @@ class Atlas {
 
   static Vec2i RoomFor(Vec2 pictureSize);
   bool SharesPage(Vec2i room) const;
+  void ForgetToMake(Vec2i room);
   std::shared_ptr<AtlasPage> SpareOwnPage(Vec2i room);
 
   SDL_Renderer* _renderer;
@@ -154,6 +165,10 @@ class Atlas {
   // has gone, for the next picture that fits: the rays behind a reward, or the backdrop of the
   // next popup. On a software renderer, making such a texture cost several times filling it.
   std::vector<OwnPage> _ownPages;
+  // Out of use, and not yet freed.
+  std::vector<std::shared_ptr<AtlasPage>> _letGo;
+  // The rooms of the textures reserved and not yet made.
+  std::vector<Vec2i> _toMake;
 };
 
 }  // namespace mm

@@ -122,6 +122,12 @@ void Renderer::ReleaseUnused() {
   ReturnFreePages();
 }
 
+void Renderer::Presented() {
+  if (!IsAttached()) return;
+  _atlas->FreeLetGo();
+  _atlas->MakeReserved();
+}
+
 int Renderer::DrawFrame() {
   if (!IsAttached()) return 0;
   ServeCapture();

@@ -67,6 +67,9 @@ class Renderer {
   void ReserveTexture(Vec2 pictureSize);
   // Frees the pictures and glyphs that no node shows any more, and gives their pages back.
   void ReleaseUnused();
+  // The frame batched last is on the screen. Frees a texture that the sweeps let go, and makes
+  // those reserved, while the main thread waits for the next refresh anyway.
+  void Presented();
   // The pixels of every texture alive. Only while attached.
   std::size_t TextureBytes() const { return _atlas->TextureBytes(); }
   // The pixels that the last frame filled, in windows' worth. Only while attached.

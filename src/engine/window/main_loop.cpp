@@ -51,6 +51,7 @@ class MainLoop {
     _app.Drawing().DrawFrame();
     _window.Present();
     _app.Budget().Presented();
+    _app.Drawing().Presented();
     _lastSeen = SystemClock::now();
     _pacer.EndFrame(_app.Display().RefreshRate());
   }
