@@ -13,6 +13,7 @@ namespace mm {
 
 class App;
 class AudioDevice;
+class SoundReader;
 struct SoundData;
 struct Voice;
 
@@ -72,6 +73,8 @@ class AudioMixer {
   std::array<MuteRule, 2> _muteRules;
   std::deque<Sound> _recent;
   bool _paused = false;
+  // With a device. Last, so that its reads end before what they fill goes.
+  std::unique_ptr<SoundReader> _reader;
 };
 
 }  // namespace mm
