@@ -1,5 +1,7 @@
 #include "engine/audio/audio_mixer.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio_device.h"
 #include "engine/audio/sound_reader.h"
 #include "engine/audio/wave_file.h"
@@ -50,7 +52,7 @@ std::shared_ptr<SoundData> AudioMixer::Load(const Sound& sound) {
   if (!entry->second) {
     _app.ReportFault("Missing sound: " + sound);
   } else if (_reader) {
-    _reader->Read(entry->second, FileOf(sound));
+    _unread.push_back({FileOf(sound), entry->second});
   }
   return entry->second;
 }
@@ -89,12 +91,26 @@ void AudioMixer::Update(float seconds) {
     voice->finished = !voice->options.loop && voice->secondsPlayed >= voice->sound->seconds;
   }
   if (!_device) return;
+  ReadNewSounds();
   for (const std::string& path : _reader->TakeUnreadable())
     _app.ReportFault("Unreadable sound: " + path);
   _device->Follow(_voices);
   std::erase_if(_sounds, [](const auto& entry) {
     return entry.second.use_count() == 1 && entry.second->seconds > kLongestSoundKept;
   });
+}
+
+void AudioMixer::ReadNewSounds() {
+  const auto isHeard = [this](const UnreadSound& unread) {
+    return std::ranges::any_of(_voices, [&](const auto& voice) {
+      return voice->sound == unread.data && !voice->held && voice->gain > 0;
+    });
+  };
+  // What is heard is read first: the games' music, which starts held under the home's, waits.
+  std::ranges::stable_partition(_unread, isHeard);
+  for (const UnreadSound& unread : _unread)
+    _reader->Read(unread.data, unread.path);
+  _unread.clear();
 }
 
 }  // namespace mm
