@@ -5,9 +5,13 @@ if [ -z "${DISPLAY:-}" ] && [ "${SDL_VIDEODRIVER:-x11}" = x11 ]; then
   exec xvfb-run -a -s '-screen 0 540x960x24' "$0" "$@"
 fi
 
+# The game is measured with a sound device, as a player has one: SDL's device that plays to nothing
+# still takes the music, so reading it and mixing cost what they would. Bare SDL opens no sound.
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+
 # The figures' conditions, for their table.
 conditions() {
-  echo "load $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores, ${SDL_VIDEODRIVER:-x11} window"
+  echo "load $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores, ${SDL_VIDEODRIVER:-x11} window, $SDL_AUDIODRIVER sound"
 }
 
 # Lowest, middle and highest of the numbers on standard input.

@@ -50,5 +50,23 @@ TEST_F(Sounds, OneShotsOverlapAndMutedOnesAreNotHeard) {
             (std::deque<Sound>{"kit/click", "kit/click", "kit/popup_close"}));
 }
 
+// With a device that plays to nothing, the music is read on the reader's thread while the game goes
+// on: a track changed in the middle of its read, and an app that ends during one, bring no fault.
+TEST_F(Sounds, MusicReadBesideTheGameCanChangeAndEndMidRead) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  app.Audio().OpenDevice();
+  unsetenv("SDL_AUDIODRIVER");
+  PlayOptions options{.group = AudioGroup::Music, .loop = true};
+  AudioSource& music = stage.Make<AudioSource>("music/parties_home", options);
+  music.Play();
+  Run();
+  music.SetClip("music/parties_game");
+  music.Play();
+  EXPECT_TRUE(music.IsPlaying());
+  Run();
+  source.Play();
+  EXPECT_GT(app.Audio().Length("music/parties_game"), 10);
+}
+
 }  // namespace
 }  // namespace mm

@@ -10,6 +10,7 @@
 
 #include "app/launch.h"
 #include "app/network.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/draw/capture.h"
 #include "engine/draw/renderer.h"
 #include "engine/draw/warm_up.h"
@@ -93,6 +94,8 @@ void Harness::Start() {
     ShowInWindow(*_app, *_window);
   } else {
     StartEmpty();
+    // A player's frames carry the sound's work too, where the machine has a device to play it.
+    if (_options.drawsWhole) _app->Audio().OpenDevice();
   }
   Boot(*_app);
   _pacer.Forget();

@@ -109,7 +109,9 @@ void AudioDevice::Mix(std::span<std::int16_t> output) {
 void AudioDevice::MixChannel(Channel& channel) {
   const Voice& voice = channel.voice;
   const SoundData& sound = *voice.sound;
-  const size_t frames = sound.samples.size() / sound.channels;
+  // A sound still being read has nothing to play yet, and begins once it is read.
+  const auto samples = sound.samples.load();
+  const size_t frames = samples ? samples->size() / sound.channels : 0;
   const double step = static_cast<double>(voice.options.pitch) * sound.sampleRate / kSampleRate;
   const float wantedGain = voice.held ? 0 : voice.gain;
   for (size_t out = 0; out < _sum.size() && !(voice.held && channel.gain == 0); out += kChannels) {
@@ -120,7 +122,7 @@ void AudioDevice::MixChannel(Channel& channel) {
     const size_t frame = channel.frame;
     for (int side = 0; side < kChannels; ++side) {
       const auto at = [&](size_t i) -> float {
-        return sound.samples[i % frames * sound.channels + side % sound.channels];
+        return (*samples)[i % frames * sound.channels + side % sound.channels];
       };
       _sum[out + side] += Lerp(at(frame), at(frame + 1), channel.frame - frame) * channel.gain;
     }

@@ -1,8 +1,10 @@
 #include "engine/audio/audio_mixer.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "engine/audio/audio_device.h"
+#include "engine/audio/sound_reader.h"
+#include "engine/audio/wave_file.h"
 #include "engine/core/app.h"
 #include "platform/platform.h"
 
@@ -13,47 +15,14 @@ constexpr size_t kRecentSoundsKept = 256;
 // In seconds. Music is read again when it is next wanted, rather than kept in memory.
 constexpr float kLongestSoundKept = 10;
 
-// The baker writes 16-bit PCM behind the canonical header.
-constexpr size_t kHeaderBytes = 44;
-constexpr size_t kChannelsOffset = 22;
-constexpr size_t kSampleRateOffset = 24;
-
 std::string FileOf(const Sound& sound) { return "sounds/" + sound + ".wav"; }
 
-template <class T>
-T FieldAt(std::string_view header, size_t offset) {
-  T value;
-  std::memcpy(&value, header.data() + offset, sizeof value);
-  return value;
-}
-
-// What the header and the file's length tell, without the samples.
-std::shared_ptr<SoundData> DescribeWave(std::string_view header, size_t fileBytes) {
-  if (header.size() < kHeaderBytes || fileBytes <= kHeaderBytes) return nullptr;
-  auto sound = std::make_shared<SoundData>();
-  sound->channels = FieldAt<std::int16_t>(header, kChannelsOffset);
-  sound->sampleRate = FieldAt<std::int32_t>(header, kSampleRateOffset);
-  if (sound->channels <= 0 || sound->sampleRate <= 0) return nullptr;
-  const size_t count = (fileBytes - kHeaderBytes) / sizeof(std::int16_t);
-  sound->seconds = static_cast<float>(count) / sound->channels / sound->sampleRate;
-  return sound;
-}
-
-std::shared_ptr<SoundData> ReadWave(const AssetStore& assets, const std::string& path,
-                                    bool withSamples) {
-  // With nothing to play them, samples would be megabytes of music read for their length alone.
-  if (!withSamples) {
-    const auto header = assets.ReadStart(path, kHeaderBytes);
-    const auto size = assets.SizeOf(path);
-    return header && size ? DescribeWave(*header, *size) : nullptr;
-  }
-  const auto file = assets.Read(path);
-  auto sound = file ? DescribeWave(*file, file->size()) : nullptr;
-  if (!sound) return nullptr;
-  sound->samples.resize((file->size() - kHeaderBytes) / sizeof(std::int16_t));
-  std::memcpy(sound->samples.data(), file->data() + kHeaderBytes,
-              sound->samples.size() * sizeof(std::int16_t));
-  return sound;
+// The samples are read later, on the reader's thread, and only where there is a device to play
+// them.
+std::shared_ptr<SoundData> DescribeWaveFile(const AssetStore& assets, const std::string& path) {
+  const auto header = assets.ReadStart(path, kWaveHeaderBytes);
+  const auto size = assets.SizeOf(path);
+  return header && size ? DescribeWave(*header, *size) : nullptr;
 }
 
 }  // namespace
@@ -65,6 +34,10 @@ AudioMixer::~AudioMixer() = default;
 void AudioMixer::OpenDevice() {
   _device = AudioDevice::Open();
   _sounds.clear();
+  if (!_device) return;
+  const AssetStore& assets = _app.System().assets;
+  _reader = std::make_unique<SoundReader>(
+      [&assets](const std::string& path) { return assets.Read(path); });
 }
 
 bool AudioMixer::Exists(const Sound& sound) const {
@@ -75,8 +48,12 @@ std::shared_ptr<SoundData> AudioMixer::Load(const Sound& sound) {
   if (sound.empty()) return nullptr;
   const auto [entry, isNew] = _sounds.try_emplace(sound);
   if (!isNew) return entry->second;
-  entry->second = ReadWave(_app.System().assets, FileOf(sound), _device != nullptr);
-  if (!entry->second) _app.ReportFault("Missing sound: " + sound);
+  entry->second = DescribeWaveFile(_app.System().assets, FileOf(sound));
+  if (!entry->second) {
+    _app.ReportFault("Missing sound: " + sound);
+  } else if (_reader) {
+    _unread.push_back({FileOf(sound), entry->second});
+  }
   return entry->second;
 }
 
@@ -114,10 +91,26 @@ void AudioMixer::Update(float seconds) {
     voice->finished = !voice->options.loop && voice->secondsPlayed >= voice->sound->seconds;
   }
   if (!_device) return;
+  ReadNewSounds();
+  for (const std::string& path : _reader->TakeUnreadable())
+    _app.ReportFault("Unreadable sound: " + path);
   _device->Follow(_voices);
   std::erase_if(_sounds, [](const auto& entry) {
     return entry.second.use_count() == 1 && entry.second->seconds > kLongestSoundKept;
   });
+}
+
+void AudioMixer::ReadNewSounds() {
+  const auto isHeard = [this](const UnreadSound& unread) {
+    return std::ranges::any_of(_voices, [&](const auto& voice) {
+      return voice->sound == unread.data && !voice->held && voice->gain > 0;
+    });
+  };
+  // What is heard is read first: the games' music, which starts held under the home's, waits.
+  std::ranges::stable_partition(_unread, isHeard);
+  for (const UnreadSound& unread : _unread)
+    _reader->Read(unread.data, unread.path);
+  _unread.clear();
 }
 
 }  // namespace mm

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/ref.h"
 
@@ -13,6 +14,7 @@ namespace mm {
 
 class App;
 class AudioDevice;
+class SoundReader;
 struct SoundData;
 struct Voice;
 
@@ -60,10 +62,16 @@ class AudioMixer {
     LifePtr owner;
     std::function<bool()> isMuted;
   };
+  struct UnreadSound {
+    std::string path;
+    std::shared_ptr<SoundData> data;
+  };
 
   std::shared_ptr<Voice> Start(const Sound& sound, const PlayOptions& options, bool muted = false);
   std::shared_ptr<SoundData> Load(const Sound& sound);
   void Update(float seconds);
+  // Hands the sounds loaded in this frame to the reader.
+  void ReadNewSounds();
 
   App& _app;
   std::unique_ptr<AudioDevice> _device;
@@ -72,6 +80,10 @@ class AudioMixer {
   std::array<MuteRule, 2> _muteRules;
   std::deque<Sound> _recent;
   bool _paused = false;
+  // Loaded in this frame, with a device, and read from its end on.
+  std::vector<UnreadSound> _unread;
+  // With a device. Last, so that its reads end before what they fill goes.
+  std::unique_ptr<SoundReader> _reader;
 };
 
 }  // namespace mm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -8,12 +9,15 @@
 
 namespace mm {
 
+using SoundSamples = std::vector<std::int16_t>;
+
 struct SoundData {
   int channels = 1;
   int sampleRate = 0;
   float seconds = 0;
-  // Left empty while there is no device to play them.
-  std::vector<std::int16_t> samples;
+  // Null until read on the reader's thread, which the audio thread may be mixing meanwhile; null
+  // for good while there is no device to play them.
+  std::atomic<std::shared_ptr<const SoundSamples>> samples;
 };
 
 // One playing of a sound, as the game sees it.
