@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -37,5 +38,18 @@ class SharedLibrary {
   void* _handle;
   std::string _description;
 };
+
+// Opens the library and has `bind` find the functions of `Functions` in it; the table keeps the
+// library open in its `library` member. Throws std::runtime_error with the reason when either
+// fails.
+template <typename Functions>
+Functions OpenFunctions(const char* name, std::string description,
+                        bool (*bind)(Functions&, std::string&)) {
+  Functions functions;
+  std::string error;
+  functions.library = SharedLibrary::Open(name, std::move(description), error);
+  if (!functions.library || !bind(functions, error)) throw std::runtime_error(error);
+  return functions;
+}
 
 }  // namespace mm

@@ -1,6 +1,5 @@
 #include "platform/zip_library.h"
 
-#include <stdexcept>
 #include <string>
 
 namespace mm {
@@ -29,18 +28,10 @@ bool Bind(ZipLibrary& zip, std::string& error) {
          library.Find("zip_file_set_mtime", zip.fileSetMtime, error);
 }
 
-ZipLibrary OpenZip() {
-  ZipLibrary zip;
-  std::string error;
-  zip.library = SharedLibrary::Open(kLibraryName, "The archive library", error);
-  if (!zip.library || !Bind(zip, error)) throw std::runtime_error(error);
-  return zip;
-}
-
 }  // namespace
 
 const ZipLibrary& Zip() {
-  static const ZipLibrary zip = OpenZip();
+  static const ZipLibrary zip = OpenFunctions(kLibraryName, "The archive library", Bind);
   return zip;
 }
 

@@ -1,6 +1,5 @@
 #include "engine/pictures/image_library.h"
 
-#include <stdexcept>
 #include <string>
 
 namespace mm {
@@ -20,18 +19,10 @@ bool Bind(ImageLibrary& images, std::string& error) {
          library.Find("IMG_SaveJPG_RW", images.saveJpg, error);
 }
 
-ImageLibrary OpenImages() {
-  ImageLibrary images;
-  std::string error;
-  images.library = SharedLibrary::Open(kLibraryName, "The picture library", error);
-  if (!images.library || !Bind(images, error)) throw std::runtime_error(error);
-  return images;
-}
-
 }  // namespace
 
 const ImageLibrary& Images() {
-  static const ImageLibrary images = OpenImages();
+  static const ImageLibrary images = OpenFunctions(kLibraryName, "The picture library", Bind);
   return images;
 }
 
