@@ -10,6 +10,8 @@
 # seeds run side by side.
 set -euo pipefail
 source "$(dirname "$0")/real_window.sh"
+# Memory does not depend on pacing: presenting at once, a rehearsed level takes seconds, not tens.
+export SDL_RENDER_VSYNC=0
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/release
