@@ -22,21 +22,21 @@ std::unique_ptr<CurlLibrary> CurlLibrary::Open(std::string& error) {
 }
 
 bool CurlLibrary::Bind(std::string& error) {
-  return _library->Find("curl_easy_init", easyInit, error) &&
-         _library->Find("curl_easy_setopt", easySetopt, error) &&
-         _library->Find("curl_easy_getinfo", easyGetinfo, error) &&
-         _library->Find("curl_easy_strerror", easyStrerror, error) &&
-         _library->Find("curl_easy_cleanup", easyCleanup, error) &&
-         _library->Find("curl_multi_init", multiInit, error) &&
-         _library->Find("curl_multi_add_handle", multiAddHandle, error) &&
-         _library->Find("curl_multi_remove_handle", multiRemoveHandle, error) &&
-         _library->Find("curl_multi_perform", multiPerform, error) &&
-         _library->Find("curl_multi_info_read", multiInfoRead, error) &&
-         _library->Find("curl_multi_cleanup", multiCleanup, error) &&
-         _library->Find("curl_slist_append", slistAppend, error) &&
-         _library->Find("curl_slist_free_all", slistFreeAll, error) &&
-         _library->Find("curl_global_init", _globalInit, error) &&
-         _library->Find("curl_global_cleanup", _globalCleanup, error);
+  return _library->FindAll(error, NamedFunction{"curl_easy_init", easyInit},
+                           NamedFunction{"curl_easy_setopt", easySetopt},
+                           NamedFunction{"curl_easy_getinfo", easyGetinfo},
+                           NamedFunction{"curl_easy_strerror", easyStrerror},
+                           NamedFunction{"curl_easy_cleanup", easyCleanup},
+                           NamedFunction{"curl_multi_init", multiInit},
+                           NamedFunction{"curl_multi_add_handle", multiAddHandle},
+                           NamedFunction{"curl_multi_remove_handle", multiRemoveHandle},
+                           NamedFunction{"curl_multi_perform", multiPerform},
+                           NamedFunction{"curl_multi_info_read", multiInfoRead},
+                           NamedFunction{"curl_multi_cleanup", multiCleanup},
+                           NamedFunction{"curl_slist_append", slistAppend},
+                           NamedFunction{"curl_slist_free_all", slistFreeAll},
+                           NamedFunction{"curl_global_init", _globalInit},
+                           NamedFunction{"curl_global_cleanup", _globalCleanup});
 }
 
 CurlLibrary::~CurlLibrary() {

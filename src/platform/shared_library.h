@@ -7,6 +7,13 @@
 
 namespace mm {
 
+// A function of a shared library, by the name that the library gives it.
+template <typename Function>
+struct NamedFunction {
+  const char* name;
+  Function& function;
+};
+
 // A shared library opened while the program runs, rather than linked, so that loading it and the
 // libraries beneath it costs the launch nothing before `main`. Never unmapped: a library beneath
 // one, such as a TLS library, may keep handlers that run at exit.
@@ -28,6 +35,12 @@ class SharedLibrary {
     function = reinterpret_cast<Function>(Address(name));
     if (!function) error = _description + " lacks " + name;
     return function != nullptr;
+  }
+  // Finds each of the functions in turn; false, with the reason in `error`, at the first that the
+  // library lacks.
+  template <typename... Functions>
+  bool FindAll(std::string& error, NamedFunction<Functions>... functions) const {
+    return (Find(functions.name, functions.function, error) && ...);
   }
 
  private:

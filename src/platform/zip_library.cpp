@@ -10,22 +10,20 @@ constexpr char kLibraryName[] = "libzip.so.4";
 
 bool Bind(ZipLibrary& zip, std::string& error) {
   const SharedLibrary& library = *zip.library;
-  return library.Find("zip_source_buffer_create", zip.sourceBufferCreate, error) &&
-         library.Find("zip_source_free", zip.sourceFree, error) &&
-         library.Find("zip_source_keep", zip.sourceKeep, error) &&
-         library.Find("zip_source_open", zip.sourceOpen, error) &&
-         library.Find("zip_source_read", zip.sourceRead, error) &&
-         library.Find("zip_source_close", zip.sourceClose, error) &&
-         library.Find("zip_open_from_source", zip.openFromSource, error) &&
-         library.Find("zip_discard", zip.discard, error) &&
-         library.Find("zip_close", zip.close, error) &&
-         library.Find("zip_get_num_entries", zip.getNumEntries, error) &&
-         library.Find("zip_get_name", zip.getName, error) &&
-         library.Find("zip_fopen_index", zip.fopenIndex, error) &&
-         library.Find("zip_fread", zip.fread, error) &&
-         library.Find("zip_fclose", zip.fclose, error) &&
-         library.Find("zip_file_add", zip.fileAdd, error) &&
-         library.Find("zip_file_set_mtime", zip.fileSetMtime, error);
+  return library.FindAll(
+      error, NamedFunction{"zip_source_buffer_create", zip.sourceBufferCreate},
+      NamedFunction{"zip_source_free", zip.sourceFree},
+      NamedFunction{"zip_source_keep", zip.sourceKeep},
+      NamedFunction{"zip_source_open", zip.sourceOpen},
+      NamedFunction{"zip_source_read", zip.sourceRead},
+      NamedFunction{"zip_source_close", zip.sourceClose},
+      NamedFunction{"zip_open_from_source", zip.openFromSource},
+      NamedFunction{"zip_discard", zip.discard}, NamedFunction{"zip_close", zip.close},
+      NamedFunction{"zip_get_num_entries", zip.getNumEntries},
+      NamedFunction{"zip_get_name", zip.getName}, NamedFunction{"zip_fopen_index", zip.fopenIndex},
+      NamedFunction{"zip_fread", zip.fread}, NamedFunction{"zip_fclose", zip.fclose},
+      NamedFunction{"zip_file_add", zip.fileAdd},
+      NamedFunction{"zip_file_set_mtime", zip.fileSetMtime});
 }
 
 }  // namespace

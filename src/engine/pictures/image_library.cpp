@@ -10,13 +10,13 @@ constexpr char kLibraryName[] = "libSDL2_image-2.0.so.0";
 
 bool Bind(ImageLibrary& images, std::string& error) {
   const SharedLibrary& library = *images.library;
-  return library.Find("IMG_isPNG", images.isPng, error) &&
-         library.Find("IMG_isJPG", images.isJpg, error) &&
-         library.Find("IMG_LoadPNG_RW", images.loadPng, error) &&
-         library.Find("IMG_LoadJPG_RW", images.loadJpg, error) &&
-         library.Find("IMG_LoadSizedSVG_RW", images.loadSizedSvg, error) &&
-         library.Find("IMG_SavePNG_RW", images.savePng, error) &&
-         library.Find("IMG_SaveJPG_RW", images.saveJpg, error);
+  return library.FindAll(error, NamedFunction{"IMG_isPNG", images.isPng},
+                         NamedFunction{"IMG_isJPG", images.isJpg},
+                         NamedFunction{"IMG_LoadPNG_RW", images.loadPng},
+                         NamedFunction{"IMG_LoadJPG_RW", images.loadJpg},
+                         NamedFunction{"IMG_LoadSizedSVG_RW", images.loadSizedSvg},
+                         NamedFunction{"IMG_SavePNG_RW", images.savePng},
+                         NamedFunction{"IMG_SaveJPG_RW", images.saveJpg});
 }
 
 }  // namespace
