@@ -15,7 +15,8 @@
 #include "meta/parties/chat/chat_config.h"
 #include "meta/parties/chat/chat_line.h"
 #include "meta/parties/chat/chat_text.h"
-#include "meta/parties/view/party_layout.h"
+#include "meta/parties/view/party_layouts.h"
+#include "platform/asset_store.h"
 #include "platform/strings.h"
 #include "tests/support/home_player.h"
 
@@ -79,7 +80,7 @@ TEST_F(PartyContentTest, EveryPartyCanBeBuiltToTheEnd) {
 TEST_F(PartyContentTest, EveryTaskHasItsLooksPicturesAndSound) {
   for (const UserScene& party : parties) {
     SCOPED_TRACE(party.sceneName);
-    const PartyLayout layout = LoadPartyLayout(game.Stage(), party.sceneID);
+    const PartyLayout layout = *game.Get<PartyLayouts>().Of(party.sceneID);
     ExpectPicture(layout.backdrop);
     ExpectPicture(layout.title);
     ExpectProps(layout.scenery);
@@ -100,8 +101,22 @@ TEST_F(PartyContentTest, EveryTaskHasItsLooksPicturesAndSound) {
   }
 }
 
+// Views of one party share its layout, and a bundle that brings another file for the party is read.
+TEST_F(PartyContentTest, APartysLayoutIsReadOnceUntilABundleChangesIt) {
+  auto& layouts = game.Get<PartyLayouts>();
+  const auto shipped = layouts.Of(1);
+  EXPECT_EQ(layouts.Of(1), shipped);
+  EXPECT_EQ(shipped->headline, "Pool Party");
+
+  AssetStore& assets = game.Stage().Assets();
+  assets.Mount("other_pool", {{"data/PartiesPrefabs/Party_1.json", R"({"headline": "Other"})"}});
+  EXPECT_EQ(layouts.Of(1)->headline, "Other");
+  assets.Unmount("other_pool");
+  EXPECT_EQ(layouts.Of(1)->headline, "Pool Party");
+}
+
 TEST_F(PartyContentTest, TheVipLoungeHasItsPictures) {
-  const PartyLayout lounge = LoadPartyLayout(game.Stage(), SettingsManager::VIP_BUNDLE);
+  const PartyLayout lounge = *game.Get<PartyLayouts>().Of(SettingsManager::VIP_BUNDLE);
   ExpectPicture(lounge.backdrop);
   ASSERT_FALSE(lounge.tasks.empty());
   for (const TaskLayout& task : lounge.tasks)

@@ -287,6 +287,40 @@ TEST_F(PartyScreensTest, TheFansRowOfThePartyUnderWayShowsWhatIsBuiltOfIt) {
   EXPECT_GT(propsShownInItsRow(), before);
 }
 
+// A still view of a party, as a fans row's miniature is, shows just what the live view shows of it,
+// in the same order, and builds no other prop.
+TEST_F(PartyScreensTest, AStillPartyBuildsJustTheLooksThatTheLivePartyShows) {
+  game.StartInParty(2);
+  ASSERT_TRUE(game.Hub().UpgradeTask(1, kLoungersTask, 2));
+  game.Hub().BuildTask(2, 1);
+  game.Hub().BuildTask(2, 2);
+  const auto shownPictures = [](Party& party) {
+    std::vector<std::string> shown;
+    for (PartyPropView* prop : party.FindAll<PartyPropView>()) {
+      if (prop->IsActiveSelf()) shown.push_back(prop->FindAll<Image>().back()->GetSprite());
+    }
+    return shown;
+  };
+  struct Case {
+    int partyId;
+    PartyShown shown;
+  };
+  for (const Case& view : {Case{1, PartyShown::AllTasks}, Case{2, PartyShown::BuiltTasks},
+                           Case{2, PartyShown::NoTasks}}) {
+    SCOPED_TRACE(fmt::format("party {} shown as {}", view.partyId, static_cast<int>(view.shown)));
+    auto& live = game.Stage().Add<Party>(view.partyId);
+    if (view.shown == PartyShown::AllTasks) live.ActivateAllTasks();
+    if (view.shown == PartyShown::BuiltTasks) live.AdjustPartyTasks();
+    auto& still = game.Stage().Add<Party>(view.partyId, view.shown);
+    const std::vector<std::string> shown = shownPictures(still);
+    EXPECT_EQ(shown, shownPictures(live));
+    EXPECT_EQ(still.FindAll<PartyPropView>().size(), shown.size());
+    EXPECT_LT(shown.size(), live.FindAll<PartyPropView>().size());
+    live.Destroy();
+    still.Destroy();
+  }
+}
+
 TEST_F(PartyScreensTest, TwoRoundsCanBeCollectedInOneVisit) {
   game.StartInParty(2);
   game.Tap("FansButton");

@@ -19,6 +19,7 @@
 #include "meta/parties/scenes/scene_data_manager.h"
 #include "meta/parties/tasks/party_progression_manager.h"
 #include "meta/parties/view/party.h"
+#include "meta/parties/view/party_layouts.h"
 #include "meta/parties/view/party_manager.h"
 #include "platform/preferences.h"
 
@@ -128,17 +129,30 @@ Sprite FansPartyRow::GetFansImage(ImageType type) const {
 void FansPartyRow::ShowPicture(ImageType type) {
   _partyImage->SetSprite(GetFansImage(type));
   if (!_partyImage->GetSprite().empty()) return;
-  if (IsBuiltIn(_partyIndex)) return ShowMiniature(type);
+  if (IsBuiltIn(_partyIndex)) {
+    _miniature = type;
+    return;
+  }
   _nameImage->SetActive(false);
   ShowDownloading(type);
 }
 
+Task<> FansPartyRow::ShowMiniature() {
+  const std::optional<ImageType> type = std::exchange(_miniature, std::nullopt);
+  if (!type) co_return;
+  Get<PartyLayouts>().Of(_partyIndex);
+  co_await WaitFrames();
+  BuildMiniature(*type);
+  co_await WaitFrames();
+}
+
 // A party that ships with the app needs no picture of itself.
-void FansPartyRow::ShowMiniature(ImageType type) {
-  auto& party = _partyImage->Add<Party>(_partyIndex);
-  if (type == ImageType::FullParty) party.ActivateAllTasks();
+void FansPartyRow::BuildMiniature(ImageType type) {
   // The party under way shows what the player has built of it so far.
-  if (type == ImageType::EmptyParty) party.AdjustPartyTasks();
+  const PartyShown shown = type == ImageType::FullParty    ? PartyShown::AllTasks
+                           : type == ImageType::EmptyParty ? PartyShown::BuiltTasks
+                                                           : PartyShown::NoTasks;
+  auto& party = _partyImage->Add<Party>(_partyIndex, shown);
   if (type == ImageType::LockedParty) party.SetTint(kLockedTint);
   const float scale = _partyImage->Size().x / kBackdropWidth;
   party.SetScale(scale);

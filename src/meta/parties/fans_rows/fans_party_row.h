@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/draw/image.h"
 
 namespace mm {
@@ -17,13 +19,17 @@ class FansPartyRow : public Node {
   void SetPartyFansData(const UserScene& party);
   void SetVipLounge();
   void SetPictureTappable(bool tappable);
+  // A party that ships with the app is drawn as a miniature of itself, which takes frames of its
+  // own after the row's: one to read the party's layout, one to build from it. Nothing for the
+  // other rows.
+  Task<> ShowMiniature();
 
  private:
   enum class ImageType { Name, FullParty, EmptyParty, LockedParty };
 
   void BuildFrame(bool isOpen);
   void ShowPicture(ImageType type);
-  void ShowMiniature(ImageType type);
+  void BuildMiniature(ImageType type);
   void SetLockedState(ImageType type);
   void ShowDownloading(ImageType awaited);
   bool HasDownloaded(ImageType type) const;
@@ -37,6 +43,7 @@ class FansPartyRow : public Node {
 
   bool _showBg;
   int _partyIndex = 0;
+  std::optional<ImageType> _miniature;
   Ref<Button> _openPartyButton;
   Ref<Image> _partyImage, _nameImage;
   Ref<Node> _controls, _lockImage, _downloading;

@@ -86,7 +86,7 @@ void FansScreenManager::Update() {
   _columnEnd->SetHeight(std::clamp(room - below, kShortestColumnEnd, kColumnEnd));
 }
 
-// A row a frame, so that opening the screen does not stutter.
+// A row a frame, and a miniature in frames of its own, so that opening the screen does not stutter.
 Task<> FansScreenManager::AddGroup(BadgeGroup group) {
   const bool isLocked = group.status == BADGE_GROUP_STATUS::LOCKED;
   if (isLocked) {
@@ -95,11 +95,12 @@ Task<> FansScreenManager::AddGroup(BadgeGroup group) {
     _lastRankPanel = panel;
   }
   for (const UserScene& scene : group.parties) {
-    auto& row = _partiesVbox->Add<FansPartyRow>(isLocked);
-    row.SetPartyFansData(scene);
-    row.SetAlpha(0);
-    Animate(row).FadeTo(1, 0.2f);
+    Ref<FansPartyRow> row = _partiesVbox->Add<FansPartyRow>(isLocked);
+    row->SetPartyFansData(scene);
+    row->SetAlpha(0);
+    Animate(*row).FadeTo(1, 0.2f);
     co_await WaitFrames();
+    if (row) co_await row->ShowMiniature();
   }
   if (isLocked && !group.parties.empty())
     kit::Group(*_partiesVbox, {.width = kColumnWidth, .height = SPAN});

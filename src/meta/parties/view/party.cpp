@@ -10,6 +10,7 @@
 #include "hosting/flow/wexa_main.h"
 #include "kit/basics.h"
 #include "meta/parties/scenes/scene_data_manager.h"
+#include "meta/parties/view/party_layouts.h"
 #include "meta/parties/view/party_prop_view.h"
 #include "meta/parties/view/party_task_view.h"
 
@@ -31,13 +32,15 @@ constexpr float kPropMargin = 12;
 std::string PartyScreenshotName(int partyId) { return std::to_string(partyId) + "_full_party_sc"; }
 
 void Party::Build() {
-  _layout = LoadPartyLayout(*this, _partyId);
+  _layout = Get<PartyLayouts>().Of(_partyId);
   SetSize({kBackdropWidth, kBackdropHeight});
   // A canvas higher than the art is still covered.
   SetScale(std::max(1.f, Display().CanvasSize().y / kBackdropHeight));
-  if (_layout.backdrop.empty()) kit::NightBackdrop(*this).SetTouchable(false);
-  kit::Picture(*this, _layout.backdrop, {.width = kBackdropWidth, .height = kBackdropHeight});
+  if (_layout->backdrop.empty()) kit::NightBackdrop(*this).SetTouchable(false);
+  kit::Picture(*this, _layout->backdrop, {.width = kBackdropWidth, .height = kBackdropHeight});
   AddProps();
+  if (_shown == PartyShown::AllTasks) ActivateAllTasks();
+  if (_shown == PartyShown::BuiltTasks) AdjustPartyTasks();
 }
 
 void Party::AddProps() {
@@ -48,12 +51,17 @@ void Party::AddProps() {
     PartyPropView* view = nullptr;
   };
   std::vector<Entry> entries;
-  for (const PartyProp& prop : _layout.scenery)
+  for (const PartyProp& prop : _layout->scenery)
     entries.push_back({&prop});
-  for (const TaskLayout& layout : _layout.tasks) {
+  const std::map<int, int> stillLooks = StillLooks();
+  for (const TaskLayout& layout : _layout->tasks) {
     auto& task = Make<PartyTaskView>(layout);
     tasksList.emplace_back(task);
+    const auto still = stillLooks.find(std::ssize(tasksList));
     for (size_t look = 0; look < layout.looks.size(); ++look) {
+      const bool isShown = _shown == PartyShown::Live ||
+                           (still != stillLooks.end() && task.LookIndex(still->second) == look);
+      if (!isShown) continue;
       for (const PartyProp& prop : layout.looks[look].props)
         entries.push_back({&prop, &task, look});
     }
@@ -101,12 +109,29 @@ bool Party::OffersCustomization(int taskOrder) const {
   return task && task->IsCustomizable();
 }
 
-void Party::AdjustPartyTasks() {
+std::map<int, int> Party::StillLooks() const {
+  std::map<int, int> looks;
+  if (_shown == PartyShown::AllTasks) {
+    for (int order = 1; order <= std::ssize(_layout->tasks); ++order)
+      looks[order] = ChosenLook(order);
+  }
+  if (_shown == PartyShown::BuiltTasks) looks = BuiltLooks();
+  return looks;
+}
+
+std::map<int, int> Party::BuiltLooks() const {
+  std::map<int, int> looks;
   for (const PartyTask& record : Get<DataManager>().getTasksBySceneId(_partyId)) {
-    PartyTaskView* task = TaskAt(record.task_order);
-    if (task && record.IsBuilt() && !task->isBuildAnimRunning) {
-      task->ActivateTask(record.upgradeable ? ChosenLook(record.task_order) : 0);
-    }
+    if (record.IsBuilt())
+      looks[record.task_order] = record.upgradeable ? ChosenLook(record.task_order) : 0;
+  }
+  return looks;
+}
+
+void Party::AdjustPartyTasks() {
+  for (const auto& [order, look] : BuiltLooks()) {
+    PartyTaskView* task = TaskAt(order);
+    if (task && !task->isBuildAnimRunning) task->ActivateTask(look);
   }
 }
 

@@ -9,8 +9,6 @@
 // What a party looks like. The format is described in docs/PARTIES.md.
 namespace mm {
 
-class Object;
-
 inline constexpr float kBackdropWidth = 1440;
 inline constexpr float kBackdropHeight = 2400;
 // The part of the backdrop that the fans screen shows: the guests of a built party, and
@@ -85,8 +83,5 @@ struct PartyLayout {
     f("tasks", tasks);
   }
 };
-
-// Mounts the party's bundle if need be. An empty layout, logged, when its files are not there.
-PartyLayout LoadPartyLayout(const Object& context, int partyId);
 
 }  // namespace mm

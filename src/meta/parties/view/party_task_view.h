@@ -20,6 +20,8 @@ class PartyTaskView : public Object {
 
   void AddProp(size_t look, PartyPropView& prop);
   bool IsCustomizable() const { return _looks.size() == kLooksWhenCustomizable; }
+  // The look that a `customizeIndex` stands for.
+  size_t LookIndex(int customizeIndex) const;
   std::string Icon(int customizeIndex) const;
   const std::string& BuildSound() const { return _layout.sound; }
 
@@ -38,7 +40,6 @@ class PartyTaskView : public Object {
  private:
   using Look = std::vector<Ref<PartyPropView>>;
 
-  size_t LookIndex(int customizeIndex) const;
   // Hides the other looks.
   const Look& ChooseLook(int customizeIndex);
 

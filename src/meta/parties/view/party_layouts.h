@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/core/object.h"
+#include "meta/parties/view/party_layout.h"
+
+namespace mm {
+
+// Each party's layout, read and parsed once and shared by every view of that party: the fans
+// screen shows a party's miniature in its row while the home shows the party itself. A bundle
+// mounted or unmounted may change what a party's file says, so all that is kept is dropped
+// whenever the assets change.
+class PartyLayouts : public Object {
+ public:
+  // Mounts the party's bundle if need be. An empty layout, logged, when its files are not there.
+  std::shared_ptr<const PartyLayout> Of(int partyId);
+
+ private:
+  std::shared_ptr<const PartyLayout> Read(int partyId) const;
+
+  int _assetRevision = -1;
+  std::unordered_map<int, std::shared_ptr<const PartyLayout>> _layouts;
+};
+
+}  // namespace mm
