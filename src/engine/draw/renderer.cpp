@@ -116,15 +116,22 @@ void Renderer::ReleaseUnused() {
   _app.Glyphs().ReleaseUnused();
   // Rasterising leaves megabytes of holes in the heap, which the C library would keep. A run
   // without a window leaves them too, and keeps its heap as the game does. They are handed back
-  // here rather than on a worker: that holds the lock of each heap in turn, the main thread's
-  // among them, and a worker that the system set aside meanwhile on a busy machine held up the
-  // main thread's next allocation for as long as a tenth of a second.
-  ReturnFreePages();
+  // on the main thread rather than on a worker: that holds the lock of each heap in turn, the main
+  // thread's among them, and a worker that the system set aside meanwhile on a busy machine held
+  // up the main thread's next allocation for as long as a tenth of a second. With a window, they
+  // are handed back once the frame is presented, while the main thread waits for the refresh.
+  if (IsAttached()) {
+    _returnsFreePages = true;
+  } else {
+    ReturnFreePages();
+  }
 }
 
 void Renderer::Presented() {
   if (!IsAttached()) return;
   _atlas->FreeLetGo();
+  // After the textures let go are freed, whose pixels are in the heap too.
+  if (std::exchange(_returnsFreePages, false)) ReturnFreePages();
   _atlas->MakeReserved();
 }
 
