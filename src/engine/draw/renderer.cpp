@@ -133,6 +133,10 @@ void Renderer::Presented() {
   // After the textures let go are freed, whose pixels are in the heap too.
   if (std::exchange(_returnsFreePages, false)) ReturnFreePages();
   _atlas->MakeReserved();
+  // What the workers finished while the frame was batched and presented goes to its textures now,
+  // rather than in the next frame's batching: it shows in that frame either way.
+  _app.Pictures().TakeReady();
+  _app.Glyphs().TakeReady(*this);
 }
 
 int Renderer::DrawFrame() {
@@ -226,7 +230,7 @@ int Renderer::BatchFrame() {
   PictureLibrary& pictures = _app.Pictures();
   GlyphLibrary& glyphs = _app.Glyphs();
   pictures.BeginFrame();
-  glyphs.BeginFrame(*this);
+  glyphs.TakeReady(*this);
   _list.Gather(_app.Stage(), _hidingNode.IsAlive() ? _hidingNode.Get() : nullptr);
   FrameBudget& budget = _app.Budget();
   const auto batchStart = budget.Now();

@@ -69,8 +69,8 @@ class Renderer {
   // without a window, else once the frame is presented.
   void ReleaseUnused();
   // The frame batched last is on the screen. Frees a texture that the sweeps let go, gives the
-  // heap's free pages back and makes the textures reserved, while the main thread waits for the
-  // next refresh anyway.
+  // heap's free pages back, makes the textures reserved and hands the pictures and characters that
+  // are ready to their textures, while the main thread waits for the next refresh anyway.
   void Presented();
   // The pixels of every texture alive. Only while attached.
   std::size_t TextureBytes() const { return _atlas->TextureBytes(); }
