@@ -2,11 +2,13 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <numbers>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/core/frame_budget.h"
@@ -15,6 +17,7 @@
 #include "engine/draw/draw_list.h"
 #include "engine/draw/image_stamps.h"
 #include "engine/draw/painter.h"
+#include "engine/draw/picture_library.h"
 #include "engine/draw/warm_up.h"
 #include "engine/text/glyph_library.h"
 #include "kit/covered_fill.h"
@@ -396,6 +399,21 @@ TEST_F(Drawing, TheRasterTallyNamesAPictureMadeAgainWhileItsScreenStays) {
   hideFor(danceFloor, PictureLibrary::kSweepsToForget + 1);
   EXPECT_EQ(pictures.Tally().made, 1);
   EXPECT_TRUE(pictures.Tally().madeAgain.empty());
+}
+
+// Waiting for the refresh, the main thread has the time that the next frame's batching has not.
+TEST_F(Drawing, APictureThatArrivesAfterItsFrameGoesToItsTextureOnceThatFrameIsPresented) {
+  PictureLibrary& pictures = app.Pictures();
+  const std::shared_ptr<PictureAsset> floor = pictures.Require("home/dance_floor");
+  ASSERT_TRUE(floor);
+  ASSERT_FALSE(pictures.Raster(floor, 1));
+  // Each look leaves the workers a while, as the wait for the refresh does.
+  EXPECT_TRUE(Eventually([&] { return !floor->rasters.empty(); },
+                         [&] {
+                           std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                           app.Drawing().Presented();
+                         }));
+  EXPECT_TRUE(pictures.Raster(floor, 1));
 }
 
 TEST_F(Drawing, AFadedOutPictureIsGatheredOnlyWhereInputOrItsChildrenNeedIt) {

@@ -13,6 +13,7 @@
 #include "engine/text/fonts.h"
 #include "platform/heap.h"
 #include "tests/engine/bare_app.h"
+#include "tests/engine/offscreen_app.h"
 #include "tests/support/eventually.h"
 
 namespace mm {
@@ -92,27 +93,62 @@ TEST_F(Memory, RenderingEmojiLeavesNoCopyBehind) {
   EXPECT_LT(mallinfo2().uordblks, liveBefore + kEmoji * kBytesEach / 4);
 }
 
+// Blocks freed in the middle of the heap, where freeing alone leaves them: the holes that a closing
+// screen leaves.
+class HeapHoles {
+ public:
+  static constexpr int kBlocks = 1024;
+  static constexpr size_t kBlockBytes = 16 << 10, kFreedBytes = kBlocks * kBlockBytes;
+
+  HeapHoles() {
+    std::vector<char*> blocks;
+    for (int i = 0; i < kBlocks; ++i) {
+      blocks.push_back(static_cast<char*>(std::malloc(kBlockBytes)));
+      std::fill_n(blocks.back(), kBlockBytes, 'x');
+    }
+    // Keeps the holes off the heap's top, which freeing alone would give back.
+    _above = std::malloc(kBlockBytes);
+    _residentWithBlocks = ResidentBytes();
+    for (char* block : blocks)
+      std::free(block);
+  }
+  ~HeapHoles() { std::free(_above); }
+  HeapHoles(const HeapHoles&) = delete;
+  HeapHoles& operator=(const HeapHoles&) = delete;
+
+  bool GoneBack() const { return ResidentBytes() <= _residentWithBlocks - kFreedBytes / 2; }
+  bool EventuallyGoneBack() const {
+    return Eventually([&] { return GoneBack(); },
+                      [] { std::this_thread::sleep_for(std::chrono::milliseconds(10)); });
+  }
+
+ private:
+  void* volatile _above = nullptr;
+  size_t _residentWithBlocks = 0;
+};
+
 // A closing screen's holes go back to the system with no window too, or a long run without one
 // would keep every hole that its levels left.
 TEST_F(Memory, ReleasingWhatNoScreenUsesHandsTheHeapsHolesBackWithoutAWindow) {
-  constexpr int kBlocks = 1024;
-  constexpr size_t kBlockBytes = 16 << 10, kFreedBytes = kBlocks * kBlockBytes;
   ASSERT_FALSE(app.Drawing().IsAttached());
-  std::vector<char*> blocks;
-  for (int i = 0; i < kBlocks; ++i) {
-    blocks.push_back(static_cast<char*>(std::malloc(kBlockBytes)));
-    std::fill_n(blocks.back(), kBlockBytes, 'x');
-  }
-  // Keeps the holes off the heap's top, which freeing alone would give back.
-  void* volatile above = std::malloc(kBlockBytes);
-  const size_t residentWithBlocks = ResidentBytes();
-  for (char* block : blocks)
-    std::free(block);
+  const HeapHoles holes;
   app.Drawing().ReleaseUnused();
-  EXPECT_TRUE(Eventually([&] { return ResidentBytes() <= residentWithBlocks - kFreedBytes / 2; },
-                         [] { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }))
-      << ResidentBytes() << " resident of " << residentWithBlocks;
-  std::free(above);
+  EXPECT_TRUE(holes.EventuallyGoneBack()) << ResidentBytes() << " resident";
+}
+
+class MemoryInAWindow : protected OffscreenWindow, public Memory {
+ protected:
+  MemoryInAWindow() { app.Drawing().Attach(window); }
+};
+
+// Handing the holes back takes milliseconds, which the frame that closes a screen has no room for.
+TEST_F(MemoryInAWindow, TheHeapsHolesGoBackOnceTheFrameIsPresented) {
+  const HeapHoles holes;
+  app.Drawing().ReleaseUnused();
+  app.Drawing().DrawFrame();
+  EXPECT_FALSE(holes.GoneBack()) << "handed back within the frame";
+  app.Drawing().Presented();
+  EXPECT_TRUE(holes.EventuallyGoneBack()) << ResidentBytes() << " resident";
 }
 
 }  // namespace

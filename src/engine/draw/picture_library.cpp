@@ -191,9 +191,13 @@ void PictureLibrary::StartPutOff(Clock::time_point end) {
 
 void PictureLibrary::BeginFrame() {
   _preparedThisFrame = {};
+  TakeReady();
+  StartPutOff(_app.Budget().Now() + kPreparingPerFrame);
+}
+
+void PictureLibrary::TakeReady() {
   _uploadedThisFrame = {};
   TakeFinished();
-  StartPutOff(_app.Budget().Now() + kPreparingPerFrame);
 }
 
 void PictureLibrary::Show(PendingRaster& raster) {

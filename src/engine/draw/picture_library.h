@@ -88,6 +88,8 @@ class PictureLibrary {
   std::shared_ptr<Region> Raster(const std::shared_ptr<PictureAsset>& asset, float pixelsPerUnit);
   // Starts a frame: shows the rasters that are ready, and goes on with those put off.
   void BeginFrame();
+  // Shows the rasters that are ready, for a share of a frame's time.
+  void TakeReady();
   // After asking for pictures that have nothing to stand in for them, waits until `end` at the
   // latest for those, and tells whether any raster became ready.
   bool AwaitNew(Clock::time_point end);

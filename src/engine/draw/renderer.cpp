@@ -116,16 +116,27 @@ void Renderer::ReleaseUnused() {
   _app.Glyphs().ReleaseUnused();
   // Rasterising leaves megabytes of holes in the heap, which the C library would keep. A run
   // without a window leaves them too, and keeps its heap as the game does. They are handed back
-  // here rather than on a worker: that holds the lock of each heap in turn, the main thread's
-  // among them, and a worker that the system set aside meanwhile on a busy machine held up the
-  // main thread's next allocation for as long as a tenth of a second.
-  ReturnFreePages();
+  // on the main thread rather than on a worker: that holds the lock of each heap in turn, the main
+  // thread's among them, and a worker that the system set aside meanwhile on a busy machine held
+  // up the main thread's next allocation for as long as a tenth of a second. With a window, they
+  // are handed back once the frame is presented, while the main thread waits for the refresh.
+  if (IsAttached()) {
+    _returnsFreePages = true;
+  } else {
+    ReturnFreePages();
+  }
 }
 
 void Renderer::Presented() {
   if (!IsAttached()) return;
   _atlas->FreeLetGo();
+  // After the textures let go are freed, whose pixels are in the heap too.
+  if (std::exchange(_returnsFreePages, false)) ReturnFreePages();
   _atlas->MakeReserved();
+  // What the workers finished while the frame was batched and presented goes to its textures now,
+  // rather than in the next frame's batching: it shows in that frame either way.
+  _app.Pictures().TakeReady();
+  _app.Glyphs().TakeReady(*this);
 }
 
 int Renderer::DrawFrame() {
@@ -219,7 +230,7 @@ int Renderer::BatchFrame() {
   PictureLibrary& pictures = _app.Pictures();
   GlyphLibrary& glyphs = _app.Glyphs();
   pictures.BeginFrame();
-  glyphs.BeginFrame(*this);
+  glyphs.TakeReady(*this);
   _list.Gather(_app.Stage(), _hidingNode.IsAlive() ? _hidingNode.Get() : nullptr);
   FrameBudget& budget = _app.Budget();
   const auto batchStart = budget.Now();

@@ -65,10 +65,12 @@ class Renderer {
   // Makes ahead the texture that a large picture of that size in pixels will need, when it
   // arrives. Only while attached.
   void ReserveTexture(Vec2 pictureSize);
-  // Frees the pictures and glyphs that no node shows any more, and gives their pages back.
+  // Frees the pictures and glyphs that no node shows any more, and gives their pages back: at once
+  // without a window, else once the frame is presented.
   void ReleaseUnused();
-  // The frame batched last is on the screen. Frees a texture that the sweeps let go, and makes
-  // those reserved, while the main thread waits for the next refresh anyway.
+  // The frame batched last is on the screen. Frees a texture that the sweeps let go, gives the
+  // heap's free pages back, makes the textures reserved and hands the pictures and characters that
+  // are ready to their textures, while the main thread waits for the next refresh anyway.
   void Presented();
   // The pixels of every texture alive. Only while attached.
   std::size_t TextureBytes() const { return _atlas->TextureBytes(); }
@@ -118,6 +120,8 @@ class Renderer {
   std::vector<ReadBackRequest> _readBacks;
   Capture _capture;
   bool _isFirstFrame = true;
+  // Whether the heap's free pages are handed back once the frame is presented.
+  bool _returnsFreePages = false;
   // The node that hid the whole canvas in the frame batched last: the items under it are likely
   // hidden in this one too.
   Ref<Node> _hidingNode;

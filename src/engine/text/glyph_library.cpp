@@ -117,7 +117,7 @@ bool GlyphLibrary::TakeFinished(Renderer& renderer, bool withinBudget) {
   return tookAny;
 }
 
-void GlyphLibrary::BeginFrame(Renderer& renderer) { TakeFinished(renderer, true); }
+void GlyphLibrary::TakeReady(Renderer& renderer) { TakeFinished(renderer, true); }
 
 bool GlyphLibrary::AwaitNew(Renderer& renderer, std::chrono::steady_clock::time_point deadline) {
   bool awaited = false;

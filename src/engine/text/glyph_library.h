@@ -49,8 +49,8 @@ class GlyphLibrary {
 
   // `pixels` is the font's size on the screen; `outline` a fraction of it, 0 for the character.
   GlyphLookup Find(Typeface typeface, char32_t character, float pixels, float outline);
-  // Hands the renderer what the workers have made, for a share of the frame.
-  void BeginFrame(Renderer& renderer);
+  // Hands the renderer what the workers have made, for a share of a frame's time.
+  void TakeReady(Renderer& renderer);
   // Waits until the budget's clock reaches `deadline` for the characters asked for that have
   // nothing to stand in for them, and tells whether any became ready.
   bool AwaitNew(Renderer& renderer, std::chrono::steady_clock::time_point deadline);
