@@ -48,7 +48,8 @@ class ZedorOraru_TileScript : public Node {
   // Sinks the tile out of sight, for the revive's removals from the board.
   void Sink();
 
-  BombFeature& Bomb() const { return *bombManager; }
+  // Raised when the tile's bomb has counted down to nothing.
+  Event<> BombActivation;
   // Cleared by the first level's hand on the tiles it does not want tapped.
   bool canClick = true;
   bool IsDying() const { return tileDeath; }
@@ -57,9 +58,11 @@ class ZedorOraru_TileScript : public Node {
   void Build() override;
   void OnStart() override;
   void DefineClips();
-  // Most tiles never carry a curtain or glass, so those parts are made when first needed, in
+  // Most tiles never carry a curtain, glass or bomb, so those parts are made when first needed, in
   // their places among the tile's parts.
   CurtainFeature& Curtain();
+  BombFeature& Bomb();
+  void DiffuseBomb();
   void ShowGlass(int count);
   void ShowBomb(int amount);
   Task<> BreakGlass();
