@@ -52,7 +52,6 @@ void ZedorOraru_TileScript::Build() {
   kit::Picture(*_body, "tile_match/tile", {.at = kFaceOffset, .width = kTileSide});
   iconRenderer = kit::Picture(*_body, "", {.width = kIconSide, .height = kIconSide});
   tileAnimator = Make<Animator>();
-  DefineClips();
 }
 
 void ZedorOraru_TileScript::OnStart() { playAnimation("matchTile_idle"); }
@@ -60,6 +59,9 @@ void ZedorOraru_TileScript::OnStart() { playAnimation("matchTile_idle"); }
 void ZedorOraru_TileScript::playAnimation(const std::string& state) {
   if (tileDeath) return;
   _body->Place({});
+  if (!tileAnimator->Has(state)) {
+    if (std::optional<Clip> clip = ClipFor(state)) tileAnimator->Define(state, std::move(*clip));
+  }
   tileAnimator->Play(state);
 }
 
