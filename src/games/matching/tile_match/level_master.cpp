@@ -16,7 +16,6 @@
 #include "games/matching/tile_match/views/slot_bar_view.h"
 #include "games/matching/tile_match/views/tile_view.h"
 #include "home/layout/safe_area.h"
-#include "hosting/features/bomb_feature.h"
 #include "hosting/features/tutorial_overlay.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/game_order.h"
@@ -108,7 +107,7 @@ void ZedorOraru_LevelMaster::buildViews() {
   for (int id = 0; id < board->TileCount(); ++id) {
     auto& view = _tileLayer->Add<ZedorOraru_TileScript>();
     view.SetName(fmt::format("Tile{}", id));
-    view.Bomb().BombActivation.Subscribe(*this, &ZedorOraru_LevelMaster::bombExplode);
+    view.BombActivation.Subscribe(*this, &ZedorOraru_LevelMaster::bombExplode);
     _views[id] = view;
   }
   ShowBoard();

@@ -51,9 +51,7 @@ void ZedorOraru_TileScript::Build() {
   _body = kit::Group(*this);
   kit::Picture(*_body, "tile_match/tile", {.at = kFaceOffset, .width = kTileSide});
   iconRenderer = kit::Picture(*_body, "", {.width = kIconSide, .height = kIconSide});
-  bombManager = Placed(_body->Add<BombFeature>(), {.at = kBombAt, .scale = kBombScale});
   tileAnimator = Make<Animator>();
-  DefineClips();
 }
 
 void ZedorOraru_TileScript::OnStart() { playAnimation("matchTile_idle"); }
@@ -61,6 +59,9 @@ void ZedorOraru_TileScript::OnStart() { playAnimation("matchTile_idle"); }
 void ZedorOraru_TileScript::playAnimation(const std::string& state) {
   if (tileDeath) return;
   _body->Place({});
+  if (!tileAnimator->Has(state)) {
+    if (std::optional<Clip> clip = ClipFor(state)) tileAnimator->Define(state, std::move(*clip));
+  }
   tileAnimator->Play(state);
 }
 
@@ -115,12 +116,26 @@ Task<> ZedorOraru_TileScript::BreakGlass() {
   playAnimation("matchTile_glassBroken");
 }
 
+// The bomb comes last among the tile's parts, over the glass and the curtain.
+BombFeature& ZedorOraru_TileScript::Bomb() {
+  if (!bombManager) {
+    bombManager = Placed(_body->Add<BombFeature>(), {.at = kBombAt, .scale = kBombScale});
+    bombManager->BombActivation.Subscribe(*this, [this] { BombActivation.Raise(); });
+  }
+  return *bombManager;
+}
+
+void ZedorOraru_TileScript::DiffuseBomb() {
+  if (bombManager) bombManager->diffuseBomb(false, false);
+}
+
 void ZedorOraru_TileScript::ShowBomb(int amount) {
-  BombFeature& bomb = *bombManager;
   if (amount == kNoBomb) {
-    if (bomb.isBombActive() && bomb.hasBombAmount()) bomb.diffuseBomb(false, false);
+    if (bombManager && bombManager->isBombActive() && bombManager->hasBombAmount())
+      bombManager->diffuseBomb(false, false);
     return;
   }
+  BombFeature& bomb = Bomb();
   if (!bomb.hasBombAmount()) {
     if (amount > 0) bomb.setBombAmount(amount, false);
     return;
@@ -199,7 +214,7 @@ void ZedorOraru_TileScript::deathScaleTween() {
   if (tileDeath) return;
   playAnimation("matchTile_collect");
   tileDeath = true;
-  bombManager->diffuseBomb(false, false);
+  DiffuseBomb();
   Get<HapticsManager>().TriggerHapticFeedback(HAPTIC_TYPE::MEDIUM);
   DestroyAfter(5 * kTileSpeed);
 }
@@ -207,7 +222,7 @@ void ZedorOraru_TileScript::deathScaleTween() {
 void ZedorOraru_TileScript::Sink() {
   if (tileDeath) return;
   tileDeath = true;
-  bombManager->diffuseBomb(false, false);
+  DiffuseBomb();
   KillTweens();
   Animate(*this).ScaleTo(0, 3 * kTileSpeed).SetEase(Ease::InBack);
   Animate(*this).FadeTo(0, 3 * kTileSpeed);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "engine/motion/clip.h"
 #include "engine/scene/node.h"
 
 namespace mm {
@@ -24,7 +26,7 @@ class ZedorOraru_TileScript : public Node {
   // The slide time; a clear lasts five of them.
   static constexpr float kTileSpeed = 0.2f;
 
-  // The states are listed in tile_view_clips.cpp.
+  // The states are listed in tile_view_clips.cpp; one that is not there is reported as a fault.
   void playAnimation(const std::string& state);
   // Takes the look of the tile as the rules now have it: its icon or hidden face, glass, curtain
   // and bomb. A glass layer that has gone breaks with its animation and sound.
@@ -48,7 +50,8 @@ class ZedorOraru_TileScript : public Node {
   // Sinks the tile out of sight, for the revive's removals from the board.
   void Sink();
 
-  BombFeature& Bomb() const { return *bombManager; }
+  // Raised when the tile's bomb has counted down to nothing.
+  Event<> BombActivation;
   // Cleared by the first level's hand on the tiles it does not want tapped.
   bool canClick = true;
   bool IsDying() const { return tileDeath; }
@@ -56,10 +59,12 @@ class ZedorOraru_TileScript : public Node {
  private:
   void Build() override;
   void OnStart() override;
-  void DefineClips();
-  // Most tiles never carry a curtain or glass, so those parts are made when first needed, in
+  std::optional<Clip> ClipFor(const std::string& state);
+  // Most tiles never carry a curtain, glass or bomb, so those parts are made when first needed, in
   // their places among the tile's parts.
   CurtainFeature& Curtain();
+  BombFeature& Bomb();
+  void DiffuseBomb();
   void ShowGlass(int count);
   void ShowBomb(int amount);
   Task<> BreakGlass();
