@@ -27,8 +27,13 @@ void SettingsPanel::Build() {
   SetSortOrder(game_order::kSettings);
   SetAlpha(0);
   SetActive(false);
+  SetBackAction([this] { _port.ToggleSettingsPanel(false); });
+}
+
+// Most levels end without the panel ever shown, and its buttons and captions took up to a tenth of
+// a millisecond of the frame after a level's build: they are made as it first opens.
+void SettingsPanel::BuildButtons() {
   const auto close = [this] { _port.ToggleSettingsPanel(false); };
-  SetBackAction(close);
   auto& dark = Add<Button>().OnClick(close);
   dark.Stretch();
   dark.Add<ColorFill>(kit::kDimmer).Stretch();
@@ -51,6 +56,7 @@ void SettingsPanel::Build() {
   AddEntry(column, "LeaveButton", "Leave level", "port/leave", kit::Red).OnClick([this] {
     _port.LevelEnd().LeaveGame();
   });
+  ShowToggles(_isMusicOn, _isSfxOn);
 }
 
 kit::PushButton& SettingsPanel::AddEntry(Node& column, const std::string& name,
@@ -64,6 +70,9 @@ kit::PushButton& SettingsPanel::AddEntry(Node& column, const std::string& name,
 }
 
 void SettingsPanel::ShowToggles(bool musicOn, bool sfxOn) {
+  _isMusicOn = musicOn;
+  _isSfxOn = sfxOn;
+  if (!_musicButton) return;
   _musicButton->SetIcon(musicOn ? "port/music_on" : "port/music_off");
   _musicButton->SetHue(musicOn ? kit::Green : kit::Grey);
   _sfxButton->SetIcon(sfxOn ? "port/sfx_on" : "port/sfx_off");
@@ -75,6 +84,7 @@ void SettingsPanel::AnimateSettingsPanelVisibility(bool toShow) {
   KillTweens();
   SetIgnoresInput(!toShow);
   if (toShow) {
+    if (settingsBtns.empty()) BuildButtons();
     SetActive(true);
     Animate(*this).FadeTo(1, kFadeInSeconds);
   } else {

@@ -27,6 +27,7 @@ class SettingsPanel : public Node {
 
  private:
   void Build() override;
+  void BuildButtons();
   kit::PushButton& AddEntry(Node& column, const std::string& name, const std::string& caption,
                             const Sprite& icon, const kit::Hue& hue);
   void TweenSettingsButton(float duration, Node& button, bool toShow);
@@ -37,6 +38,8 @@ class SettingsPanel : public Node {
   Ref<kit::PushButton> _musicButton, _sfxButton;
   int _movingButtons = 0;
   bool _isShown = false;
+  // What the toggles show, kept for their buttons until these are made.
+  bool _isMusicOn = true, _isSfxOn = true;
 };
 
 }  // namespace mm
