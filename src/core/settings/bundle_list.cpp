@@ -63,7 +63,13 @@ void BundleList::SetSuccessfulBundleDownload(int partyID) {
 }
 
 void BundleList::SetSuccessfulMetadataDownload(int partyID) {
-  if (PartyBundle* row = Row(partyID)) row->meta_downloaded = true;
+  SetSuccessfulMetadataDownloads({partyID});
+}
+
+void BundleList::SetSuccessfulMetadataDownloads(const std::vector<int>& partyIDs) {
+  for (int partyID : partyIDs) {
+    if (PartyBundle* row = Row(partyID)) row->meta_downloaded = true;
+  }
   Save();
 }
 

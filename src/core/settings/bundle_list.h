@@ -26,6 +26,8 @@ class BundleList {
   void ResetBundleStatus(int partyID);
   void SetSuccessfulBundleDownload(int partyID);
   void SetSuccessfulMetadataDownload(int partyID);
+  // The same for several parties, written back once.
+  void SetSuccessfulMetadataDownloads(const std::vector<int>& partyIDs);
 
  private:
   std::vector<PartyBundle> FilterBundlesByOS(std::vector<PartyBundle> rows) const;

@@ -57,10 +57,14 @@ void SettingsManager::ApplyMetadata(const std::vector<UserScene>& fetched) {
   UpdateSceneSettings(scenes, stored, Prefs().GetInt("current_scene"), Clock().Now());
   SaveJson(*this, "user_scenes", scenes);
   _settings->user_scenes = scenes;
-  for (const UserScene* scene : replaced) {
-    Bundles().SetSuccessfulMetadataDownload(scene->sceneID);
+  // The list is read and written back once for all the parties: a dozen rounds of it took a
+  // millisecond of the frame in which the answer came. What hears of each party reads no bundle.
+  std::vector<int> replacedIDs;
+  for (const UserScene* scene : replaced)
+    replacedIDs.push_back(scene->sceneID);
+  Bundles().SetSuccessfulMetadataDownloads(replacedIDs);
+  for (const UserScene* scene : replaced)
     UpdateFansData(*scene);
-  }
 }
 
 void SettingsManager::UpdateFansData(const UserScene& scene) {
