@@ -52,6 +52,7 @@ TEST_F(Sounds, OneShotsOverlapAndMutedOnesAreNotHeard) {
 
 // With a device that plays to nothing, the music is read on the reader's thread while the game goes
 // on: a track changed in the middle of its read, and an app that ends during one, bring no fault.
+// A track that nothing plays any more is let go, and read again when it is wanted back.
 TEST_F(Sounds, MusicReadBesideTheGameCanChangeAndEndMidRead) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   app.Audio().OpenDevice();
@@ -64,6 +65,11 @@ TEST_F(Sounds, MusicReadBesideTheGameCanChangeAndEndMidRead) {
   music.Play();
   EXPECT_TRUE(music.IsPlaying());
   Run();
+  music.SetClip("music/parties_home");
+  music.Play();
+  Run();
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_GT(app.Audio().Length("music/parties_home"), 10);
   source.Play();
   EXPECT_GT(app.Audio().Length("music/parties_game"), 10);
 }

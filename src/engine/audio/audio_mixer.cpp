@@ -34,6 +34,7 @@ AudioMixer::~AudioMixer() = default;
 void AudioMixer::OpenDevice() {
   _device = AudioDevice::Open();
   _sounds.clear();
+  _longSounds.clear();
   if (!_device) return;
   const AssetStore& assets = _app.System().assets;
   _reader = std::make_unique<SoundReader>(
@@ -51,9 +52,10 @@ std::shared_ptr<SoundData> AudioMixer::Load(const Sound& sound) {
   entry->second = DescribeWaveFile(_app.System().assets, FileOf(sound));
   if (!entry->second) {
     _app.ReportFault("Missing sound: " + sound);
-  } else if (_reader) {
-    _unread.push_back({FileOf(sound), entry->second});
+    return nullptr;
   }
+  if (_reader) _unread.push_back({FileOf(sound), entry->second});
+  if (entry->second->seconds > kLongestSoundKept) _longSounds.push_back(sound);
   return entry->second;
 }
 
@@ -83,10 +85,13 @@ bool AudioMixer::IsMuted(AudioGroup group) const {
 
 void AudioMixer::Update(float seconds) {
   std::erase_if(_voices, [](const auto& voice) { return voice->finished; });
+  // A group's rule asks the game, once a frame rather than once for each of its voices.
+  const std::array<bool, kAudioGroups> isGroupMuted{IsMuted(AudioGroup::Effects),
+                                                    IsMuted(AudioGroup::Music)};
   for (const auto& voice : _voices) {
     voice->held = voice->paused || _paused || _app.IsInBackground();
-    if (_device)
-      voice->gain = voice->muted || IsMuted(voice->options.group) ? 0 : voice->options.volume;
+    const bool isMuted = voice->muted || isGroupMuted[static_cast<int>(voice->options.group)];
+    if (_device) voice->gain = isMuted ? 0 : voice->options.volume;
     if (!voice->held) voice->secondsPlayed += seconds * voice->options.pitch;
     voice->finished = !voice->options.loop && voice->secondsPlayed >= voice->sound->seconds;
   }
@@ -95,8 +100,16 @@ void AudioMixer::Update(float seconds) {
   for (const std::string& path : _reader->TakeUnreadable())
     _app.ReportFault("Unreadable sound: " + path);
   _device->Follow(_voices);
-  std::erase_if(_sounds, [](const auto& entry) {
-    return entry.second.use_count() == 1 && entry.second->seconds > kLongestSoundKept;
+  ForgetUnusedLongSounds();
+}
+
+// Only the long sounds are looked at: walking every sound loaded took a part of each frame.
+void AudioMixer::ForgetUnusedLongSounds() {
+  std::erase_if(_longSounds, [this](const Sound& sound) {
+    const auto entry = _sounds.find(sound);
+    if (entry->second.use_count() > 1) return false;
+    _sounds.erase(entry);
+    return true;
   });
 }
 

@@ -22,6 +22,7 @@ struct Voice;
 using Sound = std::string;
 
 enum class AudioGroup { Effects, Music };
+inline constexpr int kAudioGroups = 2;
 
 struct PlayOptions {
   float volume = 1;
@@ -72,12 +73,16 @@ class AudioMixer {
   void Update(float seconds);
   // Hands the sounds loaded in this frame to the reader.
   void ReadNewSounds();
+  // Lets a long sound that nothing plays go, to be read again when it is next wanted.
+  void ForgetUnusedLongSounds();
 
   App& _app;
   std::unique_ptr<AudioDevice> _device;
   std::map<Sound, std::shared_ptr<SoundData>> _sounds;
   std::vector<std::shared_ptr<Voice>> _voices;
-  std::array<MuteRule, 2> _muteRules;
+  // Of `_sounds`, those longer than is kept once nothing plays them.
+  std::vector<Sound> _longSounds;
+  std::array<MuteRule, kAudioGroups> _muteRules;
   std::deque<Sound> _recent;
   bool _paused = false;
   // Loaded in this frame, with a device, and read from its end on.
