@@ -150,6 +150,34 @@ TEST_F(Lifetime, ASceneIsBuiltThenCreatedThenReportedThenStarted) {
   EXPECT_FALSE(stage.Find<Pair>());
 }
 
+class Marker : public Node {};
+
+// Destroyed and freed ones drop out from the middle and from either end of the class's list, with
+// other classes made in between.
+TEST_F(Lifetime, FindReachesTheNewestLivingObjectOfItsClass) {
+  Node* markers[3];
+  for (Node*& marker : markers) {
+    marker = &stage.Add<Marker>();
+    stage.Add<Node>();
+  }
+  EXPECT_EQ(stage.Find<Marker>().Get(), markers[2]);
+  markers[1]->Destroy();
+  Run();
+  EXPECT_EQ(stage.Find<Marker>().Get(), markers[2]);
+  markers[2]->Destroy();
+  EXPECT_EQ(stage.Find<Marker>().Get(), markers[0]);
+  Run();
+  Node& later = stage.Add<Marker>();
+  EXPECT_EQ(stage.Find<Marker>().Get(), &later);
+  markers[0]->Destroy();
+  Run();
+  EXPECT_EQ(stage.Find<Marker>().Get(), &later);
+  later.Destroy();
+  Run();
+  EXPECT_FALSE(stage.Find<Marker>());
+  EXPECT_TRUE(stage.Find<Node>());
+}
+
 TEST_F(Lifetime, AReparentedNodeKeepsItsPlaceAndOutlivesItsScene) {
   stage.Scenes().Load("Pair");
   Run();

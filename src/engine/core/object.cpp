@@ -10,6 +10,12 @@
 #include "platform/platform.h"
 
 namespace mm {
+namespace {
+
+// Room for the first few owned objects at once, in place of growing one at a time.
+constexpr size_t kFirstRoom = 4;
+
+}  // namespace
 
 void ThrowEmptyRef(const char* where) {
   throw std::logic_error(std::string("an empty handle was used: ") + where);
@@ -29,6 +35,7 @@ void Object::Adopt(std::unique_ptr<Object> made, bool isSingleton) {
   object._owner = this;
   object._running = _running;
   object._life->alive = IsAlive();
+  if (_owned.empty()) _owned.reserve(kFirstRoom);
   _owned.push_back(std::move(made));
   object.Attached();
   isSingleton ? _app->Objects().AdmitSingleton(object) : _app->Objects().Admit(object);

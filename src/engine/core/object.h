@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <list>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -162,8 +161,14 @@ class Object {
   LifePtr _life = std::make_shared<Life>();
   std::vector<std::unique_ptr<Object>> _owned;
   std::vector<std::weak_ptr<detail::TaskState>> _tasks;
-  std::list<Object*>* _peers = nullptr;
-  std::list<Object*>::iterator _placeAmongPeers;
+  // The living objects of one class, linked through the objects themselves from the newest, so
+  // that making one allocates nothing for it.
+  struct Peers {
+    Object* newest = nullptr;
+  };
+  Peers* _peers = nullptr;
+  Object* _olderPeer = nullptr;
+  Object* _newerPeer = nullptr;
   bool _running = true;
   bool _created = false;
   bool _started = false;

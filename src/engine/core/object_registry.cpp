@@ -1,16 +1,27 @@
 #include "engine/core/object_registry.h"
 
-#include <ranges>
 #include <utility>
 
 #include "engine/core/app.h"
 #include "engine/core/scheduler.h"
 
 namespace mm {
+namespace {
+
+// Hands the room of a list that has been gone through back to the list, when nothing was added to
+// it meanwhile, so that the next round does not grow it again.
+void KeepRoom(std::vector<Ref<Object>>& spent, std::vector<Ref<Object>>& list) {
+  spent.clear();
+  if (list.empty()) list.swap(spent);
+}
+
+}  // namespace
 
 void ObjectRegistry::Admit(Object& object) {
-  object._peers = &_byType[typeid(object)];
-  object._placeAmongPeers = object._peers->insert(object._peers->end(), &object);
+  Object::Peers& peers = PeersOf(typeid(object));
+  object._peers = &peers;
+  object._olderPeer = std::exchange(peers.newest, &object);
+  if (object._olderPeer) object._olderPeer->_newerPeer = &object;
   ++_buildDepth;
   _app.Guarded([&] { object.Build(); });
   --_buildDepth;
@@ -28,23 +39,34 @@ void ObjectRegistry::AdmitSingleton(Object& object) {
 }
 
 void ObjectRegistry::CreateBuilt() {
-  for (const Ref<Object>& object : std::exchange(_built, {})) {
+  std::vector<Ref<Object>> batch = std::exchange(_built, {});
+  for (const Ref<Object>& object : batch) {
     if (!object.IsAlive()) continue;
     _app.Guarded([&] { object->OnCreate(); });
     object->_created = true;
     _app.Guarded([&] { object->Created(); });
     RequestStart(*object);
   }
+  KeepRoom(batch, _built);
 }
 
 void ObjectRegistry::RequestStart(Object& object) {
   if (!object._started && object._running) _starting.push_back(object);
 }
 
+Object::Peers& ObjectRegistry::PeersOf(const std::type_info& type) {
+  // The map's values stay where they are when it grows.
+  if (&type != _lastType) {
+    _lastPeers = &_byType[type];
+    _lastType = &type;
+  }
+  return *_lastPeers;
+}
+
 Object* ObjectRegistry::FindNewest(std::type_index type) const {
   const auto peers = _byType.find(type);
   if (peers == _byType.end()) return nullptr;
-  for (Object* object : peers->second | std::views::reverse) {
+  for (Object* object = peers->second.newest; object; object = object->_olderPeer) {
     if (object->IsAlive() || _shuttingDown) return object;
   }
   return nullptr;
@@ -52,12 +74,14 @@ Object* ObjectRegistry::FindNewest(std::type_index type) const {
 
 void ObjectRegistry::RunStarts() {
   while (!_starting.empty()) {
-    for (const Ref<Object>& object : std::exchange(_starting, {})) {
+    std::vector<Ref<Object>> batch = std::exchange(_starting, {});
+    for (const Ref<Object>& object : batch) {
       if (!object.IsAlive() || !object->_running || std::exchange(object->_started, true)) continue;
       _updating.push_back(object);
       _afterUpdating.push_back(object);
       _app.Guarded([&] { object->OnStart(); });
     }
+    KeepRoom(batch, _starting);
   }
 }
 
@@ -130,7 +154,14 @@ void ObjectRegistry::NotifyDestroyed(Object& object) {
 
 void ObjectRegistry::Forget(Object& object) {
   object._life->exists = false;
-  if (object._peers) std::exchange(object._peers, nullptr)->erase(object._placeAmongPeers);
+  if (Object::Peers* peers = std::exchange(object._peers, nullptr)) {
+    if (object._olderPeer) object._olderPeer->_newerPeer = object._newerPeer;
+    if (object._newerPeer)
+      object._newerPeer->_olderPeer = object._olderPeer;
+    else
+      peers->newest = object._olderPeer;
+    object._olderPeer = object._newerPeer = nullptr;
+  }
   for (const auto& owned : object._owned)
     Forget(*owned);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <list>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -36,9 +35,13 @@ class ObjectRegistry {
   void RunRound(std::vector<Ref<Object>>& list, void (Object::*step)(), bool Object::* wanted);
   void NotifyDestroyed(Object& object);
   void Forget(Object& object);
+  Object::Peers& PeersOf(const std::type_info& type);
 
   App& _app;
-  std::unordered_map<std::type_index, std::list<Object*>> _byType;
+  std::unordered_map<std::type_index, Object::Peers> _byType;
+  // The class last admitted: objects come in runs of one class, and hashing a type hashes its name.
+  const std::type_info* _lastType = nullptr;
+  Object::Peers* _lastPeers = nullptr;
   std::vector<Ref<Object>> _built, _starting, _updating, _afterUpdating, _condemned;
   int _buildDepth = 0;
   bool _shuttingDown = false;

@@ -11,9 +11,16 @@
 #include "engine/scene/display.h"
 
 namespace mm {
+namespace {
+
+// Room for the first few children at once, in place of growing one at a time.
+constexpr size_t kFirstChildrenRoom = 4;
+
+}  // namespace
 
 void Node::Attached() {
   _parent = static_cast<Node*>(_owner);
+  if (_parent->_children.empty()) _parent->_children.reserve(kFirstChildrenRoom);
   _parent->_children.push_back(this);
   _parent->CountLifted(_liftedWithin);
   _running = _activeSelf && _parent->_running;

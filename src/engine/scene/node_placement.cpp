@@ -52,13 +52,19 @@ Rect Node::LocalRectWithin(const Rect& parentRect) const {
 void Node::SetSize(Vec2 size) {
   if (std::exchange(_size, size) == size) return;
   SizeChanged();
-  // What is stretched over this node changes size with it.
-  for (std::vector<Node*> open = _children; !open.empty();) {
+  // What is stretched over this node changes size with it. Only stretched nodes are listed, so that
+  // a node with none costs no allocation.
+  std::vector<Node*> open;
+  const auto listStretched = [&open](const Node& node) {
+    for (Node* child : node._children) {
+      if (child->_stretchX || child->_stretchY) open.push_back(child);
+    }
+  };
+  for (listStretched(*this); !open.empty();) {
     Node* node = open.back();
     open.pop_back();
-    if (!node->_stretchX && !node->_stretchY) continue;
     node->SizeChanged();
-    open.insert(open.end(), node->_children.begin(), node->_children.end());
+    listStretched(*node);
   }
 }
 
