@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "tests/home/home_fixture.h"
+#include "tests/support/eventually.h"
 #include "tests/support/full_disk.h"
 
 namespace mm {
@@ -12,6 +13,11 @@ class UnsavedGame : public HomeFixture {
  protected:
   // A change that the end of the frame tries to store.
   void ChangeTheSave() { game.Prefs().SetInt("unsaved_game_probe", ++_changes); }
+  // The disk's refusal comes back from the thread that writes, in its own time, which a busy
+  // machine stretches beyond any count of frames on the stepped clock.
+  bool Told() {
+    return Eventually([&] { return IsLoaded(UnsavedGamePopup::kSceneName); }, [&] { game.Step(); });
+  }
 
  private:
   int _changes = 0;
@@ -21,6 +27,7 @@ TEST_F(UnsavedGame, AFailedSaveIsToldOnceUntilSavingWorksAgain) {
   Start();
   std::optional<FullDisk> full(std::in_place);
   ChangeTheSave();
+  ASSERT_TRUE(Told());
   game.Tap(std::string(UnsavedGamePopup::kSceneName) + "/\"OK\"");
   game.Wait(1);
   ChangeTheSave();
@@ -32,7 +39,7 @@ TEST_F(UnsavedGame, AFailedSaveIsToldOnceUntilSavingWorksAgain) {
   EXPECT_TRUE(game.Prefs().CommitError().empty());
   full.emplace();
   ChangeTheSave();
-  game.Until(UnsavedGamePopup::kSceneName);
+  EXPECT_TRUE(Told());
 }
 
 }  // namespace
