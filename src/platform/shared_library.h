@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -52,16 +53,30 @@ class SharedLibrary {
   std::string _description;
 };
 
-// Opens the library and has `bind` find the functions of `Functions` in it; the table keeps the
-// library open in its `library` member. Throws std::runtime_error with the reason when either
-// fails.
-template <typename Functions>
+// A table of a library's functions, which keeps the library open as long as it lasts.
+struct LibraryFunctions {
+  std::unique_ptr<SharedLibrary> library;
+};
+
+// Opens the library and has `bind` find the functions of `Functions` in it. Throws
+// std::runtime_error with the reason when either fails.
+template <std::derived_from<LibraryFunctions> Functions>
 Functions OpenFunctions(const char* name, std::string description,
-                        bool (*bind)(Functions&, std::string&)) {
+                        bool (*bind)(const SharedLibrary&, Functions&, std::string&)) {
   Functions functions;
   std::string error;
   functions.library = SharedLibrary::Open(name, std::move(description), error);
-  if (!functions.library || !bind(functions, error)) throw std::runtime_error(error);
+  if (!functions.library || !bind(*functions.library, functions, error))
+    throw std::runtime_error(error);
+  return functions;
+}
+
+// The same, the first time that any thread asks for the table of `Functions`; later calls return
+// that table.
+template <std::derived_from<LibraryFunctions> Functions>
+const Functions& OpenFunctionsOnce(const char* name, const char* description,
+                                   bool (*bind)(const SharedLibrary&, Functions&, std::string&)) {
+  static const Functions functions = OpenFunctions(name, description, bind);
   return functions;
 }
 

@@ -8,8 +8,7 @@ namespace {
 // The name under which libzip 1.7 is installed.
 constexpr char kLibraryName[] = "libzip.so.4";
 
-bool Bind(ZipLibrary& zip, std::string& error) {
-  const SharedLibrary& library = *zip.library;
+bool Bind(const SharedLibrary& library, ZipLibrary& zip, std::string& error) {
   return library.FindAll(
       error, NamedFunction{"zip_source_buffer_create", zip.sourceBufferCreate},
       NamedFunction{"zip_source_free", zip.sourceFree},
@@ -28,9 +27,6 @@ bool Bind(ZipLibrary& zip, std::string& error) {
 
 }  // namespace
 
-const ZipLibrary& Zip() {
-  static const ZipLibrary zip = OpenFunctions(kLibraryName, "The archive library", Bind);
-  return zip;
-}
+const ZipLibrary& Zip() { return OpenFunctionsOnce(kLibraryName, "The archive library", Bind); }
 
 }  // namespace mm

@@ -2,8 +2,6 @@
 
 #include <zip.h>
 
-#include <memory>
-
 #include "platform/shared_library.h"
 
 namespace mm {
@@ -11,7 +9,7 @@ namespace mm {
 // libzip, opened on first use, or ahead while the window opens, rather than linked: with the
 // cryptography and compression libraries beneath it, loading it cost every launch about 3 ms before
 // `main`, and the game opens an archive only for a party's pictures.
-struct ZipLibrary {
+struct ZipLibrary : LibraryFunctions {
   decltype(&zip_source_buffer_create) sourceBufferCreate = nullptr;
   decltype(&zip_source_free) sourceFree = nullptr;
   decltype(&zip_source_keep) sourceKeep = nullptr;
@@ -28,9 +26,6 @@ struct ZipLibrary {
   decltype(&zip_fclose) fclose = nullptr;
   decltype(&zip_file_add) fileAdd = nullptr;
   decltype(&zip_file_set_mtime) fileSetMtime = nullptr;
-
-  // The library that the functions above are in, open as long as this lasts.
-  std::unique_ptr<SharedLibrary> library;
 };
 
 // Opens the library the first time, from any thread. Throws std::runtime_error when it cannot be

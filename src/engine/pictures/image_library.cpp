@@ -8,8 +8,7 @@ namespace {
 // The name under which every SDL_image 2 is installed.
 constexpr char kLibraryName[] = "libSDL2_image-2.0.so.0";
 
-bool Bind(ImageLibrary& images, std::string& error) {
-  const SharedLibrary& library = *images.library;
+bool Bind(const SharedLibrary& library, ImageLibrary& images, std::string& error) {
   return library.FindAll(error, NamedFunction{"IMG_isPNG", images.isPng},
                          NamedFunction{"IMG_isJPG", images.isJpg},
                          NamedFunction{"IMG_LoadPNG_RW", images.loadPng},
@@ -22,8 +21,7 @@ bool Bind(ImageLibrary& images, std::string& error) {
 }  // namespace
 
 const ImageLibrary& Images() {
-  static const ImageLibrary images = OpenFunctions(kLibraryName, "The picture library", Bind);
-  return images;
+  return OpenFunctionsOnce(kLibraryName, "The picture library", Bind);
 }
 
 }  // namespace mm

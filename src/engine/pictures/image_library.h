@@ -2,8 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <memory>
-
 #include "platform/shared_library.h"
 
 namespace mm {
@@ -11,7 +9,7 @@ namespace mm {
 // SDL_image, opened on first use, or ahead while the window opens, rather than linked: with the
 // TIFF and WebP readers and the compression libraries beneath them, none of which the game reads,
 // loading it cost every launch about 2 ms before `main`.
-struct ImageLibrary {
+struct ImageLibrary : LibraryFunctions {
   decltype(&IMG_isPNG) isPng = nullptr;
   decltype(&IMG_isJPG) isJpg = nullptr;
   decltype(&IMG_LoadPNG_RW) loadPng = nullptr;
@@ -19,9 +17,6 @@ struct ImageLibrary {
   decltype(&IMG_LoadSizedSVG_RW) loadSizedSvg = nullptr;
   decltype(&IMG_SavePNG_RW) savePng = nullptr;
   decltype(&IMG_SaveJPG_RW) saveJpg = nullptr;
-
-  // The library that the functions above are in, open as long as this lasts.
-  std::unique_ptr<SharedLibrary> library;
 };
 
 // Opens the library the first time, from any thread. Throws std::runtime_error when it cannot be
