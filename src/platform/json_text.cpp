@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <utility>
 #include "platform/json_value.h"
 
@@ -98,25 +100,85 @@ std::string LibraryText(const Document& document) {
   return document.dump(-1, ' ', false, Document::error_handler_t::replace);
 }
 
-// Printable ASCII, but for the quote and the backslash, stands in the text as it is.
-bool NeedsNoEscape(std::string_view text) {
-  return std::ranges::all_of(text,
-                             [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+bool IsAscii(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+// How many characters the library writes for each of ASCII in a string: the character itself, a
+// backslash and a letter, or, for the other controls, their code.
+constexpr std::array<unsigned char, 128> kEscapedLength = [] {
+  std::array<unsigned char, 128> lengths{};
+  lengths.fill(1);
+  for (int c = 0; c < ' '; ++c)
+    lengths[c] = std::char_traits<char>::length("\\u001f");
+  for (const char c : {'"', '\\', '\b', '\f', '\n', '\r', '\t'})
+    lengths[c] = 2;
+  return lengths;
+}();
+
+char* AppendEscape(unsigned char c, char* write) {
+  constexpr char kHexDigits[] = "0123456789abcdef";
+  *write++ = '\\';
+  switch (c) {
+    case '"':
+      *write++ = '"';
+      break;
+    case '\\':
+      *write++ = '\\';
+      break;
+    case '\b':
+      *write++ = 'b';
+      break;
+    case '\f':
+      *write++ = 'f';
+      break;
+    case '\n':
+      *write++ = 'n';
+      break;
+    case '\r':
+      *write++ = 'r';
+      break;
+    case '\t':
+      *write++ = 't';
+      break;
+    default:
+      write = std::ranges::copy(std::string_view("u00"), write).out;
+      *write++ = kHexDigits[c >> 4];
+      *write++ = kHexDigits[c & 0xf];
+  }
+  return write;
+}
+
+// Text of ASCII alone, as the first event of a session carries the stored preferences whole, is
+// escaped here, measured first and written in place: through the library, which copies it into a
+// document of its own and reads it as UTF-8, it took half as long again. Any other text goes
+// through the library, which also mends what is not UTF-8.
 void AppendString(std::string_view text, std::string& out) {
-  if (!NeedsNoEscape(text)) {
+  if (!IsAscii(text)) {
     out += LibraryText(Document(text));
     return;
   }
-  out += '"';
-  out += text;
-  out += '"';
+  size_t length = 2;
+  for (const unsigned char c : text) {
+    length += kEscapedLength[c];
+  }
+  const size_t start = out.size();
+  out.resize(start + length);
+  char* write = out.data() + start;
+  *write++ = '"';
+  for (const unsigned char c : text) {
+    if (kEscapedLength[c] == 1) {
+      *write++ = static_cast<char>(c);
+    } else {
+      write = AppendEscape(c, write);
+    }
+  }
+  *write = '"';
 }
 
 // The compact text that the library writes, written without first building the library's own
 // tree: a long list of records, such as the parties that the tasks popup stores as each row comes
-// in, took twice as long that way. Reals, and strings that need escaping, are still the library's.
+// in, took twice as long that way. Reals, and strings of more than ASCII, are still the library's.
 void AppendCompact(const Json& json, std::string& out) {
   if (json.IsNull()) {
     out += "null";

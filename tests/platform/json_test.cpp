@@ -84,6 +84,8 @@ TEST(Json, CompactTextIsTheStandardOne) {
        R"([0.1,2.0,-0.0,1e+300,1.5e-07,1.8446744073709552e+19])"},
       {R"(["q\"uote", "back\\slash", "tab\t", "\u0001\u007f", "é 中"])",
        "[\"q\\\"uote\",\"back\\\\slash\",\"tab\\t\",\"\\u0001\x7f\",\"é 中\"]"},
+      {R"(["\b\f\n\r\u0000\u001f/ \"x\"", "\"é\n"])",
+       "[\"\\b\\f\\n\\r\\u0000\\u001f/ \\\"x\\\"\",\"\\\"é\\n\"]"},
       {R"({"nested":[{"x":null,"y":true,"z":false}],"":"empty name"})",
        R"({"nested":[{"x":null,"y":true,"z":false}],"":"empty name"})"},
   };
