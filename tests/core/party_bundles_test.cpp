@@ -152,5 +152,25 @@ TEST_F(PartyBundles, TasksBuiltDuringAMetadataRequestSurviveIt) {
   EXPECT_EQ(Hub().getSceneById(3)->sceneName, "Renamed");
 }
 
+// The stored list is the one the merge reads and writes, whoever wrote it last; only the rules mend
+// a damaged price, in what they read, so the stored text keeps it as it was.
+TEST_F(PartyBundles, TheStoredPartiesFollowEveryWriterAndKeepWhatTheyHold) {
+  ReachParty3();
+  Wait(1);
+  std::vector<UserScene> scenes =
+      *FromJson<std::vector<UserScene>>(Prefs().GetString("user_scenes"));
+  scenes[1].tasks[0].price = -5;
+  Prefs().SetString("user_scenes", ToJson(scenes));
+  EXPECT_EQ(Hub().getTasksBySceneId(scenes[1].sceneID)[0].price, 0);
+
+  Answer("sceneMeta", Envelope(R"([{"scene_id": 3, "scene_name": "Renamed", "tasks": [
+      {"task_order": 1}]}])"));
+  Await(Settings().UpdateAllMetadata());
+  const auto stored = *FromJson<std::vector<UserScene>>(Prefs().GetString("user_scenes"));
+  EXPECT_EQ(stored[1].tasks[0].price, -5);
+  EXPECT_EQ(Hub().getSceneById(3)->sceneName, "Renamed");
+  EXPECT_EQ(Hub().getTasksBySceneId(scenes[1].sceneID)[0].price, 0);
+}
+
 }  // namespace
 }  // namespace mm

@@ -10,6 +10,7 @@
 #include "core/settings/board_rules.h"
 #include "core/settings/platform_settings.h"
 #include "core/settings/progress_merge.h"
+#include "core/settings/stored_parties.h"
 #include "platform/asset_store.h"
 #include "platform/clock.h"
 #include "platform/lists.h"
@@ -143,6 +144,8 @@ bool SettingsManager::LoadFromPrefs() {
     return false;
   }
   *_settings = std::move(cached);
+  // The parties' section is the stored parties' list, which the services read next.
+  Get<StoredParties>().Adopt(_settings->user_scenes);
   return true;
 }
 
@@ -173,7 +176,7 @@ void SettingsManager::SetNewSettings() {
 }
 
 void SettingsManager::UpdateCurrentSettings() {
-  UpdateSceneSettings(_settings->user_scenes, LoadJsonList<UserScene>(*this, "user_scenes"),
+  UpdateSceneSettings(_settings->user_scenes, Get<StoredParties>().Read(),
                       Prefs().GetInt("current_scene"), Clock().Now());
   UpdateGamesSettings(_settings->games, LoadJsonOr<std::vector<Game>>(*this, "user_games"));
   UpdateGameBoosterSettings(_settings->game_boosters,

@@ -12,6 +12,7 @@
 #include "core/settings/platform_settings.h"
 #include "core/settings/progress_merge.h"
 #include "core/settings/settings_manager.h"
+#include "core/settings/stored_parties.h"
 #include "platform/clock.h"
 
 namespace mm {
@@ -38,7 +39,9 @@ Task<> SettingsManager::UpdateAllMetadata() {
 
 // The stored parties are read only now, since the player may have built tasks during the request.
 void SettingsManager::ApplyMetadata(const std::vector<UserScene>& fetched) {
-  const auto stored = LoadJsonList<UserScene>(*this, "user_scenes");
+  StoredParties& storedParties = Get<StoredParties>();
+  // Holds until the list is written below.
+  const std::vector<UserScene>& stored = storedParties.Read();
   std::vector<UserScene> scenes = stored;
   std::vector<const UserScene*> replaced;
   for (const UserScene& record : fetched) {
@@ -55,7 +58,7 @@ void SettingsManager::ApplyMetadata(const std::vector<UserScene>& fetched) {
   if (replaced.empty()) return;
 
   UpdateSceneSettings(scenes, stored, Prefs().GetInt("current_scene"), Clock().Now());
-  SaveJson(*this, "user_scenes", scenes);
+  storedParties.Write(scenes);
   _settings->user_scenes = scenes;
   // The list is read and written back once for all the parties: a dozen rounds of it took a
   // millisecond of the frame in which the answer came. What hears of each party reads no bundle.

@@ -10,6 +10,7 @@
 #include "core/data/data_storage.h"
 #include "core/logging/wexa_logger.h"
 #include "core/settings/settings_manager.h"
+#include "core/settings/stored_parties.h"
 #include "home/interactors/home_interactors_manager.h"
 #include "hosting/flow/game_manager.h"
 #include "platform/clock.h"
@@ -18,7 +19,6 @@
 namespace mm {
 namespace {
 
-constexpr char kScenesKey[] = "user_scenes";
 constexpr char kOnboardingTaskKey[] = "onboarding_task";
 constexpr int kOnboardingTaskPending = 1;
 constexpr int kOnboardingTaskDone = -1;
@@ -56,35 +56,29 @@ void Restart(UserScene& scene) {
 
 }  // namespace
 
-// The server's metadata rewrites the stored parties while the splash shows; reading them again
-// then keeps that parse out of the home's first frame, which asks for them next.
+// The server's metadata rewrites the stored parties while the splash shows; mending them then keeps
+// that copy out of the home's first frame, which asks for them next.
 void SceneDataManager::OnCreate() {
   Get<SettingsManager>().OnPartyMetadataApplied.Subscribe(*this, [this](auto&) { StoredScenes(); });
 }
 
 // Opening the home or the fans asks for the scenes many times in one frame, and reading them
-// again each time took a third of that frame.
+// again each time took a third of that frame. The list is mended once for each that is stored.
 const std::vector<UserScene>& SceneDataManager::StoredScenes() const {
-  std::string stored = Prefs().GetString(kScenesKey);
-  if (stored.empty() || stored != _readScenesText) {
-    _readScenes = LoadJsonList<UserScene>(*this, kScenesKey);
+  const StoredParties& stored = Get<StoredParties>();
+  const std::vector<UserScene>& scenes = stored.Read();
+  if (stored.Generation() != _readGeneration) {
+    _readScenes = scenes;
     ClearDamagedTasks(_readScenes);
-    _readScenesText = std::move(stored);
+    _readGeneration = stored.Generation();
   }
   return _readScenes;
 }
 
 std::vector<UserScene> SceneDataManager::getUserScenes() const { return StoredScenes(); }
 
-// The scenes stored are what a read of their text gives, so the next read need not parse it again:
-// the tasks popup stores each row it brings in, and reading the list back took a millisecond.
 void SceneDataManager::SetUserScene(const std::vector<UserScene>& user_scenes) const {
-  std::string text = ToJson(user_scenes);
-  Prefs().SetString(kScenesKey, text);
-  _readScenes = user_scenes;
-  ClearDamagedTasks(_readScenes);
-  // Should the store hold other text, the next read parses what it holds.
-  _readScenesText = std::move(text);
+  Get<StoredParties>().Write(user_scenes);
 }
 
 // The reads below look in the list as last read, and copy no more of it than they return: the fans

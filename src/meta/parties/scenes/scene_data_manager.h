@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,15 +55,15 @@ class SceneDataManager : public IPartyScenes {
 
  private:
   void OnCreate() override;
-  // Reads the stored list again only when its text has changed since the last read.
+  // The stored list, mended, copied again only when the store holds another.
   const std::vector<UserScene>& StoredScenes() const;
   void EndVipBreaks(int firstId, int lastId);
   bool OpenNextScene(std::vector<UserScene>& scenes, size_t finishedIndex);
   void ReportUnusableScene(const UserScene* scene) const;
   Task<> PromptForReview(int taskId);
 
-  // The scenes as last read, and the stored text they were read from.
-  mutable std::string _readScenesText;
+  // The scenes as last read, mended, and the stored list's generation they were read from.
+  mutable uint64_t _readGeneration = 0;
   mutable std::vector<UserScene> _readScenes;
 };
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/settings/user_scene.h"
+#include "engine/core/object.h"
+
+namespace mm {
+
+// The parties stored under "user_scenes", parsed once for each text that the store holds. The
+// merge of the server's metadata and the parties' rules both read the list in the frame that
+// takes the server's answer, and each parse of it took a millisecond. The list is as stored, with
+// nothing mended: what reads it mends what it needs in a copy of its own.
+class StoredParties : public Object {
+ public:
+  // What the store holds now, parsed again only when its text has changed since the last read or
+  // write. The reference holds until the next `Write`.
+  const std::vector<UserScene>& Read() const;
+  // Stores the list, which the next read returns without parsing it: what is stored is what a read
+  // of its text gives.
+  void Write(const std::vector<UserScene>& scenes);
+  // Keeps the list that another read of what the store holds now gave, so that the next read need
+  // not parse the same text again.
+  void Adopt(const std::vector<UserScene>& scenes);
+  // Moves on whenever what `Read` returns may have changed, for those who keep a view of it.
+  uint64_t Generation() const { return _generation; }
+
+ private:
+  // The text that `_scenes` was read from or written as.
+  mutable std::string _text;
+  mutable std::vector<UserScene> _scenes;
+  mutable uint64_t _generation = 0;
+};
+
+}  // namespace mm
