@@ -1,6 +1,8 @@
 #include "core/analytics/event_queue.h"
 
+#include <map>
 #include <set>
+#include <string_view>
 
 namespace mm {
 
@@ -17,6 +19,21 @@ std::string EventQueue::ToJsonArray() const {
   for (const Entry& entry : _entries) {
     if (text.size() > 1) text += ',';
     text += entry.json;
+  }
+  text += ']';
+  return text;
+}
+
+std::string EventQueue::ToJsonArray(const std::vector<Events>& events) const {
+  std::map<std::string_view, const std::string*> queued;
+  for (const Entry& entry : _entries) {
+    queued.emplace(entry.event.event_id, &entry.json);
+  }
+  std::string text = "[";
+  for (const Events& event : events) {
+    if (text.size() > 1) text += ',';
+    const auto found = queued.find(event.event_id);
+    text += found != queued.end() ? *found->second : ToJson(event);
   }
   text += ']';
   return text;

@@ -14,6 +14,9 @@ class EventQueue {
   bool IsEmpty() const { return _entries.empty(); }
   std::vector<Events> All() const;
   std::string ToJsonArray() const;
+  // The array of these events, from the text kept for each that is queued: the first event of a
+  // session carries the stored preferences, and writing it again took a millisecond.
+  std::string ToJsonArray(const std::vector<Events>& events) const;
 
   void Add(Events event);
   // By id rather than by count, since the queue may have been emptied while they travelled.

@@ -87,7 +87,8 @@ Task<> WexaAnalyticsEventsManager::Send() {
   _pauseFlag = true;
   const std::vector<Events> carried = EventsToCarry();
   const auto answers = co_await Get<AsyncHttpClient>().Post<std::vector<EventResponse>>(
-      ApiUrl("/events"), ToJson(EventsBody{ToJson(carried)}), {UserToken::Get(*this)});
+      ApiUrl("/events"), ToJson(EventsBody{_eventsStack.ToJsonArray(carried)}),
+      {UserToken::Get(*this)});
 
   if (!answers) {
     _eventsStack.MarkOffline();
