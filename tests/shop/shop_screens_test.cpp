@@ -13,12 +13,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "home/balances/cash_balance_manager.h"
+#include "home/main_scene/toggle_type.h"
 #include "home/screen/home_manager.h"
 #include "home/widgets/loader_object_manager.h"
 #include "hosting/flow/wexa_main.h"
 #include "kit/buttons.h"
 #include "meta/events/home/home_promotions_manager.h"
 #include "meta/events/promotions/promotion_manager.h"
+#include "shop/ads/ad_items_container.h"
 #include "shop/offers/first_time_offer_popup.h"
 #include "shop/offers/shop_bundle.h"
 #include "shop/promotions/promotion_popups.h"
@@ -124,6 +126,30 @@ TEST(ShopTexts, NumbersArtAndTimesFollowTheirRules) {
   // Art that is missing skips its row rather than reading past the pictures.
   EXPECT_FALSE(PurchaseSuccessItem::RewardSprite(RewardRowKind::Cards, 6));
   EXPECT_FALSE(PurchaseSuccessItem::RewardSprite(RewardRowKind::GiftBox, 0));
+}
+
+// The home's first frame is the launch's longest, and the tab's page is not on screen in it; the
+// tab's icon already beckons there for the ad that can be watched, and laying the list out in the
+// frame after does not start its motion over.
+TEST_F(ShopScreens, TheTabsListIsLaidOutInTheFrameAfterTheHomesFirstUnderAnIconThatBeckonsOn) {
+  StartOnHome(app);
+  app.Stop();
+  app.Start();
+  ASSERT_TRUE(app.WaitFor([&] { return app.Find<ShopManager>().IsAlive(); }));
+  const Ref<ShopManager> shop = app.Find<ShopManager>();
+  EXPECT_TRUE(shop->FindAll<AdItemsContainer>().empty());
+  const Node& icon = dynamic_cast<ToggleType&>(app.Until("ShopTab")).Icon();
+  app.Step();
+  EXPECT_FALSE(shop->FindAll<AdItemsContainer>().empty());
+  EXPECT_FALSE(shop->FindAll<BundleItem>().empty());
+  EXPECT_NE(icon.Rotation(), 0) << "the icon's beckoning started over";
+  ASSERT_TRUE(UntilHomeIsFree(app));
+  OpenShopTab();
+  ScrollToCash();
+  app.Tap(kBuyCash);
+  app.Tap("TestBuy");
+  ClaimAndSettle();
+  EXPECT_EQ(CashGained(), kCashCoins);
 }
 
 TEST_F(ShopScreens, ABundlesCardOfNoPackIsLeftOut) {

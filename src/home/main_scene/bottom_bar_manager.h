@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/scene/node.h"
 #include "home/main_scene/main_screen.h"
@@ -47,6 +48,7 @@ class BottomBarManager : public Node {
  private:
   void Build() override;
   void DefineIconClips();
+  void PlayShopIcon(const std::string& state);
   void OnCreate() override;
   void AfterUpdate() override;
   ToggleType& Tab(MainTabs tab) const { return *_tabs[static_cast<int>(tab)]; }

@@ -74,11 +74,15 @@ void BottomBarManager::StopFriendsZoneIntroAnimation() {
   _friendsZoneAnimation->Play("bottomBar_Friends_idle");
 }
 
-void BottomBarManager::PlayShopIconStaticAnimation() {
-  _shopAnimation->Play("bottomBar_Shop_static");
-}
+// The shop lays its list out again on every purchase and change of promotions, which asks for the
+// icon's state each time: a state that is already playing goes on, rather than jumping back.
+void BottomBarManager::PlayShopIconStaticAnimation() { PlayShopIcon("bottomBar_Shop_static"); }
 
-void BottomBarManager::PlayShopIconIdleAnimation() { _shopAnimation->Play("bottomBar_Shop_idle"); }
+void BottomBarManager::PlayShopIconIdleAnimation() { PlayShopIcon("bottomBar_Shop_idle"); }
+
+void BottomBarManager::PlayShopIcon(const std::string& state) {
+  if (!_shopAnimation->IsPlaying(state)) _shopAnimation->Play(state);
+}
 
 void BottomBarManager::TweenBottomBar(bool toShow, float tweenTime) {
   _pager->ToggleTabsShown(toShow);

@@ -30,18 +30,18 @@ void AdItemsContainer::SetData(const std::vector<std::shared_ptr<RewardedAdServi
   const size_t shown = std::min(services.size(), _shopAdItem.size());
   for (size_t index = 0; index < shown; ++index) {
     ShopAdItem& view = *_shopAdItem[index];
-    if (!view.SetData(services[index], [this] { CheckForBottomBarAnimation(); })) continue;
+    if (!view.SetData(services[index], [this] { ShowAdReadinessOnShopTab(*this); })) continue;
     view.SetActive(true);
     view.GetAdButtonPress().ItemClicked.Subscribe(*this, &AdItemsContainer::LockAllItems);
   }
-  CheckForBottomBarAnimation();
+  ShowAdReadinessOnShopTab(*this);
 }
 
-void AdItemsContainer::CheckForBottomBarAnimation() {
-  const Ref<IAdsManager> ads = Get<DataManager>().AdsManager;
-  const auto scene = Find<MainSceneManager>();
+void ShowAdReadinessOnShopTab(const Object& from) {
+  const Ref<IAdsManager> ads = from.Get<DataManager>().AdsManager;
+  const auto scene = from.Find<MainSceneManager>();
   if (!ads || !scene) return;
-  const DateTime now = Clock().Now();
+  const DateTime now = from.Clock().Now();
   const auto services = ads->GetShopAdServices();
   const bool anyReady = std::ranges::any_of(
       services, [now](const auto& service) { return service->GetSecondsUntilNextAd(now) <= 0; });

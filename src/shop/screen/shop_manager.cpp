@@ -15,6 +15,7 @@
 #include "kit/kit.h"
 #include "meta/events/promotions/promotion_manager.h"
 #include "platform/http.h"
+#include "shop/ads/ad_items_container.h"
 #include "shop/popups/purchase_failed.h"
 #include "shop/screen/new_shop.h"
 #include "shop/success/purchase_flights.h"
@@ -59,10 +60,20 @@ void ShopManager::OnCreate() {
 void ShopManager::OnStart() {
   // The device reports no density, which counts as the reference one.
   if (SafeAreaChecker::IsBannerActive()) adHeight = static_cast<int>(kBannerDp);
-  SetShopData();
+  ShowAdReadinessOnShopTab(*this);
+  LayOutAfterFirstFrame();
+}
+
+// The tab starts with the home, whose first frame is the launch's longest, while its page shows
+// only once the player pages to it; so its list is laid out in the frame after, unless a
+// purchase, a promotion's change or the tab's showing lays it out first.
+Task<> ShopManager::LayOutAfterFirstFrame() {
+  co_await WaitFrames();
+  if (!_isLaidOut) SetShopData();
 }
 
 void ShopManager::SetShopData() {
+  _isLaidOut = true;
   newShop->SetItemsData(false);
   newShop->SetActive(true);
   SetScrollerSize();
@@ -82,6 +93,7 @@ void ShopManager::ScrollUp() { _scrollViewRect->SetOffset(0); }
 
 void ShopManager::ToggleScreenVisibilityState(bool isOn) {
   _isScreenOn = isOn;
+  if (isOn && !_isLaidOut) SetShopData();
   _scrollViewRect->SetScrollable(isOn);
   newShop->RefreshLayoutGroup();
 }

@@ -35,6 +35,7 @@ class ShopManager : public Node, public IMainScreen {
   void Build() override;
   void OnCreate() override;
   void OnStart() override;
+  Task<> LayOutAfterFirstFrame();
   void SetScrollerSize();
   void OnPurchaseComplete(bool success, const StoreItem* item);
   void OnPurchaseCompletePopupClosed();
@@ -49,6 +50,7 @@ class ShopManager : public Node, public IMainScreen {
   int adHeight = 0;
   int _cardsInPack = 0;
   bool _isScreenOn = false;
+  bool _isLaidOut = false;
 };
 
 }  // namespace mm
