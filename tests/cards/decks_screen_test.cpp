@@ -1,3 +1,4 @@
+#include "cards/decks_screen/deck_card.h"
 #include "cards/decks_screen/decks_screen_manager.h"
 #include "cards/decks_screen/preview_deck_card.h"
 #include "tests/cards/home_fixture.h"
@@ -9,6 +10,19 @@ class DecksScreen : public HomeFixture {
  protected:
   DecksScreenManager& Screen() const { return *app.Find<DecksScreenManager>(); }
 };
+
+// The home's first frame is the launch's longest, and the tab's page is not on screen in it.
+TEST_F(DecksScreen, TheGridIsFilledInTheFrameAfterTheHomesFirstAndShownOnTheTab) {
+  app.Start();
+  ASSERT_TRUE(app.WaitFor([&] { return app.Find<DecksScreenManager>().IsAlive(); }));
+  EXPECT_TRUE(Screen().FindAll<DeckCard>().empty());
+  app.Step();
+  EXPECT_FALSE(Screen().FindAll<DeckCard>().empty());
+  app.Until("HomePlayManager");
+  app.Tap("DecksTab");
+  app.Tap("Deck2");
+  EXPECT_TRUE(app.Sees("\"Level 6\""));
+}
 
 TEST_F(DecksScreen, ALockedDeckCannotBeChosen) {
   StartWith(5);

@@ -6,6 +6,7 @@
 #include "cards/decks_screen/preview_deck_card.h"
 #include "cards/play_deck/card_art.h"
 #include "core/data/data_manager.h"
+#include "engine/core/waits.h"
 #include "home/layout/safe_area.h"
 #include "home/layout/tablet_adapters.h"
 #include "home/main_scene/bottom_bar_manager.h"
@@ -43,7 +44,15 @@ void DecksScreenManager::Build() {
 void DecksScreenManager::OnCreate() {
   _previewDeckCard->DeckSelectedClicked.Subscribe(*this, &DecksScreenManager::SetCurrentDeck);
   Get<DataManager>().OnNewDeckUnlocked.Subscribe(*this, &DecksScreenManager::SetNewDeck);
-  SetScreenData();
+  FillAfterFirstFrame();
+}
+
+// The tab is made with the home, whose first frame is the launch's longest, while its page shows
+// only once the player pages to it; so its grid is filled in the frame after, unless something
+// fills it first.
+Task<> DecksScreenManager::FillAfterFirstFrame() {
+  co_await WaitFrames();
+  if (!_isFilled) SetScreenData();
 }
 
 void DecksScreenManager::ToggleScreenVisibilityState(bool isOn) {
@@ -59,6 +68,7 @@ void DecksScreenManager::ResetScreen() {
 void DecksScreenManager::ResetScroller() { _scrollView->SetOffset(0); }
 
 void DecksScreenManager::SetScreenData() {
+  _isFilled = true;
   SetAllCardsData();
   SetScrollerSize();
 }

@@ -38,6 +38,7 @@ class DecksScreenManager : public Node, public IMainScreen {
   void OnCreate() override;
 
  private:
+  Task<> FillAfterFirstFrame();
   void SetAllCardsData();
   void AddSlot();
   void SetScrollerSize();
@@ -53,6 +54,7 @@ class DecksScreenManager : public Node, public IMainScreen {
   std::optional<int> _newDeckId;
   Ref<ClaimNewDeckFlow> _claimNewDeckFlow;
   bool _isScreenOn = false;
+  bool _isFilled = false;
 };
 
 }  // namespace mm
