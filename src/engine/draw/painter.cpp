@@ -42,6 +42,7 @@ void Painter::BeginFrame(const DisplayInfo& display, const DrawList& list, int f
 
 void Painter::BeginItem(const DrawItem& item) {
   _item = &item;
+  _pixelsPerUnit = PixelsPerUnitOf(item);
   _transform = item.transform;
   _additive = false;
 }
@@ -85,8 +86,8 @@ float Painter::FilledPixels(const Batch& batch, const Batch& next) const {
   return pixels;
 }
 
-float Painter::PixelsPerUnit() const {
-  const Transform& transform = _item->transform;
+float Painter::PixelsPerUnitOf(const DrawItem& item) const {
+  const Transform& transform = item.transform;
   return std::max(glm::length(transform.xAxis), glm::length(transform.yAxis)) *
          _pixelsPerCanvasUnit;
 }
@@ -226,6 +227,15 @@ bool Painter::CutAlong(Vec2 from, Vec2 to) {
 // Whether the shape at hand, cut to its clips, leaves nothing under it to be seen.
 bool Painter::HidesCanvas(const Region& picture) const {
   if (!picture.IsOpaque() || _additive) return false;
+  // Most opaque shapes, such as a board's cells, are far smaller than the canvas: what does not
+  // reach over all of it cannot hide it, and its bounds say so before any colour or edge is looked
+  // at. With the slack, a shape that ends right at the canvas's edge is left to the edges' test.
+  const Rect bounds = ShapeBounds();
+  const Rect inner = _canvas.Grown(-kCornerSlack);
+  if (bounds.min.x > inner.min.x || bounds.min.y > inner.min.y || bounds.max.x < inner.max.x ||
+      bounds.max.y < inner.max.y) {
+    return false;
+  }
   const auto isOpaque = [&](const Vertex& corner) { return (corner.color * _item->tint).a >= 1; };
   if (!std::ranges::all_of(_shape, isOpaque)) return false;
   // The shape is convex; its corners may run either way round.
@@ -257,18 +267,35 @@ void Painter::Append(const Region& picture) {
     _hidingItem = _item;
   }
   const int first = _vertices.size() - _batches.back().firstVertex;
-  for (const Vertex& corner : _shape) {
-    const Color color = corner.color * _item->tint;
-    const float alpha = std::min(color.a, 1.f);
-    _vertices.push_back({_toWindow.Apply(corner.position),
-                         picture.Coordinates().At(corner.uv),
-                         {Byte(color.r * alpha), Byte(color.g * alpha), Byte(color.b * alpha),
-                          Byte(_additive ? 0 : alpha)}});
+  AppendVertices(picture.Coordinates());
+  // A fan over the convex shape, from its first corner.
+  const size_t triangles = _shape.size() - 2;
+  const size_t start = _indices.size();
+  _indices.resize(start + 3 * triangles);
+  int* index = _indices.data() + start;
+  for (int i = first + 2; i < first + std::ssize(_shape); ++i, index += 3) {
+    index[0] = first;
+    index[1] = i - 1;
+    index[2] = i;
   }
-  for (int i = first + 2; i < first + std::ssize(_shape); ++i) {
-    _indices.push_back(first);
-    _indices.push_back(i - 1);
-    _indices.push_back(i);
+}
+
+// Written in place, with what every corner shares read once: through the vectors' own pointers the
+// compiler had to read the tint, the window's map and the picture's place again for each corner.
+void Painter::AppendVertices(const Rect& coordinates) {
+  const Color tint = _item->tint;
+  const Transform toWindow = _toWindow;
+  const bool additive = _additive;
+  const size_t start = _vertices.size();
+  _vertices.resize(start + _shape.size());
+  PackedVertex* out = _vertices.data() + start;
+  for (const Vertex& corner : _shape) {
+    const Color color = corner.color * tint;
+    const float alpha = std::min(color.a, 1.f);
+    *out++ = {toWindow.Apply(corner.position),
+              coordinates.At(corner.uv),
+              {Byte(color.r * alpha), Byte(color.g * alpha), Byte(color.b * alpha),
+               Byte(additive ? 0 : alpha)}};
   }
 }
 

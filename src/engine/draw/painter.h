@@ -52,7 +52,7 @@ class Painter {
 
   const Rect& NodeRect() const { return _item->rect; }
   const Transform& NodeTransform() const { return _item->transform; }
-  float PixelsPerUnit() const;
+  float PixelsPerUnit() const { return _pixelsPerUnit; }
   float RestingPixelsPerUnit() const { return _item->restingScale * _pixelsPerCanvasUnit; }
   int Frame() const { return _frame; }
   // Whether any of a rectangle would show.
@@ -85,8 +85,10 @@ class Painter {
   Rect ShapeBounds() const;
   static bool LiesLeftOf(const Rect& rect, Vec2 from, Vec2 to);
   bool CutAlong(Vec2 from, Vec2 to);
+  float PixelsPerUnitOf(const DrawItem& item) const;
   bool HidesCanvas(const Region& picture) const;
   void Append(const Region& picture);
+  void AppendVertices(const Rect& coordinates);
   float FilledPixels(const Batch& batch, const Batch& next) const;
   void Submit(const Batch& batch, const Batch& next) const;
 
@@ -100,6 +102,8 @@ class Painter {
   // The canvas in the window's pixels.
   Rect _window;
   float _pixelsPerCanvasUnit = 1;
+  // The node's, found once for the many shapes of a board's stamps or an emitter's particles.
+  float _pixelsPerUnit = 1;
   int _frame = 0;
   bool _additive = false;
 
