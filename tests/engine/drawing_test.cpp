@@ -7,8 +7,11 @@
 #include <functional>
 #include <initializer_list>
 #include <numbers>
+#include <optional>
+#include <ranges>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/frame_budget.h"
@@ -60,6 +63,43 @@ TEST_F(Drawing, OrderAlphaAndClipsDecideEachPixelInOneBatch) {
   ExpectColor({180, 400}, kGreen * 0.5f);
   ExpectColor({180, 580}, kBlack);
   EXPECT_EQ(app.Drawing().DrawFrame(), 1);
+}
+
+TEST_F(Drawing, ItemsComeInTheOrderOfTheirKeysAndInTreeOrderWithinOne) {
+  struct Lift {
+    std::optional<SortKey> key;
+  };
+  const Lift lifts[] = {{SortKey{.order = 2}},
+                        {},
+                        {SortKey{.order = 1}},
+                        {SortKey{SortingLayer::Front, -5}},
+                        {SortKey{.order = 2}},
+                        {SortKey{.order = -1}},
+                        {},
+                        {SortKey{.order = 1}},
+                        {SortKey{SortingLayer::Front, -5}}};
+  std::vector<std::pair<SortKey, Node*>> expected;
+  for (const Lift& lift : lifts) {
+    Node& node = Placed(stage.Add<ColorFill>(kRed), {.width = 10, .height = 10});
+    // A child shares its parent's key, and follows it.
+    Node& child = Placed(node.Add<ColorFill>(kBlue), {.width = 5, .height = 5});
+    if (lift.key) node.SetSortOrder(lift.key->order, lift.key->layer);
+    expected.push_back({lift.key.value_or(SortKey{}), &node});
+    expected.push_back({lift.key.value_or(SortKey{}), &child});
+  }
+  std::ranges::stable_sort(expected, {}, &std::pair<SortKey, Node*>::first);
+  DrawList list;
+  list.Gather(stage);
+  std::vector<Node*> gathered;
+  const auto isMade = [&](const DrawItem& item) {
+    return std::ranges::find(expected, item.node, &std::pair<SortKey, Node*>::second) !=
+           expected.end();
+  };
+  for (const DrawItem& item : list.Items() | std::views::filter(isMade))
+    gathered.push_back(item.node);
+  ASSERT_EQ(gathered.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(gathered[i], expected[i].second) << "at " << i;
 }
 
 // The round clip touches the picture's sides, and cuts its corners off.

@@ -91,20 +91,24 @@ void DrawList::FindCoverPath(Node& stage, const Node* cover) {
 }
 
 // Items are large and their keys few, and a subtree shares one key: so each item is counted
-// under its key and then moved once, in tree order within a key.
+// under its key and then moved once, in tree order within a key. The key changes from one item to
+// the next hundreds of times in a frame, so the few keys are found where it changes, not sorted.
 void DrawList::SortByKey() {
   _keys.clear();
-  for (const DrawItem& item : _items) {
-    if (_keys.empty() || _keys.back() != item.key) _keys.push_back(item.key);
+  for (size_t i = 0; i < _items.size(); ++i) {
+    if (i > 0 && _items[i].key == _items[i - 1].key) continue;
+    const auto place = std::ranges::lower_bound(_keys, _items[i].key);
+    if (place == _keys.end() || *place != _items[i].key) _keys.insert(place, _items[i].key);
   }
-  std::ranges::sort(_keys);
-  _keys.erase(std::ranges::unique(_keys).begin(), _keys.end());
   _places.assign(_keys.size() + 1, 0);
   _keyOfItem.clear();
-  for (const DrawItem& item : _items) {
-    const auto key = std::ranges::lower_bound(_keys, item.key);
-    _keyOfItem.push_back(static_cast<int>(key - _keys.begin()));
-    ++_places[_keyOfItem.back() + 1];
+  int keyIndex = 0;
+  for (size_t i = 0; i < _items.size(); ++i) {
+    if (i == 0 || _items[i].key != _items[i - 1].key) {
+      keyIndex = std::ranges::lower_bound(_keys, _items[i].key) - _keys.begin();
+    }
+    _keyOfItem.push_back(keyIndex);
+    ++_places[keyIndex + 1];
   }
   for (size_t k = 1; k < _places.size(); ++k)
     _places[k] += _places[k - 1];
