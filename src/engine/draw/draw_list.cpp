@@ -10,6 +10,8 @@ constexpr int kSegmentsPerCorner = 10;
 // Of a far-leaving list's window length, how far from its row a lifted part may draw.
 constexpr float kLiftedReach = 0.5f;
 constexpr size_t kCacheLine = 64;
+// How many siblings ahead of the one being visited a node is asked for, and what it points to.
+constexpr size_t kSiblingsAskedAhead = 8, kPointeesAskedAhead = 4;
 // Of what a kind of node adds to `Node`, the part that sizing and drawing it read first.
 constexpr size_t kOwnFieldsAskedFor = 2 * kCacheLine;
 constexpr int kCorners = 4;
@@ -150,36 +152,49 @@ void DrawList::Visit(Node& node, const DrawItem& parent, Place place) {
 }
 
 void DrawList::VisitChildren(Node& node, const DrawItem& item, Place place) {
-  AskForChildren(node);
-  if (place != Place::OnCoverPath) {
-    for (Node* child : node._children)
-      Visit(*child, item, place);
-    return;
+  const std::vector<Node*>& children = node._children;
+  // On the cover's path, the cover's own children draw over it.
+  const Node* next = nullptr;
+  Place childPlace = place;
+  if (place == Place::OnCoverPath) {
+    const auto onPath = std::ranges::find(_coverPath, &node);
+    next = onPath + 1 < _coverPath.end() ? *(onPath + 1) : nullptr;
+    childPlace = next ? Place::BeforeCover : Place::Elsewhere;
   }
-  // The cover's own children draw over it.
-  const auto onPath = std::ranges::find(_coverPath, &node);
-  const Node* next = onPath + 1 < _coverPath.end() ? *(onPath + 1) : nullptr;
-  Place childPlace = next ? Place::BeforeCover : Place::Elsewhere;
-  for (Node* child : node._children) {
-    if (child != next) {
-      Visit(*child, item, childPlace);
+  AskForFirst(children);
+  for (size_t i = 0; i < children.size(); ++i) {
+    AskAhead(children, i);
+    if (children[i] != next) {
+      Visit(*children[i], item, childPlace);
       continue;
     }
-    Visit(*child, item, Place::OnCoverPath);
+    Visit(*children[i], item, Place::OnCoverPath);
     childPlace = Place::Elsewhere;
   }
 }
 
 // Gathering spent most of its time waiting for each node in turn, wherever in the heap it lies:
-// a node, then its lifetime and its children. Asking for all the children at once, and then for
-// what each points to, before the first is visited lets those reads overlap.
-void DrawList::AskForChildren(const Node& node) {
-  for (const Node* child : node._children)
-    AskForMemory(*child);
-  for (const Node* child : node._children) {
-    __builtin_prefetch(child->Lifetime().get());
-    __builtin_prefetch(child->_children.data());
-  }
+// a node, then its lifetime and its children. So a node is asked for a few siblings ahead of its
+// visit, and what it points to a few after that, once the node has arrived, so that those reads
+// overlap. Asking for all of a board's cells at once filled the processor's queue of reads, and
+// then the walk waited on the queue instead.
+void DrawList::AskForFirst(const std::vector<Node*>& children) {
+  for (size_t i = 0; i < std::min(children.size(), kSiblingsAskedAhead); ++i)
+    AskForMemory(*children[i]);
+  for (size_t i = 0; i < std::min(children.size(), kPointeesAskedAhead); ++i)
+    AskForPointees(*children[i]);
+}
+
+void DrawList::AskAhead(const std::vector<Node*>& children, size_t visiting) {
+  if (visiting + kSiblingsAskedAhead < children.size())
+    AskForMemory(*children[visiting + kSiblingsAskedAhead]);
+  if (visiting + kPointeesAskedAhead < children.size())
+    AskForPointees(*children[visiting + kPointeesAskedAhead]);
+}
+
+void DrawList::AskForPointees(const Node& node) {
+  __builtin_prefetch(node.Lifetime().get());
+  __builtin_prefetch(node._children.data());
 }
 
 // Screens keep faded-out glows and marks, each waiting to show: batching skips them, and a

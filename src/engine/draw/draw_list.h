@@ -59,7 +59,9 @@ class DrawList {
   void FindCoverPath(Node& stage, const Node* cover);
   void Visit(Node& node, const DrawItem& parent, Place place);
   void VisitChildren(Node& node, const DrawItem& item, Place place);
-  static void AskForChildren(const Node& node);
+  static void AskForFirst(const std::vector<Node*>& children);
+  static void AskAhead(const std::vector<Node*>& children, size_t visiting);
+  static void AskForPointees(const Node& node);
   static bool DrawsOrTakesNothing(const Node& node, const DrawItem& item);
   bool IsFarRow(const DrawItem& parent, const DrawItem& item) const;
   void SortByKey();
