@@ -1,6 +1,7 @@
 #include "games/flood/board/shape_cells.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <utility>
 
@@ -23,7 +24,6 @@ ShapeCells::ShapeCells(Cell boardSize, int quality, IsMarked isMarked)
       _isMarked(std::move(isMarked)),
       _size{2 * quality * boardSize.x + 3, 2 * quality * boardSize.y + 3},
       _cells(static_cast<size_t>(_size.x) * _size.y),
-      _growth(_cells.size()),
       _cellVersions(_cells.size()),
       _rowVersions(_size.y) {}
 
@@ -201,38 +201,45 @@ ShapeCells::Span ShapeCells::ColumnsChangedSince(int version, int row) const {
   return span;
 }
 
+// The cells are walked by index, column by column, so that a cell's neighbours lie at fixed
+// distances from it; a frame visits every cell of the board, and most of them are outside the
+// shape or painted through. What each growing cell gains is summed in the same order as its
+// neighbours are named, so that a flood spreads alike on every machine.
 bool ShapeCells::Spread(float seconds, float speed, float fill, float step) {
   if (_size.x - 1 <= 1) return false;
   const float e = speed * seconds * fill * _quality;
   const float d = e / kDiagonalShare;
-  std::ranges::fill(_growth, 0.f);
-  const auto feeds = [&](Cell from, int index) {
-    const ShapeDataType& cell = At(from);
+  const int column = _size.y;
+  const std::array<int, 4> sides{1, -1, -column, column};
+  const std::array<int, 4> corners{-column - 1, column - 1, -column + 1, column + 1};
+  const auto feeds = [&](int from, int index) {
+    const ShapeDataType& cell = _cells[from];
     return cell.Value > step && (cell.Index == index || cell.Index == kWildcardIndex);
   };
+  _growing.clear();
   for (int x = 1; x < _size.x - 1; ++x) {
-    for (int y = 1; y < _size.y - 1; ++y) {
-      const ShapeDataType& cell = At({x, y});
+    for (int i = x * column + 1, end = x * column + column - 1; i < end; ++i) {
+      const ShapeDataType& cell = _cells[i];
       if (cell.Value < 0 || cell.Value >= 1) continue;
       float grow = cell.Value > 0 ? e : 0;
-      for (const Cell side : kSideSteps) {
-        if (feeds(Cell{x, y} + side, cell.Index)) grow += e;
+      for (const int side : sides) {
+        if (feeds(i + side, cell.Index)) grow += e;
       }
-      for (const Cell corner : {Cell{-1, -1}, Cell{1, -1}, Cell{-1, 1}, Cell{1, 1}}) {
-        if (feeds(Cell{x, y} + corner, cell.Index)) grow += d;
+      for (const int corner : corners) {
+        if (feeds(i + corner, cell.Index)) grow += d;
       }
-      _growth[x * _size.y + y] = grow;
+      if (grow > 0) _growing.push_back({i, grow});
     }
   }
-  bool flooding = false;
-  for (size_t i = 0; i < _cells.size(); ++i) {
-    if (_cells[i].Value < 0 || _growth[i] <= 0) continue;
-    _cells[i].Value = std::min(1.f, _cells[i].Value + _growth[i]);
-    if (!std::exchange(flooding, true)) ++_version;
+  // Every cell grows from what its neighbours held before the frame.
+  if (_growing.empty()) return false;
+  ++_version;
+  for (const auto& [i, grow] : _growing) {
+    _cells[i].Value = std::min(1.f, _cells[i].Value + grow);
     _cellVersions[i] = _version;
-    _rowVersions[i % _size.y] = _version;
+    _rowVersions[i % column] = _version;
   }
-  return flooding;
+  return true;
 }
 
 std::vector<uint8_t> ShapeCells::Pixels() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "hosting/features/cell.h"
@@ -80,8 +81,8 @@ class ShapeCells {
   std::vector<ShapeDataType> _cells;
   int _appendIndex = 0;
   std::vector<Cell> _sources;
-  // What each cell grows in a frame, kept from frame to frame.
-  std::vector<float> _growth;
+  // The cells that grow in a frame, by index, and by how much; kept from frame to frame.
+  std::vector<std::pair<int, float>> _growing;
   int _version = 0;
   // The version in which each cell last changed, as `_cells` holds them, and each row.
   std::vector<int> _cellVersions, _rowVersions;

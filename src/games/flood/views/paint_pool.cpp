@@ -94,15 +94,18 @@ std::pair<int, int> PoolPainting::Repaint(const ShapeCells& cells, int version) 
   if (rows.IsEmpty() || _height == 0) return {0, 0};
   _changedLeft.assign(_height, _width);
   _changedRight.assign(_height, 0);
-  ShapeCells::Span columns{.first = _cells.x, .last = -1};
+  _changedSpans.clear();
   for (int y = rows.first; y <= rows.last; ++y) {
     const ShapeCells::Span changed = cells.ColumnsChangedSince(version, y);
     if (changed.IsEmpty()) continue;
     ReadValues(cells, changed, {y, y});
     MarkChanged(changed, y);
-    columns = {std::min(columns.first, changed.first), std::max(columns.last, changed.last)};
+    _changedSpans.emplace_back(y, changed);
   }
-  FindQuads({columns.first - 1, columns.last}, {rows.first - 1, rows.last});
+  // A quad reads the row above its own, so the quads wait until every row is read.
+  for (const auto& [y, changed] : _changedSpans) {
+    FindQuads({changed.first - 1, changed.last}, {y - 1, y});
+  }
   int from = _height, to = 0;
   for (int row = 0; row < _height; ++row) {
     if (_changedRight[row] <= _changedLeft[row]) continue;
@@ -134,8 +137,9 @@ PoolPainting::Tap PoolPainting::TapAt(float at, int count) {
 
 // Each pixel's value lies between four cell centres. A row of pixels shares its two rows of
 // cells, which are blended once for it; each pixel then blends two neighbours of that blend.
-void PoolPainting::BlendRows(const Tap& y, std::vector<float>& row) const {
-  for (int x = 0; x < _cells.x; ++x) {
+void PoolPainting::BlendRows(const Tap& y, ShapeCells::Span columns,
+                             std::vector<float>& row) const {
+  for (int x = columns.first; x <= columns.last; ++x) {
     row[x] = ValueAt(x, y.from) * (1 - y.share) + ValueAt(x, y.to) * y.share;
   }
 }
@@ -199,8 +203,10 @@ void PoolPainting::PaintRow(int row, int left, int right) {
   // What is painted again may have shown paint before.
   std::fill_n(pixel, static_cast<size_t>(right - left) * 4, 0);
   if (IsClear(quadRow, left, right)) return;
-  BlendRows(TapAt(cy, _cells.y), _rowHere);
-  BlendRows(TapAt(cy + kGlossReach, _cells.y), _rowAbove);
+  // Only the cells that the pixels from `left` to `right` sample.
+  const ShapeCells::Span sampled{_columnTaps[left].from, _columnTaps[right - 1].to};
+  BlendRows(TapAt(cy, _cells.y), sampled, _rowHere);
+  BlendRows(TapAt(cy + kGlossReach, _cells.y), sampled, _rowAbove);
   const int quadRowAbove = QuadAt(cy + kGlossReach, _cells.y);
   for (int column = left; column < right; ++column, pixel += 4) {
     const Tap& x = _columnTaps[column];
@@ -216,8 +222,10 @@ void PoolPainting::PaintRow(int row, int left, int right) {
     const float alpha = Smoothstep(kEdgeFrom, kEdgeTo, value);
     if (alpha <= 0) continue;
     const float inner = Smoothstep(kRimFrom, kRimTo, value);
+    // The gloss lies on the paint's own colour, never on the rim.
     const float shine =
-        kGlossStrength * inner * Smoothstep(0, kGlossFall, value - Sample(_rowAbove, x));
+        inner > 0 ? kGlossStrength * inner * Smoothstep(0, kGlossFall, value - Sample(_rowAbove, x))
+                  : 0.f;
     const float opacity = alpha * color.a;
     const auto channel = [&](float c, float r, float g) {
       const float base = r + (c - r) * inner;

@@ -64,8 +64,8 @@ class PoolPainting {
 
   static Tap TapAt(float at, int count);
   float ValueAt(int x, int y) const { return _values[x * _cells.y + y]; }
-  // The values of one row of samples between two rows of cells, column by column.
-  void BlendRows(const Tap& y, std::vector<float>& row) const;
+  // The values of one row of samples between two rows of cells, in those columns.
+  void BlendRows(const Tap& y, ShapeCells::Span columns, std::vector<float>& row) const;
   static float Sample(const std::vector<float>& row, const Tap& x);
   void ReadValues(const ShapeCells& cells, ShapeCells::Span columns, ShapeCells::Span rows);
   // Of the quads whose lower left cells lie in those columns and rows.
@@ -96,6 +96,8 @@ class PoolPainting {
   int _nextRow = 0;
   // For each row of pixels, the columns from `left` up to `right` to paint again.
   std::vector<int> _changedLeft, _changedRight;
+  // The rows of cells that changed since the last repaint, each with its changed columns.
+  std::vector<std::pair<int, ShapeCells::Span>> _changedSpans;
 };
 
 }  // namespace mm::flood
