@@ -9,6 +9,7 @@ namespace mm::flood {
 namespace {
 
 constexpr float kDiagonalShare = 1.414f;
+constexpr std::array<Cell, 4> kCornerSteps{{{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
 constexpr float kIndexShade = 0.25f;
 constexpr int kOpaque = 255;
 
@@ -175,6 +176,7 @@ void ShapeCells::DetachShapeDataIndex(const std::vector<Cell>& tiles) {
 }
 
 void ShapeCells::ChangedAll() {
+  _isLiveStale = true;
   ++_version;
   std::ranges::fill(_cellVersions, _version);
   std::ranges::fill(_rowVersions, _version);
@@ -201,35 +203,38 @@ ShapeCells::Span ShapeCells::ColumnsChangedSince(int version, int row) const {
   return span;
 }
 
-// The cells are walked by index, column by column, so that a cell's neighbours lie at fixed
-// distances from it; a frame visits every cell of the board, and most of them are outside the
-// shape or painted through. What each growing cell gains is summed in the same order as its
-// neighbours are named, so that a flood spreads alike on every machine.
+// The cells are walked by index, so that a cell's neighbours lie at fixed distances from it, and
+// only those that can still grow: most of a board lies outside the shape or is painted through,
+// and only a change to the shape brings a cell back. What each growing cell gains is summed in the
+// order in which its neighbours are named, so that a flood spreads alike on every machine.
 bool ShapeCells::Spread(float seconds, float speed, float fill, float step) {
   if (_size.x - 1 <= 1) return false;
+  if (_isLiveStale) FindLive();
   const float e = speed * seconds * fill * _quality;
   const float d = e / kDiagonalShare;
   const int column = _size.y;
-  const std::array<int, 4> sides{1, -1, -column, column};
-  const std::array<int, 4> corners{-column - 1, column - 1, -column + 1, column + 1};
+  const auto offsets = [column](const std::array<Cell, 4>& steps) {
+    std::array<int, 4> offsets{};
+    std::ranges::transform(steps, offsets.begin(),
+                           [column](Cell step) { return step.x * column + step.y; });
+    return offsets;
+  };
+  const std::array<int, 4> sides = offsets(kSideSteps), corners = offsets(kCornerSteps);
   const auto feeds = [&](int from, int index) {
     const ShapeDataType& cell = _cells[from];
     return cell.Value > step && (cell.Index == index || cell.Index == kWildcardIndex);
   };
   _growing.clear();
-  for (int x = 1; x < _size.x - 1; ++x) {
-    for (int i = x * column + 1, end = x * column + column - 1; i < end; ++i) {
-      const ShapeDataType& cell = _cells[i];
-      if (cell.Value < 0 || cell.Value >= 1) continue;
-      float grow = cell.Value > 0 ? e : 0;
-      for (const int side : sides) {
-        if (feeds(i + side, cell.Index)) grow += e;
-      }
-      for (const int corner : corners) {
-        if (feeds(i + corner, cell.Index)) grow += d;
-      }
-      if (grow > 0) _growing.push_back({i, grow});
+  for (const int i : _live) {
+    const ShapeDataType& cell = _cells[i];
+    float grow = cell.Value > 0 ? e : 0;
+    for (const int side : sides) {
+      if (feeds(i + side, cell.Index)) grow += e;
     }
+    for (const int corner : corners) {
+      if (feeds(i + corner, cell.Index)) grow += d;
+    }
+    if (grow > 0) _growing.push_back({i, grow});
   }
   // Every cell grows from what its neighbours held before the frame.
   if (_growing.empty()) return false;
@@ -239,7 +244,19 @@ bool ShapeCells::Spread(float seconds, float speed, float fill, float step) {
     _cellVersions[i] = _version;
     _rowVersions[i % column] = _version;
   }
+  std::erase_if(_live, [&](int i) { return _cells[i].Value >= 1; });
   return true;
+}
+
+// The cells inside the margin that are in the shape and not yet painted through.
+void ShapeCells::FindLive() {
+  _live.clear();
+  for (int x = 1; x < _size.x - 1; ++x) {
+    for (int i = x * _size.y + 1, end = (x + 1) * _size.y - 1; i < end; ++i) {
+      if (_cells[i].Value >= 0 && _cells[i].Value < 1) _live.push_back(i);
+    }
+  }
+  _isLiveStale = false;
 }
 
 std::vector<uint8_t> ShapeCells::Pixels() const {

@@ -73,6 +73,7 @@ class ShapeCells {
   void Notch(Cell tile);
   std::map<Cell, int> Groups(const std::vector<Cell>& shape) const;
   void ChangedAll();
+  void FindLive();
 
   Cell _boardSize;
   int _quality;
@@ -81,7 +82,10 @@ class ShapeCells {
   std::vector<ShapeDataType> _cells;
   int _appendIndex = 0;
   std::vector<Cell> _sources;
-  // The cells that grow in a frame, by index, and by how much; kept from frame to frame.
+  // The cells that may still grow, by index, and those that grow in a frame, with how much; kept
+  // from frame to frame. Every change to the shape finds the first again.
+  std::vector<int> _live;
+  bool _isLiveStale = true;
   std::vector<std::pair<int, float>> _growing;
   int _version = 0;
   // The version in which each cell last changed, as `_cells` holds them, and each row.

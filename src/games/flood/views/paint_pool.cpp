@@ -34,6 +34,12 @@ int QuadAt(float at, int count) {
   return std::clamp(static_cast<int>(std::floor(at)), 0, count - 1);
 }
 
+ShapeCells::Span Joined(ShapeCells::Span a, ShapeCells::Span b) {
+  if (a.IsEmpty()) return b;
+  if (b.IsEmpty()) return a;
+  return {std::min(a.first, b.first), std::max(a.last, b.last)};
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> PaintPool::Paint(const ShapeCells& cells, int pixelsPerCell) const {
@@ -94,17 +100,20 @@ std::pair<int, int> PoolPainting::Repaint(const ShapeCells& cells, int version) 
   if (rows.IsEmpty() || _height == 0) return {0, 0};
   _changedLeft.assign(_height, _width);
   _changedRight.assign(_height, 0);
-  _changedSpans.clear();
+  _changedColumns.assign(_cells.y, {});
   for (int y = rows.first; y <= rows.last; ++y) {
     const ShapeCells::Span changed = cells.ColumnsChangedSince(version, y);
     if (changed.IsEmpty()) continue;
     ReadValues(cells, changed, {y, y});
     MarkChanged(changed, y);
-    _changedSpans.emplace_back(y, changed);
+    _changedColumns[y] = changed;
   }
-  // A quad reads the row above its own, so the quads wait until every row is read.
-  for (const auto& [y, changed] : _changedSpans) {
-    FindQuads({changed.first - 1, changed.last}, {y - 1, y});
+  // A quad reads its own row of cells and the one above, so the quads wait until every row is
+  // read, and each is found once.
+  for (int y = std::max(rows.first - 1, 0); y <= rows.last; ++y) {
+    const ShapeCells::Span above = y + 1 < _cells.y ? _changedColumns[y + 1] : ShapeCells::Span{};
+    const ShapeCells::Span changed = Joined(_changedColumns[y], above);
+    if (!changed.IsEmpty()) FindQuads({changed.first - 1, changed.last}, {y, y});
   }
   int from = _height, to = 0;
   for (int row = 0; row < _height; ++row) {

@@ -96,8 +96,8 @@ class PoolPainting {
   int _nextRow = 0;
   // For each row of pixels, the columns from `left` up to `right` to paint again.
   std::vector<int> _changedLeft, _changedRight;
-  // The rows of cells that changed since the last repaint, each with its changed columns.
-  std::vector<std::pair<int, ShapeCells::Span>> _changedSpans;
+  // For each row of cells, the columns that changed since the last repaint.
+  std::vector<ShapeCells::Span> _changedColumns;
 };
 
 }  // namespace mm::flood
