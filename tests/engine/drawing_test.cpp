@@ -456,6 +456,42 @@ TEST_F(Drawing, APictureThatArrivesAfterItsFrameGoesToItsTextureOnceThatFrameIsP
   EXPECT_TRUE(pictures.Raster(floor, 1));
 }
 
+// Handing a backdrop to its texture took a third of a millisecond: one that has a stand-in waits
+// for the frame to be presented, though in a frame's batching only, since not every frame is.
+TEST_F(Drawing, ALargePictureWithAStandInGoesToItsTextureOnceTheFrameIsPresented) {
+  PictureLibrary& pictures = app.Pictures();
+  const std::shared_ptr<PictureAsset> floor = pictures.Require("home/dance_floor");
+  ASSERT_TRUE(floor);
+  ASSERT_GT(floor->naturalSize.x * floor->naturalSize.y, 100'000);
+  const auto sharp = [&] { return floor->rasters.size() > 1; };
+  const auto askSharp = [&] {
+    pictures.Raster(floor, 0.1f);
+    pictures.WaitForAll();
+    ASSERT_EQ(floor->rasters.size(), 1u);
+    ASSERT_TRUE(pictures.Raster(floor, 1)) << "the stand-in";
+  };
+  const auto leaveTheWorkersAWhile = [] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  };
+
+  askSharp();
+  bool batchingShowedIt = false;
+  EXPECT_TRUE(Eventually(sharp, [&] {
+    leaveTheWorkersAWhile();
+    pictures.BeginFrame();
+    batchingShowedIt |= sharp();
+    app.Drawing().Presented();
+  }));
+  EXPECT_FALSE(batchingShowedIt);
+
+  app.Drawing().ReleaseUnused();
+  askSharp();
+  EXPECT_TRUE(Eventually(sharp, [&] {
+    leaveTheWorkersAWhile();
+    pictures.BeginFrame();
+  })) << "frames that are not presented show it too";
+}
+
 TEST_F(Drawing, AFadedOutPictureIsGatheredOnlyWhereInputOrItsChildrenNeedIt) {
   const auto faded = [&](Node& parent, Vec2 at) -> Node& {
     return Placed(parent.Add<ColorFill>(kRed), {.at = at, .width = 100, .height = 100, .alpha = 0});

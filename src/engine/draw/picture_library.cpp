@@ -31,6 +31,12 @@ constexpr float kOversampling = 1.25f;
 constexpr float kMostPixelsAtOnce = 160'000;
 constexpr float kCoarseSide = 256;
 
+// Handing a backdrop's raster of 600 by 1000 pixels to its texture took a third of a millisecond of
+// the main thread. One larger than this that arrives while a frame is batched, with a raster of
+// its picture there to stand in for it, waits until that frame is presented: the main thread then
+// waits for the refresh anyway, and the next frame shows it either way.
+constexpr float kMostPixelsWhileBatching = 65'536;
+
 // What a frame spends on the main thread's part of rasterising, before it puts the rest off.
 constexpr std::chrono::milliseconds kPreparingPerFrame{5};
 // What a frame spends handing ready rasters to the renderer, before it leaves the rest to the
@@ -190,14 +196,16 @@ void PictureLibrary::StartPutOff(Clock::time_point end) {
 }
 
 void PictureLibrary::BeginFrame() {
+  ++_batchings;
   _preparedThisFrame = {};
-  TakeReady();
+  _uploadedThisFrame = {};
+  TakeFinished(Taking::WhileBatching);
   StartPutOff(_app.Budget().Now() + kPreparingPerFrame);
 }
 
 void PictureLibrary::TakeReady() {
   _uploadedThisFrame = {};
-  TakeFinished();
+  TakeFinished(Taking::WithinBudget);
 }
 
 void PictureLibrary::Show(PendingRaster& raster) {
@@ -217,11 +225,22 @@ void PictureLibrary::Count(const PictureAsset& asset, int level, Vec2i size) {
     _tally.madeAgain.push_back(fmt::format("{} {}x{}", asset.path, size.x, size.y));
 }
 
-bool PictureLibrary::TakeFinished(bool withinBudget) {
+// In one frame's batching only, so that a frame that is never presented still shows it in the
+// next.
+bool PictureLibrary::LeavesForPresent(PendingRaster& raster) const {
+  const Vec2 size = raster.asset->naturalSize * ScaleOf(raster.level);
+  const bool isLarge = size.x * size.y > kMostPixelsWhileBatching;
+  if (!isLarge || raster.asset->rasters.empty()) return false;
+  if (!raster.leftInBatching) raster.leftInBatching = _batchings;
+  return raster.leftInBatching == _batchings;
+}
+
+bool PictureLibrary::TakeFinished(Taking taking) {
   bool tookAny = false;
   for (auto raster = _pending.begin(); raster != _pending.end();) {
-    if (withinBudget && _uploadedThisFrame >= kUploadingPerFrame) break;
-    if (!IsReady(raster->bitmap)) {
+    if (taking != Taking::All && _uploadedThisFrame >= kUploadingPerFrame) break;
+    if (!IsReady(raster->bitmap) ||
+        (taking == Taking::WhileBatching && LeavesForPresent(*raster))) {
       ++raster;
       continue;
     }
@@ -242,7 +261,7 @@ bool PictureLibrary::AwaitNew(Clock::time_point end) {
     _app.Budget().Await(raster.bitmap, end);
     awaited = true;
   }
-  return awaited && TakeFinished();
+  return awaited && TakeFinished(Taking::WhileBatching);
 }
 
 bool PictureLibrary::FinishNew(Clock::time_point end) {
@@ -256,7 +275,7 @@ void PictureLibrary::WaitForAll() {
     for (const PendingRaster& raster : _pending) {
       raster.bitmap.wait();
     }
-    TakeFinished(false);
+    TakeFinished(Taking::All);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <future>
 #include <map>
@@ -86,7 +87,9 @@ class PictureLibrary {
   // The raster for drawing at that many pixels per natural unit. While it is being made: the
   // largest one made before, or null.
   std::shared_ptr<Region> Raster(const std::shared_ptr<PictureAsset>& asset, float pixelsPerUnit);
-  // Starts a frame: shows the rasters that are ready, and goes on with those put off.
+  // Starts a frame's batching: shows the rasters that are ready but the large ones that have a
+  // stand-in, which wait for `TakeReady` once the frame is presented, and goes on with those put
+  // off.
   void BeginFrame();
   // Shows the rasters that are ready, for a share of a frame's time.
   void TakeReady();
@@ -132,14 +135,20 @@ class PictureLibrary {
     std::future<FramedBitmap> bitmap;
     // Whether the frame that asked for it waits for it.
     bool isAwaited;
+    // The frame whose batching found it ready and left it for after that frame's presenting.
+    std::optional<std::int64_t> leftInBatching;
   };
+  // How much of what is ready a call hands to the renderer: within the frame's share of time, as
+  // well as leaving a large raster that has a stand-in for after the frame is presented, or all.
+  enum class Taking { WithinBudget, WhileBatching, All };
 
   std::shared_ptr<PictureAsset> Lookup(const Sprite& path);
   void Ask(const std::shared_ptr<PictureAsset>& asset, int level);
   void Start(Request request);
   // Starts what was put off, in the order asked, until the frame budget's clock reaches `end`.
   void StartPutOff(Clock::time_point end);
-  bool TakeFinished(bool withinBudget = true);
+  bool LeavesForPresent(PendingRaster& raster) const;
+  bool TakeFinished(Taking taking);
   void Show(PendingRaster& raster);
   void Count(const PictureAsset& asset, int level, Vec2i size);
 
@@ -158,6 +167,8 @@ class PictureLibrary {
   std::map<std::pair<const PictureAsset*, int>, int> _madeOnScreen;
   RasterTally _tally;
   int _unsettledAnswers = 0;
+  // Frames batched so far.
+  std::int64_t _batchings = 0;
   Clock::duration _preparedThisFrame{}, _uploadedThisFrame{};
   // Last, so that they finish their jobs before anything else goes.
   WorkerPool _fontWorker;
