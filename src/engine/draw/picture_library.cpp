@@ -74,6 +74,12 @@ std::filesystem::path RasterFolderOf(const App& app) {
   return data.empty() ? data : data / kRasterFolder;
 }
 
+// Too large to hand to its texture while a frame is batched, when a raster stands in for it.
+bool IsLarge(const PictureAsset& asset, int level) {
+  const Vec2 size = asset.naturalSize * ScaleOf(level);
+  return size.x * size.y > kMostPixelsWhileBatching;
+}
+
 bool IsReady(const std::future<FramedBitmap>& bitmap) {
   return bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
@@ -134,7 +140,8 @@ std::shared_ptr<Region> PictureLibrary::Raster(const std::shared_ptr<PictureAsse
     return larger->second.region;
   }
   const auto coming = asset->underway.lower_bound(level);
-  if (coming == asset->underway.end() || *coming > level + kSpareLevels) {
+  const bool isComing = coming != asset->underway.end() && *coming <= level + kSpareLevels;
+  if (!isComing) {
     const Vec2 size = asset->naturalSize * ScaleOf(level);
     const int coarse = CoarseLevel(asset->naturalSize);
     if (asset->rasters.empty() && !asset->IsUnderway() && size.x * size.y > kMostPixelsAtOnce &&
@@ -142,8 +149,13 @@ std::shared_ptr<Region> PictureLibrary::Raster(const std::shared_ptr<PictureAsse
       Ask(asset, coarse);
     Ask(asset, level);
   }
-  ++_unsettledAnswers;
-  return asset->rasters.empty() ? nullptr : asset->rasters.rbegin()->second.region;
+  if (asset->rasters.empty()) {
+    ++_unsettledAnswers;
+    return nullptr;
+  }
+  // Batching again for what arrives would draw the stand-in again, as it waits for the present.
+  if (!IsLarge(*asset, isComing ? *coming : level)) ++_unsettledAnswers;
+  return asset->rasters.rbegin()->second.region;
 }
 
 void PictureLibrary::Ask(const std::shared_ptr<PictureAsset>& asset, int level) {
@@ -228,9 +240,7 @@ void PictureLibrary::Count(const PictureAsset& asset, int level, Vec2i size) {
 // In one frame's batching only, so that a frame that is never presented still shows it in the
 // next.
 bool PictureLibrary::LeavesForPresent(PendingRaster& raster) const {
-  const Vec2 size = raster.asset->naturalSize * ScaleOf(raster.level);
-  const bool isLarge = size.x * size.y > kMostPixelsWhileBatching;
-  if (!isLarge || raster.asset->rasters.empty()) return false;
+  if (!IsLarge(*raster.asset, raster.level) || raster.asset->rasters.empty()) return false;
   if (!raster.leftInBatching) raster.leftInBatching = _batchings;
   return raster.leftInBatching == _batchings;
 }
