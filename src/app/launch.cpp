@@ -12,10 +12,12 @@
 #include "core/boot/entry.h"
 #include "debug/debug_corner.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/draw/picture_library.h"
 #include "engine/draw/renderer.h"
 #include "engine/pictures/image_library.h"
 #include "engine/scene/display.h"
 #include "engine/text/fonts.h"
+#include "engine/text/glyph_library.h"
 #include "engine/window/window.h"
 #include "games/connect_dots/debug_level_options.h"
 #include "games/flood/debug_level_options.h"
@@ -75,6 +77,11 @@ void ReadAheadShippedFiles(Platform& platform) {
 }
 
 void OpenFontsAhead(App& app) { app.Typefaces().OpenAhead(); }
+
+void PrepareFirstFrameAhead(App& app) {
+  app.Pictures().StartAhead();
+  app.Glyphs().OpenFontsAhead();
+}
 
 void ShowInWindow(App& app, Window& window) {
   app.Display().SetRefreshRate(window.RefreshRate());

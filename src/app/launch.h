@@ -24,6 +24,9 @@ void ReadAheadShippedFiles(Platform& platform);
 // Done there once the app is made: opens the typefaces with which the main thread lays out words
 // and finds emoji.
 void OpenFontsAhead(App& app);
+// Done there after the typefaces are open: starts the rasters of the first screen and opens the
+// faces of its characters, which its first frame would otherwise wait for.
+void PrepareFirstFrameAhead(App& app);
 // Gives the app the window to draw in, at the window's pace, and the sound device. The window must
 // outlive the app.
 void ShowInWindow(App& app, Window& window);

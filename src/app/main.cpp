@@ -41,6 +41,7 @@ PlatformAndApp MakePlatformAndApp(const LaunchOptions& options) {
   platform.transport = MakeTransport(platform);
   made.app = MakeApp(platform, options.windowSize.value_or(kSizeUntilOpened));
   OpenFontsAhead(*made.app);
+  PrepareFirstFrameAhead(*made.app);
   return made;
 }
 

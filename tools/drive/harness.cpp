@@ -80,7 +80,10 @@ void Harness::StartEmpty() {
   platform.transport = MakeTransport(platform);
   if (_options.prepare) _options.prepare(platform);
   _app = MakeApp(platform, _options.windowSize, _options.games);
-  if (DrawsWhole()) OpenFontsAhead(*_app);
+  if (DrawsWhole()) {
+    OpenFontsAhead(*_app);
+    PrepareFirstFrameAhead(*_app);
+  }
   _app->Display().SetSafeInsets(_options.safeInsets);
 }
 

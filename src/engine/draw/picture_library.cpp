@@ -64,6 +64,12 @@ int CoarseLevel(Vec2 naturalSize) {
   return LevelFor(naturalSize, kCoarseSide / std::max(naturalSize.x, naturalSize.y));
 }
 
+// Whether a raster kept from the last run has a size that this picture could be asked for at.
+bool IsLevelFor(const PictureAsset& asset, int level) {
+  return level >= LevelFor(asset.naturalSize, 0) &&
+         level <= LevelFor(asset.naturalSize, kLargestRasterSide);
+}
+
 int WorkerCount() {
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   return std::clamp(cores - 1, 1, kMostWorkers);
@@ -136,18 +142,22 @@ std::shared_ptr<Region> PictureLibrary::Raster(const std::shared_ptr<PictureAsse
   // One that is a little too large looks the same, and is there already or soon.
   const auto larger = asset->rasters.lower_bound(level);
   if (larger != asset->rasters.end() && larger->first <= level + kSpareLevels) {
+    NoteFirstFrameAsked(*asset, larger->first);
     if (asset->IsUnderway()) ++_unsettledAnswers;
     return larger->second.region;
   }
   const auto coming = asset->underway.lower_bound(level);
   const bool isComing = coming != asset->underway.end() && *coming <= level + kSpareLevels;
-  if (!isComing) {
+  if (isComing) {
+    NoteFirstFrameAsked(*asset, *coming);
+  } else {
     const Vec2 size = asset->naturalSize * ScaleOf(level);
     const int coarse = CoarseLevel(asset->naturalSize);
     if (asset->rasters.empty() && !asset->IsUnderway() && size.x * size.y > kMostPixelsAtOnce &&
         coarse < level)
       Ask(asset, coarse);
     Ask(asset, level);
+    NoteFirstFrameAsked(*asset, level);
   }
   if (asset->rasters.empty()) {
     ++_unsettledAnswers;
@@ -156,6 +166,17 @@ std::shared_ptr<Region> PictureLibrary::Raster(const std::shared_ptr<PictureAsse
   // Batching again for what arrives would draw the stand-in again, as it waits for the present.
   if (!IsLarge(*asset, isComing ? *coming : level)) ++_unsettledAnswers;
   return asset->rasters.rbegin()->second.region;
+}
+
+void PictureLibrary::StartAhead() {
+  _startedAhead = _cache.FirstFrameAsked();
+  for (const RasterRequest& ahead : _startedAhead) {
+    const std::shared_ptr<PictureAsset> asset = Lookup(ahead.path);
+    if (!asset || !IsLevelFor(*asset, ahead.level) || !asset->underway.insert(ahead.level).second)
+      continue;
+    // Awaited as though the first frame had asked, since it will most likely find nothing else.
+    Start({asset, ahead.level, true});
+  }
 }
 
 void PictureLibrary::Ask(const std::shared_ptr<PictureAsset>& asset, int level) {
@@ -276,7 +297,23 @@ bool PictureLibrary::AwaitNew(Clock::time_point end) {
 
 bool PictureLibrary::FinishNew(Clock::time_point end) {
   StartPutOff(end);
-  return AwaitNew(end);
+  const bool tookAny = AwaitNew(end);
+  KeepFirstFrameAsked();
+  return tookAny;
+}
+
+void PictureLibrary::NoteFirstFrameAsked(const PictureAsset& asset, int level) {
+  if (_keptFirstFrame || !_app.Drawing().IsAttached()) return;
+  RasterRequest request{asset.path, level};
+  if (std::ranges::find(_firstFrameAsked, request) == _firstFrameAsked.end())
+    _firstFrameAsked.push_back(std::move(request));
+}
+
+void PictureLibrary::KeepFirstFrameAsked() {
+  if (std::exchange(_keptFirstFrame, true) || _firstFrameAsked == _startedAhead) return;
+  _workers.Run([cache = _cache, asked = std::exchange(_firstFrameAsked, {})] {
+    cache.KeepFirstFrameAsked(asked);
+  });
 }
 
 void PictureLibrary::WaitForAll() {

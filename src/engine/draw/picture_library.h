@@ -87,6 +87,10 @@ class PictureLibrary {
   // The raster for drawing at that many pixels per natural unit. While it is being made: the
   // largest one made before, or null.
   std::shared_ptr<Region> Raster(const std::shared_ptr<PictureAsset>& asset, float pixelsPerUnit);
+  // Starts the rasters that the last run's first frame asked for, which this run's first screen
+  // most likely asks for again. Done on the thread that makes the app while the window opens, so
+  // that the first frame finds them made.
+  void StartAhead();
   // Starts a frame's batching: shows the rasters that are ready but the large ones that have a
   // stand-in, which wait for `TakeReady` once the frame is presented, and goes on with those put
   // off.
@@ -151,6 +155,9 @@ class PictureLibrary {
   bool TakeFinished(Taking taking);
   void Show(PendingRaster& raster);
   void Count(const PictureAsset& asset, int level, Vec2i size);
+  // Notes the raster that the first frame in a window draws with, or waits for.
+  void NoteFirstFrameAsked(const PictureAsset& asset, int level);
+  void KeepFirstFrameAsked();
 
   App& _app;
   // Used only on `_fontWorker`.
@@ -169,6 +176,10 @@ class PictureLibrary {
   int _unsettledAnswers = 0;
   // Frames batched so far.
   std::int64_t _batchings = 0;
+  // What the first frame in a window draws with, noted until it has waited for its pictures, and
+  // what was started ahead for it.
+  std::vector<RasterRequest> _firstFrameAsked, _startedAhead;
+  bool _keptFirstFrame = false;
   Clock::duration _preparedThisFrame{}, _uploadedThisFrame{};
   // Last, so that they finish their jobs before anything else goes.
   WorkerPool _fontWorker;

@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <cstring>
 
 #include "platform/digest.h"
 #include "platform/files.h"
+#include "platform/strings.h"
 
 namespace mm {
 namespace {
@@ -45,6 +47,18 @@ Bitmap Decode(const std::string& bytes) {
   return bitmap;
 }
 
+// A line for each raster: its size step, a space and the picture's path.
+constexpr char kFirstFrameFile[] = "first_frame.list";
+
+std::optional<RasterRequest> ParseRequest(std::string_view line) {
+  const size_t space = line.find(' ');
+  if (space == std::string_view::npos || space + 1 == line.size()) return std::nullopt;
+  RasterRequest request{.path = std::string(line.substr(space + 1))};
+  const auto [end, error] = std::from_chars(line.data(), line.data() + space, request.level);
+  if (error != std::errc() || end != line.data() + space) return std::nullopt;
+  return request;
+}
+
 }  // namespace
 
 RasterCache::RasterCache(fs::path folder) : _folder(std::move(folder)) {}
@@ -69,6 +83,26 @@ RasterJob RasterCache::Through(std::shared_ptr<const PictureSource> source, floa
       WriteFileAtomically(file, Encode(bitmap));
     return bitmap;
   };
+}
+
+std::vector<RasterRequest> RasterCache::FirstFrameAsked() const {
+  std::vector<RasterRequest> asked;
+  if (_folder.empty()) return asked;
+  const std::optional<std::string> list = ReadFile(_folder / kFirstFrameFile);
+  if (!list) return asked;
+  for (const std::string& line : Split(*list, '\n')) {
+    if (auto request = ParseRequest(line)) asked.push_back(std::move(*request));
+  }
+  return asked;
+}
+
+void RasterCache::KeepFirstFrameAsked(const std::vector<RasterRequest>& asked) const {
+  if (_folder.empty()) return;
+  std::string list;
+  for (const RasterRequest& request : asked) {
+    list += fmt::format("{} {}\n", request.level, request.path);
+  }
+  WriteFileAtomically(_folder / kFirstFrameFile, list);
 }
 
 void RasterCache::Trim() const {

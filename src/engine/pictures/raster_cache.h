@@ -3,10 +3,20 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/pictures/picture_source.h"
 
 namespace mm {
+
+// A raster as the picture library asks for it: the picture's path and its size step.
+struct RasterRequest {
+  std::string path;
+  int level = 0;
+
+  bool operator==(const RasterRequest&) const = default;
+};
 
 // Rasters kept on disk from one run to the next, in the renderer's own form, so that a screen seen
 // before opens without rasterising its pictures again. A file is named for the picture's bytes and
@@ -20,6 +30,11 @@ class RasterCache {
   // Pictures that the cache cannot name, such as those with words, go straight to `job`.
   RasterJob Through(std::shared_ptr<const PictureSource> source, float pixelsPerUnit,
                     RasterJob job) const;
+  // What the first frame of the last run asked for, in its order; empty when none was kept.
+  std::vector<RasterRequest> FirstFrameAsked() const;
+  // Keeps what this run's first frame asked for, for the next run to make while its window opens.
+  // Writes a file: meant for a worker thread.
+  void KeepFirstFrameAsked(const std::vector<RasterRequest>& asked) const;
   // Removes the files least recently used until the rest fit. Takes a few milliseconds.
   void Trim() const;
 

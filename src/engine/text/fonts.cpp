@@ -55,9 +55,16 @@ TTF_Font* Fonts::Open(const char* file, int size) {
 
 void Fonts::OpenAhead() {
   try {
+    OpenTextFacesAhead();
+    EmojiFace();
+  } catch (const std::runtime_error&) {
+  }
+}
+
+void Fonts::OpenTextFacesAhead() {
+  try {
     for (const Typeface typeface : {Typeface::Black, Typeface::Bold})
       Face(typeface, kMeasuringPixels);
-    EmojiFace();
   } catch (const std::runtime_error&) {
   }
 }

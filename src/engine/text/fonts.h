@@ -39,6 +39,8 @@ class Fonts {
   // set takes it: opening one took up to 2 ms of a frame. A face that is not installed is left to
   // fail where it is first used.
   void OpenAhead();
+  // Opens the faces that draw words only, as a thread that rasterises characters needs them.
+  void OpenTextFacesAhead();
 
   float Advance(Typeface typeface, char32_t character);
   // `outlinePixels` is 0 for the character itself. Empty for a character with no ink.

@@ -52,6 +52,11 @@ GlyphLibrary::GlyphLibrary(const Fonts& fonts, const FrameBudget& budget) : _bud
 
 GlyphLibrary::~GlyphLibrary() = default;
 
+void GlyphLibrary::OpenFontsAhead() {
+  for (size_t worker = 0; worker < _workers.size(); ++worker)
+    _workers[worker]->Run([&fonts = *_fonts[worker]] { fonts.OpenTextFacesAhead(); });
+}
+
 std::shared_ptr<Glyph> GlyphLibrary::Ready(std::uint64_t key) const {
   const auto kept = _glyphs.find(key);
   return kept != _glyphs.end() && kept->second.glyph->isReady ? kept->second.glyph : nullptr;

@@ -47,6 +47,8 @@ class GlyphLibrary {
   GlyphLibrary(const GlyphLibrary&) = delete;
   ~GlyphLibrary();
 
+  // Has each worker open its faces, so that the first characters asked for wait for no file.
+  void OpenFontsAhead();
   // `pixels` is the font's size on the screen; `outline` a fraction of it, 0 for the character.
   GlyphLookup Find(Typeface typeface, char32_t character, float pixels, float outline);
   // Hands the renderer what the workers have made, for a share of a frame's time.

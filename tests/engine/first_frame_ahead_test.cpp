@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "engine/draw/picture_library.h"
+#include "engine/draw/renderer.h"
+#include "engine/engine.h"
+#include "engine/window/window.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "tests/support/eventually.h"
+#include "tests/support/temp_folder.h"
+
+namespace mm {
+namespace {
+
+constexpr char kFloor[] = "home/dance_floor";
+constexpr float kFrameSeconds = 1.f / 60;
+
+// Runs of the engine alone, one after another on one data folder, each drawing into a window
+// that nobody sees.
+class FirstFrameAhead : public testing::Test {
+ protected:
+  struct Run {
+    Platform platform;
+    App app;
+
+    explicit Run(const TempFolder& folder)
+        : platform({.dataDir = folder.Path()}), app(platform, {}, {540, 960}) {
+      platform.log.SetSink(nullptr);
+    }
+  };
+
+  // Draws the first frame of a run that started its pictures ahead: the dance floor alone.
+  void DrawTheFloor(Run& run) {
+    run.app.Drawing().Attach(window);
+    Placed(run.app.Stage().Add<Image>(kFloor), {.width = 300, .height = 200});
+    run.app.Step(kFrameSeconds);
+    run.app.Drawing().DrawFrame();
+    EXPECT_TRUE(run.app.Faults().empty()) << testing::PrintToString(run.app.Faults());
+    // A worker keeps the list, which the run must not end before.
+    EXPECT_TRUE(Eventually([&] { return KeepsTheFloorAlone(); },
+                           [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }))
+        << ReadFile(ListFile()).value_or("no list");
+  }
+
+  bool KeepsTheFloorAlone() const {
+    const std::optional<std::string> kept = ReadFile(ListFile());
+    return kept && kept->ends_with(std::string(" ") + kFloor + "\n") &&
+           std::ranges::count(*kept, '\n') == 1;
+  }
+
+  // Whether a run found anything to start ahead of the floor's first frame.
+  bool RunShowingTheFloor() {
+    Run run(folder);
+    run.app.Pictures().StartAhead();
+    const bool startedAhead = !run.app.Pictures().IsIdle();
+    DrawTheFloor(run);
+    return startedAhead;
+  }
+
+  std::filesystem::path ListFile() const { return folder.Path() / "rasters/first_frame.list"; }
+
+  TempFolder folder;
+  Window window{{.size = Vec2i(540, 960), .offscreen = true}};
+};
+
+TEST_F(FirstFrameAhead, TheNextRunStartsWhatTheFirstFrameDrewWithBeforeItsWindowOpens) {
+  EXPECT_FALSE(RunShowingTheFloor()) << "nothing was kept yet";
+  const std::optional<std::string> kept = ReadFile(ListFile());
+
+  Run next(folder);
+  PictureLibrary& pictures = next.app.Pictures();
+  pictures.StartAhead();
+  const std::shared_ptr<PictureAsset> floor = pictures.Require(kFloor);
+  ASSERT_TRUE(floor);
+  EXPECT_TRUE(floor->IsUnderway());
+  DrawTheFloor(next);
+  EXPECT_FALSE(floor->rasters.empty()) << "the first frame waits for what was started ahead";
+  EXPECT_EQ(pictures.Tally().made, 1) << "and asks for nothing else";
+  EXPECT_EQ(ReadFile(ListFile()), kept);
+}
+
+// The list is the player's file, which a full disk or a stray write may leave in any state.
+TEST_F(FirstFrameAhead, ALineThatNamesNoPictureOrNoSizeOfItIsLeftOut) {
+  WriteFileAtomically(ListFile(),
+                      "3 no/such_picture\n900 home/dance_floor\nx home/dance_floor\n"
+                      "-900 home/dance_floor\n2\n\n");
+  EXPECT_FALSE(RunShowingTheFloor());
+}
+
+}  // namespace
+}  // namespace mm
