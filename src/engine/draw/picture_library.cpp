@@ -295,11 +295,14 @@ bool PictureLibrary::AwaitNew(Clock::time_point end) {
   return awaited && TakeFinished(Taking::WhileBatching);
 }
 
+// A window that shows nothing yet has nothing to keep moving, so its first frame hands the renderer
+// all that is ready rather than a frame's share: with its pictures made ahead, it shows them whole.
 bool PictureLibrary::FinishNew(Clock::time_point end) {
   StartPutOff(end);
-  const bool tookAny = AwaitNew(end);
+  const bool awaited = AwaitNew(end);
+  const bool tookRest = TakeFinished(Taking::All);
   KeepFirstFrameAsked();
-  return tookAny;
+  return awaited || tookRest;
 }
 
 void PictureLibrary::NoteFirstFrameAsked(const PictureAsset& asset, int level) {

@@ -100,8 +100,9 @@ class PictureLibrary {
   // After asking for pictures that have nothing to stand in for them, waits until `end` at the
   // latest for those, and tells whether any raster became ready.
   bool AwaitNew(Clock::time_point end);
-  // Starts what was put off until `end`, and waits until then at the latest for every picture
-  // asked for that has nothing to stand in for it. Tells whether any raster became ready.
+  // For a window's first frame: starts what was put off until `end`, waits until then at the latest
+  // for every picture asked for that has nothing to stand in for it, and shows all that is ready.
+  // Tells whether any raster became ready.
   bool FinishNew(Clock::time_point end);
   // Blocks until every raster under way is ready, and shows it.
   void WaitForAll();
