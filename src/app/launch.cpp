@@ -10,6 +10,7 @@
 #include "app/wiring/live_events_of_modes.h"
 #include "app/wiring/tournament_games.h"
 #include "core/boot/entry.h"
+#include "core/settings/cached_settings.h"
 #include "debug/debug_corner.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/draw/picture_library.h"
@@ -81,6 +82,10 @@ void OpenFontsAhead(App& app) { app.Typefaces().OpenAhead(); }
 void PrepareFirstFrameAhead(App& app) {
   app.Pictures().StartAhead();
   app.Glyphs().OpenFontsAhead();
+}
+
+void ReadSettingsAhead(App& app) {
+  app.Stage().Make<CachedSettingsReadAhead>(ReadCachedSettings(app.System().prefs));
 }
 
 void ShowInWindow(App& app, Window& window) {

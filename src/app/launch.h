@@ -27,6 +27,9 @@ void OpenFontsAhead(App& app);
 // Done there after the typefaces are open: starts the rasters of the first screen and opens the
 // faces of its characters, which its first frame would otherwise wait for.
 void PrepareFirstFrameAhead(App& app);
+// Done there once the app is made: reads the settings cached in the preferences, which the splash's
+// start would otherwise parse in its first frame.
+void ReadSettingsAhead(App& app);
 // Gives the app the window to draw in, at the window's pace, and the sound device. The window must
 // outlive the app.
 void ShowInWindow(App& app, Window& window);

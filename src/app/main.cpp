@@ -40,6 +40,7 @@ PlatformAndApp MakePlatformAndApp(const LaunchOptions& options) {
   ReadAheadShippedFiles(platform);
   platform.transport = MakeTransport(platform);
   made.app = MakeApp(platform, options.windowSize.value_or(kSizeUntilOpened));
+  ReadSettingsAhead(*made.app);
   OpenFontsAhead(*made.app);
   PrepareFirstFrameAhead(*made.app);
   return made;

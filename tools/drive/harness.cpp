@@ -80,6 +80,7 @@ void Harness::StartEmpty() {
   platform.transport = MakeTransport(platform);
   if (_options.prepare) _options.prepare(platform);
   _app = MakeApp(platform, _options.windowSize, _options.games);
+  ReadSettingsAhead(*_app);
   if (DrawsWhole()) {
     OpenFontsAhead(*_app);
     PrepareFirstFrameAhead(*_app);

@@ -8,6 +8,7 @@
 #include "core/logging/wexa_logger.h"
 #include "core/settings/app_version_manager.h"
 #include "core/settings/board_rules.h"
+#include "core/settings/cached_settings.h"
 #include "core/settings/platform_settings.h"
 #include "core/settings/progress_merge.h"
 #include "core/settings/stored_parties.h"
@@ -128,14 +129,14 @@ bool SettingsManager::CanLoadLocalData() const {
 }
 
 bool SettingsManager::LoadFromPrefs() {
-  PlatformSettings cached;
-  bool readable = true;
-  cached.ForEachSection([&](const char*, const char* key, auto& section) {
-    if (ReadJsonInto(Prefs().GetString(key), section)) return;
-    WexaLogger::LogWarning(*this, "The cached settings are unreadable: " + std::string(key));
-    readable = false;
-  });
-  if (!readable || !cached.IsComplete()) return false;
+  const Ref<CachedSettingsReadAhead> ahead = Find<CachedSettingsReadAhead>();
+  std::optional<CachedSettings> read = ahead ? ahead->Take(Prefs()) : std::nullopt;
+  if (!read) read = ReadCachedSettings(Prefs());
+  for (const std::string& key : read->unreadableKeys) {
+    WexaLogger::LogWarning(*this, "The cached settings are unreadable: " + key);
+  }
+  PlatformSettings& cached = read->settings;
+  if (!read->unreadableKeys.empty() || !cached.IsComplete()) return false;
   KeepGamesOfThisBuild(*this, cached.cards_progression);
   if (!OpensAGameAtTheStart(*this, cached) || !HasBadgeOfFirstParty(cached)) return false;
   // The board's service refuses to start on such a list, as the download of one is refused.

@@ -1,0 +1,28 @@
+#include "core/settings/cached_settings.h"
+
+#include <algorithm>
+
+#include "platform/json.h"
+#include "platform/preferences.h"
+
+namespace mm {
+
+CachedSettings ReadCachedSettings(const Preferences& prefs) {
+  CachedSettings cached;
+  cached.settings.ForEachSection([&](const char*, const char* key, auto& section) {
+    std::string text = prefs.GetString(key);
+    if (!ReadJsonInto(text, section)) cached.unreadableKeys.emplace_back(key);
+    cached.texts.emplace_back(key, std::move(text));
+  });
+  return cached;
+}
+
+std::optional<CachedSettings> CachedSettingsReadAhead::Take(const Preferences& prefs) {
+  std::optional<CachedSettings> read = std::exchange(_read, std::nullopt);
+  const bool isHeld = read && std::ranges::all_of(read->texts, [&](const auto& keyAndText) {
+                        return prefs.GetString(keyAndText.first) == keyAndText.second;
+                      });
+  return isHeld ? std::move(read) : std::nullopt;
+}
+
+}  // namespace mm
