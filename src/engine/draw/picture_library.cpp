@@ -64,6 +64,13 @@ int CoarseLevel(Vec2 naturalSize) {
   return LevelFor(naturalSize, kCoarseSide / std::max(naturalSize.x, naturalSize.y));
 }
 
+// Whether the raster takes longer than a frame to make, and so is first made coarse, to stand in.
+bool NeedsCoarse(const PictureAsset& asset, int level) {
+  const Vec2 size = asset.naturalSize * ScaleOf(level);
+  return asset.rasters.empty() && !asset.IsUnderway() && size.x * size.y > kMostPixelsAtOnce &&
+         CoarseLevel(asset.naturalSize) < level;
+}
+
 // Whether a raster kept from the last run has a size that this picture could be asked for at.
 bool IsLevelFor(const PictureAsset& asset, int level) {
   return level >= LevelFor(asset.naturalSize, 0) &&
@@ -151,11 +158,7 @@ std::shared_ptr<Region> PictureLibrary::Raster(const std::shared_ptr<PictureAsse
   if (isComing) {
     NoteFirstFrameAsked(*asset, *coming);
   } else {
-    const Vec2 size = asset->naturalSize * ScaleOf(level);
-    const int coarse = CoarseLevel(asset->naturalSize);
-    if (asset->rasters.empty() && !asset->IsUnderway() && size.x * size.y > kMostPixelsAtOnce &&
-        coarse < level)
-      Ask(asset, coarse);
+    if (NeedsCoarse(*asset, level)) Ask(asset, CoarseLevel(asset->naturalSize));
     Ask(asset, level);
     NoteFirstFrameAsked(*asset, level);
   }
@@ -172,11 +175,19 @@ void PictureLibrary::StartAhead() {
   _startedAhead = _cache.FirstFrameAsked();
   for (const RasterRequest& ahead : _startedAhead) {
     const std::shared_ptr<PictureAsset> asset = Lookup(ahead.path);
-    if (!asset || !IsLevelFor(*asset, ahead.level) || !asset->underway.insert(ahead.level).second)
+    if (!asset || !IsLevelFor(*asset, ahead.level) || asset->underway.contains(ahead.level))
       continue;
-    // Awaited as though the first frame had asked, since it will most likely find nothing else.
-    Start({asset, ahead.level, true});
+    // With the coarse stand-in that the first frame would have asked for, which later screens may
+    // draw with.
+    if (NeedsCoarse(*asset, ahead.level)) StartAheadAt(asset, CoarseLevel(asset->naturalSize));
+    StartAheadAt(asset, ahead.level);
   }
+}
+
+void PictureLibrary::StartAheadAt(const std::shared_ptr<PictureAsset>& asset, int level) {
+  asset->underway.insert(level);
+  // Awaited as though the first frame had asked, since it will most likely find nothing else.
+  Start({asset, level, true});
 }
 
 void PictureLibrary::Ask(const std::shared_ptr<PictureAsset>& asset, int level) {

@@ -149,6 +149,7 @@ class PictureLibrary {
 
   std::shared_ptr<PictureAsset> Lookup(const Sprite& path);
   void Ask(const std::shared_ptr<PictureAsset>& asset, int level);
+  void StartAheadAt(const std::shared_ptr<PictureAsset>& asset, int level);
   void Start(Request request);
   // Starts what was put off, in the order asked, until the frame budget's clock reaches `end`.
   void StartPutOff(Clock::time_point end);
