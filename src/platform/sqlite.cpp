@@ -175,6 +175,10 @@ int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(_datab
 
 int Database::Changes() const { return sqlite3_changes(_database.get()); }
 
+bool Database::IsOutsideTransactions() const {
+  return sqlite3_get_autocommit(_database.get()) != 0;
+}
+
 bool Database::IsSound() {
   Statement check = Query("PRAGMA quick_check");
   return check.Step() && check.Text(0) == "ok";
@@ -213,21 +217,26 @@ std::filesystem::path SetAsideDamaged(const std::filesystem::path& file) {
   return kept;
 }
 
-Transaction::Transaction(Database& database) : _database(database) {
-  _database.Execute("SAVEPOINT work");
+// The outermost transaction takes the file's write lock as it starts, waiting for another
+// connection's commit as any write does. Begun only for reading, it would take the lock at its
+// first write, and fail at once if another connection had committed since it first read (SQLite
+// cannot move a reader on to the newer file in the middle of a transaction).
+Transaction::Transaction(Database& database)
+    : _database(database), _isOutermost(database.IsOutsideTransactions()) {
+  _database.Execute(_isOutermost ? "BEGIN IMMEDIATE" : "SAVEPOINT work");
 }
 
 Transaction::~Transaction() {
   if (!_open) return;
   try {
-    _database.Execute("ROLLBACK TO work; RELEASE work");
+    _database.Execute(_isOutermost ? "ROLLBACK" : "ROLLBACK TO work; RELEASE work");
   } catch (const DatabaseError&) {
     // After a full disk or an I/O error SQLite has already rolled back by itself.
   }
 }
 
 void Transaction::Commit() {
-  _database.Execute("RELEASE work");
+  _database.Execute(_isOutermost ? "COMMIT" : "RELEASE work");
   _open = false;
 }
 

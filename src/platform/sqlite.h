@@ -129,6 +129,8 @@ class Database {
   // False when its pages do not hold together. Such a file is set aside, never written over.
   bool IsSound();
   bool HasTable(std::string_view name);
+  // True when no transaction is open, so that each statement commits by itself.
+  bool IsOutsideTransactions() const;
 
   // From now on its journal is folded back into the file on a thread of its own rather than by the
   // commit that filled it, for a connection whose commits must not wait for the disk. Only for a
@@ -161,6 +163,7 @@ class Transaction {
 
  private:
   Database& _database;
+  const bool _isOutermost;
   bool _open = true;
 };
 

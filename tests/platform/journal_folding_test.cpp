@@ -93,6 +93,33 @@ TEST(JournalFoldingTest, AJournalFoldedWholeIsStartedAfreshBeforeTheNextCommit) 
   EXPECT_EQ(rows.Int64(1), kBlobBytes + int64_t{kRows - 1} * kRowBytes);
 }
 
+// The folder's own commit, made between a transaction's first read and its first write, once made
+// that write fail at once with "database is locked": the transaction now holds the file from its
+// start, and the other connection's write is what waits.
+TEST(JournalFoldingTest, ACommitOfAnotherConnectionCannotFailATransactionUnderWay) {
+  TempFolder folder;
+  const auto file = folder / "shared.db";
+  Database db(file);
+  db.Execute("CREATE TABLE rows (value INTEGER)");
+  Database other(file);
+  {
+    Transaction transaction(db);
+    Statement count = db.Query("SELECT count(*) FROM rows");
+    ASSERT_TRUE(count.Step());
+    std::thread writer([&] { other.Execute("PRAGMA user_version = 3"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_NO_THROW(db.Run("INSERT INTO rows VALUES (?)", count.Int(0) + 1));
+    transaction.Commit();
+    writer.join();
+  }
+  Statement rows = db.Query("SELECT count(*) FROM rows");
+  ASSERT_TRUE(rows.Step());
+  EXPECT_EQ(rows.Int(0), 1);
+  Statement version = db.Query("PRAGMA user_version");
+  ASSERT_TRUE(version.Step());
+  EXPECT_EQ(version.Int(0), 3);
+}
+
 // A second connection cannot open a file that its only connection holds.
 TEST(JournalFoldingTest, AFileKeptToOneConnectionIsNotFoldedByAnother) {
   TempFolder folder;
