@@ -116,8 +116,14 @@ void Transport::Send(HttpRequest request, Completion done) {
     ++_forgotten;
   }
   const size_t limit = request.maxReplyBytes.value_or(SIZE_MAX);
-  Start(std::move(request), [this, number, limit, done = std::move(done)](HttpResponse response) {
-    if (response.body.size() > limit) response = HttpResponse::TooLong(limit);
+  HttpDigester digester = request.digester;
+  Start(std::move(request), [this, number, limit, digester = std::move(digester),
+                             done = std::move(done)](HttpResponse response) {
+    if (response.body.size() > limit) {
+      response = HttpResponse::TooLong(limit);
+    } else if (digester && !response.digest.has_value()) {
+      response.digest = digester(response);
+    }
     if (number >= _forgotten) _history[number - _forgotten].status = response.status;
     if (done) done(std::move(response));
   });

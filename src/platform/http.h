@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -13,6 +14,12 @@ namespace mm {
 // Name and value pairs in order: headers, form fields, query parameters.
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
 
+struct HttpResponse;
+
+// Reads a reply into what its caller will take from it: pure data, as it may run on the
+// transport's own thread. Its result comes back as the response's `digest`.
+using HttpDigester = std::function<std::any(const HttpResponse&)>;
+
 struct HttpRequest {
   std::string method = "GET";
   std::string url{};
@@ -20,6 +27,9 @@ struct HttpRequest {
   std::string body{};
   // A longer reply fails as a connection error. Nothing leaves it to the transport's own limit.
   std::optional<size_t> maxReplyBytes{};
+  // Run on every reply within the limit: on the transport's thread where it has one, beside the
+  // wait for the answer, else on the sender's as the answer is handed back.
+  HttpDigester digester{};
 
   // Header names are matched without regard to case. Setting replaces an earlier value.
   std::optional<std::string> Header(std::string_view name) const;
@@ -35,6 +45,8 @@ struct HttpResponse {
   std::string body{};
   std::string contentType{};
   std::string error{};
+  // What the request's digester made of the reply; nothing without one.
+  std::any digest{};
 
   static HttpResponse ConnectionError(std::string error) { return {.error = std::move(error)}; }
   // The connection error of a reply longer than the request allows.

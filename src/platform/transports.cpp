@@ -35,8 +35,14 @@ HttpResponse InProcessTransport::Answer(const HttpRequest& request) const {
 }
 
 void ThreadedTransport::Start(HttpRequest request, Completion done) {
+  const size_t limit = request.maxReplyBytes.value_or(SIZE_MAX);
+  HttpDigester digester = std::move(request.digester);
   auto answer = std::make_shared<std::packaged_task<HttpResponse()>>(
-      [answer = _prepare(std::move(request))] { return AnswerOrFail(answer); });
+      [answer = _prepare(std::move(request)), limit, digester = std::move(digester)] {
+        HttpResponse response = AnswerOrFail(answer);
+        if (digester && response.body.size() <= limit) response.digest = digester(response);
+        return response;
+      });
   _underWay.emplace_back(answer->get_future(), std::move(done));
   _thread->Give([answer] { (*answer)(); });
 }

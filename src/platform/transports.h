@@ -34,10 +34,10 @@ class InProcessTransport : public Transport {
 };
 
 // Answers each request on a thread, as a server elsewhere would, in the order sent: `prepare` runs
-// at Send, on the sender's thread, and the answer that it returns runs on the thread. Each answer
-// is handed back in the first Poll after its request, which waits for it while the thread is
-// behind, so that a run takes the same answers in the same frames at any load. An exception becomes
-// a 500.
+// at Send, on the sender's thread, and the answer that it returns runs on the thread, followed by
+// the request's digester. Each answer is handed back in the first Poll after its request, which
+// waits for it while the thread is behind, so that a run takes the same answers in the same frames
+// at any load. An exception becomes a 500.
 class ThreadedTransport : public Transport {
  public:
   using Answer = std::function<HttpResponse()>;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <any>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -102,6 +103,40 @@ TEST(Http, AThreadedTransportAnswersInTheFirstPollAfterARequestInTheOrderSent) {
   EXPECT_EQ(taken, (std::vector<std::string>{"/1", "/2", "/3"}));
   EXPECT_EQ(server.answered, (std::vector<std::string>{"/1", "/2", "/3"}));
   EXPECT_EQ(server.handledElsewhere, 3);
+}
+
+// A reply is read where the transport answers it: on its thread beside the wait, or as the answer
+// is handed back; a reply over the request's limit is not read at all.
+TEST(Http, ARequestsDigesterReadsEachReplyWithinItsLimitOnTheTransportsThreadIfItHasOne) {
+  SlowServer server;
+  ThreadedTransport threaded(server.Preparer(), std::make_shared<JobThread>());
+  InProcessTransport inProcess([](const HttpRequest& request) {
+    return HttpResponse{.status = 200, .body = request.Path()};
+  });
+  const std::thread::id sender = std::this_thread::get_id();
+  const HttpDigester digester = [](const HttpResponse& reply) -> std::any {
+    return std::pair(reply.body, std::this_thread::get_id());
+  };
+  std::vector<std::pair<std::string, bool>> read;
+  const auto take = [&](HttpResponse response) {
+    if (!response.digest.has_value()) {
+      read.emplace_back(response.error, false);
+      return;
+    }
+    const auto [body, thread] =
+        std::any_cast<std::pair<std::string, std::thread::id>>(response.digest);
+    read.emplace_back(body, thread != sender);
+  };
+  threaded.Send({.url = "http://a/far", .digester = digester}, take);
+  threaded.Send({.url = "http://a/toolong", .maxReplyBytes = 3, .digester = digester}, take);
+  inProcess.Send({.url = "http://a/near", .digester = digester}, take);
+  threaded.Poll();
+  inProcess.Poll();
+  ASSERT_EQ(read.size(), 3u);
+  EXPECT_EQ(read[0], std::pair(std::string("/far"), true));
+  EXPECT_FALSE(read[1].second);
+  EXPECT_NE(read[1].first, "/toolong");
+  EXPECT_EQ(read[2], std::pair(std::string("/near"), false));
 }
 
 TEST(Http, AThreadedTransportFinishesWhatWasSentBeforeItEnds) {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <any>
+
 #include "core/backend/reply_limits.h"
 #include "core/backend/response_data.h"
 #include "core/logging/wexa_logger.h"
@@ -67,6 +69,11 @@ Task<std::optional<std::string>> AsyncHttpClient::GetBinary(std::string url) {
 }
 
 Task<std::optional<ParsedJson>> AsyncHttpClient::SendRequest(HttpRequest request, bool synthesize) {
+  // Reading the reply is most of the work of a large answer, and needs nothing of the app.
+  request.digester = [synthesize](const HttpResponse& reply) -> std::any {
+    if (!reply.Ok()) return {};
+    return ReadReply::Of(reply.body, synthesize);
+  };
   HttpResponse response = co_await Fetch(request);
   if (!response.Ok()) {
     WexaLogger::Log(*this, "Failed: " + response.ErrorText());
@@ -74,15 +81,15 @@ Task<std::optional<ParsedJson>> AsyncHttpClient::SendRequest(HttpRequest request
     LogFailure(response, "Failed request url: " + request.url);
     co_return std::nullopt;
   }
-  if (synthesize) co_return ParsedJson::Of(std::move(response.body));
-
-  const auto envelope = JsonSerializationOption::Deserialize<ResponseData>(*this, response.body);
-  if (!envelope) {
+  ReadReply reply = std::any_cast<ReadReply>(std::move(response.digest));
+  if (reply.envelopeError) {
+    if (response.body != "null") {
+      JsonSerializationOption::LogParseError(*this, response.body, *reply.envelopeError);
+    }
     WexaLogger::LogError(*this, OperationName(request.method) + " failed: no reply envelope");
     co_return std::nullopt;
   }
-  if (!envelope->IsSuccessful()) co_return std::nullopt;
-  co_return envelope->Answer();
+  co_return std::move(reply.answer);
 }
 
 }  // namespace mm

@@ -47,7 +47,7 @@ struct JsonSerializationOption {
     return ToJson(value);
   }
 
- private:
+  // As a failed read above logs it, for a text read elsewhere.
   static void LogParseError(const Object& context, std::string_view text, std::string_view error);
 };
 

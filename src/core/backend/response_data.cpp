@@ -14,6 +14,15 @@ bool IsName(std::string_view member) { return ToLower(member).ends_with("name");
 
 }  // namespace
 
+ReadReply ReadReply::Of(std::string_view body, bool synthesize) {
+  if (synthesize) return {.answer = ParsedJson::Of(std::string(body))};
+  std::string error;
+  const std::optional<ResponseData> envelope = FromJson<ResponseData>(body, &error);
+  if (!envelope) return {.envelopeError = std::move(error)};
+  if (!envelope->IsSuccessful()) return {};
+  return {.answer = envelope->Answer()};
+}
+
 ParsedJson ResponseData::Answer() const {
   ParsedJson answer = ParsedJson::Of(payload);
   if (!answer.json) return answer;

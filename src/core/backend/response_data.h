@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/backend/json_serialization.h"
 
@@ -20,6 +22,15 @@ struct ResponseData {
     f("successful", successful);
     f("payload", payload);
   }
+};
+
+// A reply's body read as far as it goes without the app, so that it can be read on the
+// transport's thread: the answer of a plain JSON file (`synthesize`), or the envelope's.
+struct ReadReply {
+  std::optional<ParsedJson> answer;  // Nothing without an envelope, or when the call failed.
+  std::optional<std::string> envelopeError;  // Why the body held no envelope.
+
+  static ReadReply Of(std::string_view body, bool synthesize);
 };
 
 }  // namespace mm
