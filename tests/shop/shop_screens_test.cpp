@@ -2,7 +2,11 @@
 
 #include <functional>
 #include <limits>
+#include <string>
 #include <string_view>
+#include <tuple>
+#include <typeinfo>
+#include <vector>
 
 #include "app/stand_ins/test_sheet_host.h"
 #include "cards/play_deck/home_play_manager.h"
@@ -25,6 +29,7 @@
 #include "shop/offers/shop_bundle.h"
 #include "shop/promotions/promotion_popups.h"
 #include "shop/promotions/promotion_scene_popup.h"
+#include "shop/screen/new_shop.h"
 #include "shop/screen/shop_cards.h"
 #include "shop/screen/shop_manager.h"
 #include "shop/success/purchase_success.h"
@@ -39,6 +44,8 @@ constexpr char kCashKey[] = "com.quarble.cash.a";
 constexpr int kCashCoins = 800;
 constexpr char kBuyCash[] = "Buy.com.quarble.cash.a";
 constexpr int kTurnPriority = 50;
+// More than the shop's list holds, with its promotions.
+constexpr size_t kMostCards = 20;
 
 class ShopScreens : public testing::Test {
  protected:
@@ -128,21 +135,45 @@ TEST(ShopTexts, NumbersArtAndTimesFollowTheirRules) {
   EXPECT_FALSE(PurchaseSuccessItem::RewardSprite(RewardRowKind::GiftBox, 0));
 }
 
-// The home's first frame is the launch's longest, and the tab's page is not on screen in it; the
-// tab's icon already beckons there for the ad that can be watched, and laying the list out in the
-// frame after does not start its motion over.
-TEST_F(ShopScreens, TheTabsListIsLaidOutInTheFrameAfterTheHomesFirstUnderAnIconThatBeckonsOn) {
+// The shop's list from top to bottom: each card's kind, where the column put it and how many nodes
+// it holds.
+std::vector<std::tuple<std::string, Vec2, size_t>> ListedCards(ShopManager& shop) {
+  std::vector<std::tuple<std::string, Vec2, size_t>> cards;
+  for (Node* card : shop.FindAll<NewShop>().front()->Children())
+    cards.emplace_back(typeid(*card).name(), card->Position(), card->FindAll<Node>().size());
+  return cards;
+}
+
+// The home's first frame is the launch's longest, and the tab's page is not on screen in it or
+// soon after; the tab's icon already beckons there for the ad that can be watched, and the list,
+// laid out a card a frame from the frame after the Decks tab's grid, is the list laid out at once,
+// without starting the icon's motion over.
+TEST_F(ShopScreens, TheTabsListIsLaidOutACardAFrameAfterTheHomesFirstAsItIsAtOnce) {
   StartOnHome(app);
   app.Stop();
   app.Start();
   ASSERT_TRUE(app.WaitFor([&] { return app.Find<ShopManager>().IsAlive(); }));
   const Ref<ShopManager> shop = app.Find<ShopManager>();
-  EXPECT_TRUE(shop->FindAll<AdItemsContainer>().empty());
   const Node& icon = dynamic_cast<ToggleType&>(app.Until("ShopTab")).Icon();
+  const std::vector<Node*>& cards = shop->FindAll<NewShop>().front()->Children();
   app.Step();
-  EXPECT_FALSE(shop->FindAll<AdItemsContainer>().empty());
-  EXPECT_FALSE(shop->FindAll<BundleItem>().empty());
+  EXPECT_TRUE(cards.empty()) << "begun in the Decks tab's frame";
+  while (shop->FindAll<AdItemsContainer>().empty() && cards.size() < kMostCards) {
+    const size_t before = cards.size();
+    app.Step();
+    EXPECT_EQ(cards.size(), before + 1);
+  }
   EXPECT_NE(icon.Rotation(), 0) << "the icon's beckoning started over";
+  for (size_t frame = 0; frame < kMostCards; ++frame) {
+    const size_t before = cards.size();
+    app.Step();
+    EXPECT_LE(cards.size(), before + 1);
+  }
+  const auto overFrames = ListedCards(*shop);
+  EXPECT_FALSE(shop->FindAll<CashGridNewShop>().empty());
+  Hub().HandleShopRefreshData.Raise();
+  app.Step();
+  EXPECT_EQ(ListedCards(*shop), overFrames);
   ASSERT_TRUE(UntilHomeIsFree(app));
   OpenShopTab();
   ScrollToCash();
@@ -150,6 +181,28 @@ TEST_F(ShopScreens, TheTabsListIsLaidOutInTheFrameAfterTheHomesFirstUnderAnIconT
   app.Tap("TestBuy");
   ClaimAndSettle();
   EXPECT_EQ(CashGained(), kCashCoins);
+}
+
+// Shown while its list is still being laid out, the tab lays it out whole at once, and what was
+// left for the frames after adds nothing to it.
+TEST_F(ShopScreens, TheTabShownWhileItsListIsLaidOutShowsItWhole) {
+  StartOnHome(app);
+  app.Stop();
+  app.Start();
+  ASSERT_TRUE(app.WaitFor([&] { return app.Find<ShopManager>().IsAlive(); }));
+  const Ref<ShopManager> shop = app.Find<ShopManager>();
+  for (int frame = 0; frame < 3; ++frame)
+    app.Step();
+  ASSERT_TRUE(shop->FindAll<CashGridNewShop>().empty());
+  shop->ToggleScreenVisibilityState(true);
+  app.Step();
+  const auto shown = ListedCards(*shop);
+  EXPECT_FALSE(shop->FindAll<CashGridNewShop>().empty());
+  app.Wait(1);
+  EXPECT_EQ(ListedCards(*shop), shown);
+  Hub().HandleShopRefreshData.Raise();
+  app.Step();
+  EXPECT_EQ(ListedCards(*shop), shown);
 }
 
 TEST_F(ShopScreens, ABundlesCardOfNoPackIsLeftOut) {

@@ -4,6 +4,7 @@
 #include "core/data/i_ads_manager.h"
 #include "core/data/i_store_service.h"
 #include "core/settings/consts.h"
+#include "engine/core/waits.h"
 #include "shop/ads/ad_items_container.h"
 #include "shop/promotions/promotion_shop_banner.h"
 #include "shop/screen/shop_cards.h"
@@ -15,43 +16,73 @@ void NewShop::OnCreate() {
 }
 
 void NewShop::SetItemsData(bool /*isPopup*/) {
+  for (const Part& part : Restart())
+    part();
+  FinishItems();
+}
+
+// One card a frame: a bundle's takes up to 0.4 ms to make, a cash item's under 0.1.
+Task<> NewShop::SetItemsDataOverFrames() {
+  const std::vector<Part> parts = Restart();
+  const int layout = _layouts;
+  for (size_t next = 0; next < parts.size(); ++next) {
+    if (next > 0) co_await WaitFrames();
+    if (layout != _layouts) co_return;
+    parts[next]();
+  }
+  FinishItems();
+}
+
+std::vector<NewShop::Part> NewShop::Restart() {
+  ++_layouts;
   DestroyChildren();
   _cashGridNewShopObject = {};
   _adItemsContainerObject = {};
   _numOfPromotions = 0;
-  AddPromotions();
-  AddAdItems();
-  AddStoreItems();
+  _cashPosition = 0;
+  std::vector<Part> parts;
+  AddPromotions(parts);
+  AddAdItems(parts);
+  AddStoreItems(parts);
+  return parts;
+}
+
+void NewShop::FinishItems() {
   const int adHeight =
       _adItemsContainerObject ? static_cast<int>(_adItemsContainerObject->Size().y) : 0;
   _contentSize = kBannerHeight * _numOfPromotions + adHeight + BASIC_HEIGHT;
   SetHeight(static_cast<float>(_contentSize));
 }
 
-void NewShop::AddPromotions() {
+void NewShop::AddPromotions(std::vector<Part>& parts) {
   for (const PromotionPtr& promotion : Get<DataManager>().StoreService->PromotionItems()) {
     if (!promotion || !promotion->storeItem) continue;
-    Add<PromotionShopBanner>().SetBannerData(promotion);
-    ++_numOfPromotions;
+    parts.emplace_back([this, promotion] {
+      Add<PromotionShopBanner>().SetBannerData(promotion);
+      ++_numOfPromotions;
+    });
   }
 }
 
-void NewShop::AddAdItems() {
+void NewShop::AddAdItems(std::vector<Part>& parts) {
   const Ref<IAdsManager> ads = Get<DataManager>().AdsManager;
   const auto services = ads ? ads->GetShopAdServices() : decltype(ads->GetShopAdServices()){};
   if (services.empty()) return;
-  _adItemsContainerObject = Add<AdItemsContainer>();
-  _adItemsContainerObject->SetData(services);
+  parts.emplace_back([this, services] {
+    _adItemsContainerObject = Add<AdItemsContainer>();
+    _adItemsContainerObject->SetData(services);
+  });
 }
 
-void NewShop::AddStoreItems() {
-  int cashPosition = 0;
+void NewShop::AddStoreItems(std::vector<Part>& parts) {
   for (const StoreItem& item : Get<DataManager>().StoreService->StoreItems()) {
     if (item.type == STORE_ITEM_TYPE::CASH) {
-      if (!_cashGridNewShopObject) _cashGridNewShopObject = Add<CashGridNewShop>();
-      _cashGridNewShopObject->AddCash(item, cashPosition++);
+      parts.emplace_back([this, item] {
+        if (!_cashGridNewShopObject) _cashGridNewShopObject = Add<CashGridNewShop>();
+        _cashGridNewShopObject->AddCash(item, _cashPosition++);
+      });
     } else if (item.type == STORE_ITEM_TYPE::BUNDLE) {
-      Add<BundleItem>().SetBundleData(item);
+      parts.emplace_back([this, item] { Add<BundleItem>().SetBundleData(item); });
     }
   }
 }

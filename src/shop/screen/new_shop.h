@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
+#include "engine/core/task.h"
 #include "engine/ui/layout.h"
 
 namespace mm {
@@ -19,20 +23,31 @@ class NewShop : public Column {
 
   // The flag makes no difference to the layout.
   void SetItemsData(bool isPopup);
+  // The same list, one of its cards a frame, for a page that is not on screen yet. Laying the list
+  // out at once meanwhile supersedes it, and the task ends.
+  Task<> SetItemsDataOverFrames();
   void UpdateShopItems() { SetItemsData(false); }
   void RefreshLayoutGroup() { Rebuild(); }
   int ContentSize() const { return _contentSize; }
 
  private:
+  using Part = std::function<void()>;
+
   void OnCreate() override;
-  void AddPromotions();
-  void AddAdItems();
-  void AddStoreItems();
+  // Empties the list and gives the parts that fill it again, in the list's order.
+  std::vector<Part> Restart();
+  void FinishItems();
+  void AddPromotions(std::vector<Part>& parts);
+  void AddAdItems(std::vector<Part>& parts);
+  void AddStoreItems(std::vector<Part>& parts);
 
   Ref<CashGridNewShop> _cashGridNewShopObject;
   Ref<AdItemsContainer> _adItemsContainerObject;
   int _numOfPromotions = 0;
   int _contentSize = BASIC_HEIGHT;
+  int _cashPosition = 0;
+  // Counts the list's restarts, so that a list being laid out over frames sees that it is stale.
+  int _layouts = 0;
 };
 
 }  // namespace mm

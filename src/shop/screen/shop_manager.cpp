@@ -31,6 +31,8 @@ constexpr int kBoostersMs = 1000;
 constexpr float kBannerDp = 50;
 constexpr float kContentWidth = 1080;
 constexpr char kLockName[] = "Purchase success";
+// The Decks tab fills its grid in the frame after the home's first; the list begins in the next.
+constexpr int kFramesBeforeList = 2;
 
 }  // namespace
 
@@ -65,16 +67,23 @@ void ShopManager::OnStart() {
 }
 
 // The tab starts with the home, whose first frame is the launch's longest, while its page shows
-// only once the player pages to it; so its list is laid out in the frame after, unless a
-// purchase, a promotion's change or the tab's showing lays it out first.
+// only once the player pages to it; so its list is laid out one card a frame from the frame after
+// the Decks tab fills its grid, unless a purchase, a promotion's change or the tab's showing lays
+// it out first.
 Task<> ShopManager::LayOutAfterFirstFrame() {
-  co_await WaitFrames();
-  if (!_isLaidOut) SetShopData();
+  co_await WaitFrames(kFramesBeforeList);
+  if (_isLaidOut) co_return;
+  co_await newShop->SetItemsDataOverFrames();
+  if (!_isLaidOut) ShowShopData();
 }
 
 void ShopManager::SetShopData() {
-  _isLaidOut = true;
   newShop->SetItemsData(false);
+  ShowShopData();
+}
+
+void ShopManager::ShowShopData() {
+  _isLaidOut = true;
   newShop->SetActive(true);
   SetScrollerSize();
 }

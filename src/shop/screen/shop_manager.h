@@ -36,6 +36,8 @@ class ShopManager : public Node, public IMainScreen {
   void OnCreate() override;
   void OnStart() override;
   Task<> LayOutAfterFirstFrame();
+  // What a laid-out list needs from the page: shown, and its scroller fitted to it.
+  void ShowShopData();
   void SetScrollerSize();
   void OnPurchaseComplete(bool success, const StoreItem* item);
   void OnPurchaseCompletePopupClosed();
