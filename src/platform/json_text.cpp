@@ -227,4 +227,20 @@ std::string Json::Dump(int indent) const {
   return ToDocument(*this).dump(indent, ' ', false, Document::error_handler_t::replace);
 }
 
+std::string Json::ListText(const std::vector<std::string>& items) {
+  size_t length = 2 + (items.empty() ? 0 : items.size() - 1);
+  for (const std::string& item : items) {
+    length += item.size();
+  }
+  std::string text;
+  text.reserve(length);
+  text += '[';
+  for (const std::string& item : items) {
+    if (&item != &items.front()) text += ',';
+    text += item;
+  }
+  text += ']';
+  return text;
+}
+
 }  // namespace mm

@@ -77,6 +77,9 @@ class Json {
 
   // Compact unless an indent is given. Bytes that are not UTF-8 are written as U+FFFD.
   std::string Dump(int indent = -1) const;
+  // The compact text of an array whose items' compact texts are given, as Dump writes it: so that
+  // a long list stored again after a change to one item need not write the others again.
+  static std::string ListText(const std::vector<std::string>& items);
 
   bool operator==(const Json& other) const;
 

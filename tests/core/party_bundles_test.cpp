@@ -1,6 +1,7 @@
 #include "core/content/asset_downloader.h"
 #include "core/content/injected_asset_loader.h"
 #include "core/settings/settings_manager.h"
+#include "core/settings/stored_parties.h"
 #include "core/settings/user_scene.h"
 #include "meta/parties/view/party.h"
 #include "meta/parties/view/party_manager.h"
@@ -170,6 +171,38 @@ TEST_F(PartyBundles, TheStoredPartiesFollowEveryWriterAndKeepWhatTheyHold) {
   EXPECT_EQ(stored[1].tasks[0].price, -5);
   EXPECT_EQ(Hub().getSceneById(3)->sceneName, "Renamed");
   EXPECT_EQ(Hub().getTasksBySceneId(scenes[1].sceneID)[0].price, 0);
+}
+
+// A write keeps the text of each party that has not changed since the last, and what it stores is
+// still the whole list's own text, whatever changed: one task, a party, the list's length.
+TEST_F(PartyBundles, EachWriteStoresTheWholeListsText) {
+  ReachParty3();
+  Wait(1);
+  StoredParties& stored = Get<StoredParties>();
+  std::vector<UserScene> scenes = stored.Read();
+  ASSERT_GE(scenes.size(), 3u);
+  const auto write = [&] {
+    stored.Write(scenes);
+    EXPECT_EQ(Prefs().GetString("user_scenes"), ToJson(scenes));
+  };
+  write();
+  scenes[1].tasks[0].seen = !scenes[1].tasks[0].seen;
+  write();
+  scenes[0].sceneName = "Renamed";
+  scenes.erase(scenes.begin() + 2);
+  write();
+  std::swap(scenes[0], scenes[1]);
+  write();
+
+  std::vector<UserScene> elsewhere = scenes;
+  elsewhere[1].sceneName = "Elsewhere";
+  Prefs().SetString("user_scenes", ToJson(elsewhere));
+  scenes = stored.Read();
+  EXPECT_EQ(scenes[1].sceneName, "Elsewhere");
+  scenes[0].rewardBase += 1;
+  write();
+  scenes.clear();
+  write();
 }
 
 }  // namespace

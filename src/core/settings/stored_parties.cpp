@@ -14,6 +14,7 @@ const std::vector<UserScene>& StoredParties::Read() const {
   // An empty text may be no list at all, which a read must not take for the one written.
   if (stored.empty() || stored != _text) {
     _scenes = LoadJsonList<UserScene>(*this, kScenesKey);
+    _partyTexts.clear();
     _text = std::move(stored);
     ++_generation;
   }
@@ -23,15 +24,28 @@ const std::vector<UserScene>& StoredParties::Read() const {
 void StoredParties::Adopt(const std::vector<UserScene>& scenes) {
   _text = Prefs().GetString(kScenesKey);
   _scenes = scenes;
+  _partyTexts.clear();
   ++_generation;
 }
 
 void StoredParties::Write(const std::vector<UserScene>& scenes) {
-  std::string text = ToJson(scenes);
+  std::vector<std::string> partyTexts = PartyTexts(scenes);
+  std::string text = Json::ListText(partyTexts);
   Prefs().SetString(kScenesKey, text);
   _scenes = scenes;
+  _partyTexts = std::move(partyTexts);
   _text = std::move(text);
   ++_generation;
+}
+
+std::vector<std::string> StoredParties::PartyTexts(const std::vector<UserScene>& scenes) const {
+  std::vector<std::string> texts;
+  texts.reserve(scenes.size());
+  for (size_t i = 0; i < scenes.size(); ++i) {
+    const bool isWritten = i < _partyTexts.size() && scenes[i] == _scenes[i];
+    texts.push_back(isWritten ? _partyTexts[i] : ToJson(scenes[i]));
+  }
+  return texts;
 }
 
 }  // namespace mm

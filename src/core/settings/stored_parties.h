@@ -19,7 +19,7 @@ class StoredParties : public Object {
   // write. The reference holds until the next `Write`.
   const std::vector<UserScene>& Read() const;
   // Stores the list, which the next read returns without parsing it: what is stored is what a read
-  // of its text gives.
+  // of its text gives. A party unchanged since the last write keeps the text it was written as.
   void Write(const std::vector<UserScene>& scenes);
   // Keeps the list that another read of what the store holds now gave, so that the next read need
   // not parse the same text again.
@@ -28,9 +28,16 @@ class StoredParties : public Object {
   uint64_t Generation() const { return _generation; }
 
  private:
+  // Each party's text: the one written last where it is unchanged, else written now.
+  std::vector<std::string> PartyTexts(const std::vector<UserScene>& scenes) const;
+
   // The text that `_scenes` was read from or written as.
   mutable std::string _text;
   mutable std::vector<UserScene> _scenes;
+  // The text of each of `_scenes` as last written; empty once they are read or adopted. The tasks
+  // popup stores the whole list for each row that it shows, and writing every party's text again
+  // for one task's change was most of that row's frame.
+  mutable std::vector<std::string> _partyTexts;
   mutable uint64_t _generation = 0;
 };
 

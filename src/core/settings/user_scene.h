@@ -21,6 +21,7 @@ struct TaskUpgrades {
   int price = 0;
   bool selected = false;
 
+  bool operator==(const TaskUpgrades&) const = default;
   void Fields(JsonFields& f) {
     f("task_id", task_id);
     f("order", order);
@@ -43,6 +44,7 @@ struct PartyTask {
   int cashReward = 0;
   bool seen = false;
 
+  bool operator==(const PartyTask&) const = default;
   bool IsBuilt() const { return status == TASK_STATUS::BUILT; }
   // A task that the player can be offered: a record that arrived empty has no place in the party.
   bool IsDescribed() const { return task_order > 0; }
@@ -92,6 +94,7 @@ struct UserScene {
   std::optional<DateTime> vipBreakStartDate;
   std::vector<PartyTask> tasks;
 
+  bool operator==(const UserScene&) const = default;
   bool IsVipBreakActive(DateTime now) const;
   // Moves the start of the break far enough back for it to be over.
   void EndVipBreak(DateTime now);
