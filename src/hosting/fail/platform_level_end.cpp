@@ -31,6 +31,11 @@ constexpr int kCashOrder = kit::Order::LevelEnd + 200;
 void PlatformLevelEnd::Build() {
   Stretch();
   SetSortOrder(kit::Order::LevelEnd);
+}
+
+// Nothing of it shows until the level ends, and its cash panel and second screen took a tenth of
+// the overlay's load, in the frame after the level's build: they are made as the level first ends.
+void PlatformLevelEnd::BuildContent() {
   levelEndContainer = kit::Fill(*this);
   levelEndContainer->SetActive(false);
   secondFailScreen = kit::Fill(*levelEndContainer);
@@ -46,9 +51,30 @@ void PlatformLevelEnd::Build() {
       .Define("up", Clip(0.3f).Y(cash, {{0, downY}, {0.3f, kCashUpY, Ease::InBack}}));
 }
 
-void PlatformLevelEnd::SetPanelUpTrigger() { _animator->SetTrigger("up"); }
+void PlatformLevelEnd::SetPanelUpTrigger() {
+  if (_animator) _animator->SetTrigger("up");
+}
 
-void PlatformLevelEnd::SetPanelDownTrigger() { _animator->SetTrigger("down"); }
+void PlatformLevelEnd::SetPanelDownTrigger() {
+  if (_animator) _animator->SetTrigger("down");
+}
+
+void PlatformLevelEnd::HideMainObject() {
+  if (levelEndContainer) levelEndContainer->SetActive(false);
+}
+
+void PlatformLevelEnd::ShowMainObject() {
+  EnsureContent();
+  levelEndContainer->SetActive(true);
+}
+
+void PlatformLevelEnd::EnsureContent() {
+  if (!levelEndContainer) BuildContent();
+}
+
+void PlatformLevelEnd::ClearSecondScreen() {
+  if (secondFailScreen) secondFailScreen->DestroyChildren();
+}
 
 void PlatformLevelEnd::ShowLevelEndOverlay(bool isSuccess, FailMode failMode) {
   _port.isGamePaused = true;
@@ -130,7 +156,7 @@ void PlatformLevelEnd::ContinuePlay() {
 }
 
 void PlatformLevelEnd::ResetLevelEndSequence() {
-  secondFailScreen->DestroyChildren();
+  ClearSecondScreen();
   HideMainObject();
   Get<WexaMain>().UnloadScene(level_scenes::kFailBanner);
 }
@@ -150,7 +176,8 @@ int PlatformLevelEnd::OfferedAdMoves() const {
 }
 
 void PlatformLevelEnd::SetGameModeFailScreen() {
-  secondFailScreen->DestroyChildren();
+  EnsureContent();
+  ClearSecondScreen();
   const auto giveUp = [this] { ExitHome(); };
   auto& popup = kit::Popup(kit::Fill(*secondFailScreen, "SecondFail"),
                            {.title = "Keep Playing?", .onClose = giveUp});
@@ -191,7 +218,7 @@ void PlatformLevelEnd::LeaveGame() {
 }
 
 void PlatformLevelEnd::ExitHome() {
-  secondFailScreen->DestroyChildren();
+  ClearSecondScreen();
   auto& home = Get<LevelHome>();
   if (home.IsInPlayLesson()) home.EndPlayLesson();
   auto& host = Get<PlatformGames>();

@@ -33,8 +33,8 @@ class PlatformLevelEnd : public Node {
   // The cash balance, which comes down from the top while an offer stands.
   void SetPanelUpTrigger();
   void SetPanelDownTrigger();
-  void HideMainObject() { levelEndContainer->SetActive(false); }
-  void ShowMainObject() { levelEndContainer->SetActive(true); }
+  void HideMainObject();
+  void ShowMainObject();
 
   // Asks whether to leave a running level.
   void LeaveGame();
@@ -43,6 +43,9 @@ class PlatformLevelEnd : public Node {
 
  private:
   void Build() override;
+  void BuildContent();
+  void EnsureContent();
+  void ClearSecondScreen();
   void OnLevelWin();
   void OnLevelFail();
   static std::string GetFailTypeMsgByGame(const Game& game, FailMode failMode);
