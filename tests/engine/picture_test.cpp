@@ -92,6 +92,29 @@ TEST(PictureFinder, AVariantReplacesTextsOfTheDocumentItNames) {
   }
 }
 
+TEST(PictureFinder, AFolderFoundWholeGivesItsDocumentsAsOneByOneAndLeavesOutEmoji) {
+  const TempFolder folder;
+  WriteFileAtomically(folder / "pictures/bar/plain.svg", R"(<svg width="4" height="2"/>)");
+  WriteFileAtomically(folder / "pictures/bar/inner/deeper.svg", R"(<svg width="4" height="2"/>)");
+  WriteFileAtomically(folder / "pictures/bar/pictures.json", R"({
+    "tinted": {"from": "bar/plain", "replace": {"2": "3"}},
+    "smile": "\u263a"})");
+  const AssetStore assets(folder.Path());
+  Fonts fonts;
+  PictureFinder ahead(assets, fonts), oneByOne(assets, fonts);
+  const auto found = ahead.FindDocumentsIn("bar");
+  std::vector<std::string> paths;
+  for (const auto& [path, source] : found) {
+    paths.push_back(path);
+    const auto single = oneByOne.Find(path);
+    ASSERT_TRUE(single) << path;
+    EXPECT_EQ(source->naturalSize, single->naturalSize) << path;
+    EXPECT_EQ(source->Identity(), single->Identity()) << path;
+  }
+  EXPECT_EQ(paths, (std::vector<std::string>{"bar/plain", "bar/tinted"}));
+  EXPECT_TRUE(ahead.FindDocumentsIn("missing").empty());
+}
+
 TEST(EncodedPictures, APngIsKnownWholeWithoutDecodingIt) {
   Bitmap picture({3, 2});
   picture.At(1, 1) = {200, 10, 10, 255};

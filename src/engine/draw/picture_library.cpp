@@ -115,10 +115,36 @@ PictureLibrary::~PictureLibrary() { _cache.Trim(); }
 std::shared_ptr<PictureAsset> PictureLibrary::Lookup(const Sprite& path) {
   if (path.empty()) return nullptr;
   if (const auto known = _assets.find(path); known != _assets.end()) return known->second;
-  const auto source = _finder->Find(path);
+  auto source = TakeFoundAhead(path);
+  if (!source) source = _finder->Find(path);
   if (!source) return nullptr;
   return _assets[path] = std::make_shared<PictureAsset>(
              PictureAsset{path, source, source->naturalSize, source->slices});
+}
+
+void PictureLibrary::FindAhead(std::vector<std::string> folders) {
+  const AssetStore& assets = _app.System().assets;
+  _foundAhead.clear();
+  _findingAhead = {
+      .sources = _workers.Run([&assets, &fonts = *_fonts, folders = std::move(folders)] {
+        PictureFinder finder(assets, fonts);
+        FoundSources found;
+        for (const std::string& folder : folders)
+          found.merge(finder.FindDocumentsIn(folder));
+        return found;
+      }),
+      .revision = assets.Revision()};
+}
+
+std::shared_ptr<PictureSource> PictureLibrary::TakeFoundAhead(const Sprite& path) {
+  std::future<FoundSources>& finding = _findingAhead.sources;
+  // Never waited for: the main thread finds a picture itself as fast as it would wait.
+  if (finding.valid() && finding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    FoundSources found = finding.get();
+    if (_findingAhead.revision == _app.System().assets.Revision()) _foundAhead = std::move(found);
+  }
+  const auto source = _foundAhead.extract(path);
+  return source ? std::move(source.mapped()) : nullptr;
 }
 
 bool PictureLibrary::Derive(const Sprite& path, const Sprite& from, PixelChange change) {

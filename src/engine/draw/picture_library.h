@@ -87,6 +87,11 @@ class PictureLibrary {
   // The raster for drawing at that many pixels per natural unit. While it is being made: the
   // largest one made before, or null.
   std::shared_ptr<Region> Raster(const std::shared_ptr<PictureAsset>& asset, float pixelsPerUnit);
+  // Reads the SVG pictures of `folders` of "pictures/" (such as "hud") on a worker, for a screen
+  // that is about to open: the first look-up of a picture reads its document and checks every
+  // number in it on the main thread, in the frame that shows it. What the call before found and
+  // nothing looked up is dropped.
+  void FindAhead(std::vector<std::string> folders);
   // Starts the rasters that the last run's first frame asked for, which this run's first screen
   // most likely asks for again. Done on the thread that makes the app while the window opens, so
   // that the first frame finds them made.
@@ -147,7 +152,17 @@ class PictureLibrary {
   // well as leaving a large raster that has a stand-in for after the frame is presented, or all.
   enum class Taking { WithinBudget, WhileBatching, All };
 
+  using FoundSources = std::map<Sprite, std::shared_ptr<PictureSource>>;
+  // Ahead of the pictures asked for by `FindAhead`, which are found in the files of the assets'
+  // revision that it started on.
+  struct FindingAhead {
+    std::future<FoundSources> sources;
+    int revision = 0;
+  };
+
   std::shared_ptr<PictureAsset> Lookup(const Sprite& path);
+  // The source that `FindAhead` found for the path, once it has finished; null otherwise.
+  std::shared_ptr<PictureSource> TakeFoundAhead(const Sprite& path);
   void Ask(const std::shared_ptr<PictureAsset>& asset, int level);
   void StartAheadAt(const std::shared_ptr<PictureAsset>& asset, int level);
   void Start(Request request);
@@ -169,6 +184,8 @@ class PictureLibrary {
   std::map<Sprite, std::shared_ptr<PictureAsset>> _assets;
   // Each is reported once.
   std::set<Sprite> _missing;
+  FindingAhead _findingAhead;
+  FoundSources _foundAhead;
   // Asked for when this frame had spent its share of the main thread.
   std::deque<Request> _putOff;
   std::vector<PendingRaster> _pending;

@@ -67,6 +67,25 @@ std::string PictureFinder::Describe(const std::string& path, const std::string& 
   return entry.Has("replace") ? Substitute(base, entry["replace"].Members()) : base;
 }
 
+std::map<std::string, std::shared_ptr<PictureSource>> PictureFinder::FindDocumentsIn(
+    const std::string& folder) {
+  constexpr std::string_view kSvg = ".svg";
+  const std::string root = "pictures/", prefix = folder + "/";
+  std::vector<std::string> names;
+  for (const std::string& file : _assets.List(root + folder)) {
+    if (file.ends_with(kSvg)) names.push_back(file.substr(0, file.size() - kSvg.size()));
+  }
+  for (const JsonMember& entry : IndexOf(root + prefix).Members())
+    names.push_back(entry.name);
+  std::map<std::string, std::shared_ptr<PictureSource>> found;
+  for (const std::string& name : names) {
+    std::string document = Describe(prefix + name, root);
+    if (document.find("<svg") == std::string::npos) continue;
+    if (auto source = SvgPicture(std::move(document), _fonts)) found[prefix + name] = source;
+  }
+  return found;
+}
+
 const Json& PictureFinder::IndexOf(const std::string& folder) {
   if (std::exchange(_assetRevision, _assets.Revision()) != _assets.Revision()) _indexes.clear();
   const auto [index, isNew] = _indexes.try_emplace(folder);

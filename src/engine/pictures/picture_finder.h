@@ -28,6 +28,9 @@ class PictureFinder {
                                       const std::string& root = "pictures/");
   // The picture's SVG document or emoji; empty when there is neither.
   std::string Describe(const std::string& path, const std::string& root, int depth = 0);
+  // Every SVG picture directly in `folder` of "pictures/", its files' and its index's, by path.
+  // Emoji are left out: which of them exist is told on the thread of `Find`.
+  std::map<std::string, std::shared_ptr<PictureSource>> FindDocumentsIn(const std::string& folder);
 
  private:
   const Json& IndexOf(const std::string& folder);

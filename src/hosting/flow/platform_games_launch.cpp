@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/boot/game_scenes.h"
 #include "core/logging/wexa_logger.h"
@@ -25,6 +27,9 @@ namespace {
 constexpr int kCharacterCount = 4;
 constexpr int kChallengeQuitDelayMs = 100;
 constexpr float kHomeThemeDelay = 1;
+// Where the pictures of the top bar and of the overlay's booster bar lie, found ahead as the level
+// is asked for: looking them up first took a fifth of the overlay's load.
+std::vector<std::string> LevelFrameFolders() { return {"hud", "port", "boosters_button_icons"}; }
 
 }  // namespace
 
@@ -78,6 +83,7 @@ void PlatformGames::LoadGame(const Game& game, Callback<> loaded) {
   CurrentGameId = game.game_id - 1;
   ExtraMoves = _paidPlayOnMoves = game.extraMoves;
   ExtraSpace = game.extraSpace;
+  Pictures().FindAhead(LevelFrameFolders());
   Get<WexaMain>().LoadScene(GetCurrentGameBuildIndex(), true, std::move(loaded));
 }
 
