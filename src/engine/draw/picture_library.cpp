@@ -210,6 +210,13 @@ void PictureLibrary::StartAhead() {
   }
 }
 
+void PictureLibrary::ReserveUnderway() {
+  for (const PendingRaster& raster : _pending)
+    _app.Drawing().ReserveTexture(raster.asset->naturalSize * ScaleOf(raster.level));
+  for (const Request& request : _putOff)
+    _app.Drawing().ReserveTexture(request.asset->naturalSize * ScaleOf(request.level));
+}
+
 void PictureLibrary::StartAheadAt(const std::shared_ptr<PictureAsset>& asset, int level) {
   asset->underway.insert(level);
   // Awaited as though the first frame had asked, since it will most likely find nothing else.

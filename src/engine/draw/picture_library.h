@@ -96,6 +96,9 @@ class PictureLibrary {
   // most likely asks for again. Done on the thread that makes the app while the window opens, so
   // that the first frame finds them made.
   void StartAhead();
+  // Reserves the textures of the rasters under way, such as those that `StartAhead` started before
+  // there was a renderer to reserve them in.
+  void ReserveUnderway();
   // Starts a frame's batching: shows the rasters that are ready but the large ones that have a
   // stand-in, which wait for `TakeReady` once the frame is presented, and goes on with those put
   // off.

@@ -88,6 +88,11 @@ void Renderer::Attach(Window& window) {
   _atlas = std::make_unique<Atlas>(_renderer, PageSideFor(_app.Display()));
   // For a backdrop that covers the screen, such as each level's.
   _atlas->KeepPageFor(Vec2(_app.Display().ScreenSize()) * PictureLibrary::MostOversize());
+  // Making a texture of its own for each of the first screen's largest pictures took 3 ms of the
+  // first frame's batching, most of it the graphics driver's: they are made here instead, beside
+  // the first page, for the rasters started while the window opened.
+  _app.Pictures().ReserveUnderway();
+  _atlas->MakeReserved();
   _white = Upload(WhitePixel());
   _disc = Upload(SmoothDisc());
   _painter = std::make_unique<Painter>(_renderer, *_white, *_disc);
