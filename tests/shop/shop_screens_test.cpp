@@ -60,6 +60,14 @@ class ShopScreens : public testing::Test {
     app.Restart();
     ASSERT_TRUE(UntilHomeIsFree(app));
   }
+  // Starts the app again on the home and stops at its first frame, where the shop tab is made.
+  Ref<ShopManager> RelaunchToTheHomesFirstFrame() {
+    StartOnHome(app);
+    app.Stop();
+    app.Start();
+    EXPECT_TRUE(app.WaitFor([&] { return app.Find<ShopManager>().IsAlive(); }));
+    return app.Find<ShopManager>();
+  }
   void OpenShopTab() {
     app.Tap("ShopTab");
     app.Wait(1.5f);
@@ -149,11 +157,8 @@ std::vector<std::tuple<std::string, Vec2, size_t>> ListedCards(ShopManager& shop
 // laid out a card a frame from the frame after the Decks tab's grid, is the list laid out at once,
 // without starting the icon's motion over.
 TEST_F(ShopScreens, TheTabsListIsLaidOutACardAFrameAfterTheHomesFirstAsItIsAtOnce) {
-  StartOnHome(app);
-  app.Stop();
-  app.Start();
-  ASSERT_TRUE(app.WaitFor([&] { return app.Find<ShopManager>().IsAlive(); }));
-  const Ref<ShopManager> shop = app.Find<ShopManager>();
+  const Ref<ShopManager> shop = RelaunchToTheHomesFirstFrame();
+  ASSERT_TRUE(shop.IsAlive());
   const Node& icon = dynamic_cast<ToggleType&>(app.Until("ShopTab")).Icon();
   const std::vector<Node*>& cards = shop->FindAll<NewShop>().front()->Children();
   app.Step();
@@ -186,11 +191,8 @@ TEST_F(ShopScreens, TheTabsListIsLaidOutACardAFrameAfterTheHomesFirstAsItIsAtOnc
 // Shown while its list is still being laid out, the tab lays it out whole at once, and what was
 // left for the frames after adds nothing to it.
 TEST_F(ShopScreens, TheTabShownWhileItsListIsLaidOutShowsItWhole) {
-  StartOnHome(app);
-  app.Stop();
-  app.Start();
-  ASSERT_TRUE(app.WaitFor([&] { return app.Find<ShopManager>().IsAlive(); }));
-  const Ref<ShopManager> shop = app.Find<ShopManager>();
+  const Ref<ShopManager> shop = RelaunchToTheHomesFirstFrame();
+  ASSERT_TRUE(shop.IsAlive());
   for (int frame = 0; frame < 3; ++frame)
     app.Step();
   ASSERT_TRUE(shop->FindAll<CashGridNewShop>().empty());
