@@ -5,6 +5,8 @@
 
 #include "engine/draw/picture_library.h"
 #include "engine/engine.h"
+#include "engine/pictures/bitmap.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "tests/support/temp_folder.h"
 
@@ -31,6 +33,33 @@ TEST(PicturesFoundAhead, APictureMountedMeanwhileIsTheOneLookedUp) {
   const std::shared_ptr<PictureAsset> bar = pictures.Require("hud/top_bar");
   ASSERT_TRUE(bar);
   EXPECT_GT(bar->naturalSize.x, 0);
+}
+
+// A downloaded file is looked up as it was found ahead, and as it is once it has been saved again
+// and forgotten, even while it was being found ahead.
+TEST(PicturesFoundAhead, AFileSavedAgainIsReadAgain) {
+  const TempFolder folder;
+  Platform platform({.dataDir = folder.Path()});
+  App app(platform, {}, {540, 960});
+  PictureLibrary& pictures = app.Pictures();
+  const auto findThenSave = [&](const std::string& file) {
+    ASSERT_TRUE(WriteFileAtomically(file, Bitmap({2, 3}).EncodePng()));
+    pictures.FindAhead({}, {file});
+    std::this_thread::sleep_for(kFindingTime);
+    ASSERT_TRUE(WriteFileAtomically(file, Bitmap({5, 4}).EncodePng()));
+  };
+  const std::string found = (folder.Path() / "found.png").string();
+  findThenSave(found);
+  const std::shared_ptr<PictureAsset> asFound = pictures.Require(found);
+  ASSERT_TRUE(asFound);
+  EXPECT_EQ(asFound->naturalSize, Vec2(2, 3));
+
+  const std::string saved = (folder.Path() / "saved.png").string();
+  findThenSave(saved);
+  pictures.Forget(saved);
+  const std::shared_ptr<PictureAsset> asSaved = pictures.Require(saved);
+  ASSERT_TRUE(asSaved);
+  EXPECT_EQ(asSaved->naturalSize, Vec2(5, 4));
 }
 
 }  // namespace

@@ -122,18 +122,29 @@ std::shared_ptr<PictureAsset> PictureLibrary::Lookup(const Sprite& path) {
              PictureAsset{path, source, source->naturalSize, source->slices});
 }
 
-void PictureLibrary::FindAhead(std::vector<std::string> folders) {
+void PictureLibrary::FindAhead(std::vector<std::string> folders, std::vector<Sprite> files) {
   const AssetStore& assets = _app.System().assets;
   _foundAhead.clear();
-  _findingAhead = {
-      .sources = _workers.Run([&assets, &fonts = *_fonts, folders = std::move(folders)] {
-        PictureFinder finder(assets, fonts);
-        FoundSources found;
-        for (const std::string& folder : folders)
-          found.merge(finder.FindDocumentsIn(folder));
-        return found;
-      }),
-      .revision = assets.Revision()};
+  std::erase_if(files, [this](const Sprite& file) {
+    return !file.starts_with('/') || _assets.contains(file);
+  });
+  auto find = [&assets, &fonts = *_fonts, folders = std::move(folders), files = std::move(files)] {
+    PictureFinder finder(assets, fonts);
+    FoundSources found;
+    for (const std::string& folder : folders)
+      found.merge(finder.FindDocumentsIn(folder));
+    for (const Sprite& file : files) {
+      if (auto source = finder.Find(file)) found[file] = std::move(source);
+    }
+    return found;
+  };
+  _findingAhead = {.sources = _workers.Run(std::move(find)), .revision = assets.Revision()};
+}
+
+void PictureLibrary::Forget(const Sprite& path) {
+  _assets.erase(path);
+  _foundAhead.clear();
+  _findingAhead = {};
 }
 
 std::shared_ptr<PictureSource> PictureLibrary::TakeFoundAhead(const Sprite& path) {

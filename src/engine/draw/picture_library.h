@@ -75,8 +75,9 @@ class PictureLibrary {
 
   // Whether the path names a picture that can be drawn (for a file: one that decodes).
   bool Exists(const Sprite& path) { return Lookup(path) != nullptr; }
-  // Forgets what was read, after the file behind an absolute path has changed.
-  void Forget(const Sprite& path) { _assets.erase(path); }
+  // Forgets what was read, after the file behind an absolute path has changed, and what was found
+  // ahead, which may be the file as it was.
+  void Forget(const Sprite& path);
   // Makes `path` name a picture whose every raster is one of `from`'s, changed by `change` on the
   // thread that makes it. One path stands for one change: its rasters are kept on disk under it.
   // False, and nothing named, when `from` is missing.
@@ -87,11 +88,12 @@ class PictureLibrary {
   // The raster for drawing at that many pixels per natural unit. While it is being made: the
   // largest one made before, or null.
   std::shared_ptr<Region> Raster(const std::shared_ptr<PictureAsset>& asset, float pixelsPerUnit);
-  // Reads the SVG pictures of `folders` of "pictures/" (such as "hud") on a worker, for a screen
-  // that is about to open: the first look-up of a picture reads its document and checks every
-  // number in it on the main thread, in the frame that shows it. What the call before found and
+  // Reads the SVG pictures of `folders` of "pictures/" (such as "hud"), and the files named by
+  // their absolute paths in `files`, on a worker, for a screen that is about to open: the first
+  // look-up of a picture reads its document and checks every number in it, or reads a file whole
+  // and checks it, on the main thread, in the frame that shows it. What the call before found and
   // nothing looked up is dropped.
-  void FindAhead(std::vector<std::string> folders);
+  void FindAhead(std::vector<std::string> folders, std::vector<Sprite> files = {});
   // Starts the rasters that the last run's first frame asked for, which this run's first screen
   // most likely asks for again. Done on the thread that makes the app while the window opens, so
   // that the first frame finds them made.

@@ -7,6 +7,7 @@
 #include "core/content/asset_downloader.h"
 #include "core/data/data_manager.h"
 #include "core/data/data_mode_manager.h"
+#include "core/settings/badge.h"
 #include "core/settings/gift_box.h"
 #include "core/settings/settings_manager.h"
 #include "home/modes/vip_home_manager.h"
@@ -79,23 +80,54 @@ void FansPartyRow::BuildFrame(bool isOpen) {
 void FansPartyRow::SetPartyFansData(const UserScene& party) {
   _partyIndex = party.sceneID;
   BuildFrame(party.status != SCENE_STATUS::LOCKED);
-  if (party.IsFinished()) {
-    ShowPicture(ImageType::FullParty);
-    SetPictureTappable(true);
-    _controls->Add<OpenedParty>(_partyIndex);
-  } else if (party.status == SCENE_STATUS::CURRENT) {
-    ShowPicture(ImageType::EmptyParty);
-    ShowTasksProgress();
-  } else {
-    SetLockedState(ImageType::LockedParty);
-    if (!Get<DataManager>().GetBundleDownloadStatus(_partyIndex))
-      ShowDownloading(ImageType::LockedParty);
+  switch (PictureTypeOf(party)) {
+    case ImageType::FullParty:
+      ShowPicture(ImageType::FullParty);
+      SetPictureTappable(true);
+      _controls->Add<OpenedParty>(_partyIndex);
+      break;
+    case ImageType::EmptyParty:
+      ShowPicture(ImageType::EmptyParty);
+      ShowTasksProgress();
+      break;
+    default:
+      SetLockedState(ImageType::LockedParty);
+      if (!Get<DataManager>().GetBundleDownloadStatus(_partyIndex))
+        ShowDownloading(ImageType::LockedParty);
   }
+}
+
+FansPartyRow::ImageType FansPartyRow::PictureTypeOf(const UserScene& party) {
+  if (party.IsFinished()) return ImageType::FullParty;
+  return party.status == SCENE_STATUS::CURRENT ? ImageType::EmptyParty : ImageType::LockedParty;
+}
+
+bool FansPartyRow::IsVipLoungeOpen(const Object& context) {
+  return context.Get<DataModeManager>().GetCurrentMode() == PlatformMode::VIP;
+}
+
+std::vector<Sprite> FansPartyRow::DownloadedPictures(const Object& context,
+                                                     const std::vector<BadgeGroup>& groups) {
+  const auto& downloads = context.Get<AssetDownloader>();
+  std::vector<Sprite> pictures;
+  const auto add = [&](int partyIndex, ImageType shown) {
+    for (const ImageType type : {ImageType::Name, shown}) {
+      Sprite picture = FansImageOf(downloads, partyIndex, type);
+      if (picture.starts_with('/')) pictures.push_back(std::move(picture));
+    }
+  };
+  for (const BadgeGroup& group : groups) {
+    for (const UserScene& party : group.parties)
+      add(party.sceneID, PictureTypeOf(party));
+  }
+  add(SettingsManager::VIP_BUNDLE,
+      IsVipLoungeOpen(context) ? ImageType::FullParty : ImageType::EmptyParty);
+  return pictures;
 }
 
 void FansPartyRow::SetVipLounge() {
   _partyIndex = SettingsManager::VIP_BUNDLE;
-  const bool isOpen = Get<DataModeManager>().GetCurrentMode() == PlatformMode::VIP;
+  const bool isOpen = IsVipLoungeOpen(*this);
   BuildFrame(isOpen);
   if (!isOpen) return SetLockedState(ImageType::EmptyParty);
   ShowPicture(ImageType::FullParty);
@@ -115,14 +147,17 @@ void FansPartyRow::SetPictureTappable(bool tappable) {
 }
 
 Sprite FansPartyRow::GetFansImage(ImageType type) const {
-  const auto& downloads = Get<AssetDownloader>();
+  return FansImageOf(Get<AssetDownloader>(), _partyIndex, type);
+}
+
+Sprite FansPartyRow::FansImageOf(const AssetDownloader& downloads, int partyIndex, ImageType type) {
   if (type == ImageType::FullParty) {
     const Sprite screenshot =
-        downloads.GetAssetFromResources(PartyScreenshotName(_partyIndex), false);
+        downloads.GetAssetFromResources(PartyScreenshotName(partyIndex), false);
     if (!screenshot.empty()) return screenshot;
   }
-  const std::string path = kImagePrefixes[static_cast<size_t>(type)] + std::to_string(_partyIndex);
-  if (!IsBuiltIn(_partyIndex)) return downloads.GetAssetFromResources(path, false);
+  const std::string path = kImagePrefixes[static_cast<size_t>(type)] + std::to_string(partyIndex);
+  if (!IsBuiltIn(partyIndex)) return downloads.GetAssetFromResources(path, false);
   return type == ImageType::Name ? path : Sprite();
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/draw/image.h"
 
 namespace mm {
 
+class AssetDownloader;
 class Button;
+struct BadgeGroup;
 struct UserScene;
 
 // One row of the fans screen: a party's name and picture, and below them its progress or the
@@ -23,9 +26,18 @@ class FansPartyRow : public Node {
   // own after the row's: one to read the party's layout, one to build from it. Nothing for the
   // other rows.
   Task<> ShowMiniature();
+  // The downloaded pictures that the rows of these parties and the VIP lounge's row show, by their
+  // paths.
+  static std::vector<Sprite> DownloadedPictures(const Object& context,
+                                                const std::vector<BadgeGroup>& groups);
 
  private:
   enum class ImageType { Name, FullParty, EmptyParty, LockedParty };
+
+  static ImageType PictureTypeOf(const UserScene& party);
+  static bool IsVipLoungeOpen(const Object& context);
+  // Empty until the picture has been downloaded.
+  static Sprite FansImageOf(const AssetDownloader& downloads, int partyIndex, ImageType type);
 
   void BuildFrame(bool isOpen);
   void ShowPicture(ImageType type);
@@ -36,7 +48,6 @@ class FansPartyRow : public Node {
   Task<> RedrawOnceDownloaded(ImageType type);
   void ShowTasksProgress();
   void SetVIPPlace(int place);
-  // Empty until the picture has been downloaded.
   Sprite GetFansImage(ImageType type) const;
   void OpenFinishedParty();
   void SceneLoaded();

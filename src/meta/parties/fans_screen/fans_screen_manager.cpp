@@ -44,8 +44,10 @@ void FansScreenManager::OnStart() {
 }
 
 void FansScreenManager::SetFansData() {
+  std::vector<BadgeGroup> groups = Get<PartyFansManager>().GetScenesOrderedByBadges();
+  FindPicturesAhead(groups);
   _building.Stop();
-  _building = BuildColumn();
+  _building = BuildColumn(std::move(groups));
   if (Get<PartyFansManager>().GetNewLeagueStartedIcon() &&
       Find<PartyManager>()->CurrentPartyId() > kFirstPartyId) {
     Scenes().Load("WeekOverPopup");

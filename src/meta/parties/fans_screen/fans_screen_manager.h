@@ -48,7 +48,8 @@ class FansScreenManager : public Scene {
   void BuildControls();
   void OnStart() override;
   void Update() override;
-  Task<> BuildColumn();
+  void FindPicturesAhead(const std::vector<BadgeGroup>& groups);
+  Task<> BuildColumn(std::vector<BadgeGroup> groups);
   Task<> AddGroup(BadgeGroup group);
   void HideScreen() { _mainObject->SetActive(false); }
   bool IsTallEnoughToScroll() const;

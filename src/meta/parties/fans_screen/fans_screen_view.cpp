@@ -1,6 +1,13 @@
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "account/profile/change_name_and_picture_popup.h"
+#include "core/settings/badge.h"
+#include "core/settings/settings_manager.h"
+#include "engine/draw/picture_library.h"
 #include "home/layout/safe_area.h"
 #include "kit/kit.h"
 #include "meta/parties/badges/fans_rank_panel.h"
@@ -19,6 +26,10 @@ constexpr float kColumnTop = 50;
 // The space after the VIP lounge, which gives way to show the last rank's panel whole.
 constexpr float kColumnEnd = 200;
 constexpr float kShortestColumnEnd = 40;
+// The folders of the pictures of the rows and of the shipped parties' miniatures, but for each
+// party's own.
+constexpr std::array<std::string_view, 4> kRowFolders{"fans", "Badges", "parties/props",
+                                                      "parties/decor"};
 
 }  // namespace
 
@@ -61,10 +72,20 @@ void FansScreenManager::BuildControls() {
   _header->RankClicked.Subscribe(*this, [this] { OpenBadgePopup(); });
 }
 
-Task<> FansScreenManager::BuildColumn() {
+// Each row's downloaded pictures, read whole and checked, took a third of its frame on the main
+// thread, and a miniature's props nearly half of its frame: the column's short wait gives a worker
+// time to find them first.
+void FansScreenManager::FindPicturesAhead(const std::vector<BadgeGroup>& groups) {
+  std::vector<std::string> folders(kRowFolders.begin(), kRowFolders.end());
+  for (int party = 1; party <= SettingsManager::LAST_PREFAB_ON_CLIENT_ID; ++party)
+    folders.push_back(fmt::format("parties/party_{}", party));
+  Pictures().FindAhead(std::move(folders), FansPartyRow::DownloadedPictures(*this, groups));
+}
+
+Task<> FansScreenManager::BuildColumn(std::vector<BadgeGroup> groups) {
   co_await WaitSeconds(kColumnDelay);
   _partiesVbox->DestroyChildren();
-  for (const BadgeGroup& group : Get<PartyFansManager>().GetScenesOrderedByBadges()) {
+  for (const BadgeGroup& group : groups) {
     co_await AddGroup(group);
   }
   _partiesVbox->Add<FansRankPanel>().SetVip("Vip Lounge");
