@@ -84,6 +84,23 @@ TEST_F(FirstFrameAhead, TheNextRunStartsWhatTheFirstFrameDrewWithBeforeItsWindow
   EXPECT_EQ(ReadFile(ListFile()), kept);
 }
 
+TEST_F(FirstFrameAhead, WhatWasStartedAheadIsOnItsPageOnceTheWindowIsTaken) {
+  RunShowingTheFloor();
+
+  Run next(folder);
+  PictureLibrary& pictures = next.app.Pictures();
+  // The budget's clock stands still, so the renderer waits for the floor however busy the
+  // machine is.
+  static constexpr FrameBudget::Clock::time_point kStopped{};
+  next.app.Budget().UseClock([] { return kStopped; });
+  pictures.StartAhead();
+  next.app.Drawing().Attach(window);
+  const std::shared_ptr<PictureAsset> floor = pictures.Require(kFloor);
+  ASSERT_TRUE(floor);
+  EXPECT_FALSE(floor->rasters.empty()) << "the first frame would upload it";
+  EXPECT_TRUE(pictures.IsIdle());
+}
+
 // The list is the player's file, which a full disk or a stray write may leave in any state.
 TEST_F(FirstFrameAhead, ALineThatNamesNoPictureOrNoSizeOfItIsLeftOut) {
   WriteFileAtomically(ListFile(),

@@ -228,6 +228,12 @@ void PictureLibrary::ReserveUnderway() {
     _app.Drawing().ReserveTexture(request.asset->naturalSize * ScaleOf(request.level));
 }
 
+void PictureLibrary::ShowStartedAhead(Clock::time_point end) {
+  for (const PendingRaster& raster : _pending)
+    _app.Budget().Await(raster.bitmap, end);
+  TakeFinished(Taking::All);
+}
+
 void PictureLibrary::StartAheadAt(const std::shared_ptr<PictureAsset>& asset, int level) {
   asset->underway.insert(level);
   // Awaited as though the first frame had asked, since it will most likely find nothing else.

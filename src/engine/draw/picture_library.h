@@ -101,6 +101,10 @@ class PictureLibrary {
   // Reserves the textures of the rasters under way, such as those that `StartAhead` started before
   // there was a renderer to reserve them in.
   void ReserveUnderway();
+  // Once the renderer has the window: waits until `end` at the latest for the rasters under way,
+  // such as those that `StartAhead` started, and shows all that is ready, so that the first frame
+  // finds them on their pages.
+  void ShowStartedAhead(Clock::time_point end);
   // Starts a frame's batching: shows the rasters that are ready but the large ones that have a
   // stand-in, which wait for `TakeReady` once the frame is presented, and goes on with those put
   // off.

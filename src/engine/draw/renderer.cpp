@@ -97,6 +97,17 @@ void Renderer::Attach(Window& window) {
   _disc = Upload(SmoothDisc());
   _painter = std::make_unique<Painter>(_renderer, *_white, *_disc);
   _isFirstFrame = true;
+  ShowStartedAhead();
+}
+
+// Handing the first screen's rasters to their pages took a millisecond of the first frame's
+// batching. Those started while the window opened are handed over here instead, waiting for them
+// as that frame would have: the two waits share one frame's budget.
+void Renderer::ShowStartedAhead() {
+  const FrameBudget& budget = _app.Budget();
+  const auto start = budget.Now();
+  _app.Pictures().ShowStartedAhead(start + FrameBudget::kWaitsEndBy);
+  _waitedBeforeFirstFrame = budget.Now() - start;
 }
 
 std::shared_ptr<Region> Renderer::Upload(const Bitmap& bitmap) {
@@ -243,10 +254,14 @@ int Renderer::BatchFrame() {
   const auto batchTime = budget.Now() - batchStart;
   // A picture that is ready in a frame's time shows in this frame rather than pops in the next. A
   // window that shows nothing yet has nothing to keep moving, so its first frame waits for all that
-  // is left of its budget. Neither waits past the budget, which a long frame has spent already,
-  // nor batches again when that would make the frame longer still: those show in the next.
+  // is left of its budget, less what taking the window waited. Neither waits past the budget,
+  // which a long frame has spent already, nor batches again when that would make the frame longer
+  // still: those show in the next.
   const bool isFirstFrame = std::exchange(_isFirstFrame, false);
-  const auto waitEnd = isFirstFrame ? budget.WaitEnd() : budget.WaitEnd(kPicturePatience);
+  const auto waitEnd =
+      isFirstFrame
+          ? std::max(budget.WaitEnd() - std::exchange(_waitedBeforeFirstFrame, {}), budget.Now())
+          : budget.WaitEnd(kPicturePatience);
   const auto waitStart = FrameBudget::Clock::now();
   const FrameCosts::Milliseconds uploadedBefore = _costs.uploading;
   bool hasNew = isFirstFrame ? pictures.FinishNew(waitEnd) : pictures.AwaitNew(waitEnd);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/frame_budget.h"
 #include "engine/core/waits.h"
 #include "engine/draw/atlas.h"
 #include "engine/draw/draw_list.h"
@@ -95,6 +96,7 @@ class Renderer {
     Painter::Mark mark;
   };
 
+  void ShowStartedAhead();
   int FinishFrame(bool isWhole);
   void PrepareWholeFrame();
   int BatchFrame();
@@ -120,6 +122,9 @@ class Renderer {
   std::vector<ReadBackRequest> _readBacks;
   Capture _capture;
   bool _isFirstFrame = true;
+  // How long taking the window waited for the rasters started ahead, which the first frame's waits
+  // then have less of their budget for.
+  FrameBudget::Clock::duration _waitedBeforeFirstFrame{};
   // Whether the heap's free pages are handed back once the frame is presented.
   bool _returnsFreePages = false;
   // The node that hid the whole canvas in the frame batched last: the items under it are likely
