@@ -22,7 +22,7 @@ void OpenLibrariesAhead();
 // on the main thread, and the levels, which a level's first frame counts and reads there.
 void ReadAheadShippedFiles(Platform& platform);
 // Done there once the app is made: opens the typefaces with which the main thread lays out words
-// and finds emoji.
+// and finds emoji, and measures the characters that most words are made of.
 void OpenFontsAhead(App& app);
 // Done there after the typefaces are open: starts the rasters of the first screen and opens the
 // faces of its characters, which its first frame would otherwise wait for.

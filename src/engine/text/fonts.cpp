@@ -17,6 +17,8 @@ constexpr const char* kEmojiFile = "/usr/share/fonts/truetype/noto/NotoColorEmoj
 // The one size that the emoji font has.
 constexpr int kEmojiPoints = 109;
 constexpr int kMeasuringPixels = 500;
+// Printable ASCII.
+constexpr char32_t kFirstMeasuredAhead = U' ', kLastMeasuredAhead = U'~';
 constexpr SDL_Color kWhiteInk{255, 255, 255, 255};
 
 std::uint64_t KeyOf(Typeface typeface, char32_t character) {
@@ -56,8 +58,19 @@ TTF_Font* Fonts::Open(const char* file, int size) {
 void Fonts::OpenAhead() {
   try {
     OpenTextFacesAhead();
+    MeasureAhead();
     EmojiFace();
   } catch (const std::runtime_error&) {
+  }
+}
+
+// Measuring a character loads it from its face, 15 to 25 us the first time: the first word of the
+// splash, ten letters long, spent 0.14 ms of its first frame there. The letters, digits and signs
+// of plain ASCII, which nearly every word of the game is made of, are measured ahead.
+void Fonts::MeasureAhead() {
+  for (const Typeface typeface : {Typeface::Black, Typeface::Bold}) {
+    for (char32_t character = kFirstMeasuredAhead; character <= kLastMeasuredAhead; ++character)
+      Advance(typeface, character);
   }
 }
 

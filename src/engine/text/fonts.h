@@ -35,9 +35,9 @@ class Fonts {
 
   // The same typefaces, opened again for use on one other thread. Made and destroyed on this one.
   std::unique_ptr<Fonts> ForAnotherThread() const;
-  // Opens every face that measuring and finding emoji use, before the thread that will use this
-  // set takes it: opening one took up to 2 ms of a frame. A face that is not installed is left to
-  // fail where it is first used.
+  // Opens every face that measuring and finding emoji use, and measures the characters of most
+  // words, before the thread that will use this set takes it: opening one took up to 2 ms of a
+  // frame. A face that is not installed is left to fail where it is first used.
   void OpenAhead();
   // Opens the faces that draw words only, as a thread that rasterises characters needs them.
   void OpenTextFacesAhead();
@@ -55,6 +55,7 @@ class Fonts {
  private:
   explicit Fonts(std::shared_ptr<std::mutex> faceLock);
   _TTF_Font* Open(const char* file, int size);
+  void MeasureAhead();
 
   // The typeface set to a size; throws when it is not installed.
   _TTF_Font* Face(Typeface typeface, int pixels, int outlinePixels = 0);
