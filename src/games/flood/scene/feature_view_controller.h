@@ -14,7 +14,7 @@ class FeatureViewController {
   virtual ~FeatureViewController() = default;
 
   virtual FloodFeature& Feature() = 0;
-  // Makes the feature's views once the board is built; the level waits a frame after the last.
+  // Makes the feature's views once the board is built; the level waits a frame after each.
   virtual void LoadView() {}
   // The level's intro has gone and taps are about to count.
   virtual void OnLevelLoaded() {}

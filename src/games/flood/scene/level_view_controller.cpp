@@ -108,13 +108,16 @@ void LevelViewController::SetOuterBorders() {
   }
 }
 
+// The board's load and each feature's end with a frame's wait, so that each frame after the
+// level's build makes one loader's views and asks for their pictures.
 Task<> LevelViewController::LoadFeatures() {
   _board->LoadView(_level.GridSize, _geometry->Grid().cellSize, _rules->MarkedTiles(),
                    _rules->ShapeColor());
+  co_await WaitFrames();
   for (FeatureViewController* feature : _features.InOrder()) {
     feature->LoadView();
+    co_await WaitFrames();
   }
-  co_await WaitFrames();
   SetSorting(SortingOrder::DefaultSortingLayerName, SortingOrder::DefaultSortingOrder);
   SetUpTopBar();
 }
