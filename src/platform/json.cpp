@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace mm {
 namespace {
@@ -51,6 +52,12 @@ std::string JsonScalars::WriteDate(const DateTime& value) {
 bool JsonScalars::Read(const Json& json, Json& value) {
   value = json;
   return true;
+}
+
+void JsonFields::AppendName(std::string_view name) {
+  if (std::exchange(_hasMember, true)) *_text += ',';
+  json_text::AppendString(name, *_text);
+  *_text += ':';
 }
 
 void JsonFields::operator()(std::string_view name, bool& value) { Visit(name, value); }

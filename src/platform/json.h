@@ -37,6 +37,8 @@ template <typename T>
 bool ReadJson(const Json& json, T& value);
 template <typename T>
 Json WriteJson(const T& value);
+template <typename T>
+void AppendJson(const T& value, std::string& out);
 
 // The conversions that need no template.
 struct JsonScalars {
@@ -58,6 +60,9 @@ class JsonFields {
  public:
   static JsonFields Reader(const Json& source) { return JsonFields(&source, nullptr); }
   static JsonFields Writer(Json& target) { return JsonFields(nullptr, &target); }
+  // Appends each member's compact text to `text`, as `Writer` and `Json::Dump` would give it,
+  // without building the document: a long record list took twice as long through one.
+  static JsonFields TextWriter(std::string& text) { return JsonFields(nullptr, nullptr, &text); }
 
   void operator()(std::string_view name, bool& value);
   void operator()(std::string_view name, int& value);
@@ -74,20 +79,29 @@ class JsonFields {
   bool Failed() const { return _failed; }
 
  private:
-  JsonFields(const Json* source, Json* target) : _source(source), _target(target) {}
+  JsonFields(const Json* source, Json* target, std::string* text = nullptr)
+      : _source(source), _target(target), _text(text) {}
 
   template <typename T>
   void Visit(std::string_view name, T& value) {
-    if (_target) {
+    if (_text) {
+      AppendName(name);
+      AppendJson(value, *_text);
+    } else if (_target) {
       _target->Set(name, WriteJson(value));
     } else if (const Json* member = _source->Find(name)) {
       _failed |= !ReadJson(*member, value);
     }
   }
 
+  // The separator before every member but the first, then the member's name.
+  void AppendName(std::string_view name);
+
   const Json* _source;
   Json* _target;
+  std::string* _text;
   bool _failed = false;
+  bool _hasMember = false;
 };
 
 namespace json_detail {
@@ -196,6 +210,56 @@ Json WriteJson(const T& value) {
   }
 }
 
+// The compact text of `WriteJson(value).Dump()`, byte for byte, appended without the document.
+// Each branch is WriteJson's, in its order. A record names each of its members once: of two of one
+// name, the document would keep the last in the place of the first.
+template <typename T>
+void AppendJson(const T& value, std::string& out) {
+  if constexpr (std::is_same_v<T, DateTime>) {
+    json_text::AppendString(JsonScalars::WriteDate(value), out);
+  } else if constexpr (std::is_same_v<T, Json>) {
+    json_text::AppendCompact(value, out);
+  } else if constexpr (std::is_same_v<T, std::string> ||
+                       (!json_detail::Scalar<T> && std::is_convertible_v<T, std::string_view>)) {
+    json_text::AppendString(value, out);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    out += value ? "true" : "false";
+  } else if constexpr (json_detail::Scalar<T>) {
+    json_text::AppendCompact(Json(value), out);
+  } else if constexpr (json_detail::Optional<T> || json_detail::Pointer<T>) {
+    if (value) {
+      AppendJson(*value, out);
+    } else {
+      out += "null";
+    }
+  } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
+    json_text::AppendCompact(Json(static_cast<int64_t>(value)), out);
+  } else if constexpr (json_detail::Record<T>) {
+    out += '{';
+    JsonFields fields = JsonFields::TextWriter(out);
+    // One Fields function serves both directions; a writer changes nothing.
+    const_cast<T&>(value).Fields(fields);
+    out += '}';
+  } else if constexpr (json_detail::Map<T>) {
+    out += '{';
+    for (const auto& [key, element] : value) {
+      if (&key != &value.begin()->first) out += ',';
+      json_text::AppendString(WriteJson(key).AsString(), out);
+      out += ':';
+      AppendJson(element, out);
+    }
+    out += '}';
+  } else {
+    out += '[';
+    bool isFirst = true;
+    for (const auto& element : value) {
+      if (!std::exchange(isFirst, false)) out += ',';
+      AppendJson<typename T::value_type>(element, out);
+    }
+    out += ']';
+  }
+}
+
 template <typename T>
 Json Json::From(const T& value) {
   return WriteJson(value);
@@ -210,7 +274,9 @@ std::optional<T> Json::As() const {
 
 template <typename T>
 std::string ToJson(const T& value) {
-  return WriteJson(value).Dump();
+  std::string text;
+  AppendJson(value, text);
+  return text;
 }
 
 // Nothing when the document is null or does not fit T; `error` then says so.

@@ -149,6 +149,10 @@ char* AppendEscape(unsigned char c, char* write) {
   return write;
 }
 
+}  // namespace
+
+namespace json_text {
+
 // Text of ASCII alone, as the first event of a session carries the stored preferences whole, is
 // escaped here, measured first and written in place: through the library, which copies it into a
 // document of its own and reads it as UTF-8, it took half as long again. Any other text goes
@@ -209,7 +213,7 @@ void AppendCompact(const Json& json, std::string& out) {
   }
 }
 
-}  // namespace
+}  // namespace json_text
 
 std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
   JsonBuilder builder;
@@ -221,7 +225,7 @@ std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
 std::string Json::Dump(int indent) const {
   if (indent < 0) {
     std::string text;
-    AppendCompact(*this, text);
+    json_text::AppendCompact(*this, text);
     return text;
   }
   return ToDocument(*this).dump(indent, ' ', false, Document::error_handler_t::replace);

@@ -109,4 +109,15 @@ struct JsonMember {
   bool operator==(const JsonMember& other) const = default;
 };
 
+// The pieces of the compact text that `Json::Dump` writes, for a writer that goes from records
+// straight to text without building the document first.
+namespace json_text {
+
+// A string, quoted and escaped.
+void AppendString(std::string_view text, std::string& out);
+// A value and all that it holds.
+void AppendCompact(const Json& json, std::string& out);
+
+}  // namespace json_text
+
 }  // namespace mm

@@ -174,7 +174,8 @@ TEST_F(PartyBundles, TheStoredPartiesFollowEveryWriterAndKeepWhatTheyHold) {
 }
 
 // A write keeps the text of each party that has not changed since the last, and what it stores is
-// still the whole list's own text, whatever changed: one task, a party, the list's length.
+// still the whole list's own text, whatever changed: one task, a party, the list's length. That
+// text, written straight from the records, is the one their document gives.
 TEST_F(PartyBundles, EachWriteStoresTheWholeListsText) {
   ReachParty3();
   Wait(1);
@@ -184,6 +185,7 @@ TEST_F(PartyBundles, EachWriteStoresTheWholeListsText) {
   const auto write = [&] {
     stored.Write(scenes);
     EXPECT_EQ(Prefs().GetString("user_scenes"), ToJson(scenes));
+    EXPECT_EQ(ToJson(scenes), WriteJson(scenes).Dump());
   };
   write();
   scenes[1].tasks[0].seen = !scenes[1].tasks[0].seen;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
+#include <set>
 
 namespace mm {
 namespace {
@@ -97,6 +99,60 @@ TEST(Json, CompactTextIsTheStandardOne) {
   EXPECT_EQ(Json(0.1f).Dump(), "0.1");
   EXPECT_EQ(Json(std::nan("")).Dump(), "null");
   EXPECT_EQ(Json::Object().Set("a\xff", "b").Dump(), "{\"a\uFFFD\":\"b\"}");
+}
+
+// Every kind of member, with the values whose text is easy to get wrong.
+struct Table {
+  struct Empty {
+    void Fields(JsonFields&) {}
+  };
+
+  bool flag = true;
+  int64_t big = -9223372036854775807 - 1;
+  std::vector<double> reals = {0.1, -0.0, 1e300, 1.5e-7, 2.0, std::nan("")};
+  std::vector<float> floats = {0.1f, 3.4e38f};
+  std::vector<std::string> texts = {"", "q\"t\\\b\f\n\r\t\x01\x7f/", "é 中", "a\xff"};
+  std::vector<DateTime> dates = {DateTime(), DateTime(2025, 3, 9, 14, 5).AddMilliseconds(20)};
+  Json raw = Json::Parse(R"({"x":[1,{"y":null}],"z":"w"})").value();
+  Suit suit = Suit::Spades;
+  std::optional<std::string> none;
+  std::unique_ptr<Hand> hand = std::make_unique<Hand>();
+  std::deque<Empty> empties = {Empty(), Empty()};
+  std::set<int> numbers = {3, -1};
+  std::map<std::string, std::vector<int>> named = {{"", {}}, {"b\"", {1}}, {"a", {2, 3}}};
+  std::map<int, bool> keyed = {{-4, true}, {7, false}};
+  std::vector<Hand> hands = std::vector<Hand>(2);
+  std::vector<int> nothing;
+
+  void Fields(JsonFields& f) {
+    f("flag", flag);
+    f("big", big);
+    f("reals", reals);
+    f("floats", floats);
+    f("texts", texts);
+    f("dates", dates);
+    f("raw", raw);
+    f("suit", suit);
+    f("none", none);
+    f("hand", hand);
+    f("empties", empties);
+    f("numbers", numbers);
+    f("named", named);
+    f("keyed", keyed);
+    f("hands", hands);
+    f("nothing", nothing);
+  }
+};
+
+TEST(Json, RecordsGoStraightToTheDocumentsText) {
+  Table table;
+  table.hand->partner = std::make_shared<Hand>();
+  table.hand->cards[Suit::Hearts] = {1};
+  table.hands[1].bid = 4;
+  EXPECT_EQ(ToJson(table), WriteJson(table).Dump());
+  EXPECT_EQ(ToJson(Table::Empty()), "{}");
+  EXPECT_EQ(ToJson(std::vector<Table>(2)), WriteJson(std::vector<Table>(2)).Dump());
+  EXPECT_EQ(ToJson(std::optional<Table>()), "null");
 }
 
 TEST(Json, AdHocDocuments) {
