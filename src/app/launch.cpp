@@ -10,6 +10,7 @@
 #include "app/wiring/live_events_of_modes.h"
 #include "app/wiring/tournament_games.h"
 #include "core/boot/entry.h"
+#include "core/data/stored_documents_read_ahead.h"
 #include "core/settings/cached_settings.h"
 #include "debug/debug_corner.h"
 #include "engine/audio/audio_mixer.h"
@@ -86,6 +87,10 @@ void PrepareFirstFrameAhead(App& app) {
 
 void ReadSettingsAhead(App& app) {
   app.Stage().Make<CachedSettingsReadAhead>(ReadCachedSettings(app.System().prefs));
+}
+
+void ReadStoredRecordsAhead(App& app) {
+  app.Stage().Make<StoredDocumentsReadAhead>(StoredDocumentsReadAhead::Read(app.System().prefs));
 }
 
 void ShowInWindow(App& app, Window& window) {

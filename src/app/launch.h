@@ -30,6 +30,9 @@ void PrepareFirstFrameAhead(App& app);
 // Done there once the app is made: reads the settings cached in the preferences, which the splash's
 // start would otherwise parse in its first frame.
 void ReadSettingsAhead(App& app);
+// Done there once the app is made: parses the largest records that the logic services read, all
+// in the frame that makes them, until the start-up ends.
+void ReadStoredRecordsAhead(App& app);
 // Gives the app the window to draw in, at the window's pace, and the sound device. The window must
 // outlive the app.
 void ShowInWindow(App& app, Window& window);

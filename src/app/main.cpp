@@ -41,6 +41,7 @@ PlatformAndApp MakePlatformAndApp(const LaunchOptions& options) {
   platform.transport = MakeTransport(platform);
   made.app = MakeApp(platform, options.windowSize.value_or(kSizeUntilOpened));
   ReadSettingsAhead(*made.app);
+  ReadStoredRecordsAhead(*made.app);
   OpenFontsAhead(*made.app);
   PrepareFirstFrameAhead(*made.app);
   return made;

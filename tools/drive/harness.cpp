@@ -81,6 +81,7 @@ void Harness::StartEmpty() {
   if (_options.prepare) _options.prepare(platform);
   _app = MakeApp(platform, _options.windowSize, _options.games);
   ReadSettingsAhead(*_app);
+  ReadStoredRecordsAhead(*_app);
   if (DrawsWhole()) {
     OpenFontsAhead(*_app);
     PrepareFirstFrameAhead(*_app);

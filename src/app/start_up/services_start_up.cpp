@@ -12,6 +12,7 @@
 #include "core/analytics/events_manager.h"
 #include "core/data/data_manager.h"
 #include "core/data/data_mode_manager.h"
+#include "core/data/stored_documents_read_ahead.h"
 #include "core/settings/experiment_service.h"
 #include "core/settings/platform_settings.h"
 #include "core/settings/settings_manager.h"
@@ -55,7 +56,13 @@ void ServicesStartUp::CheckForUnlockScene() {
   _stage.Get<SceneDataManager>().CheckForUnlockScene();
 }
 
-void ServicesStartUp::OnDataManagerReady() { _stage.Get<MusicManager>().OnDataManagerReady(); }
+void ServicesStartUp::OnDataManagerReady() {
+  // What the start-up has not read by now has changed since, or is read later as it is.
+  if (const Ref<StoredDocumentsReadAhead> ahead = _stage.Find<StoredDocumentsReadAhead>()) {
+    ahead->Destroy();
+  }
+  _stage.Get<MusicManager>().OnDataManagerReady();
+}
 
 void ServicesStartUp::StartAnalytics() {
   DataManager& hub = Hub();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/backend/json_serialization.h"
+#include "core/data/stored_documents_read_ahead.h"
 #include "engine/core/object.h"
 #include "platform/preferences.h"
 
@@ -17,7 +18,11 @@ namespace mm {
 template <typename T>
 std::optional<T> LoadJson(const Object& context, std::string_view key) {
   if (!context.Prefs().HasKey(key)) return std::nullopt;
-  return JsonSerializationOption::Deserialize<T>(context, context.Prefs().GetString(key));
+  const std::string text = context.Prefs().GetString(key);
+  if (const ParsedJson* parsed = FindReadAhead(context, key, text)) {
+    return JsonSerializationOption::Deserialize<T>(context, *parsed);
+  }
+  return JsonSerializationOption::Deserialize<T>(context, text);
 }
 
 template <typename T>
