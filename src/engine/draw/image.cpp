@@ -91,19 +91,34 @@ void Image::DrawIn(Painter& painter, const Rect& rect) {
   if (!_drawn || _fill <= 0 || OwnColor().a <= 0 || !painter.CanSee(rect) || !Asset()) return;
   if (rect.Size().x <= 0 || rect.Size().y <= 0) return;
   painter.SetAdditive(_additive);
-  _asset->slices&& _fillMode != FillMode::Clockwise ? DrawSliced(painter, rect)
-                                                    : DrawWhole(painter, rect);
+  IsSliced() ? DrawSliced(painter, rect) : DrawWhole(painter, rect);
 }
+
+void Image::AskForRaster(const Rect& rect, float pixelsPerUnit) {
+  if (!_drawn || _fill <= 0 || OwnColor().a <= 0 || !Asset()) return;
+  if (rect.Size().x <= 0 || rect.Size().y <= 0) return;
+  const Vec2 whole = WholeScaleWithin(rect);
+  const float unitsPerNaturalUnit =
+      IsSliced() ? SliceScaleWithin(rect) : std::max(whole.x, whole.y);
+  Pictures().Raster(_asset, pixelsPerUnit * unitsPerNaturalUnit);
+}
+
+bool Image::IsSliced() const { return _asset->slices && _fillMode != FillMode::Clockwise; }
 
 Rect Image::FilledArea(const Rect& rect) const {
   const Rect part = FilledPart(_fillMode, std::min(_fill, 1.f));
   return {rect.At(part.min), rect.At(part.max)};
 }
 
+Vec2 Image::WholeScaleWithin(const Rect& rect) const {
+  const Vec2 scale = rect.Size() / _asset->naturalSize;
+  if (_fit == ImageFit::Contain) return Vec2(std::min(scale.x, scale.y));
+  if (_fit == ImageFit::Cover) return Vec2(std::max(scale.x, scale.y));
+  return scale;
+}
+
 void Image::DrawWhole(Painter& painter, const Rect& rect) {
-  Vec2 scale = rect.Size() / _asset->naturalSize;
-  if (_fit == ImageFit::Contain) scale = Vec2(std::min(scale.x, scale.y));
-  if (_fit == ImageFit::Cover) scale = Vec2(std::max(scale.x, scale.y));
+  const Vec2 scale = WholeScaleWithin(rect);
   const Region* picture = RasterFor(painter, std::max(scale.x, scale.y));
   if (!picture) return;
   const Rect whole = Rect::Around(rect.Center(), _asset->naturalSize * scale);

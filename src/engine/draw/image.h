@@ -41,6 +41,9 @@ class Image : public Node {
   std::optional<Rect> SlicedMiddle() const;
   // Whether the picture has been drawn, from a raster of its own or one that stands in for it.
   bool HasRaster() const { return _raster != nullptr; }
+  // Asks for the raster with which the picture would be drawn in that rectangle of its own space,
+  // at that many pixels per unit, without drawing it (`RastersAhead`).
+  void AskForRaster(const Rect& rect, float pixelsPerUnit);
 
  protected:
   void OnStart() override { Asset(); }
@@ -55,6 +58,9 @@ class Image : public Node {
  private:
   PictureAsset* Asset() const;
   const Region* RasterFor(Painter& painter, float unitsPerNaturalUnit);
+  bool IsSliced() const;
+  // The scale from the picture's natural units to the node's, drawn whole in that rectangle.
+  Vec2 WholeScaleWithin(const Rect& rect) const;
   Rect FilledArea(const Rect& rect) const;
   float SliceScaleWithin(const Rect& rect) const;
   void DrawSliced(Painter& painter, const Rect& rect);

@@ -220,6 +220,7 @@ class Node : public Object {
  private:
   friend class DrawList;
   friend class InputRouter;
+  friend class RastersAhead;
   struct Span {
     float before, after;
   };

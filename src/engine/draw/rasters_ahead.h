@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/geometry.h"
+
+namespace mm {
+
+class Node;
+
+// Asks for the rasters of the pictures that a subtree would show, were it moved by `shift` on the
+// canvas, without drawing anything. A page that slides in brings a few more of its rows into view
+// in each frame of its motion, and every such frame waited for their pictures, uploaded them and
+// batched again; asked for as the slide starts, they are made on the workers together and are
+// there, or under way, when the rows come into view. The subtree's root may be faded out, as a page
+// out of sight is: it is asked for as it will show.
+class RastersAhead {
+ public:
+  static void Ask(Node& root, Vec2 shift);
+
+ private:
+  // Where a node would be drawn, with what it inherits.
+  struct Place {
+    Transform transform;
+    Rect rect;
+    float alpha = 1;
+    float restingScale = 1;
+    // The part of the canvas that the clips over the node leave.
+    Rect window;
+  };
+
+  RastersAhead(Rect canvas, float pixelsPerCanvasUnit)
+      : _canvas(canvas), _pixelsPerCanvasUnit(pixelsPerCanvasUnit) {}
+
+  void Visit(Node& node, const Place& parent) const;
+  void AskFor(Node& node, const Place& place) const;
+
+  Rect _canvas;
+  float _pixelsPerCanvasUnit;
+};
+
+}  // namespace mm

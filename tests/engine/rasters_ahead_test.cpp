@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/draw/image.h"
+#include "engine/draw/picture_library.h"
+#include "engine/draw/rasters_ahead.h"
+#include "engine/draw/renderer.h"
+#include "tests/engine/offscreen_app.h"
+
+namespace mm {
+namespace {
+
+constexpr float kCanvasWidth = 540;
+
+// A page out of sight to the right, faded out as the pager leaves it, with a picture that shows at
+// rest and one that its clip holds out of the canvas.
+class RastersAheadTest : public OffscreenApp {
+ protected:
+  RastersAheadTest() {
+    page.Stretch();
+    page.SetX(kCanvasWidth);
+    page.SetAlpha(0);
+    Node& list = Placed(page.Add(), {.at = {0, -100}, .width = 400, .height = 300});
+    list.ClipChildren();
+    Placed(list.Add<Image>(kShown), {.at = {0, 50}, .width = 90, .height = 90});
+    Placed(list.Add<Image>(kClipped), {.at = {0, 600}, .width = 90, .height = 90});
+  }
+
+  std::shared_ptr<PictureAsset> Asset(const Sprite& path) { return app.Pictures().Require(path); }
+
+  // Two faces from U+1F600 on.
+  const Sprite kShown = "emoji:\xF0\x9F\x98\x80", kClipped = "emoji:\xF0\x9F\x98\x81";
+  Node& page = stage.Add();
+};
+
+// The frames of the slide then find what they draw made, at the size they draw it, and nothing
+// that no frame shows is made.
+TEST_F(RastersAheadTest, APageAskedForAheadShowsWithTheRastersMadeForIt) {
+  app.Drawing().DrawFrame();
+  RastersAhead::Ask(page, {-kCanvasWidth, 0});
+  app.Pictures().WaitForAll();
+  EXPECT_EQ(Asset(kShown)->rasters.size(), 1u);
+  EXPECT_TRUE(Asset(kClipped)->rasters.empty());
+
+  app.Pictures().ResetTally();
+  page.SetX(0);
+  page.SetAlpha(1);
+  app.Drawing().DrawFrame();
+  EXPECT_EQ(app.Pictures().Tally().made, 0) << "made again at another size";
+  EXPECT_TRUE(app.Pictures().IsIdle());
+  EXPECT_EQ(Asset(kShown)->rasters.size(), 1u);
+}
+
+}  // namespace
+}  // namespace mm
