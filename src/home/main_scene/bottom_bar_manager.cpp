@@ -60,6 +60,7 @@ void BottomBarManager::OnToggleOn(MainTabs tab) {
   // Only now, so that a step which follows at once knows that it must fetch the player home.
   if (_isOnboarding) OnOnboardingPressed();
   RunPressHandler(tab);
+  _pager->AskAheadForPictures(tab);
   SendScreenEvent(tab, previous);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/draw/rasters_ahead.h"
 #include "kit/kit.h"
 
 namespace mm {
@@ -32,6 +33,16 @@ void ScreenPager::Build() {
 
 void ScreenPager::GoToScreen(MainTabs tab) {
   if (std::exchange(_target, tab) != tab) TargetChanged.Raise(tab);
+}
+
+// The pages between pass over the whole screen on the way.
+void ScreenPager::AskAheadForPictures(MainTabs tab) {
+  const int shown = static_cast<int>(std::lround(_position)), target = static_cast<int>(tab);
+  const int step = target < shown ? -1 : 1;
+  for (int index = shown + step; index != target + step; index += step) {
+    Node& page = *_pages[index];
+    RastersAhead::Ask(page, {-page.Position().x, 0});
+  }
 }
 
 void ScreenPager::ToggleInteraction(bool interactable) {

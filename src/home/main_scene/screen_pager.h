@@ -22,6 +22,10 @@ class ScreenPager : public Node {
   IMainScreen& ScreenOf(MainTabs tab) const { return *_mainScreens[static_cast<int>(tab)]; }
 
   void GoToScreen(MainTabs tab);
+  // Asks for the pictures that the tab's screen, and those on the way to it, show at rest, as they
+  // are about to slide in, so that the frames of the motion find them made rather than each wait
+  // for the rows that it brings in.
+  void AskAheadForPictures(MainTabs tab);
   void ForceMoveHome() { GoToScreen(MainTabs::Home); }
   // Whether the player may drag. Turning it off lets go of a drag under way.
   void ToggleInteraction(bool interactable);
