@@ -6,14 +6,14 @@
 #include <functional>
 
 #include "platform/preferences.h"
+#include "tests/support/stored_texts.h"
 
 namespace mm {
 namespace {
 
 TEST(CachedSettingsReadAhead, IsTakenOnceAndOnlyWhileThePreferencesHoldWhatWasRead) {
   Preferences prefs;
-  prefs.SetString("user_settings", R"({"default_pack": 7})");
-  prefs.SetString("user_games", "{rubbish");
+  StoreTexts(prefs, {{"user_settings", R"({"default_pack": 7})"}, {"user_games", "{rubbish"}});
   const auto readAhead = [&] { return CachedSettingsReadAhead(ReadCachedSettings(prefs)); };
 
   CachedSettingsReadAhead unchanged = readAhead();

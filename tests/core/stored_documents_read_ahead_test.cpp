@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/preferences.h"
+#include "tests/support/stored_texts.h"
 
 namespace mm {
 namespace {
 
 TEST(StoredDocumentsReadAhead, GivesADocumentOnlyForTheTextThatItWasParsedFrom) {
   Preferences prefs;
-  prefs.SetString("user_games", R"([{"game_id": 8}])");
-  prefs.SetString("levels_system", "{rubbish");
-  prefs.SetString("unlisted_key", "[1]");
+  StoreTexts(prefs, {{"user_games", R"([{"game_id": 8}])"},
+                     {"levels_system", "{rubbish"},
+                     {"unlisted_key", "[1]"}});
   const StoredDocumentsReadAhead ahead(StoredDocumentsReadAhead::Read(prefs));
 
   const ParsedJson* games = ahead.Find("user_games", R"([{"game_id": 8}])");
