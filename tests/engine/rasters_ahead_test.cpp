@@ -52,5 +52,18 @@ TEST_F(RastersAheadTest, APageAskedForAheadShowsWithTheRastersMadeForIt) {
   EXPECT_EQ(Asset(kShown)->rasters.size(), 1u);
 }
 
+// A panel waiting beside the screen is itself a picture, under those that it holds.
+TEST_F(RastersAheadTest, APictureAtTheRootIsAskedForWithWhatItHolds) {
+  const float aside = 4 * kCanvasWidth;
+  auto& panel = Placed(stage.Add<Image>(kClipped), {.at = {aside, 0}, .width = 90, .height = 90});
+  Placed(panel.Add<Image>(kShown), {.width = 40, .height = 40});
+  app.Drawing().DrawFrame();
+  EXPECT_TRUE(Asset(kClipped)->rasters.empty());
+  RastersAhead::Ask(panel, {-aside, 0});
+  app.Pictures().WaitForAll();
+  EXPECT_EQ(Asset(kClipped)->rasters.size(), 1u);
+  EXPECT_EQ(Asset(kShown)->rasters.size(), 1u);
+}
+
 }  // namespace
 }  // namespace mm

@@ -32,6 +32,7 @@ void RastersAhead::Ask(Node& root, Vec2 shift) {
   for (const Node* node = &root; node; node = node->Parent())
     place.restingScale *= node->_unitScale;
   root.SettleLayout();
+  asking.AskFor(root, place);
   for (Node* child : root._children)
     asking.Visit(*child, place);
 }

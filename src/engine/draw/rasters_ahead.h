@@ -11,7 +11,7 @@ class Node;
 // in each frame of its motion, and every such frame waited for their pictures, uploaded them and
 // batched again; asked for as the slide starts, they are made on the workers together and are
 // there, or under way, when the rows come into view. The subtree's root may be faded out, as a page
-// out of sight is: it is asked for as it will show.
+// out of sight is: it is asked for as it will show, its own picture with the rest.
 class RastersAhead {
  public:
   static void Ask(Node& root, Vec2 shift);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/data/data_manager.h"
+#include "engine/draw/rasters_ahead.h"
 #include "home/layout/tablet_adapters.h"
 #include "home/widgets/badge_with_flag.h"
 #include "hosting/decor/character.h"
@@ -27,6 +28,8 @@ constexpr int kLeadInMs = 500;
 constexpr int kChallengeLeadInMs = 2000;
 constexpr int kShownMs = 2250;
 constexpr int kLeadOutMs = 500;
+// Past the frames that load the level's overlay, well before the panel slides in.
+constexpr float kAskAheadSeconds = 0.1f;
 
 }  // namespace
 
@@ -99,8 +102,23 @@ void GoalPanelManager::UpdateDifficultyImage(LEVEL_DIFFICULTY difficulty) {
                           {.name = "DifficultyBadge", .anchor = Anchor::Bottom, .at = {0, 44}}));
 }
 
+// The panel waits beside the screen, where nothing of it is drawn, so the frame in which it first
+// slides in would wait for all of its pictures, upload them and batch the scene again. Asked for
+// during the lead-in, a part a frame, they are made on the workers and uploaded a few at a time.
+Task<> GoalPanelManager::AskAheadForPictures() {
+  co_await WaitSeconds(kAskAheadSeconds);
+  const Vec2 shift{-initLevelContainer->Position().x, 0};
+  std::vector<Ref<Node>> parts(initLevelContainer->Children().begin(),
+                               initLevelContainer->Children().end());
+  for (const Ref<Node>& part : parts) {
+    if (part.IsAlive()) RastersAhead::Ask(*part, shift);
+    co_await WaitFrames();
+  }
+}
+
 Task<> GoalPanelManager::Show() {
   Animate(*bgImage).FadeTo(kDimAlpha, kDimInSeconds);
+  AskAheadForPictures();
   co_await WaitMs(Get<PlatformGames>().IsFriendChallenge ? kChallengeLeadInMs : kLeadInMs);
   Audio().PlayOneShot("top_bar/intro_in");
   Animate(*initLevelContainer).MoveXTo(0, kSlideInSeconds).SetEase(Ease::OutBack);

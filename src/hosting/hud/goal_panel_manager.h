@@ -23,6 +23,7 @@ class GoalPanelManager : public Node {
   void ShowCharacter();
   void AdjustFriendsChallengeStyle();
   void UpdateDifficultyImage(LEVEL_DIFFICULTY difficulty);
+  Task<> AskAheadForPictures();
 
   Ref<Node> bgImage, initLevelContainer, _board, _inside;
 };
