@@ -1,4 +1,7 @@
+#include "engine/draw/image.h"
+#include "engine/draw/picture_library.h"
 #include "hosting/flow/popups_manager.h"
+#include "hosting/hud/goal_panel_manager.h"
 #include "tests/hosting/hosting_test.h"
 
 namespace mm {
@@ -20,6 +23,26 @@ class Hud : public HostingTest {
   Ref<GamesHUDManager> hud;
   std::string events;
 };
+
+using GoalIntro = HostingTest;
+
+// The panel waits beside the screen before it slides in, where no frame draws it: the frame that
+// first did would wait for every one of its pictures at once.
+TEST_F(GoalIntro, ThePanelsPicturesAreMadeBeforeItSlidesIn) {
+  constexpr float kWithinLeadIn = 0.35f;
+  app.EnableDrawing();
+  Launch();
+  ASSERT_TRUE(app.WaitFor([&] { return app.Find<GoalPanelManager>().IsAlive(); }));
+  app.Wait(kWithinLeadIn);
+  PictureLibrary& pictures = app.Application().Pictures();
+  pictures.WaitForAll();
+  const std::vector<Image*> shown = app.Find<GoalPanelManager>()->FindAll<Image>();
+  ASSERT_FALSE(shown.empty());
+  for (const Image* image : shown) {
+    if (image->IsActiveInHierarchy())
+      EXPECT_FALSE(pictures.Require(image->GetSprite())->rasters.empty()) << image->GetSprite();
+  }
+}
 
 TEST_F(Hud, NewDataNeitherReplaysTheIntroNorDoublesTheEvents) {
   hud->SetData({}, 2, 3, 1);
