@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/content/asset_downloader.h"
 #include "core/content/injected_asset_loader.h"
 #include "core/settings/settings_manager.h"
@@ -52,6 +54,27 @@ TEST_F(PartyBundles, APartyNeedsItsBundleAndItsMetadata) {
   Wait(1);
   EXPECT_EQ(Settings().GetLastAvailableScene(), 4);
   EXPECT_TRUE(RequestsTo("/ios").empty());
+}
+
+// A party's status is read from the stored list as it stands, whoever changed it last and however.
+TEST_F(PartyBundles, APartysStatusFollowsEachChangeOfTheStoredList) {
+  StartHub();
+  Wait(3);
+  ASSERT_TRUE(Settings().GetBundleDownloadStatus(4));
+  std::vector<PartyBundle> rows =
+      *FromJson<std::vector<PartyBundle>>(Prefs().GetString("downloaded_parties"));
+  const auto party4 = std::ranges::find(rows, 4, &PartyBundle::party_id);
+  ASSERT_NE(party4, rows.end());
+
+  party4->bundle_downloaded = false;
+  Prefs().SetString("downloaded_parties", ToJson(rows));
+  EXPECT_FALSE(Settings().GetBundleDownloadStatus(4));
+  Settings().SetSuccessfulBundleDownload(4);
+  EXPECT_TRUE(Settings().GetBundleDownloadStatus(4));
+  // A damaged list is made again from the shipped one, which lists no party.
+  Prefs().SetString("downloaded_parties", "[{");
+  EXPECT_FALSE(Settings().GetBundleDownloadStatus(4));
+  EXPECT_TRUE(Settings().GetBundleDownloadStatus(2));
 }
 
 TEST_F(PartyBundles, TheCurrentPartyChangesItsArtOnlyWithAnAppUpdate) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,6 +114,7 @@ class SettingsManager : public Object {
   Task<> UpdateCurrentBundle();
   bool LoadStoredParty(int sceneID);
   BundleList Bundles() const;
+  std::optional<PartyBundle> FindStoredBundle(int sceneID) const;
   void ForgetMissingBundles();
   Task<bool> DownloadBundle(PartyBundle bundle);
   Task<bool> DownloadParty(PartyBundle bundle);
@@ -122,6 +124,12 @@ class SettingsManager : public Object {
   Task<> DownloadGamesAssets();
 
   std::unique_ptr<PlatformSettings> _settings;
+  // The stored bundle list as last parsed, and the text that it was parsed from.
+  struct ParsedBundles {
+    std::string text;
+    std::vector<PartyBundle> rows;
+  };
+  mutable std::optional<ParsedBundles> _parsedBundles;
 };
 
 }  // namespace mm

@@ -5,6 +5,7 @@
 #include "core/backend/async_http_client.h"
 #include "core/content/asset_downloader.h"
 #include "core/content/injected_asset_loader.h"
+#include "core/data/data_storage.h"
 #include "core/logging/wexa_logger.h"
 #include "core/settings/app_version_manager.h"
 #include "core/settings/bundle_list.h"
@@ -143,8 +144,25 @@ void SettingsManager::SetSuccessfulBundleDownload(int partyID) {
 
 bool SettingsManager::GetBundleDownloadStatus(int sceneID) const {
   if (IsBuiltInParty(sceneID)) return true;
-  const auto bundle = Bundles().Find(sceneID);
+  const auto bundle = FindStoredBundle(sceneID);
   return bundle && bundle->IsUsable();
+}
+
+// The stored list is parsed again only when its text has changed: each locked row of the fans
+// screen asks for its party's status in the frame that builds it, and each parse took a tenth of a
+// millisecond. Without a readable list, the list is made as any other read makes it.
+std::optional<PartyBundle> SettingsManager::FindStoredBundle(int sceneID) const {
+  if (!Prefs().HasKey(BundleList::kKey)) return Bundles().Find(sceneID);
+  std::string text = Prefs().GetString(BundleList::kKey);
+  if (!_parsedBundles || _parsedBundles->text != text) {
+    auto rows = LoadJson<std::vector<PartyBundle>>(*this, BundleList::kKey);
+    if (!rows) return Bundles().Find(sceneID);
+    _parsedBundles = ParsedBundles{std::move(text), std::move(*rows)};
+  }
+  const std::vector<PartyBundle>& rows = _parsedBundles->rows;
+  const auto row = std::ranges::find(rows, sceneID, &PartyBundle::party_id);
+  if (row == rows.end()) return std::nullopt;
+  return *row;
 }
 
 int SettingsManager::GetLastAvailableScene() const {
