@@ -20,6 +20,7 @@
 #include "meta/vip_board/leaderboard/small_gifts_outline.h"
 #include "meta/vip_board/leaderboard/vip_leaderboard.h"
 #include "meta/vip_board/leaderboard/vip_leaderboard_player.h"
+#include "meta/vip_board/leaderboard/vip_small_leaderboard.h"
 #include "platform/http.h"
 #include "tests/support/home_player.h"
 #include "tools/drive/home_modes.h"
@@ -186,19 +187,23 @@ TEST_F(BoardScreenTest, TheStandingsFetchOnlyThePicturesThatPlayersShow) {
   EXPECT_TRUE(game.Sees("\"<color=red>\""));
 }
 
-// The standings' button waits for the end of the opening, and closing leaves the first three.
+// The standings' button waits for the end of the opening, and closing leaves the first three. The
+// small standings, which the open window covers, come back as it closes.
 TEST_F(BoardScreenTest, TheStandingsOpenAndCloseByTheirAnimation) {
   OpenTheBoard();
   VipLeaderboard& standings = *game.Find<VipLeaderboard>();
   game.Tap("LeaderboardButton");
   EXPECT_FALSE(standings.OpenVipButton().IsInteractable());
+  EXPECT_TRUE(standings.SmallLeaderboard().IsVisible());
   game.Wait(3);
   EXPECT_TRUE(standings.OpenVipButton().IsInteractable());
+  EXPECT_FALSE(standings.SmallLeaderboard().IsVisible());
   const std::vector<VipLeaderboardPlayer*> rows = standings.FindAll<VipLeaderboardPlayer>();
   ASSERT_GT(rows.size(), 3u);
   EXPECT_TRUE(rows.back()->IsActiveSelf());
   game.Tap("LeaderboardClose");
   game.Wait(3);
+  EXPECT_TRUE(standings.SmallLeaderboard().IsVisible());
   EXPECT_TRUE(rows[2]->IsActiveSelf());
   EXPECT_FALSE(rows[3]->IsActiveSelf());
   EXPECT_FALSE(rows.back()->IsActiveSelf());

@@ -21,6 +21,8 @@ constexpr float kWindowHeight = 1560;
 // stands empty below its last row.
 constexpr float kListTop = 580;
 constexpr float kListBottom = -kWindowHeight / 2 + 40;
+// The window's pop as it opens, after which it stands at its full size.
+constexpr float kPopSeconds = 0.45f;
 
 }  // namespace
 
@@ -65,14 +67,17 @@ void VipLeaderboard::BuildPanel() {
 void VipLeaderboard::DefineClips() {
   auto& bridge = Make<VipLeaderboardAnimationBridge>(*this);
   Ref<VipLeaderboardAnimationBridge> events = bridge;
-  _animator->Define("closed", Clip().Active(*_panel, 0, false));
+  // The open window covers the small standings whole, which so need no gathering under it.
+  _animator->Define("closed", Clip().Active(*_panel, 0, false).Active(*_smallLeaderboard, 0, true));
   _animator->Define("open", Clip(0.9f)
                                 .Active(*_panel, 0, true)
-                                .Scale(*_window, kit::PopKeys(0, 0.45f))
+                                .Scale(*_window, kit::PopKeys(0, kPopSeconds))
+                                .Active(*_smallLeaderboard, kPopSeconds, false)
                                 .At(0.9f, [events] {
                                   if (events) events->EnableButton();
                                 }));
   _animator->Define("hide", Clip(0.45f)
+                                .Active(*_smallLeaderboard, 0, true)
                                 .At(0,
                                     [events] {
                                       if (events) events->CloseBoardWithAnimation();
