@@ -104,80 +104,57 @@ bool IsAscii(std::string_view text) {
   return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// How many characters the library writes for each of ASCII in a string: the character itself, a
-// backslash and a letter, or, for the other controls, their code.
-constexpr std::array<unsigned char, 128> kEscapedLength = [] {
-  std::array<unsigned char, 128> lengths{};
-  lengths.fill(1);
-  for (int c = 0; c < ' '; ++c)
-    lengths[c] = std::char_traits<char>::length("\\u001f");
-  for (const char c : {'"', '\\', '\b', '\f', '\n', '\r', '\t'})
-    lengths[c] = 2;
-  return lengths;
+// What the library writes for each character of ASCII but the controls that it writes as codes:
+// the character itself, or a backslash and a letter. The others have no short form (length 0).
+struct ShortForm {
+  std::array<char, 2> text;
+  unsigned char length;
+};
+
+constexpr std::array<ShortForm, 256> kShortForms = [] {
+  std::array<ShortForm, 256> forms{};
+  for (int c = ' '; c < 0x80; ++c)
+    forms[c] = {{static_cast<char>(c), '\0'}, 1};
+  constexpr std::pair<char, char> kLetters[] = {{'"', '"'},  {'\\', '\\'}, {'\b', 'b'}, {'\f', 'f'},
+                                                {'\n', 'n'}, {'\r', 'r'},  {'\t', 't'}};
+  for (const auto& [c, letter] : kLetters)
+    forms[static_cast<unsigned char>(c)] = {{'\\', letter}, 2};
+  return forms;
 }();
 
-char* AppendEscape(unsigned char c, char* write) {
-  constexpr char kHexDigits[] = "0123456789abcdef";
-  *write++ = '\\';
-  switch (c) {
-    case '"':
-      *write++ = '"';
-      break;
-    case '\\':
-      *write++ = '\\';
-      break;
-    case '\b':
-      *write++ = 'b';
-      break;
-    case '\f':
-      *write++ = 'f';
-      break;
-    case '\n':
-      *write++ = 'n';
-      break;
-    case '\r':
-      *write++ = 'r';
-      break;
-    case '\t':
-      *write++ = 't';
-      break;
-    default:
-      write = std::ranges::copy(std::string_view("u00"), write).out;
-      *write++ = kHexDigits[c >> 4];
-      *write++ = kHexDigits[c & 0xf];
+// Appends `text` quoted when each of its characters has a short form, and returns whether it did.
+// It is written in one pass, into room for the longest that it could take, both characters of
+// each form whatever its length: measuring first, and a branch on each character's length, which
+// missed on text thick with quotes such as JSON within JSON, took a third as long again.
+bool AppendShortForms(std::string_view text, std::string& out) {
+  const size_t start = out.size();
+  out.resize(start + 2 * text.size() + 2);
+  char* write = out.data() + start;
+  *write++ = '"';
+  bool hasOther = false;
+  for (const unsigned char c : text) {
+    const ShortForm& form = kShortForms[c];
+    hasOther |= form.length == 0;
+    write[0] = form.text[0];
+    write[1] = form.text[1];
+    write += form.length;
   }
-  return write;
+  *write++ = '"';
+  out.resize(hasOther ? start : write - out.data());
+  return !hasOther;
 }
 
 }  // namespace
 
 namespace json_text {
 
-// Text of ASCII alone, as the first event of a session carries the stored preferences whole, is
-// escaped here, measured first and written in place: through the library, which copies it into a
-// document of its own and reads it as UTF-8, it took half as long again. Any other text goes
-// through the library, which also mends what is not UTF-8.
+// Text of ASCII, as the first event of a session carries the stored preferences whole, is escaped
+// here: through the library, which copies it into a document of its own and reads it as UTF-8, it
+// took half as long again. Any other text, and one with a control that is written as its code,
+// goes through the library, which also mends what is not UTF-8.
 void AppendString(std::string_view text, std::string& out) {
-  if (!IsAscii(text)) {
-    out += LibraryText(Document(text));
-    return;
-  }
-  size_t length = 2;
-  for (const unsigned char c : text) {
-    length += kEscapedLength[c];
-  }
-  const size_t start = out.size();
-  out.resize(start + length);
-  char* write = out.data() + start;
-  *write++ = '"';
-  for (const unsigned char c : text) {
-    if (kEscapedLength[c] == 1) {
-      *write++ = static_cast<char>(c);
-    } else {
-      write = AppendEscape(c, write);
-    }
-  }
-  *write = '"';
+  if (IsAscii(text) && AppendShortForms(text, out)) return;
+  out += LibraryText(Document(text));
 }
 
 // The compact text that the library writes, written without first building the library's own
