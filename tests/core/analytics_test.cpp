@@ -113,6 +113,34 @@ TEST_F(Analytics, TenMinutesAwayStartANewSession) {
   EXPECT_EQ(sessionsAfter(70), 1);
 }
 
+// The server rebuilds an account from the stored texts that a session's first event carries, so
+// each must arrive as stored, in the compact text that a document of them writes.
+TEST_F(Analytics, ASessionsFirstEventCarriesTheStoredTextsAsStored) {
+  StartWithAccount();
+  const std::pair<const char*, std::string> kStored[] = {
+      {"vip_tournament", R"({"name":"a \"quoted\" \\ name"})"},
+      {"fan_timers", "tab\t, bell \x07, accented \xc3\xa9, broken \xff"}};
+  for (const auto& [key, text] : kStored) {
+    Prefs().SetString(key, text);
+  }
+  Application().EnterBackground();
+  Application().EnterForeground(70 * 60);
+  Wait(1);
+
+  const std::vector<Events> carried = Carried(RequestsTo("/events").back());
+  const auto session = std::ranges::find(carried, EVENT_TYPE::AUTH, &Events::key);
+  ASSERT_NE(session, carried.end());
+  const std::string snapshot = session->value.event_info.value_or("");
+  const std::optional<Json> members = Json::Parse(snapshot);
+  ASSERT_TRUE(members) << snapshot;
+  EXPECT_EQ(members->Dump(), snapshot);
+  EXPECT_EQ(members->Members().front().name, "available_games");
+  EXPECT_EQ(members->Members().back().name, "last_party_prefab");
+  EXPECT_EQ((*members)["vip_tournament"].AsString(), kStored[0].second);
+  EXPECT_EQ((*members)["fan_timers"].AsString(),
+            "tab\t, bell \x07, accented \xc3\xa9, broken \uFFFD");
+}
+
 TEST_F(Analytics, AStoredEventWithoutAnIdDoesNotBlockTheQueue) {
   StartWithAccount();
   Prefs().SetString("events", "[{}]");

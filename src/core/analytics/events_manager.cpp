@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "core/backend/async_http_client.h"
@@ -63,16 +64,25 @@ Events WexaAnalyticsEventsManager::MakeEvent(int eventType,
           .event_id = Rng().Uuid()};
 }
 
+// Written straight to text, as building the document first copied each stored text twice. The
+// party data's names are none of the stored keys, so each member is written once, in order.
 std::string WexaAnalyticsEventsManager::PreferenceSnapshotGetter(
     const PartyPrefabData& partyPrefabData) const {
-  Json snapshot = Json::Object();
+  std::string snapshot = "{";
+  const auto appendMember = [&snapshot](std::string_view name, std::string_view value) {
+    if (snapshot.size() > 1) snapshot += ',';
+    json_text::AppendString(name, snapshot);
+    snapshot += ':';
+    json_text::AppendString(value, snapshot);
+  };
   for (const char* key : kSnapshotKeys) {
-    snapshot.Set(key, Prefs().GetString(key));
+    appendMember(key, Prefs().GetString(key));
   }
   for (const auto& [name, value] : partyPrefabData) {
-    snapshot.Set(name, value);
+    appendMember(name, value);
   }
-  return snapshot.Dump();
+  snapshot += '}';
+  return snapshot;
 }
 
 bool WexaAnalyticsEventsManager::HasAccount() const { return Prefs().HasKey("user_id"); }
