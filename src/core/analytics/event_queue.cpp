@@ -1,17 +1,25 @@
 #include "core/analytics/event_queue.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string_view>
 
 namespace mm {
 
-std::vector<Events> EventQueue::All() const {
-  std::vector<Events> events;
+std::vector<std::string> EventQueue::Ids() const {
+  std::vector<std::string> ids;
   for (const Entry& entry : _entries) {
-    events.push_back(entry.event);
+    ids.push_back(entry.event.event_id);
   }
-  return events;
+  return ids;
+}
+
+std::optional<std::string> EventQueue::OldestIdOf(int key) const {
+  const auto oldest =
+      std::ranges::find(_entries, key, [](const Entry& entry) { return entry.event.key; });
+  if (oldest == _entries.end()) return std::nullopt;
+  return oldest->event.event_id;
 }
 
 std::string EventQueue::ToJsonArray() const {
@@ -24,16 +32,17 @@ std::string EventQueue::ToJsonArray() const {
   return text;
 }
 
-std::string EventQueue::ToJsonArray(const std::vector<Events>& events) const {
+std::string EventQueue::ToJsonArray(const std::vector<std::string>& ids) const {
   std::map<std::string_view, const std::string*> queued;
   for (const Entry& entry : _entries) {
     queued.emplace(entry.event.event_id, &entry.json);
   }
   std::string text = "[";
-  for (const Events& event : events) {
+  for (const std::string& id : ids) {
+    const auto found = queued.find(id);
+    if (found == queued.end()) continue;
     if (text.size() > 1) text += ',';
-    const auto found = queued.find(event.event_id);
-    text += found != queued.end() ? *found->second : ToJson(event);
+    text += *found->second;
   }
   text += ']';
   return text;
@@ -44,11 +53,8 @@ void EventQueue::Add(Events event) {
   _entries.push_back({std::move(event), std::move(json)});
 }
 
-void EventQueue::Remove(const std::vector<Events>& delivered) {
-  std::set<std::string_view> ids;
-  for (const Events& event : delivered) {
-    ids.insert(event.event_id);
-  }
+void EventQueue::Remove(const std::vector<std::string>& delivered) {
+  const std::set<std::string_view> ids(delivered.begin(), delivered.end());
   std::erase_if(_entries, [&](const Entry& entry) { return ids.contains(entry.event.event_id); });
 }
 

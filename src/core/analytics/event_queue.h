@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,15 +13,19 @@ namespace mm {
 class EventQueue {
  public:
   bool IsEmpty() const { return _entries.empty(); }
-  std::vector<Events> All() const;
+  // The events that a send carries are named by id: a copy of each would copy the stored
+  // preferences that the first event of a session carries.
+  std::vector<std::string> Ids() const;
+  std::optional<std::string> OldestIdOf(int key) const;
   std::string ToJsonArray() const;
-  // The array of these events, from the text kept for each that is queued: the first event of a
-  // session carries the stored preferences, and writing it again took a millisecond.
-  std::string ToJsonArray(const std::vector<Events>& events) const;
+  // The array of the queued events of these ids, in their order, from the text kept for each: the
+  // first event of a session carries the stored preferences, and writing it again took a
+  // millisecond.
+  std::string ToJsonArray(const std::vector<std::string>& ids) const;
 
   void Add(Events event);
   // By id rather than by count, since the queue may have been emptied while they travelled.
-  void Remove(const std::vector<Events>& delivered);
+  void Remove(const std::vector<std::string>& delivered);
   void Clear() { _entries.clear(); }
 
   void MarkOffline();

@@ -33,10 +33,10 @@ void WexaAnalyticsEventsManager::OnCreate() {
 
 void WexaAnalyticsEventsManager::AddAuthEventToStack(const PartyPrefabData& partyPrefabData) {
   const bool isKnown = HasAccount() || !_eventsStack.IsEmpty();
-  const std::string snapshot = PreferenceSnapshotGetter(partyPrefabData);
+  std::string snapshot = PreferenceSnapshotGetter(partyPrefabData);
   Userdata::ResetAdsMetrics(*this);
   _sessionId = Rng().Uuid();
-  AddEventToStack(isKnown ? EVENT_TYPE::AUTH : EVENT_TYPE::NEW_USER, snapshot, true);
+  AddEventToStack(isKnown ? EVENT_TYPE::AUTH : EVENT_TYPE::NEW_USER, std::move(snapshot), true);
 }
 
 void WexaAnalyticsEventsManager::AddEventToStack(int eventType,
@@ -95,7 +95,7 @@ Task<> WexaAnalyticsEventsManager::Send() {
   if (_tokenToSend) AddEventToStack(EVENT_TYPE::PUSH_TOKEN, std::exchange(_tokenToSend, {}), false);
 
   _pauseFlag = true;
-  const std::vector<Events> carried = EventsToCarry();
+  const std::vector<std::string> carried = EventsToCarry();
   const auto answers = co_await Get<AsyncHttpClient>().Post<std::vector<EventResponse>>(
       ApiUrl("/events"), ToJson(EventsBody{_eventsStack.ToJsonArray(carried)}),
       {UserToken::Get(*this)});
@@ -110,14 +110,13 @@ Task<> WexaAnalyticsEventsManager::Send() {
 }
 
 // Until the account exists only the event that creates it is sent.
-std::vector<Events> WexaAnalyticsEventsManager::EventsToCarry() {
-  std::vector<Events> queued = _eventsStack.All();
-  if (HasAccount()) return queued;
-  const auto first = std::ranges::find(queued, EVENT_TYPE::NEW_USER, &Events::key);
-  if (first != queued.end()) return {*first};
-  const Events newUser = MakeEvent(EVENT_TYPE::NEW_USER, PreferenceSnapshotGetter({}));
-  _eventsStack.Add(newUser);
-  return {newUser};
+std::vector<std::string> WexaAnalyticsEventsManager::EventsToCarry() {
+  if (HasAccount()) return _eventsStack.Ids();
+  if (auto first = _eventsStack.OldestIdOf(EVENT_TYPE::NEW_USER)) return {std::move(*first)};
+  Events newUser = MakeEvent(EVENT_TYPE::NEW_USER, PreferenceSnapshotGetter({}));
+  std::string id = newUser.event_id;
+  _eventsStack.Add(std::move(newUser));
+  return {std::move(id)};
 }
 
 bool WexaAnalyticsEventsManager::HandleAnswers(const std::vector<EventResponse>& answers) {

@@ -27,7 +27,8 @@ class WexaAnalyticsEventsManager : public IWexaAnalytics {
   bool HasAccount() const;
 
   Task<> Send();
-  std::vector<Events> EventsToCarry();
+  // The ids of the events that the next request carries.
+  std::vector<std::string> EventsToCarry();
   bool HandleAnswers(const std::vector<EventResponse>& answers);
   void AdoptAccount(const Userdata& user);
   void Save() const;
