@@ -75,7 +75,7 @@ void OpenLibrariesAhead() {
 
 void ReadAheadShippedFiles(Platform& platform) {
   platform.assets.ReadAhead("pictures");
-  platform.assets.ReadAhead("data/levels");
+  platform.assets.ReadAhead("data");
 }
 
 void OpenFontsAhead(App& app) { app.Typefaces().OpenAhead(); }

@@ -19,7 +19,9 @@ std::unique_ptr<App> MakeApp(Platform& platform, Vec2i windowSize, GameRecords g
 void OpenLibrariesAhead();
 // Done on the thread that makes the app while the window opens, before anything else reads the
 // shipped files: reads ahead the shipped pictures, which the first screens look up by the hundred
-// on the main thread, and the levels, which a level's first frame counts and reads there.
+// on the main thread, and the shipped data, of which the levels are nearly all: a level's first
+// frame counts its game's levels and reads one there, and the start-up reads its settings files
+// there (opening the ads' settings took longer than parsing them).
 void ReadAheadShippedFiles(Platform& platform);
 // Done there once the app is made: opens the typefaces with which the main thread lays out words
 // and finds emoji, and measures the characters that most words are made of.
