@@ -68,28 +68,29 @@ Task<std::optional<std::string>> AsyncHttpClient::GetBinary(std::string url) {
   co_return std::nullopt;
 }
 
-Task<std::optional<ParsedJson>> AsyncHttpClient::SendRequest(HttpRequest request, bool synthesize) {
-  // Reading the reply is most of the work of a large answer, and needs nothing of the app.
-  request.digester = [synthesize](const HttpResponse& reply) -> std::any {
-    if (!reply.Ok()) return {};
-    return ReadReply::Of(reply.body, synthesize);
-  };
+Task<std::shared_ptr<ReadReply>> AsyncHttpClient::SendRequest(HttpRequest request) {
   HttpResponse response = co_await Fetch(request);
   if (!response.Ok()) {
     WexaLogger::Log(*this, "Failed: " + response.ErrorText());
     WexaLogger::Log(*this, "Response: " + WexaLogger::Excerpt(*this, response.body));
     LogFailure(response, "Failed request url: " + request.url);
-    co_return std::nullopt;
+    co_return nullptr;
   }
-  ReadReply reply = std::any_cast<ReadReply>(std::move(response.digest));
-  if (reply.envelopeError) {
+  auto reply = std::any_cast<std::shared_ptr<ReadReply>>(std::move(response.digest));
+  if (reply->envelopeError) {
     if (response.body != "null") {
-      JsonSerializationOption::LogParseError(*this, response.body, *reply.envelopeError);
+      JsonSerializationOption::LogParseError(*this, response.body, *reply->envelopeError);
     }
     WexaLogger::LogError(*this, OperationName(request.method) + " failed: no reply envelope");
-    co_return std::nullopt;
+    co_return nullptr;
   }
-  co_return std::move(reply.answer);
+  if (!reply->answer) co_return nullptr;
+  co_return reply;
+}
+
+// As a failed read of a stored text is logged.
+void AsyncHttpClient::LogUnreadable(std::string_view text, std::string_view error) const {
+  if (text != "null") JsonSerializationOption::LogParseError(*this, text, error);
 }
 
 }  // namespace mm

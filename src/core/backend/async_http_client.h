@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "core/backend/addresses.h"
 #include "core/backend/json_serialization.h"
 #include "core/backend/request_header.h"
+#include "core/backend/response_data.h"
 #include "engine/core/object.h"
 #include "platform/http.h"
 
@@ -63,15 +65,46 @@ class AsyncHttpClient : public Object {
   static HttpRequest JsonRequest(std::string method, std::string url, std::string json,
                                  const RequestHeaders& headers);
 
+  // A reply read as far as its record on the transport's thread. Reading a large answer's document
+  // into its record and letting go of it, with the copies of the document that each task's result
+  // makes for the task that awaits it, were most of a millisecond of the frame that took the
+  // answer; so the record is read beside the reply, and what comes back is shared.
+  template <typename T>
+  struct ReadRecord : ReadReply {
+    std::optional<T> record;
+    std::string error;  // Why the answer did not read as a T.
+  };
+
   template <typename T>
   Task<std::optional<T>> Send(HttpRequest request, bool synthesize) {
-    const std::optional<ParsedJson> answer = co_await SendRequest(std::move(request), synthesize);
-    if (!answer) co_return std::nullopt;
-    co_return JsonSerializationOption::Deserialize<T>(*this, *answer);
+    request.digester = [synthesize](const HttpResponse& reply) -> std::any {
+      if (!reply.Ok()) return {};
+      return std::shared_ptr<ReadReply>(ReadRecordOf<T>(reply.body, synthesize));
+    };
+    const std::shared_ptr<ReadReply> reply = co_await SendRequest(std::move(request));
+    if (!reply) co_return std::nullopt;
+    auto& read = static_cast<ReadRecord<T>&>(*reply);
+    if (!read.record) LogUnreadable(read.answer->text, read.error);
+    // Nothing else reads the shared reply once it is here.
+    co_return std::move(read.record);
   }
 
-  // The answer, parsed once.
-  Task<std::optional<ParsedJson>> SendRequest(HttpRequest request, bool synthesize);
+  template <typename T>
+  static std::shared_ptr<ReadRecord<T>> ReadRecordOf(std::string_view body, bool synthesize) {
+    auto read = std::make_shared<ReadRecord<T>>();
+    static_cast<ReadReply&>(*read) = ReadReply::Of(body, synthesize);
+    if (!read->answer) return read;
+    read->error = read->answer->error;
+    if (read->answer->json) read->record = ReadDocument<T>(*read->answer->json, &read->error);
+    // The text stays for the log line of an answer that did not read.
+    read->answer->json.reset();
+    return read;
+  }
+
+  // The reply read as its digester read it, or nothing when the exchange or its envelope failed,
+  // which is logged.
+  Task<std::shared_ptr<ReadReply>> SendRequest(HttpRequest request);
+  void LogUnreadable(std::string_view text, std::string_view error) const;
 };
 
 }  // namespace mm
