@@ -176,6 +176,23 @@ TEST_F(PartyBundles, TasksBuiltDuringAMetadataRequestSurviveIt) {
   EXPECT_EQ(Hub().getSceneById(3)->sceneName, "Renamed");
 }
 
+// Party 0 has no metadata of its own: the answer for every party marks it, also when the answer
+// cannot be read, and the parties that it would have replaced stay unmarked.
+TEST_F(PartyBundles, TheVipBundleIsMarkedWhetherOrNotTheMetadataReads) {
+  const std::string url = "http://x/bundles/vip";
+  const std::vector<PartyBundle> list = {{.party_id = 0, .platform = "Android", .url = url},
+                                         {.party_id = 3, .platform = "Android", .url = url}};
+  Answer("bundle_list", {.status = 200, .body = ToJson(list)});
+  Answer(url, {.status = 200, .body = WriteZip({{"data/version", "vip"}})});
+  Answer("sceneMeta", Envelope("rubbish"));
+  StartHub();
+  Wait(2);
+  const std::vector<PartyBundle> rows = Settings().GetPartyBundles();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_TRUE(rows[0].meta_downloaded);
+  EXPECT_FALSE(rows[1].meta_downloaded);
+}
+
 // The stored list is the one the merge reads and writes, whoever wrote it last; only the rules mend
 // a damaged price, in what they read, so the stored text keeps it as it was.
 TEST_F(PartyBundles, TheStoredPartiesFollowEveryWriterAndKeepWhatTheyHold) {

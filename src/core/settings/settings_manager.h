@@ -119,7 +119,8 @@ class SettingsManager : public Object {
   Task<bool> DownloadBundle(PartyBundle bundle);
   Task<bool> DownloadParty(PartyBundle bundle);
   Task<> RetryParty(PartyBundle bundle);
-  void ApplyMetadata(const std::vector<UserScene>& fetched);
+  // Marks the metadata of the replaced parties and of `alsoMarked` as downloaded, in one write.
+  void ApplyMetadata(const std::vector<UserScene>& fetched, std::vector<int> alsoMarked = {});
   void UpdateFansData(const UserScene& scene);
   Task<> DownloadGamesAssets();
 

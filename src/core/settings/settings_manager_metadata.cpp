@@ -33,12 +33,15 @@ Task<> SettingsManager::AssetMetadataDownload(PartyBundle bundle) {
 Task<> SettingsManager::UpdateAllMetadata() {
   const auto scenes = co_await Get<AsyncHttpClient>().Get<std::vector<UserScene>>(
       ApiUrl("/scenes/sceneMeta"), {UserToken::Get(*this)});
-  if (scenes) ApplyMetadata(*scenes);
-  Bundles().SetSuccessfulMetadataDownload(VIP_BUNDLE);
+  // Party 0 is marked also without an answer, in the same write of the bundle list as the
+  // parties that the answer replaced: each write reads and writes the whole list.
+  const std::vector<UserScene> none;
+  ApplyMetadata(scenes ? *scenes : none, {VIP_BUNDLE});
 }
 
 // The stored parties are read only now, since the player may have built tasks during the request.
-void SettingsManager::ApplyMetadata(const std::vector<UserScene>& fetched) {
+void SettingsManager::ApplyMetadata(const std::vector<UserScene>& fetched,
+                                    std::vector<int> alsoMarked) {
   StoredParties& storedParties = Get<StoredParties>();
   // Holds until the list is written below.
   const std::vector<UserScene>& stored = storedParties.Read();
@@ -55,17 +58,21 @@ void SettingsManager::ApplyMetadata(const std::vector<UserScene>& fetched) {
     *scene = record;
     replaced.push_back(&*scene);
   }
-  if (replaced.empty()) return;
+  if (replaced.empty()) {
+    if (!alsoMarked.empty()) Bundles().SetSuccessfulMetadataDownloads(alsoMarked);
+    return;
+  }
 
   UpdateSceneSettings(scenes, stored, Prefs().GetInt("current_scene"), Clock().Now());
   storedParties.Write(scenes);
   _settings->user_scenes = scenes;
   // The list is read and written back once for all the parties: a dozen rounds of it took a
   // millisecond of the frame in which the answer came. What hears of each party reads no bundle.
-  std::vector<int> replacedIDs;
+  std::vector<int> marked;
   for (const UserScene* scene : replaced)
-    replacedIDs.push_back(scene->sceneID);
-  Bundles().SetSuccessfulMetadataDownloads(replacedIDs);
+    marked.push_back(scene->sceneID);
+  marked.insert(marked.end(), alsoMarked.begin(), alsoMarked.end());
+  Bundles().SetSuccessfulMetadataDownloads(marked);
   for (const UserScene* scene : replaced)
     UpdateFansData(*scene);
 }
