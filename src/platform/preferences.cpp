@@ -53,6 +53,10 @@ std::optional<Preferences::Value> Preferences::Find(std::string_view key) const 
   return entry->second;
 }
 
+const std::string* Preferences::FindString(std::string_view key) const {
+  return FindTyped<std::string>(_values, key);
+}
+
 bool Preferences::HasKey(std::string_view key) const { return _values.contains(key); }
 
 std::vector<std::string> Preferences::Keys() const {

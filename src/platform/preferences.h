@@ -41,6 +41,9 @@ class Preferences {
   float GetFloat(std::string_view key, float fallback = 0) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
   std::optional<Value> Find(std::string_view key) const;
+  // The text under the key as held, without copying it; null where there is none. Good until the
+  // key is next set or deleted.
+  const std::string* FindString(std::string_view key) const;
   bool HasKey(std::string_view key) const;
   std::vector<std::string> Keys() const;
 

@@ -10,12 +10,14 @@ constexpr char kScenesKey[] = "user_scenes";
 }  // namespace
 
 const std::vector<UserScene>& StoredParties::Read() const {
-  std::string stored = Prefs().GetString(kScenesKey);
+  // Compared where the store holds it: the home's first frame, and each party that the server's
+  // metadata replaces, read the list again, and each read copied its whole text to compare it.
+  const std::string* stored = Prefs().FindString(kScenesKey);
   // An empty text may be no list at all, which a read must not take for the one written.
-  if (stored.empty() || stored != _text) {
+  if (!stored || stored->empty() || *stored != _text) {
     _scenes = LoadJsonList<UserScene>(*this, kScenesKey);
     _partyTexts.clear();
-    _text = std::move(stored);
+    _text = stored ? *stored : std::string();
     ++_generation;
   }
   return _scenes;
