@@ -224,4 +224,32 @@ std::string Json::ListText(const std::vector<std::string>& items) {
   return text;
 }
 
+std::optional<std::vector<std::string>> Json::ListItemTexts(std::string_view text) {
+  if (text.size() < 2 || text.front() != '[' || text.back() != ']') return std::nullopt;
+  std::vector<std::string> items;
+  int depth = 0;
+  bool isInString = false;
+  size_t start = 1;
+  const size_t end = text.size() - 1;
+  for (size_t i = start; i < end; ++i) {
+    const char c = text[i];
+    if (isInString) {
+      if (c == '\\') ++i;
+      if (c == '"') isInString = false;
+    } else if (c == '"') {
+      isInString = true;
+    } else if (c == '[' || c == '{') {
+      ++depth;
+    } else if (c == ']' || c == '}') {
+      if (--depth < 0) return std::nullopt;
+    } else if (c == ',' && depth == 0) {
+      items.emplace_back(text.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  if (isInString || depth != 0) return std::nullopt;
+  if (start < end || !items.empty()) items.emplace_back(text.substr(start, end - start));
+  return items;
+}
+
 }  // namespace mm

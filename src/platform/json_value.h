@@ -80,6 +80,10 @@ class Json {
   // The compact text of an array whose items' compact texts are given, as Dump writes it: so that
   // a long list stored again after a change to one item need not write the others again.
   static std::string ListText(const std::vector<std::string>& items);
+  // The texts of the items of a compact array, as Dump and ListText write it, as they stand in its
+  // text; nothing when the text is not one array. So a list read from a text can be stored again
+  // without writing again the items that did not change.
+  static std::optional<std::vector<std::string>> ListItemTexts(std::string_view text);
 
   bool operator==(const Json& other) const;
 

@@ -163,5 +163,20 @@ TEST(Json, AdHocDocuments) {
   EXPECT_EQ(json, Json::Parse(R"(["x"])"));
 }
 
+// Commas, brackets and escaped quotes inside an item's strings or nested values do not end it.
+TEST(Json, AListsTextIsCutIntoItsItemsTexts) {
+  const std::string list =
+      Json::Parse(R"([{"a":"x,]}","b":[1,{"c":2}]},"q\"uote,\\",[],7])")->Dump();
+  const auto items = Json::ListItemTexts(list);
+  ASSERT_TRUE(items);
+  EXPECT_EQ(*items, (std::vector<std::string>{R"({"a":"x,]}","b":[1,{"c":2}]})", R"("q\"uote,\\")",
+                                              "[]", "7"}));
+  EXPECT_EQ(Json::ListText(*items), list);
+  EXPECT_EQ(Json::ListItemTexts("[]"), std::vector<std::string>());
+  for (const char* notAList : {"", "{}", "[1", "[1]]", R"(["open])", "7"}) {
+    EXPECT_FALSE(Json::ListItemTexts(notAList)) << notAList;
+  }
+}
+
 }  // namespace
 }  // namespace mm
