@@ -213,6 +213,28 @@ TEST_F(PartyBundles, TheStoredPartiesFollowEveryWriterAndKeepWhatTheyHold) {
   EXPECT_EQ(Hub().getTasksBySceneId(scenes[1].sceneID)[0].price, 0);
 }
 
+// The first write after a read keeps each unchanged party's text as it was read, here with a
+// member that the records do not know, and what it stores reads as the list written.
+TEST_F(PartyBundles, AWriteAfterAReadKeepsTheTextOfEachUnchangedParty) {
+  ReachParty3();
+  Wait(1);
+  std::vector<Json> read = Json::Parse(Prefs().GetString("user_scenes"))->Items();
+  ASSERT_GE(read.size(), 2u);
+  read[0].Set("kept", Json(1));
+  std::vector<std::string> texts;
+  for (const Json& party : read)
+    texts.push_back(party.Dump());
+  Prefs().SetString("user_scenes", Json::ListText(texts));
+
+  StoredParties& stored = Get<StoredParties>();
+  std::vector<UserScene> scenes = stored.Read();
+  scenes[1].tasks[0].seen = !scenes[1].tasks[0].seen;
+  stored.Write(scenes);
+  const std::string text = Prefs().GetString("user_scenes");
+  EXPECT_EQ(Json::ListItemTexts(text)->front(), texts.front());
+  EXPECT_EQ(FromJson<std::vector<UserScene>>(text), scenes);
+}
+
 // A write keeps the text of each party that has not changed since the last, and what it stores is
 // still the whole list's own text, whatever changed: one task, a party, the list's length. That
 // text, written straight from the records, is the one their document gives.

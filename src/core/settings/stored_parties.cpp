@@ -41,6 +41,11 @@ void StoredParties::Write(const std::vector<UserScene>& scenes) {
 }
 
 std::vector<std::string> StoredParties::PartyTexts(const std::vector<UserScene>& scenes) const {
+  // A party that could not be read leaves the parties read and the texts out of step.
+  if (_partyTexts.empty()) {
+    auto read = Json::ListItemTexts(_text);
+    if (read && read->size() == _scenes.size()) _partyTexts = std::move(*read);
+  }
   std::vector<std::string> texts;
   texts.reserve(scenes.size());
   for (size_t i = 0; i < scenes.size(); ++i) {

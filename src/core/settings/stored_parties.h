@@ -28,15 +28,16 @@ class StoredParties : public Object {
   uint64_t Generation() const { return _generation; }
 
  private:
-  // Each party's text: the one written last where it is unchanged, else written now.
+  // Each party's text: the one written or read last where it is unchanged, else written now.
   std::vector<std::string> PartyTexts(const std::vector<UserScene>& scenes) const;
 
   // The text that `_scenes` was read from or written as.
   mutable std::string _text;
   mutable std::vector<UserScene> _scenes;
-  // The text of each of `_scenes` as last written; empty once they are read or adopted. The tasks
-  // popup stores the whole list for each row that it shows, and writing every party's text again
-  // for one task's change was most of that row's frame.
+  // The text of each of `_scenes` as last written, or as it stands in the text read, which is cut
+  // into them at the first write after a read. The tasks popup stores the whole list for each row
+  // that it shows, and writing every party's text again for one task's change was most of that
+  // row's frame; the server's metadata changes few of the parties read at a launch.
   mutable std::vector<std::string> _partyTexts;
   mutable uint64_t _generation = 0;
 };
