@@ -176,6 +176,9 @@ TEST_F(ShopScreens, TheTabsListIsLaidOutACardAFrameAfterTheHomesFirstAsItIsAtOnc
   }
   const auto overFrames = ListedCards(*shop);
   EXPECT_FALSE(shop->FindAll<CashGridNewShop>().empty());
+  ASSERT_FALSE(shop->FindAll<BundleItem>().empty());
+  for (BundleItem* bundle : shop->FindAll<BundleItem>())
+    EXPECT_FALSE(bundle->FindAll<ShopBundleItem>().empty()) << "a bundle's card holds nothing";
   Hub().HandleShopRefreshData.Raise();
   app.Step();
   EXPECT_EQ(ListedCards(*shop), overFrames);

@@ -1,5 +1,7 @@
 #include "shop/screen/new_shop.h"
 
+#include <memory>
+
 #include "core/data/data_manager.h"
 #include "core/data/i_ads_manager.h"
 #include "core/data/i_store_service.h"
@@ -21,7 +23,8 @@ void NewShop::SetItemsData(bool /*isPopup*/) {
   FinishItems();
 }
 
-// One card a frame: a bundle's takes up to 0.4 ms to make, a cash item's under 0.1.
+// One part a frame: a bundle's card takes up to 0.25 ms to make without what it holds, a cash
+// item under 0.1.
 Task<> NewShop::SetItemsDataOverFrames() {
   const std::vector<Part> parts = Restart();
   const int layout = _layouts;
@@ -40,10 +43,11 @@ std::vector<NewShop::Part> NewShop::Restart() {
   _adItemsContainerObject = {};
   _numOfPromotions = 0;
   _cashPosition = 0;
-  std::vector<Part> parts;
+  std::vector<Part> parts, rows;
   AddPromotions(parts);
   AddAdItems(parts);
-  AddStoreItems(parts);
+  AddStoreItems(parts, rows);
+  parts.insert(parts.end(), rows.begin(), rows.end());
   return parts;
 }
 
@@ -74,7 +78,7 @@ void NewShop::AddAdItems(std::vector<Part>& parts) {
   });
 }
 
-void NewShop::AddStoreItems(std::vector<Part>& parts) {
+void NewShop::AddStoreItems(std::vector<Part>& parts, std::vector<Part>& rows) {
   for (const StoreItem& item : Get<DataManager>().StoreService->StoreItems()) {
     if (item.type == STORE_ITEM_TYPE::CASH) {
       parts.emplace_back([this, item] {
@@ -82,7 +86,14 @@ void NewShop::AddStoreItems(std::vector<Part>& parts) {
         _cashGridNewShopObject->AddCash(item, _cashPosition++);
       });
     } else if (item.type == STORE_ITEM_TYPE::BUNDLE) {
-      parts.emplace_back([this, item] { Add<BundleItem>().SetBundleData(item); });
+      // What a bundle holds is up to half its card's making and starts no motion, so its row
+      // comes after the list's cards, each of which keeps its frame.
+      auto card = std::make_shared<Ref<BundleItem>>();
+      parts.emplace_back([this, item, card] {
+        *card = Add<BundleItem>();
+        (*card)->SetBundleData(item);
+      });
+      rows.emplace_back([item, card] { (*card)->SetContents(item); });
     }
   }
 }

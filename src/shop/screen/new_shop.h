@@ -23,8 +23,9 @@ class NewShop : public Column {
 
   // The flag makes no difference to the layout.
   void SetItemsData(bool isPopup);
-  // The same list, one of its cards a frame, for a page that is not on screen yet. Laying the list
-  // out at once meanwhile supersedes it, and the task ends.
+  // The same list, one of its cards a frame and then the rows of what its bundles hold, one a
+  // frame, for a page that is not on screen yet. Laying the list out at once meanwhile supersedes
+  // it, and the task ends.
   Task<> SetItemsDataOverFrames();
   void UpdateShopItems() { SetItemsData(false); }
   void RefreshLayoutGroup() { Rebuild(); }
@@ -34,12 +35,13 @@ class NewShop : public Column {
   using Part = std::function<void()>;
 
   void OnCreate() override;
-  // Empties the list and gives the parts that fill it again, in the list's order.
+  // Empties the list and gives the parts that fill it again: its cards in the list's order, then
+  // the rows that go on its bundles' cards.
   std::vector<Part> Restart();
   void FinishItems();
   void AddPromotions(std::vector<Part>& parts);
   void AddAdItems(std::vector<Part>& parts);
-  void AddStoreItems(std::vector<Part>& parts);
+  void AddStoreItems(std::vector<Part>& parts, std::vector<Part>& rows);
 
   Ref<CashGridNewShop> _cashGridNewShopObject;
   Ref<AdItemsContainer> _adItemsContainerObject;

@@ -133,7 +133,6 @@ void BundleItem::SetBundleData(const StoreItem& item) {
   _mostPopular->SetActive(item.isPopular);
   _bestOffer->SetActive(item.isBestOffer);
   _name->SetActive(!item.isPopular && !item.isBestOffer);
-  SetContents(item);
 }
 
 void BundleItem::SetContents(const StoreItem& item) {

@@ -73,11 +73,13 @@ class BundleItem : public ShopGenericItem {
   // The art of the five known bundle keys; none of it for any other.
   static Art ArtForKey(const std::string& storeKey);
 
+  // The card's price, name, art, badges and motion; what it holds comes with `SetContents`.
   void SetBundleData(const StoreItem& item);
+  // The row of what the bundle holds: its cash, its first pack, its boosters and unlimited play.
+  void SetContents(const StoreItem& item);
 
  private:
   void Build() override;
-  void SetContents(const StoreItem& item);
   void PlayIdleAnimation(int index);
 
   Ref<Image> _bundleImage, _valueBadge;
