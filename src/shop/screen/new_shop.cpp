@@ -93,7 +93,9 @@ void NewShop::AddStoreItems(std::vector<Part>& parts, std::vector<Part>& rows) {
         *card = Add<BundleItem>();
         (*card)->SetBundleData(item);
       });
-      rows.emplace_back([item, card] { (*card)->SetContents(item); });
+      rows.emplace_back([item, card] {
+        if (card->IsAlive()) (*card)->SetContents(item);
+      });
     }
   }
 }
