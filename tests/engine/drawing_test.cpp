@@ -540,6 +540,22 @@ TEST_F(Drawing, AListLeavesOutOnlyTheRowsBeyondTheReachOfItsWindow) {
   EXPECT_EQ(app.Input().NodeAt({0, -75}), &far);
 }
 
+// Beyond the screen's edge: kept while it lies within half the window's length of it, and within
+// half the reach that the list states where it states one.
+TEST_F(Drawing, AListThatStatesHowFarItsRowsDrawLeavesOutTheRowsBeyondThat) {
+  for (const float reach : {0.0f, 50.0f}) {
+    Node& window = Placed(stage.Add(), {.width = 200, .height = 200});
+    window.ClipChildren();
+    Node& rows = window.Add();
+    rows.LeaveOutFarChildren(reach);
+    Node& row = Placed(rows.Add<ColorFill>(kRed), {.at = {0, -1100}, .width = 200, .height = 100});
+    EXPECT_EQ(Gathered(row), reach == 0) << reach;
+    rows.SetY(1100);
+    ExpectColor({0, 0}, kRed);
+    window.Destroy();
+  }
+}
+
 TEST_F(Drawing, AMissingPictureOrSoundIsAFaultButABadDownloadIsNot) {
   stage.Add<Image>("no/such_picture");
   stage.Add<Image>((folder.Path() / "gone.png").string());

@@ -212,7 +212,8 @@ bool DrawList::IsFarRow(const DrawItem& parent, const DrawItem& item) const {
   if (!parent.node || !parent.node->_leavesOutFarChildren || item.clip < 0) return false;
   const Rect& clip = _clips[item.clip].bounds;
   const Vec2 length = clip.Size();
-  const float reach = std::max(length.x, length.y);
+  const float stated = parent.node->_farChildrenReach;
+  const float reach = stated > 0 ? stated : std::max(length.x, length.y);
   const Rect bounds = item.transform.Bounds(item.rect);
   return !clip.Grown(reach).Overlaps(bounds) &&
          !_screen.Grown(reach * kLiftedReach).Overlaps(bounds);

@@ -161,10 +161,13 @@ class Node : public Object {
   // radius of half the side gives a circle.
   void ClipChildren(float cornerRadius = 0) { _clipRadius = cornerRadius; }
   // For the rows of a long list: a child that lies wholly further outside the clip over it than
-  // the clip's own length, and further outside the screen than half that length, is neither drawn
-  // nor touched, nor is anything under it. Only for children that draw within the clip's length of
-  // their rectangles, and lift out of the list's order only what lies within half of it.
-  void LeaveOutFarChildren() { _leavesOutFarChildren = true; }
+  // `reach`, and further outside the screen than half of it, is neither drawn nor touched, nor is
+  // anything under it. Only for children that draw within `reach` of their rectangles, and lift out
+  // of the list's order only what lies within half of it. A reach of 0 is the clip's own length.
+  void LeaveOutFarChildren(float reach = 0) {
+    _leavesOutFarChildren = true;
+    _farChildrenReach = reach;
+  }
 
   bool IsTweening() const;
   void KillTweens();
@@ -253,6 +256,7 @@ class Node : public Object {
   std::optional<float> _clipRadius;
   bool _activeSelf = true, _enabled = false, _touchable = false, _ignoresInput = false;
   bool _leavesOutFarChildren = false;
+  float _farChildrenReach = 0;
   std::string _name, _tag;
   std::function<void()> _backAction;
 };

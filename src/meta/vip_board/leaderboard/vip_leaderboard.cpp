@@ -21,6 +21,8 @@ constexpr float kWindowHeight = 1560;
 // stands empty below its last row.
 constexpr float kListTop = 580;
 constexpr float kListBottom = -kWindowHeight / 2 + 40;
+// How far from its place a row draws: its body slides in from 260 to the side and out to 300.
+constexpr float kRowReach = 400;
 // The window's pop as it opens, after which it stands at its full size.
 constexpr float kPopSeconds = 0.45f;
 
@@ -54,7 +56,7 @@ void VipLeaderboard::BuildPanel() {
                                                      .height = kListTop - kListBottom});
   Node& list = scroll.SetContent<Column>(
       LayoutOptions{.spacing = kRowPitch - 128, .padding = {.top = 20, .bottom = 20}});
-  list.LeaveOutFarChildren();
+  list.LeaveOutFarChildren(kRowReach);
   for (int row = 0; row < kRows; ++row) {
     _leaderboardPlayers.push_back(list.Add<VipLeaderboardPlayer>(row));
   }
