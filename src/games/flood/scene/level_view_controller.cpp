@@ -82,9 +82,9 @@ void LevelViewController::LoadColorBoardView() {
       tile.SetScale(_geometry->GetTileLocalScale());
       tile.UpdateTileControllerAndView(-1);
       tile.Enter(kEntryDelayPerCell * static_cast<float>(x + y));
+      tile.ShareBase(bases);
       tile.SetSorting(SortingOrder::DefaultSortingOrder, SortingOrder::DefaultSortingLayerName,
                       false);
-      tile.ShareBase(bases);
       _tileGrid[x * size.y + y] = &tile;
       _tileList.push_back(&tile);
     }

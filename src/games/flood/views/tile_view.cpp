@@ -36,10 +36,6 @@ void TileView::Build() {
   SetSize(_tileSize);
   // The whole cell takes the press, as the board's cells touch with no gap.
   SetTouchable(true);
-  _base = kit::Picture(
-      *this, tile_art::kTileBase,
-      {.name = "Base", .width = _tileSize.x * kBaseSize, .height = _tileSize.y * kBaseSize});
-  _base->SetFit(ImageFit::Stretch);
   _icon = kit::Picture(
       *this, "",
       {.name = "Icon", .width = _tileSize.x * kIconSize, .height = _tileSize.y * kIconSize});
@@ -111,11 +107,12 @@ void TileView::SetClick(bool clicked) { _icon->SetTint(clicked ? kClickedTint : 
 void TileView::SetSorting(int order, SortingLayer layer, bool ignoreBorder) {
   _isInBoardOrder =
       layer == SortingOrder::DefaultSortingLayerName && order == SortingOrder::DefaultSortingOrder;
+  _layer = layer;
+  _order = order;
+  _isSorted = true;
   ShowBase(IsActiveInHierarchy());
-  const int row = Position().y;
-  SortingOrder::Apply(*_base, layer,
-                      SortingOrder::ForRow(order, SortingOrder::TileBaseSortingOrderMax, row));
-  SortingOrder::Apply(*_icon, layer, order - row + SortingOrder::TileIconSortingOrderMax);
+  if (_base) SortBase();
+  SortingOrder::Apply(*_icon, layer, order - Position().y + SortingOrder::TileIconSortingOrderMax);
   if (!ignoreBorder) _borders->SetSorting(layer, order);
 }
 
@@ -126,10 +123,29 @@ void TileView::ShareBase(ImageStamps& bases) {
 }
 
 void TileView::ShowBase(bool shown) {
-  if (!_base) return;
   const bool shared = _sharedBases.IsAlive() && _isInBoardOrder;
   if (_sharedBases.IsAlive()) _sharedBases->ShowStamp(_baseStamp, shared && shown);
-  _base->SetActive(!shared);
+  if (!shared && _isSorted && !_base) MakeBase();
+  if (_base) _base->SetActive(!shared);
+}
+
+// Made when the tile first draws its floor itself, once it has a place in the drawing: a board's
+// tiles wear the stamps' floors, and a floor of their own that waited hidden cost every frame's
+// drawing a node apiece.
+void TileView::MakeBase() {
+  _base = kit::Picture(
+      *this, tile_art::kTileBase,
+      {.name = "Base", .width = _tileSize.x * kBaseSize, .height = _tileSize.y * kBaseSize});
+  _base->SetFit(ImageFit::Stretch);
+  // Under the icon and the outline, as the tile's first part.
+  _base->SetIndexInParent(0);
+  SortBase();
+}
+
+void TileView::SortBase() {
+  SortingOrder::Apply(
+      *_base, _layer,
+      SortingOrder::ForRow(_order, SortingOrder::TileBaseSortingOrderMax, Position().y));
 }
 
 void TileView::RecalculateBorder(const TileNeighbours& neighbours) {

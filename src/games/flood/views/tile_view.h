@@ -5,6 +5,7 @@
 #include "engine/draw/image.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/node.h"
+#include "games/flood/board/sorting_order.h"
 #include "games/flood/board/tile_borders.h"
 #include "games/flood/model/tile_library.h"
 #include "games/flood/model/tile_player_data.h"
@@ -53,7 +54,8 @@ class TileView : public Node {
   void SetSorting(int order, SortingLayer layer, bool ignoreBorder);
   // Leaves the floor to the board's stamps, which draw the floors of every tile as one item, for
   // as long as the tile is drawn in the board's own order and shown; a tile lifted out of it
-  // draws its own. The stamps lie beside the tile, in its parent.
+  // draws its own, made when it is first lifted. The stamps lie beside the tile, in its parent:
+  // given before the tile's first `SetSorting`, the tile never makes a floor of its own there.
   void ShareBase(ImageStamps& bases);
   void RecalculateBorder(const TileNeighbours& neighbours);
   // The icon is dimmed while the press that played it lasts.
@@ -71,6 +73,8 @@ class TileView : public Node {
   void ShowIcon(bool animate);
   // On the stamps or on its own; none while the tile is not shown.
   void ShowBase(bool shown);
+  void MakeBase();
+  void SortBase();
 
   TilePlayerData& _model;
   const TileLibrary& _library;
@@ -78,10 +82,14 @@ class TileView : public Node {
   // Plays a tap on the tile; true when it was played.
   std::function<bool(Cell)> _onTap;
   int _colorIndex = -1;
+  // Null until the tile draws its floor itself.
   Ref<Image> _base;
   Ref<ImageStamps> _sharedBases;
   int _baseStamp = -1;
-  bool _isInBoardOrder = false;
+  // Where the tile draws, as `SetSorting` last gave it; a tile starts in the board's own order.
+  bool _isSorted = false, _isInBoardOrder = true;
+  SortingLayer _layer = SortingOrder::DefaultSortingLayerName;
+  int _order = SortingOrder::DefaultSortingOrder;
   Ref<Image> _icon;
   Ref<TileBordersView> _borders;
   Tween _iconMotion;
