@@ -2,6 +2,7 @@
 
 #include "cards/play_deck/home_play_manager.h"
 #include "core/data/data_manager.h"
+#include "engine/draw/draw_list.h"
 #include "home/interactors/home_interactors_manager.h"
 #include "home/main_scene/bottom_bar_manager.h"
 #include "home/main_scene/main_scene_manager.h"
@@ -65,6 +66,27 @@ class FriendsZoneScreenTest : public testing::Test {
 
   Harness game;
 };
+
+// The suggestions run far below the window: the rows out of its reach are neither drawn nor
+// touched until a scroll brings them near.
+TEST_F(FriendsZoneScreenTest, SuggestionsFarBelowTheWindowAreDrawnOnlyOnceScrolledNear) {
+  Node* list = game.Stage().FindByName("SuggestionsList");
+  ASSERT_NE(list, nullptr);
+  ASSERT_GE(list->Children().size(), 6u);
+  const auto drawn = [&](const Node& row) {
+    DrawList items;
+    items.Gather(game.Stage());
+    return std::ranges::any_of(items.Items(),
+                               [&](const DrawItem& item) { return item.node->IsInside(row); });
+  };
+  const Node& first = *list->Children().front();
+  const Node& last = *list->Children().back();
+  EXPECT_TRUE(drawn(first));
+  EXPECT_FALSE(drawn(last));
+  game.Drag({{0, -700}, {0, -400}, {0, -100}, {0, 200}, {0, 500}, {0, 800}});
+  game.Wait(2);
+  EXPECT_TRUE(drawn(last));
+}
 
 TEST_F(FriendsZoneScreenTest, AnAcceptedRequestTurnsIntoAFriendWhoseGiftCanBeCollected) {
   const size_t requests = Hub().friendsManager->requestsList().size();

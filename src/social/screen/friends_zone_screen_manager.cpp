@@ -28,14 +28,21 @@ namespace {
 
 constexpr float kCtaHeight = 170;
 constexpr float kSpacerHeight = 40;
+// How far from its place a section's row draws: a row slides out sideways and punches its scale by
+// a twentieth, and stays in its own band up and down.
+constexpr float kRowReach = 250;
 // Only the log sees it.
 constexpr char kRoundLockName[] = "OnRoundStarted";
 constexpr char kIntroText[] =
     "Win rounds in challenges to collect\n\u201CYour Move\u201D event rewards!";
 
+// A list of suggestions or friends runs far below the window, and its rows there were a third of
+// what every frame of the zone gathered and batched: those out of reach of the window are neither
+// drawn nor touched.
 Column& Section(Node& parent, std::string name) {
   auto& column = parent.Add<Column>(LayoutOptions{.spacing = 0});
   column.SetName(std::move(name));
+  column.LeaveOutFarChildren(kRowReach);
   return column;
 }
 
