@@ -101,6 +101,51 @@ TEST_F(FirstFrameAhead, WhatWasStartedAheadIsOnItsPageOnceTheWindowIsTaken) {
   EXPECT_TRUE(pictures.IsIdle());
 }
 
+// The home's first frame made the textures of its largest pictures itself, while the player waited
+// for it; the next run's splash has them made while it waits.
+TEST_F(FirstFrameAhead, AScreensLargestTexturesAreMadeAheadOfItsNextFirstFrame) {
+  constexpr char kScreen[] = "Floor";
+  const auto showTheFloorFilling = [&](Run& run) {
+    // Too large to share a page, and too small for the one kept for a backdrop.
+    Placed(run.app.Stage().Add<Image>(kFloor), {.width = 1440, .height = 1100});
+    run.app.Step(kFrameSeconds);
+    run.app.Drawing().DrawFrame();
+    run.app.Pictures().WaitForAll();
+    run.app.Drawing().Presented();
+    return run.app.Drawing().TextureBytes();
+  };
+  const std::filesystem::path list = folder.Path() / "rasters" / "Floor.textures.list";
+  std::size_t madeInTheFrame = 0;
+  {
+    Run first(folder);
+    first.app.Drawing().Attach(window);
+    first.app.Pictures().NoteTexturesAsked(kScreen);
+    const std::size_t before = first.app.Drawing().TextureBytes();
+    madeInTheFrame = showTheFloorFilling(first) - before;
+    ASSERT_GT(madeInTheFrame, 0u) << "the floor needs a texture of its own";
+    first.app.Drawing().DrawFrame();
+    EXPECT_TRUE(Eventually([&] { return ReadFile(list).has_value(); },
+                           [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }));
+  }
+  const std::optional<std::string> kept = ReadFile(list);
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(kept->ends_with(std::string(" ") + kFloor + "\n")) << *kept;
+
+  Run next(folder);
+  next.app.Drawing().Attach(window);
+  const std::size_t before = next.app.Drawing().TextureBytes();
+  next.app.Pictures().ReserveAhead(kScreen);
+  EXPECT_EQ(next.app.Drawing().TextureBytes(), before);
+  next.app.Drawing().Presented();
+  const std::size_t reserved = next.app.Drawing().TextureBytes();
+  EXPECT_GE(reserved, before + madeInTheFrame) << "made between frames";
+  next.app.Pictures().NoteTexturesAsked(kScreen);
+  EXPECT_EQ(showTheFloorFilling(next), reserved)
+      << "the floor takes the texture made ahead, and none is made for it again";
+  next.app.Drawing().DrawFrame();
+  EXPECT_EQ(ReadFile(list), kept);
+}
+
 // The list is the player's file, which a full disk or a stray write may leave in any state.
 TEST_F(FirstFrameAhead, ALineThatNamesNoPictureOrNoSizeOfItIsLeftOut) {
   WriteFileAtomically(ListFile(),

@@ -3,19 +3,20 @@
 #include <utility>
 
 #include "core/data/data_manager.h"
+#include "engine/draw/picture_library.h"
 
 namespace mm {
 
 Task<> MainScreen::InitializeAsync() {
   _isOnboardingChatSceneLoaded = IsFirstRun();
   _isMainSceneLoaded = !_isOnboardingChatSceneLoaded;
-  co_await LoadScene(_isMainSceneLoaded ? MAIN_SCENE_ID : ONBOARDING_CHAT_SCENE_ID);
+  co_await LoadNoted(_isMainSceneLoaded ? MAIN_SCENE_ID : ONBOARDING_CHAT_SCENE_ID);
   co_await WaitFrames(kSettleFrames);
 }
 
 Task<> MainScreen::ShowAsync() {
   if (_isMainSceneLoaded || IsFirstRun()) co_return;
-  co_await LoadScene(MAIN_SCENE_ID);
+  co_await LoadNoted(MAIN_SCENE_ID);
   _isMainSceneLoaded = true;
   co_await WaitFrames(kSettleFrames);
   UnloadChat();
@@ -25,6 +26,11 @@ Task<> MainScreen::DestroyAsync() {
   if (_isMainSceneLoaded) UnloadScene(MAIN_SCENE_ID);
   UnloadChat();
   co_return;
+}
+
+Task<> MainScreen::LoadNoted(const char* scene) {
+  co_await LoadScene(scene);
+  Pictures().NoteTexturesAsked(scene);
 }
 
 bool MainScreen::IsFirstRun() const { return Get<DataManager>().getOnboardingState() == 0; }

@@ -19,6 +19,9 @@ class MainScreen : public Screen {
   Task<> DestroyAsync() override;
 
  private:
+  // Loads the scene, and notes which of the pictures of its first frame need textures of their
+  // own, for the next run's splash to make while it waits.
+  Task<> LoadNoted(const char* scene);
   bool IsFirstRun() const;
   void UnloadChat();
 

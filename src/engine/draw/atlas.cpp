@@ -215,6 +215,7 @@ std::shared_ptr<AtlasPage> Atlas::SpareOwnPage(Vec2i room) {
   if (spare == _ownPages.end()) return nullptr;
   spare->idleSweeps = 0;
   spare->isReserved = false;
+  spare->isAhead = false;
   return spare->page;
 }
 
@@ -222,29 +223,45 @@ Vec2i Atlas::RoomFor(Vec2 pictureSize) {
   return Vec2i(glm::ceil(pictureSize)) + 2 * kBorder + kReservedMargin;
 }
 
-void Atlas::Reserve(Vec2 pictureSize) {
+bool Atlas::Reserve(Vec2 pictureSize) {
   const Vec2i room = RoomFor(pictureSize);
-  if (SharesPage(room)) return;
+  if (SharesPage(room)) return false;
   const auto spare = std::ranges::find_if(_ownPages, [&](const OwnPage& own) {
-    return own.IsSpare() && !own.isReserved && own.Fits(room);
+    return own.IsSpare() && (!own.isReserved || own.isAhead) && own.Fits(room);
   });
   if (spare != _ownPages.end()) {
     spare->idleSweeps = 0;
     spare->isReserved = true;
-    return;
+    spare->isAhead = false;
+    return true;
   }
-  _toMake.push_back(room);
+  const auto ahead = std::ranges::find_if(
+      _toMake, [&](const ToMake& made) { return made.isAhead && SpareFits(made.room, room); });
+  if (ahead != _toMake.end()) {
+    ahead->isAhead = false;
+  } else {
+    _toMake.push_back({room});
+  }
+  return true;
+}
+
+void Atlas::ReserveAhead(Vec2 pictureSize) {
+  const Vec2i room = RoomFor(pictureSize);
+  if (!SharesPage(room)) _toMake.push_back({room, true});
 }
 
 void Atlas::ForgetToMake(Vec2i room) {
-  const auto fitting =
-      std::ranges::find_if(_toMake, [&](Vec2i reserved) { return SpareFits(reserved, room); });
+  const auto fitting = std::ranges::find_if(
+      _toMake, [&](const ToMake& reserved) { return SpareFits(reserved.room, room); });
   if (fitting != _toMake.end()) _toMake.erase(fitting);
 }
 
 void Atlas::MakeReserved() {
-  for (const Vec2i room : std::exchange(_toMake, {}))
-    _ownPages.push_back({std::make_shared<AtlasPage>(_renderer, room), 0, true});
+  for (const ToMake& made : std::exchange(_toMake, {})) {
+    _ownPages.push_back({.page = std::make_shared<AtlasPage>(_renderer, made.room),
+                         .isReserved = true,
+                         .isAhead = made.isAhead});
+  }
 }
 
 void Atlas::KeepPageFor(Vec2 pictureSize) {

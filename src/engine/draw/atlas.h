@@ -116,8 +116,13 @@ class Atlas {
   // texture there took 3 to 6 ms of one frame, several times as long as filling it. The texture
   // is made by `MakeReserved`, between frames, as the frame that opens a screen has plenty to do:
   // a software renderer fills a new texture with zeros, 0.8 ms for a screen's rays. A picture
-  // that arrives before takes the texture's place, and makes its own.
-  void Reserve(Vec2 pictureSize);
+  // that arrives before takes the texture's place, and makes its own. Tells whether the picture
+  // needs a texture of its own.
+  bool Reserve(Vec2 pictureSize);
+  // Makes ahead, by `MakeReserved`, the texture of its own that a picture of about that size on a
+  // screen still to come will most likely need, as it did the last time. The first reservation
+  // that it fits takes it; until then it is kept as long as one reserved.
+  void ReserveAhead(Vec2 pictureSize);
   // Makes the textures reserved since the last call.
   void MakeReserved();
   // Makes a texture of its own for a picture of about that size, and keeps it for as long as the
@@ -146,6 +151,8 @@ class Atlas {
     int idleSweeps = 0;
     // Made ahead for a picture on its way, and not yet taken.
     bool isReserved = false;
+    // Made ahead for a screen still to come, and not yet reserved by any of its pictures.
+    bool isAhead = false;
     // Never freed.
     bool isKept = false;
 
@@ -167,8 +174,13 @@ class Atlas {
   std::vector<OwnPage> _ownPages;
   // Out of use, and not yet freed.
   std::vector<std::shared_ptr<AtlasPage>> _letGo;
-  // The rooms of the textures reserved and not yet made.
-  std::vector<Vec2i> _toMake;
+  struct ToMake {
+    Vec2i room;
+    bool isAhead = false;
+  };
+
+  // The textures reserved and not yet made.
+  std::vector<ToMake> _toMake;
 };
 
 }  // namespace mm

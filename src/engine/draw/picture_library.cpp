@@ -228,6 +228,29 @@ void PictureLibrary::ReserveUnderway() {
     _app.Drawing().ReserveTexture(request.asset->naturalSize * ScaleOf(request.level));
 }
 
+void PictureLibrary::NoteTexturesAsked(std::string screen) {
+  _texturesAsked = TexturesAsked{.screen = std::move(screen), .lastBatching = _batchings + 1};
+}
+
+void PictureLibrary::ReserveAhead(const std::string& screen) {
+  if (!_app.Drawing().IsAttached()) return;
+  _texturesAhead = _cache.TexturesAsked(screen);
+  for (const RasterRequest& ahead : _texturesAhead) {
+    const std::shared_ptr<PictureAsset> asset = Lookup(ahead.path);
+    if (asset && IsLevelFor(*asset, ahead.level))
+      _app.Drawing().ReserveTextureAhead(asset->naturalSize * ScaleOf(ahead.level));
+  }
+}
+
+void PictureLibrary::KeepTexturesAsked() {
+  TexturesAsked noted = std::move(*_texturesAsked);
+  _texturesAsked.reset();
+  if (noted.asked == _texturesAhead) return;
+  _workers.Run([cache = _cache, noted = std::move(noted)] {
+    cache.KeepTexturesAsked(noted.screen, noted.asked);
+  });
+}
+
 void PictureLibrary::ShowStartedAhead(Clock::time_point end) {
   for (const PendingRaster& raster : _pending)
     _app.Budget().Await(raster.bitmap, end);
@@ -245,8 +268,9 @@ void PictureLibrary::Ask(const std::shared_ptr<PictureAsset>& asset, int level) 
   asset->underway.insert(level);
   // In the frame that asks, which is most often the one that opens a screen, rather than in the
   // one that the raster arrives in, which is most often in the middle of its motion.
-  if (_app.Drawing().IsAttached())
-    _app.Drawing().ReserveTexture(asset->naturalSize * ScaleOf(level));
+  const bool hasOwnTexture = _app.Drawing().IsAttached() &&
+                             _app.Drawing().ReserveTexture(asset->naturalSize * ScaleOf(level));
+  if (hasOwnTexture && _texturesAsked) _texturesAsked->asked.push_back({asset->path, level});
   Request request{asset, level, !hasStandIn};
   if (_putOff.empty() && _preparedThisFrame < kPreparingPerFrame) return Start(std::move(request));
   _putOff.push_back(std::move(request));
@@ -291,6 +315,7 @@ void PictureLibrary::StartPutOff(Clock::time_point end) {
 
 void PictureLibrary::BeginFrame() {
   ++_batchings;
+  if (_texturesAsked && _batchings > _texturesAsked->lastBatching) KeepTexturesAsked();
   _preparedThisFrame = {};
   _uploadedThisFrame = {};
   TakeFinished(Taking::WhileBatching);

@@ -101,6 +101,14 @@ class PictureLibrary {
   // Reserves the textures of the rasters under way, such as those that `StartAhead` started before
   // there was a renderer to reserve them in.
   void ReserveUnderway();
+  // Notes which of the pictures asked for from now until the end of the next frame's batching need
+  // a texture of their own, and keeps them under `screen` for the next run's `ReserveAhead`: the
+  // screen that has just loaded asks for its pictures in that frame.
+  void NoteTexturesAsked(std::string screen);
+  // Has the renderer make, between frames, the textures of their own that the screen's first frame
+  // asked for in the last run, which it most likely asks for again. Making them in that frame took
+  // 3 to 5 ms of it on a software renderer; a screen that waits, such as a splash, has the time.
+  void ReserveAhead(const std::string& screen);
   // Once the renderer has the window: waits until `end` at the latest for the rasters under way,
   // such as those that `StartAhead` started, and shows all that is ready, so that the first frame
   // finds them on their pages.
@@ -184,6 +192,7 @@ class PictureLibrary {
   // Notes the raster that the first frame in a window draws with, or waits for.
   void NoteFirstFrameAsked(const PictureAsset& asset, int level);
   void KeepFirstFrameAsked();
+  void KeepTexturesAsked();
 
   App& _app;
   // Used only on `_fontWorker`.
@@ -208,6 +217,16 @@ class PictureLibrary {
   // what was started ahead for it.
   std::vector<RasterRequest> _firstFrameAsked, _startedAhead;
   bool _keptFirstFrame = false;
+  // What a screen's first frame asks for that needs a texture of its own, noted until the end of
+  // the batching numbered `lastBatching`.
+  struct TexturesAsked {
+    std::string screen;
+    std::int64_t lastBatching = 0;
+    std::vector<RasterRequest> asked;
+  };
+  std::optional<TexturesAsked> _texturesAsked;
+  // What `ReserveAhead` found kept, which need not be kept again.
+  std::vector<RasterRequest> _texturesAhead;
   Clock::duration _preparedThisFrame{}, _uploadedThisFrame{};
   // Last, so that they finish their jobs before anything else goes.
   WorkerPool _fontWorker;

@@ -120,10 +120,12 @@ std::shared_ptr<Region> Renderer::Upload(const FramedBitmap& framed) {
   return framed.IsEmpty() ? nullptr : _atlas->Add(framed);
 }
 
-void Renderer::ReserveTexture(Vec2 pictureSize) {
+bool Renderer::ReserveTexture(Vec2 pictureSize) {
   const CostTimer timer(_costs.uploading);
-  _atlas->Reserve(pictureSize);
+  return _atlas->Reserve(pictureSize);
 }
+
+void Renderer::ReserveTextureAhead(Vec2 pictureSize) { _atlas->ReserveAhead(pictureSize); }
 
 float Renderer::FilledWindows() const { return _painter->FilledWindows(); }
 

@@ -64,8 +64,11 @@ class Renderer {
   std::shared_ptr<Region> Upload(const Bitmap& bitmap);
   std::shared_ptr<Region> Upload(const FramedBitmap& framed);
   // Makes ahead the texture that a large picture of that size in pixels will need, when it
-  // arrives. Only while attached.
-  void ReserveTexture(Vec2 pictureSize);
+  // arrives, and tells whether it needs one of its own. Only while attached.
+  bool ReserveTexture(Vec2 pictureSize);
+  // Makes between frames the texture of its own that a large picture of that size in pixels on a
+  // screen still to come will most likely need. Only while attached.
+  void ReserveTextureAhead(Vec2 pictureSize);
   // Frees the pictures and glyphs that no node shows any more, and gives their pages back: at once
   // without a window, else once the frame is presented.
   void ReleaseUnused();

@@ -50,6 +50,9 @@ Bitmap Decode(const std::string& bytes) {
 // A line for each raster: its size step, a space and the picture's path.
 constexpr char kFirstFrameFile[] = "first_frame.list";
 
+// The same, for what a screen's first frame asked for that needs a texture of its own.
+fs::path TexturesFileOf(std::string_view screen) { return fmt::format("{}.textures.list", screen); }
+
 std::optional<RasterRequest> ParseRequest(std::string_view line) {
   const size_t space = line.find(' ');
   if (space == std::string_view::npos || space + 1 == line.size()) return std::nullopt;
@@ -86,9 +89,26 @@ RasterJob RasterCache::Through(std::shared_ptr<const PictureSource> source, floa
 }
 
 std::vector<RasterRequest> RasterCache::FirstFrameAsked() const {
+  return ReadList(kFirstFrameFile);
+}
+
+void RasterCache::KeepFirstFrameAsked(const std::vector<RasterRequest>& asked) const {
+  WriteList(kFirstFrameFile, asked);
+}
+
+std::vector<RasterRequest> RasterCache::TexturesAsked(std::string_view screen) const {
+  return ReadList(TexturesFileOf(screen));
+}
+
+void RasterCache::KeepTexturesAsked(std::string_view screen,
+                                    const std::vector<RasterRequest>& asked) const {
+  WriteList(TexturesFileOf(screen), asked);
+}
+
+std::vector<RasterRequest> RasterCache::ReadList(const fs::path& name) const {
   std::vector<RasterRequest> asked;
   if (_folder.empty()) return asked;
-  const std::optional<std::string> list = ReadFile(_folder / kFirstFrameFile);
+  const std::optional<std::string> list = ReadFile(_folder / name);
   if (!list) return asked;
   for (const std::string& line : Split(*list, '\n')) {
     if (auto request = ParseRequest(line)) asked.push_back(std::move(*request));
@@ -96,13 +116,13 @@ std::vector<RasterRequest> RasterCache::FirstFrameAsked() const {
   return asked;
 }
 
-void RasterCache::KeepFirstFrameAsked(const std::vector<RasterRequest>& asked) const {
+void RasterCache::WriteList(const fs::path& name, const std::vector<RasterRequest>& asked) const {
   if (_folder.empty()) return;
   std::string list;
   for (const RasterRequest& request : asked) {
     list += fmt::format("{} {}\n", request.level, request.path);
   }
-  WriteFileAtomically(_folder / kFirstFrameFile, list);
+  WriteFileAtomically(_folder / name, list);
 }
 
 void RasterCache::Trim() const {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/pictures/picture_source.h"
@@ -35,10 +36,19 @@ class RasterCache {
   // Keeps what this run's first frame asked for, for the next run to make while its window opens.
   // Writes a file: meant for a worker thread.
   void KeepFirstFrameAsked(const std::vector<RasterRequest>& asked) const;
+  // What the first frame of the screen named asked for in the last run that needs a texture of
+  // its own, in its order; empty when none was kept.
+  std::vector<RasterRequest> TexturesAsked(std::string_view screen) const;
+  // Keeps what this run's first frame of the screen asked for that needs a texture of its own.
+  // Writes a file: meant for a worker thread.
+  void KeepTexturesAsked(std::string_view screen, const std::vector<RasterRequest>& asked) const;
   // Removes the files least recently used until the rest fit. Takes a few milliseconds.
   void Trim() const;
 
  private:
+  std::vector<RasterRequest> ReadList(const std::filesystem::path& name) const;
+  void WriteList(const std::filesystem::path& name, const std::vector<RasterRequest>& asked) const;
+
   std::filesystem::path _folder;
 };
 
