@@ -6,8 +6,8 @@ find_package(benchmark REQUIRED)
 pkg_check_modules(platform_libraries REQUIRED IMPORTED_TARGET sqlite3 libmd)
 # Only their headers: the game opens these libraries itself, off the launch's main thread or on
 # its first real request, rather than paying for their loading before `main`.
-pkg_check_modules(opened_headers REQUIRED IMPORTED_TARGET libcurl libzip SDL2_image)
-pkg_check_modules(engine_libraries REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf zlib)
+pkg_check_modules(opened_headers REQUIRED IMPORTED_TARGET libcurl libzip SDL2_image SDL2_ttf)
+pkg_check_modules(engine_libraries REQUIRED IMPORTED_TARGET sdl2 zlib)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(bare_sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(fluidsynth REQUIRED IMPORTED_TARGET fluidsynth)

@@ -18,6 +18,7 @@
 #include "engine/draw/renderer.h"
 #include "engine/pictures/image_library.h"
 #include "engine/scene/display.h"
+#include "engine/text/font_library.h"
 #include "engine/text/fonts.h"
 #include "engine/text/glyph_library.h"
 #include "engine/window/window.h"
@@ -70,6 +71,7 @@ std::unique_ptr<App> MakeApp(Platform& platform, Vec2i windowSize, GameRecords g
 
 void OpenLibrariesAhead() {
   Images();
+  Ttf();
   Zip();
 }
 

@@ -14,8 +14,9 @@ class Window;
 // must have its transport, and outlive the app.
 std::unique_ptr<App> MakeApp(Platform& platform, Vec2i windowSize, GameRecords games = kGames);
 // Done first on the thread that makes the app while the window opens: opens the libraries that read
-// pictures and archives, which are not linked, so that the first picture and the party's bundle
-// wait for neither. Throws std::runtime_error when one cannot be opened.
+// pictures, fonts and archives, which are not linked, so that neither the first picture, nor the
+// first letter, nor the party's bundle waits for them. Throws std::runtime_error when one cannot
+// be opened.
 void OpenLibrariesAhead();
 // Done on the thread that makes the app while the window opens, before anything else reads the
 // shipped files: reads ahead the shipped pictures, which the first screens look up by the hundred

@@ -1,11 +1,10 @@
 #include "engine/text/fonts.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/text/font_library.h"
 #include "engine/text/utf8.h"
 
 namespace mm {
@@ -29,16 +28,18 @@ std::uint64_t KeyOf(Typeface typeface, char32_t character) {
 
 Fonts::Fonts() : Fonts(std::make_shared<std::mutex>()) {}
 
-Fonts::Fonts(std::shared_ptr<std::mutex> faceLock) : _faceLock(std::move(faceLock)) { TTF_Init(); }
+Fonts::Fonts(std::shared_ptr<std::mutex> faceLock) : _faceLock(std::move(faceLock)) {
+  Ttf().init();
+}
 
 Fonts::~Fonts() {
   {
     const std::lock_guard lock(*_faceLock);
     for (const OpenFace& face : _faces)
-      TTF_CloseFont(face.font);
-    TTF_CloseFont(_emojiFace);
+      Ttf().closeFont(face.font);
+    Ttf().closeFont(_emojiFace);
   }
-  TTF_Quit();
+  Ttf().quit();
 }
 
 std::unique_ptr<Fonts> Fonts::ForAnotherThread() const {
@@ -49,7 +50,7 @@ TTF_Font* Fonts::Open(const char* file, int size) {
   TTF_Font* font = nullptr;
   {
     const std::lock_guard lock(*_faceLock);
-    font = TTF_OpenFont(file, size);
+    font = Ttf().openFont(file, size);
   }
   if (!font) throw std::runtime_error(std::string("the font ") + file + " is not installed");
   return font;
@@ -86,11 +87,11 @@ TTF_Font* Fonts::Face(Typeface typeface, int pixels, int outlinePixels) {
   OpenFace& face = _faces[static_cast<int>(typeface)];
   if (!face.font) {
     face.font = Open(kTypefaceFiles[static_cast<int>(typeface)], pixels);
-    TTF_SetFontHinting(face.font, TTF_HINTING_NONE);
+    Ttf().setFontHinting(face.font, TTF_HINTING_NONE);
   }
-  if (std::exchange(face.pixels, pixels) != pixels) TTF_SetFontSize(face.font, pixels);
+  if (std::exchange(face.pixels, pixels) != pixels) Ttf().setFontSize(face.font, pixels);
   if (std::exchange(face.outlinePixels, outlinePixels) != outlinePixels)
-    TTF_SetFontOutline(face.font, outlinePixels);
+    Ttf().setFontOutline(face.font, outlinePixels);
   return face.font;
 }
 
@@ -103,8 +104,8 @@ float Fonts::Advance(Typeface typeface, char32_t character) {
   const auto [entry, isNew] = _advances.try_emplace(KeyOf(typeface, character));
   if (isNew) {
     int advance = 0;
-    TTF_GlyphMetrics32(Face(typeface, kMeasuringPixels), character, nullptr, nullptr, nullptr,
-                       nullptr, &advance);
+    Ttf().glyphMetrics32(Face(typeface, kMeasuringPixels), character, nullptr, nullptr, nullptr,
+                         nullptr, &advance);
     entry->second = static_cast<float>(advance) / kMeasuringPixels;
   }
   return entry->second;
@@ -113,11 +114,11 @@ float Fonts::Advance(Typeface typeface, char32_t character) {
 GlyphBitmap Fonts::Rasterize(Typeface typeface, char32_t character, int pixels, int outlinePixels) {
   TTF_Font* plain = Face(typeface, pixels);
   int left = 0;
-  TTF_GlyphMetrics32(plain, character, &left, nullptr, nullptr, nullptr, nullptr);
-  const Vec2i pen = Vec2i(std::max(-left, 0), TTF_FontAscent(plain)) + outlinePixels;
+  Ttf().glyphMetrics32(plain, character, &left, nullptr, nullptr, nullptr, nullptr);
+  const Vec2i pen = Vec2i(std::max(-left, 0), Ttf().fontAscent(plain)) + outlinePixels;
 
   const Bitmap line = Bitmap::Take(
-      TTF_RenderGlyph32_Blended(Face(typeface, pixels, outlinePixels), character, kWhiteInk));
+      Ttf().renderGlyph32Blended(Face(typeface, pixels, outlinePixels), character, kWhiteInk));
   const auto [inkCorner, inkSize] = line.InkBox();
   if (inkSize.x == 0) return {};
   // A clear pixel all round lets the filter fade the edge out.
@@ -131,14 +132,14 @@ GlyphBitmap Fonts::Rasterize(Typeface typeface, char32_t character, int pixels, 
 bool Fonts::HasEmoji(const std::string& text) {
   if (text.empty() || EmojiLength(text) != text.size()) return false;
   std::string_view rest = text;
-  return TTF_GlyphIsProvided32(EmojiFace(), TakeCodePoint(rest));
+  return Ttf().glyphIsProvided32(EmojiFace(), TakeCodePoint(rest));
 }
 
 Bitmap Fonts::Emoji(const std::string& emoji) {
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(EmojiFace(), emoji.c_str(), kWhiteInk);
+  SDL_Surface* surface = Ttf().renderUtf8Blended(EmojiFace(), emoji.c_str(), kWhiteInk);
   // SDL_ttf keeps every colour glyph that it renders, 70 kB each and up to 256 of them, while the
   // atlas holds the copy that is drawn. Setting the size again empties that cache.
-  TTF_SetFontSize(EmojiFace(), kEmojiPoints);
+  Ttf().setFontSize(EmojiFace(), kEmojiPoints);
   Bitmap cell{Vec2i(kEmojiSize)};
   cell.Overlay(Bitmap::Take(surface, AlphaForm::Premultiplied), {0, 0});
   return cell;
@@ -146,9 +147,9 @@ Bitmap Fonts::Emoji(const std::string& emoji) {
 
 Bitmap Fonts::Words(const std::string& words, float pixels, int outlinePixels) {
   const int size = std::lround(pixels);
-  const int baseline = TTF_FontAscent(Face(Typeface::Black, size)) + outlinePixels;
-  const Bitmap line = Bitmap::Take(
-      TTF_RenderUTF8_Blended(Face(Typeface::Black, size, outlinePixels), words.c_str(), kWhiteInk));
+  const int baseline = Ttf().fontAscent(Face(Typeface::Black, size)) + outlinePixels;
+  const Bitmap line = Bitmap::Take(Ttf().renderUtf8Blended(
+      Face(Typeface::Black, size, outlinePixels), words.c_str(), kWhiteInk));
   const int middle = baseline - std::lround(size * kCapHeight / 2);
   Bitmap centered({line.size.x, 2 * middle});
   centered.Overlay(line, {0, 0});
