@@ -258,7 +258,12 @@ TEST_F(Drawing, ALargePictureTakesTheTextureMadeAheadForIt) {
 // time the next opens: the texture kept for such a picture stays however long it lies spare.
 TEST_F(Drawing, AScreensBackdropTakesTheTextureKeptForIt) {
   Renderer& renderer = app.Drawing();
+  const std::size_t before = renderer.TextureBytes();
+  renderer.MakeKeptTextures();
+  EXPECT_EQ(renderer.TextureBytes(), before) << "made between frames";
+  renderer.Presented();
   const std::size_t kept = renderer.TextureBytes();
+  EXPECT_GT(kept, before);
   const Vec2i screen = app.Display().ScreenSize();
   const auto sweep = [&](int sweeps) {
     for (int frame = 0; frame < sweeps * Renderer::kFramesBetweenSweeps; ++frame)
@@ -273,6 +278,23 @@ TEST_F(Drawing, AScreensBackdropTakesTheTextureKeptForIt) {
   const auto backdrop = renderer.Upload(Bitmap(screen));
   EXPECT_EQ(backdrop->Page().get(), page);
   EXPECT_NE(renderer.Upload(Bitmap(screen))->Page().get(), page) << "while in use";
+}
+
+// A run that does not make the kept texture between frames still keeps it, made by the first
+// picture that it fits.
+TEST_F(Drawing, TheFirstBackdropMakesTheTextureToKeepWhenNothingMadeItBefore) {
+  Renderer& renderer = app.Drawing();
+  const Vec2i screen = app.Display().ScreenSize();
+  const AtlasPage* page = renderer.Upload(Bitmap(screen))->Page().get();
+  const std::size_t kept = renderer.TextureBytes();
+  renderer.MakeKeptTextures();
+  renderer.Presented();
+  EXPECT_EQ(renderer.TextureBytes(), kept) << "not made twice";
+  for (int frame = 0; frame <= (Atlas::kSweepsToKeepReserved + 1) * Renderer::kFramesBetweenSweeps;
+       ++frame)
+    renderer.DrawFrame();
+  EXPECT_EQ(renderer.TextureBytes(), kept);
+  EXPECT_EQ(renderer.Upload(Bitmap(screen - Vec2i(20)))->Page().get(), page);
 }
 
 // Pictures are made on other threads, and a frame shows each once it is ready: more than a frame

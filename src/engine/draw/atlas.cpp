@@ -193,16 +193,13 @@ std::shared_ptr<Region> Atlas::Add(const FramedBitmap& framed) {
   const bool fitsNewPage =
       _pages.empty() || Rect{{0, 0}, kLargestOnLaterPage * Vec2(laterSize)}.Contains(room);
   const bool isOnNewPage = isShared && fitsNewPage;
-  auto page = isOnNewPage ? nullptr : SpareOwnPage(room);
-  if (!page && !isOnNewPage) ForgetToMake(room);
-  if (!page) {
-    page = std::make_shared<AtlasPage>(
-        _renderer, isOnNewPage ? (_pages.empty() ? _pageSize : laterSize) : room);
-    if (isOnNewPage) {
-      _pages.push_back(page);
-    } else {
-      _ownPages.push_back({page});
-    }
+  std::shared_ptr<AtlasPage> page;
+  if (isOnNewPage) {
+    page = std::make_shared<AtlasPage>(_renderer, _pages.empty() ? _pageSize : laterSize);
+    _pages.push_back(page);
+  } else {
+    page = SpareOwnPage(room);
+    if (!page) page = MakeOwnPage(room);
   }
   return std::make_shared<Region>(page, *page->Allocate(room), framed);
 }
@@ -256,6 +253,17 @@ void Atlas::ForgetToMake(Vec2i room) {
   if (fitting != _toMake.end()) _toMake.erase(fitting);
 }
 
+std::shared_ptr<AtlasPage> Atlas::MakeOwnPage(Vec2i room) {
+  ForgetToMake(room);
+  const auto kept =
+      std::ranges::find_if(_keptToMake, [&](Vec2i keptRoom) { return SpareFits(keptRoom, room); });
+  const bool isKept = kept != _keptToMake.end();
+  auto page = std::make_shared<AtlasPage>(_renderer, isKept ? *kept : room);
+  if (isKept) _keptToMake.erase(kept);
+  _ownPages.push_back({.page = page, .isKept = isKept});
+  return page;
+}
+
 void Atlas::MakeReserved() {
   for (const ToMake& made : std::exchange(_toMake, {})) {
     _ownPages.push_back({.page = std::make_shared<AtlasPage>(_renderer, made.room),
@@ -267,7 +275,12 @@ void Atlas::MakeReserved() {
 void Atlas::KeepPageFor(Vec2 pictureSize) {
   const Vec2i room = RoomFor(pictureSize);
   if (SharesPage(room)) return;
-  _ownPages.push_back({.page = std::make_shared<AtlasPage>(_renderer, room), .isKept = true});
+  _keptToMake.push_back(room);
+}
+
+void Atlas::MakeKept() {
+  for (const Vec2i room : std::exchange(_keptToMake, {}))
+    _ownPages.push_back({.page = std::make_shared<AtlasPage>(_renderer, room), .isKept = true});
 }
 
 void Atlas::ReleaseIdle() {

@@ -125,11 +125,14 @@ class Atlas {
   void ReserveAhead(Vec2 pictureSize);
   // Makes the textures reserved since the last call.
   void MakeReserved();
-  // Makes a texture of its own for a picture of about that size, and keeps it for as long as the
-  // atlas lives, spare or in use. Each level's backdrop covers the screen, and the one that the
-  // level before left has gone by the time the player opens the next: making its texture afresh
-  // took 2 to 3 ms of the frame that builds the level on the software renderer.
+  // Keeps a texture of its own for a picture of about that size for as long as the atlas lives,
+  // spare or in use. Each level's backdrop covers the screen, and the one that the level before
+  // left has gone by the time the player opens the next: making its texture afresh took 2 to 3 ms
+  // of the frame that builds the level on the software renderer. The texture is made by
+  // `MakeKept`, or by the first picture that it fits if that comes first.
   void KeepPageFor(Vec2 pictureSize);
+  // Makes the textures to keep that no picture has made yet.
+  void MakeKept();
   // Lets go of the textures of their own that no picture has used for `kSweepsToKeepPages` calls,
   // or `kSweepsToKeepReserved` for one made ahead that no picture has taken yet. They are freed by
   // `FreeLetGo`, or by the next call if none did.
@@ -163,6 +166,9 @@ class Atlas {
   static Vec2i RoomFor(Vec2 pictureSize);
   bool SharesPage(Vec2i room) const;
   void ForgetToMake(Vec2i room);
+  // A texture of its own for a picture that needs that room and found none spare: the one to keep
+  // that it fits, if not made yet, or one of the picture's size.
+  std::shared_ptr<AtlasPage> MakeOwnPage(Vec2i room);
   std::shared_ptr<AtlasPage> SpareOwnPage(Vec2i room);
 
   SDL_Renderer* _renderer;
@@ -181,6 +187,8 @@ class Atlas {
 
   // The textures reserved and not yet made.
   std::vector<ToMake> _toMake;
+  // The rooms of the textures to keep that are not made yet.
+  std::vector<Vec2i> _keptToMake;
 };
 
 }  // namespace mm

@@ -86,7 +86,7 @@ Renderer::~Renderer() {
 void Renderer::Attach(Window& window) {
   _renderer = window.NativeRenderer();
   _atlas = std::make_unique<Atlas>(_renderer, PageSideFor(_app.Display()));
-  // For a backdrop that covers the screen, such as each level's.
+  // For a backdrop that covers the screen, such as each level's; made later, between frames.
   _atlas->KeepPageFor(Vec2(_app.Display().ScreenSize()) * PictureLibrary::MostOversize());
   // Making a texture of its own for each of the first screen's largest pictures took 3 ms of the
   // first frame's batching, most of it the graphics driver's: they are made here instead, beside
@@ -151,6 +151,7 @@ void Renderer::Presented() {
   // After the textures let go are freed, whose pixels are in the heap too.
   if (std::exchange(_returnsFreePages, false)) ReturnFreePages();
   _atlas->MakeReserved();
+  if (std::exchange(_makesKept, false)) _atlas->MakeKept();
   // What the workers finished while the frame was batched and presented goes to its textures now,
   // rather than in the next frame's batching: it shows in that frame either way.
   _app.Pictures().TakeReady();

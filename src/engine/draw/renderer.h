@@ -69,12 +69,18 @@ class Renderer {
   // Makes between frames the texture of its own that a large picture of that size in pixels on a
   // screen still to come will most likely need. Only while attached.
   void ReserveTextureAhead(Vec2 pictureSize);
+  // Makes the textures kept for screens to come, such as the one for each level's backdrop, once
+  // this frame is presented: made as the window was taken, they held up its first frame, and a
+  // first screen that waits, such as a splash, has frames to spare. Without this call, the first
+  // picture that one fits makes it.
+  void MakeKeptTextures() { _makesKept = true; }
   // Frees the pictures and glyphs that no node shows any more, and gives their pages back: at once
   // without a window, else once the frame is presented.
   void ReleaseUnused();
   // The frame batched last is on the screen. Frees a texture that the sweeps let go, gives the
-  // heap's free pages back, makes the textures reserved and hands the pictures and characters that
-  // are ready to their textures, while the main thread waits for the next refresh anyway.
+  // heap's free pages back, makes the textures reserved or to keep and hands the pictures and
+  // characters that are ready to their textures, while the main thread waits for the next refresh
+  // anyway.
   void Presented();
   // The pixels of every texture alive. Only while attached.
   std::size_t TextureBytes() const { return _atlas->TextureBytes(); }
@@ -130,6 +136,7 @@ class Renderer {
   FrameBudget::Clock::duration _waitedBeforeFirstFrame{};
   // Whether the heap's free pages are handed back once the frame is presented.
   bool _returnsFreePages = false;
+  bool _makesKept = false;
   // The node that hid the whole canvas in the frame batched last: the items under it are likely
   // hidden in this one too.
   Ref<Node> _hidingNode;
