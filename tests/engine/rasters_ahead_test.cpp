@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 #include "engine/draw/image.h"
@@ -63,6 +64,24 @@ TEST_F(RastersAheadTest, APictureAtTheRootIsAskedForWithWhatItHolds) {
   app.Pictures().WaitForAll();
   EXPECT_EQ(Asset(kClipped)->rasters.size(), 1u);
   EXPECT_EQ(Asset(kShown)->rasters.size(), 1u);
+}
+
+// The frame that asks shows none of it, so it does not wait; the first frame that draws the picture
+// before it is made waits for it, as though it had asked, rather than drawing without it.
+TEST_F(RastersAheadTest, OnlyTheFrameThatDrawsAPictureAskedForAheadWaitsForIt) {
+  PictureLibrary& pictures = app.Pictures();
+  const std::shared_ptr<PictureAsset> asset = Asset(kShown);
+  const auto patience = [] { return PictureLibrary::Clock::now() + std::chrono::seconds(10); };
+  constexpr float kPixelsPerUnit = 1;
+
+  EXPECT_EQ(pictures.Raster(asset, kPixelsPerUnit, PictureLibrary::Asking::Ahead), nullptr);
+  EXPECT_FALSE(pictures.AwaitNew(patience()));
+  EXPECT_TRUE(asset->rasters.empty());
+
+  EXPECT_EQ(pictures.Raster(asset, kPixelsPerUnit), nullptr);
+  EXPECT_TRUE(pictures.AwaitNew(patience()));
+  EXPECT_EQ(asset->rasters.size(), 1u);
+  EXPECT_EQ(pictures.Tally().made, 1) << "asked for twice";
 }
 
 }  // namespace

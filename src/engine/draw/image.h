@@ -42,7 +42,7 @@ class Image : public Node {
   // Whether the picture has been drawn, from a raster of its own or one that stands in for it.
   bool HasRaster() const { return _raster != nullptr; }
   // Asks for the raster with which the picture would be drawn in that rectangle of its own space,
-  // at that many pixels per unit, without drawing it (`RastersAhead`).
+  // at that many pixels per unit, without drawing it or waiting for it (`RastersAhead`).
   void AskForRaster(const Rect& rect, float pixelsPerUnit);
 
  protected:

@@ -180,7 +180,7 @@ std::shared_ptr<PictureAsset> PictureLibrary::Require(const Sprite& path) {
 }
 
 std::shared_ptr<Region> PictureLibrary::Raster(const std::shared_ptr<PictureAsset>& asset,
-                                               float pixelsPerUnit) {
+                                               float pixelsPerUnit, Asking asking) {
   int level = LevelFor(asset->naturalSize, pixelsPerUnit);
   if (asset->source->isSoft) level = std::min(level, 0);
   // One that is a little too large looks the same, and is there already or soon.
@@ -194,9 +194,10 @@ std::shared_ptr<Region> PictureLibrary::Raster(const std::shared_ptr<PictureAsse
   const bool isComing = coming != asset->underway.end() && *coming <= level + kSpareLevels;
   if (isComing) {
     NoteFirstFrameAsked(*asset, *coming);
+    if (asking == Asking::ToDraw && asset->rasters.empty()) AwaitAskedAhead(*asset);
   } else {
-    if (NeedsCoarse(*asset, level)) Ask(asset, CoarseLevel(asset->naturalSize));
-    Ask(asset, level);
+    if (NeedsCoarse(*asset, level)) Ask(asset, CoarseLevel(asset->naturalSize), asking);
+    Ask(asset, level, asking);
     NoteFirstFrameAsked(*asset, level);
   }
   if (asset->rasters.empty()) {
@@ -260,20 +261,32 @@ void PictureLibrary::ShowStartedAhead(Clock::time_point end) {
 void PictureLibrary::StartAheadAt(const std::shared_ptr<PictureAsset>& asset, int level) {
   asset->underway.insert(level);
   // Awaited as though the first frame had asked, since it will most likely find nothing else.
-  Start({asset, level, true});
+  Start({asset, level, Waiter::ThisFrame});
 }
 
-void PictureLibrary::Ask(const std::shared_ptr<PictureAsset>& asset, int level) {
+void PictureLibrary::Ask(const std::shared_ptr<PictureAsset>& asset, int level, Asking asking) {
   const bool hasStandIn = !asset->rasters.empty() || asset->IsUnderway();
+  const Waiter waiter = hasStandIn                 ? Waiter::None
+                        : asking == Asking::ToDraw ? Waiter::ThisFrame
+                                                   : Waiter::FirstDrawing;
   asset->underway.insert(level);
   // In the frame that asks, which is most often the one that opens a screen, rather than in the
   // one that the raster arrives in, which is most often in the middle of its motion.
   const bool hasOwnTexture = _app.Drawing().IsAttached() &&
                              _app.Drawing().ReserveTexture(asset->naturalSize * ScaleOf(level));
   if (hasOwnTexture && _texturesAsked) _texturesAsked->asked.push_back({asset->path, level});
-  Request request{asset, level, !hasStandIn};
+  Request request{asset, level, waiter};
   if (_putOff.empty() && _preparedThisFrame < kPreparingPerFrame) return Start(std::move(request));
   _putOff.push_back(std::move(request));
+}
+
+void PictureLibrary::AwaitAskedAhead(const PictureAsset& asset) {
+  const auto claim = [&asset](auto& asked) {
+    if (asked.asset.get() == &asset && asked.waiter == Waiter::FirstDrawing)
+      asked.waiter = Waiter::ThisFrame;
+  };
+  std::ranges::for_each(_pending, claim);
+  std::ranges::for_each(_putOff, claim);
 }
 
 void PictureLibrary::Start(Request request) {
@@ -285,7 +298,7 @@ void PictureLibrary::Start(Request request) {
         .bitmap = _fontWorker.Run([source = asset.source, scale = ScaleOf(request.level)] {
           return FramedBitmap(source->Rasterize(scale));
         }),
-        .isAwaited = request.isAwaited});
+        .waiter = request.waiter});
     return;
   }
   const FrameBudget& budget = _app.Budget();
@@ -297,7 +310,7 @@ void PictureLibrary::Start(Request request) {
         .asset = std::move(request.asset),
         .level = request.level,
         .bitmap = _workers.Run([job = std::move(job)] { return FramedBitmap(job()); }),
-        .isAwaited = request.isAwaited});
+        .waiter = request.waiter});
   } catch (...) {
     asset.underway.erase(request.level);
     _app.ReportFault(std::current_exception());
@@ -374,7 +387,8 @@ bool PictureLibrary::TakeFinished(Taking taking) {
 bool PictureLibrary::AwaitNew(Clock::time_point end) {
   bool awaited = false;
   for (PendingRaster& raster : _pending) {
-    if (!std::exchange(raster.isAwaited, false)) continue;
+    if (raster.waiter != Waiter::ThisFrame) continue;
+    raster.waiter = Waiter::None;
     _app.Budget().Await(raster.bitmap, end);
     awaited = true;
   }

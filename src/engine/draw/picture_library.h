@@ -85,9 +85,14 @@ class PictureLibrary {
 
   // Null for a missing picture, which is a fault unless it is a downloaded file.
   std::shared_ptr<PictureAsset> Require(const Sprite& path);
+  // Whether the raster is drawn in this frame, or asked for ahead of the frame that shows it.
+  enum class Asking { ToDraw, Ahead };
   // The raster for drawing at that many pixels per natural unit. While it is being made: the
-  // largest one made before, or null.
-  std::shared_ptr<Region> Raster(const std::shared_ptr<PictureAsset>& asset, float pixelsPerUnit);
+  // largest one made before, or null. A frame that draws a picture with nothing to stand in for it
+  // waits a little for its raster, even if it was asked for ahead; one asked for ahead is not
+  // waited for by the frame that asks, which does not show it.
+  std::shared_ptr<Region> Raster(const std::shared_ptr<PictureAsset>& asset, float pixelsPerUnit,
+                                 Asking asking = Asking::ToDraw);
   // Reads the SVG pictures of `folders` of "pictures/" (such as "hud"), and the files named by
   // their absolute paths in `files`, on a worker, for a screen that is about to open: the first
   // look-up of a picture reads its document and checks every number in it, or reads a file whole
@@ -151,17 +156,19 @@ class PictureLibrary {
   void ResetTally() { _tally = {}; }
 
  private:
+  // Which frame waits for a raster: none, as when something stands in for it; the frame that
+  // asked; or, for one asked for ahead, the first frame that draws it.
+  enum class Waiter { None, ThisFrame, FirstDrawing };
   struct Request {
     std::shared_ptr<PictureAsset> asset;
     int level;
-    bool isAwaited;
+    Waiter waiter;
   };
   struct PendingRaster {
     std::shared_ptr<PictureAsset> asset;
     int level;
     std::future<FramedBitmap> bitmap;
-    // Whether the frame that asked for it waits for it.
-    bool isAwaited;
+    Waiter waiter;
     // The frame whose batching found it ready and left it for after that frame's presenting.
     std::optional<std::int64_t> leftInBatching;
   };
@@ -180,7 +187,9 @@ class PictureLibrary {
   std::shared_ptr<PictureAsset> Lookup(const Sprite& path);
   // The source that `FindAhead` found for the path, once it has finished; null otherwise.
   std::shared_ptr<PictureSource> TakeFoundAhead(const Sprite& path);
-  void Ask(const std::shared_ptr<PictureAsset>& asset, int level);
+  void Ask(const std::shared_ptr<PictureAsset>& asset, int level, Asking asking);
+  // For a frame that draws the asset: what was asked for it ahead is waited for now.
+  void AwaitAskedAhead(const PictureAsset& asset);
   void StartAheadAt(const std::shared_ptr<PictureAsset>& asset, int level);
   void Start(Request request);
   // Starts what was put off, in the order asked, until the frame budget's clock reaches `end`.

@@ -11,7 +11,9 @@ class Node;
 // in each frame of its motion, and every such frame waited for their pictures, uploaded them and
 // batched again; asked for as the slide starts, they are made on the workers together and are
 // there, or under way, when the rows come into view. The subtree's root may be faded out, as a page
-// out of sight is: it is asked for as it will show, its own picture with the rest.
+// out of sight is: it is asked for as it will show, its own picture with the rest. The frame that
+// asks does not wait for them, as it shows none of them; the first frame that draws one that is
+// still being made, with nothing to stand in for it, waits for it as though it had asked.
 class RastersAhead {
  public:
   static void Ask(Node& root, Vec2 shift);
