@@ -20,6 +20,10 @@ constexpr float kPushSeconds = 7 / 60.f;
 constexpr float kMoveDelay = 10 / 60.f;
 constexpr float kMoveSeconds = 0.25f;
 constexpr float kEdgeOnAt = 0.45f;
+// The face shows from the frame in which the card turns edge-on, so its pictures are asked for a
+// frame before, at nearly the size at which it first shows: they are made on the workers meanwhile,
+// rather than waited for, uploaded and batched again in that frame.
+constexpr float kFaceAskedAt = kEdgeOnAt - 1 / 60.f;
 constexpr float kShownScale = 2.6f;
 
 }  // namespace
@@ -68,6 +72,7 @@ void FlippingGamesCard::DefineClips() {
                  .Rotation(*_card, {{0, -5}, {kEdgeOnAt, 9}, {0.9f, -3}, {1.6f, 2}, {2.3f, 0}})
                  .Alpha(*_background, {{0, 0}, {kEdgeOnAt, 1}})
                  .Alpha(*_effects, kit::FadeInKeys(0.4f, 0.35f))
+                 .At(kFaceAskedAt, [this] { _face->AskAheadForPictures(); })
                  .At(0.6f, [this] { kit::Burst(*_effects, kScreenCenter, kit::Gold.top, 620); }));
   _animator->When(kFlipParameter, true, kFlip);
 }

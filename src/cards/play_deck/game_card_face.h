@@ -12,6 +12,8 @@ class Image;
 class GameCardFace : public Node {
  public:
   void Show(int tier, const std::string& gameIcon);
+  // Asks for the pictures as they would show now, while the face may still be switched off.
+  void AskAheadForPictures();
 
  protected:
   void Build() override;

@@ -1,5 +1,6 @@
 #include "hosting/success/level_success_scene_manager.h"
 
+#include "engine/draw/rasters_ahead.h"
 #include "hosting/decor/character.h"
 #include "hosting/flow/platform_games.h"
 #include "hosting/success/level_success_rewards_controller.h"
@@ -22,6 +23,7 @@ void LevelSuccessSceneManager::Build() {
   kit::Rays(star, kit::Gold.top.WithAlpha(0.5f), {.width = 1400});
   Node& portrait = *FramedPortrait(star, CharacterSprite(index, "win"), {.width = 640}).Parent();
   Node& ribbon = *kit::Ribbon(*_character, "You Did It!", kit::Pink, {.at = {0, -250}}).Parent();
+  _poppingParts = {star, ribbon};
 
   const auto confetti = [&behind](Vec2 at) {
     return [&behind, at] { kit::ConfettiBurst(behind, at); };
@@ -46,6 +48,18 @@ void LevelSuccessSceneManager::Build() {
 void LevelSuccessSceneManager::OnStart() {
   Input().PointerPressed.Subscribe(*this, [this](const PointerEvent&) { OnPointerPressed(); });
   PlayCharacterAnimation();
+  AskAheadForPictures();
+}
+
+// The star and the ribbon pop in from nothing, the star a few frames after the scene is built, and
+// what is scaled to nothing is not drawn, so the frame in which each first showed waited for its
+// pictures, uploaded them and batched the scene again. Asked for after the build, a part a frame,
+// they are made on the workers meanwhile.
+Task<> LevelSuccessSceneManager::AskAheadForPictures() {
+  for (const Ref<Node>& part : _poppingParts) {
+    co_await WaitFrames();
+    if (part.IsAlive()) RastersAhead::Ask(*part, {0, 0});
+  }
 }
 
 Task<> LevelSuccessSceneManager::PlayCharacterAnimation() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/cancellation.h"
 #include "engine/scene/scene.h"
 
@@ -16,11 +18,14 @@ class LevelSuccessSceneManager : public Scene {
   void Build() override;
   void OnStart() override;
   Task<> PlayCharacterAnimation();
+  Task<> AskAheadForPictures();
   void OnPointerPressed();
   void OnCharacterAnimationDone(bool isSkipped);
   void HideGameShowHome();
 
   Ref<Node> _character;
+  // What pops in from nothing, in the order in which it first shows.
+  std::vector<Ref<Node>> _poppingParts;
   Ref<Animator> _levelEndCharacterAnimator;
   Ref<AudioSource> _characterAudioSource;
   Ref<LevelSuccessRewardsController> _levelSuccessRewardsController;
