@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
 #include "core/data/reward_timers.h"
+#include "engine/draw/image.h"
+#include "engine/draw/picture_library.h"
+#include "hosting/success/level_success_scene_manager.h"
 #include "meta/events/tournaments/tournament_manager.h"
 #include "tests/hosting/hosting_test.h"
 
@@ -102,6 +105,25 @@ TEST_F(Winning, APressSkipsOnlyAfterTheCheerAndDoesNotClaim) {
   EXPECT_EQ(TextOf("StarsWon"), "+3");
   EXPECT_EQ(TextOf("BonusFactor"), "x3");
   Claim();
+}
+
+// The star and the ribbon pop in from nothing a few frames after the scene is built, and no frame
+// draws what is scaled to nothing: the frame in which each first showed waited for its pictures.
+TEST_F(Winning, TheCheersPicturesAreMadeBeforeItPopsIn) {
+  constexpr int kFramesBeforeTheStar = 2;
+  app.EnableDrawing();
+  StartLevel();
+  Win();
+  ASSERT_TRUE(app.WaitFor([&] { return app.Find<LevelSuccessSceneManager>().IsAlive(); }));
+  app.Wait(kFramesBeforeTheStar * Harness::kFrameSeconds);
+  PictureLibrary& pictures = app.Application().Pictures();
+  pictures.WaitForAll();
+  const std::vector<Image*> shown = app.Find<LevelSuccessSceneManager>()->FindAll<Image>();
+  ASSERT_FALSE(shown.empty());
+  for (const Image* image : shown) {
+    if (image->IsActiveInHierarchy())
+      EXPECT_FALSE(pictures.Require(image->GetSprite())->rasters.empty()) << image->GetSprite();
+  }
 }
 
 TEST_F(Winning, EventRewardsBeyondTheSlotsAreLeftOut) {
