@@ -7,6 +7,8 @@
 #include "engine/draw/picture_library.h"
 #include "engine/draw/rasters_ahead.h"
 #include "engine/draw/renderer.h"
+#include "engine/text/glyph_library.h"
+#include "engine/text/text.h"
 #include "tests/engine/offscreen_app.h"
 
 namespace mm {
@@ -66,22 +68,51 @@ TEST_F(RastersAheadTest, APictureAtTheRootIsAskedForWithWhatItHolds) {
   EXPECT_EQ(Asset(kShown)->rasters.size(), 1u);
 }
 
-// The frame that asks shows none of it, so it does not wait; the first frame that draws the picture
-// before it is made waits for it, as though it had asked, rather than drawing without it.
-TEST_F(RastersAheadTest, OnlyTheFrameThatDrawsAPictureAskedForAheadWaitsForIt) {
+// The title of a page out of sight is made with its pictures, at the size at which it shows.
+TEST_F(RastersAheadTest, ATextsCharactersAreAskedForWithThePictures) {
+  Placed(page.Add<Text>("Ahead", TextStyle{.outline = 0.1f}), {.at = {0, 300}});
+  app.Drawing().DrawFrame();
+  GlyphLibrary& glyphs = app.Glyphs();
+  ASSERT_EQ(glyphs.MadeCount(), 0);
+  RastersAhead::Ask(page, {-kCanvasWidth, 0});
+  glyphs.WaitForAll(app.Drawing());
+  const int made = glyphs.MadeCount();
+  EXPECT_EQ(made, 10) << "each letter and its outline";
+
+  page.SetX(0);
+  page.SetAlpha(1);
+  app.Drawing().DrawFrame();
+  EXPECT_EQ(glyphs.MadeCount(), made) << "made again at another size";
+}
+
+// The frame that asks shows none of it, so it does not wait; the first frame that draws a picture
+// or a character before it is made waits for it, as though it had asked, rather than drawing
+// without it.
+TEST_F(RastersAheadTest, OnlyTheFrameThatDrawsWhatWasAskedForAheadWaitsForIt) {
   PictureLibrary& pictures = app.Pictures();
   const std::shared_ptr<PictureAsset> asset = Asset(kShown);
   const auto patience = [] { return PictureLibrary::Clock::now() + std::chrono::seconds(10); };
   constexpr float kPixelsPerUnit = 1;
 
-  EXPECT_EQ(pictures.Raster(asset, kPixelsPerUnit, PictureLibrary::Asking::Ahead), nullptr);
+  EXPECT_EQ(pictures.Raster(asset, kPixelsPerUnit, Asking::Ahead), nullptr);
   EXPECT_FALSE(pictures.AwaitNew(patience()));
   EXPECT_TRUE(asset->rasters.empty());
-
   EXPECT_EQ(pictures.Raster(asset, kPixelsPerUnit), nullptr);
   EXPECT_TRUE(pictures.AwaitNew(patience()));
   EXPECT_EQ(asset->rasters.size(), 1u);
   EXPECT_EQ(pictures.Tally().made, 1) << "asked for twice";
+
+  GlyphLibrary& glyphs = app.Glyphs();
+  const auto find = [&glyphs](Asking asking) {
+    constexpr float kPixels = 60;
+    return glyphs.Find(Typeface::Black, U'Q', kPixels, 0, asking);
+  };
+  EXPECT_TRUE(find(Asking::Ahead).isWaiting);
+  EXPECT_FALSE(glyphs.AwaitNew(app.Drawing(), patience()));
+  EXPECT_TRUE(find(Asking::ToDraw).isWaiting);
+  EXPECT_TRUE(glyphs.AwaitNew(app.Drawing(), patience()));
+  EXPECT_FALSE(find(Asking::ToDraw).isWaiting);
+  EXPECT_EQ(glyphs.MadeCount(), 1) << "asked for twice";
 }
 
 }  // namespace

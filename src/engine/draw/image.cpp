@@ -100,7 +100,7 @@ void Image::AskForRaster(const Rect& rect, float pixelsPerUnit) {
   const Vec2 whole = WholeScaleWithin(rect);
   const float unitsPerNaturalUnit =
       IsSliced() ? SliceScaleWithin(rect) : std::max(whole.x, whole.y);
-  Pictures().Raster(_asset, pixelsPerUnit * unitsPerNaturalUnit, PictureLibrary::Asking::Ahead);
+  Pictures().Raster(_asset, pixelsPerUnit * unitsPerNaturalUnit, Asking::Ahead);
 }
 
 bool Image::IsSliced() const { return _asset->slices && _fillMode != FillMode::Clockwise; }

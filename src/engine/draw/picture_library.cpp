@@ -266,9 +266,7 @@ void PictureLibrary::StartAheadAt(const std::shared_ptr<PictureAsset>& asset, in
 
 void PictureLibrary::Ask(const std::shared_ptr<PictureAsset>& asset, int level, Asking asking) {
   const bool hasStandIn = !asset->rasters.empty() || asset->IsUnderway();
-  const Waiter waiter = hasStandIn                 ? Waiter::None
-                        : asking == Asking::ToDraw ? Waiter::ThisFrame
-                                                   : Waiter::FirstDrawing;
+  const Waiter waiter = hasStandIn ? Waiter::None : WaiterOf(asking);
   asset->underway.insert(level);
   // In the frame that asks, which is most often the one that opens a screen, rather than in the
   // one that the raster arrives in, which is most often in the middle of its motion.

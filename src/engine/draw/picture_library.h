@@ -13,6 +13,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/worker_pool.h"
+#include "engine/draw/asking.h"
 #include "engine/draw/atlas.h"
 #include "engine/pictures/bitmap.h"
 #include "engine/pictures/changed_picture.h"
@@ -85,8 +86,6 @@ class PictureLibrary {
 
   // Null for a missing picture, which is a fault unless it is a downloaded file.
   std::shared_ptr<PictureAsset> Require(const Sprite& path);
-  // Whether the raster is drawn in this frame, or asked for ahead of the frame that shows it.
-  enum class Asking { ToDraw, Ahead };
   // The raster for drawing at that many pixels per natural unit. While it is being made: the
   // largest one made before, or null. A frame that draws a picture with nothing to stand in for it
   // waits a little for its raster, even if it was asked for ahead; one asked for ahead is not
@@ -156,9 +155,6 @@ class PictureLibrary {
   void ResetTally() { _tally = {}; }
 
  private:
-  // Which frame waits for a raster: none, as when something stands in for it; the frame that
-  // asked; or, for one asked for ahead, the first frame that draws it.
-  enum class Waiter { None, ThisFrame, FirstDrawing };
   struct Request {
     std::shared_ptr<PictureAsset> asset;
     int level;

@@ -7,6 +7,7 @@
 #include "engine/draw/image.h"
 #include "engine/draw/renderer.h"
 #include "engine/scene/display.h"
+#include "engine/text/text.h"
 
 namespace mm {
 namespace {
@@ -61,10 +62,13 @@ void RastersAhead::Visit(Node& node, const Place& parent) const {
 // At the scale at which the node is first drawn: as it stands, or as it stands still if larger.
 void RastersAhead::AskFor(Node& node, const Place& place) const {
   auto* image = dynamic_cast<Image*>(&node);
-  if (!image || !place.window.Overlaps(place.transform.Bounds(place.rect))) return;
+  auto* text = image ? nullptr : dynamic_cast<Text*>(&node);
+  if ((!image && !text) || !place.window.Overlaps(place.transform.Bounds(place.rect))) return;
   const Transform& transform = place.transform;
   const float drawn = std::max(glm::length(transform.xAxis), glm::length(transform.yAxis));
-  image->AskForRaster(place.rect, std::max(drawn, place.restingScale) * _pixelsPerCanvasUnit);
+  const float pixelsPerUnit = std::max(drawn, place.restingScale) * _pixelsPerCanvasUnit;
+  if (image) image->AskForRaster(place.rect, pixelsPerUnit);
+  if (text) text->AskForGlyphs(pixelsPerUnit);
 }
 
 }  // namespace mm

@@ -6,14 +6,15 @@ namespace mm {
 
 class Node;
 
-// Asks for the rasters of the pictures that a subtree would show, were it moved by `shift` on the
-// canvas, without drawing anything. A page that slides in brings a few more of its rows into view
-// in each frame of its motion, and every such frame waited for their pictures, uploaded them and
-// batched again; asked for as the slide starts, they are made on the workers together and are
-// there, or under way, when the rows come into view. The subtree's root may be faded out, as a page
-// out of sight is: it is asked for as it will show, its own picture with the rest. The frame that
-// asks does not wait for them, as it shows none of them; the first frame that draws one that is
-// still being made, with nothing to stand in for it, waits for it as though it had asked.
+// Asks for the rasters of the pictures, and of the texts' characters, that a subtree would show,
+// were it moved by `shift` on the canvas, without drawing anything. A page that slides in brings a
+// few more of its rows into view in each frame of its motion, and every such frame waited for their
+// pictures, uploaded them and batched again; asked for as the slide starts, they are made on the
+// workers together and are there, or under way, when the rows come into view. The subtree's root
+// may be faded out, as a page out of sight is: it is asked for as it will show, its own picture
+// with the rest. The frame that asks does not wait for them, as it shows none of them; the first
+// frame that draws one that is still being made, with nothing to stand in for it, waits for it as
+// though it had asked.
 class RastersAhead {
  public:
   static void Ask(Node& root, Vec2 shift);

@@ -62,7 +62,8 @@ std::shared_ptr<Glyph> GlyphLibrary::Ready(std::uint64_t key) const {
   return kept != _glyphs.end() && kept->second.glyph->isReady ? kept->second.glyph : nullptr;
 }
 
-GlyphLookup GlyphLibrary::Find(Typeface typeface, char32_t character, float pixels, float outline) {
+GlyphLookup GlyphLibrary::Find(Typeface typeface, char32_t character, float pixels, float outline,
+                               Asking asking) {
   const int size = RasterPixels(pixels);
   const int outlinePixels = OutlinePixels(outline, size);
   const auto [kept, isNew] = _glyphs.try_emplace(KeyOf(typeface, character, size, outlinePixels));
@@ -70,7 +71,12 @@ GlyphLookup GlyphLibrary::Find(Typeface typeface, char32_t character, float pixe
   if (isNew) glyph = std::make_shared<Glyph>();
   if (glyph->isReady) return {glyph, false};
   auto standIn = StandIn(typeface, character, size, outline);
-  if (isNew) Start(glyph, typeface, character, size, outlinePixels, !standIn);
+  if (isNew) {
+    Start(glyph, typeface, character, size, outlinePixels,
+          standIn ? Waiter::None : WaiterOf(asking));
+  } else if (asking == Asking::ToDraw && !standIn) {
+    AwaitAskedAhead(*glyph);
+  }
   ++_unsettledAnswers;
   return {std::move(standIn), true};
 }
@@ -91,15 +97,22 @@ std::shared_ptr<const Glyph> GlyphLibrary::StandIn(Typeface typeface, char32_t c
 }
 
 void GlyphLibrary::Start(const std::shared_ptr<Glyph>& glyph, Typeface typeface, char32_t character,
-                         int size, int outlinePixels, bool isAwaited) {
+                         int size, int outlinePixels, Waiter waiter) {
   const size_t worker = std::exchange(_nextWorker, (_nextWorker + 1) % _workers.size());
   Fonts& fonts = *_fonts[worker];
   _pending.push_back({glyph,
                       _workers[worker]->Run([&fonts, typeface, character, size, outlinePixels] {
                         return fonts.Rasterize(typeface, character, size, outlinePixels);
                       }),
-                      isAwaited});
+                      waiter});
   ++_made;
+}
+
+void GlyphLibrary::AwaitAskedAhead(const Glyph& glyph) {
+  for (Pending& pending : _pending) {
+    if (pending.glyph.get() == &glyph && pending.waiter == Waiter::FirstDrawing)
+      pending.waiter = Waiter::ThisFrame;
+  }
 }
 
 bool GlyphLibrary::TakeFinished(Renderer& renderer, bool withinBudget) {
@@ -127,7 +140,8 @@ void GlyphLibrary::TakeReady(Renderer& renderer) { TakeFinished(renderer, true);
 bool GlyphLibrary::AwaitNew(Renderer& renderer, std::chrono::steady_clock::time_point deadline) {
   bool awaited = false;
   for (Pending& pending : _pending) {
-    if (!std::exchange(pending.isAwaited, false)) continue;
+    if (pending.waiter != Waiter::ThisFrame) continue;
+    pending.waiter = Waiter::None;
     _budget.Await(pending.bitmap, deadline);
     awaited = true;
   }

@@ -9,6 +9,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/worker_pool.h"
+#include "engine/draw/asking.h"
 #include "engine/text/fonts.h"
 
 namespace mm {
@@ -49,8 +50,11 @@ class GlyphLibrary {
 
   // Has each worker open its faces, so that the first characters asked for wait for no file.
   void OpenFontsAhead();
-  // `pixels` is the font's size on the screen; `outline` a fraction of it, 0 for the character.
-  GlyphLookup Find(Typeface typeface, char32_t character, float pixels, float outline);
+  // `pixels` is the font's size on the screen; `outline` a fraction of it, 0 for the character. A
+  // frame that draws a character with nothing to stand in for it waits a little for it, even if it
+  // was asked for ahead; one asked for ahead is not waited for by the frame that asks.
+  GlyphLookup Find(Typeface typeface, char32_t character, float pixels, float outline,
+                   Asking asking = Asking::ToDraw);
   // Hands the renderer what the workers have made, for a share of a frame's time.
   void TakeReady(Renderer& renderer);
   // Waits until the budget's clock reaches `deadline` for the characters asked for that have
@@ -80,14 +84,16 @@ class GlyphLibrary {
   struct Pending {
     std::shared_ptr<Glyph> glyph;
     std::future<GlyphBitmap> bitmap;
-    bool isAwaited;
+    Waiter waiter;
   };
 
   std::shared_ptr<Glyph> Ready(std::uint64_t key) const;
   std::shared_ptr<const Glyph> StandIn(Typeface typeface, char32_t character, int size,
                                        float outline) const;
   void Start(const std::shared_ptr<Glyph>& glyph, Typeface typeface, char32_t character, int size,
-             int outlinePixels, bool isAwaited);
+             int outlinePixels, Waiter waiter);
+  // For a frame that draws the glyph: if it was asked for ahead, it is waited for now.
+  void AwaitAskedAhead(const Glyph& glyph);
   bool TakeFinished(Renderer& renderer, bool withinBudget);
 
   const FrameBudget& _budget;

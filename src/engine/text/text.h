@@ -41,6 +41,9 @@ class Text : public Node {
   Vec2 PreferredSize(float maxWidth = 0) const;
 
   std::string ShownText() const override;
+  // Asks for the characters and the pictures with which the text would be drawn at that many
+  // pixels per unit, without drawing them or waiting for them (`RastersAhead`).
+  void AskForGlyphs(float pixelsPerUnit);
 
  protected:
   void Draw(Painter& painter) override;

@@ -10,13 +10,25 @@
 namespace mm {
 namespace {
 
+// The size on the screen of the layout's character at `index`, in pixels.
+float PixelsOf(const TextLayout& layout, size_t index, float pixelsPerUnit) {
+  const TextCharacter& character = layout.text.characters[index];
+  return layout.text.runs[character.run].style.size * layout.scale * pixelsPerUnit;
+}
+
+// The pixels per natural unit of an emoji's picture drawn at a character's size.
+float PicturePixels(const PictureAsset& asset, float characterPixels) {
+  const Vec2 natural = asset.naturalSize;
+  return characterPixels * TextLayout::kPictureSize / std::max(natural.x, natural.y);
+}
+
 void LookUpRasters(TextLayout& layout, App& app, float pixelsPerUnit) {
   if (std::exchange(layout.rasterPixelsPerUnit, pixelsPerUnit) == pixelsPerUnit) return;
   bool isWaiting = false;
   for (size_t i = 0; i < layout.placed.size(); ++i) {
     const TextCharacter& character = layout.text.characters[i];
     const TextStyle& style = layout.text.runs[character.run].style;
-    const float pixels = style.size * layout.scale * pixelsPerUnit;
+    const float pixels = PixelsOf(layout, i, pixelsPerUnit);
     TextLayout::Placed& placed = layout.placed[i];
     // While a worker makes a character at its new size, it shows at another one.
     const auto lookUp = [&](float outline, std::shared_ptr<const Glyph>& shown) {
@@ -30,9 +42,7 @@ void LookUpRasters(TextLayout& layout, App& app, float pixelsPerUnit) {
     } else if (app.Pictures().Exists(character.picture)) {
       // An emoji that the font lacks may come from a player, so it is left out and is no fault.
       placed.asset = app.Pictures().Require(character.picture);
-      const Vec2 natural = placed.asset->naturalSize;
-      placed.raster = app.Pictures().Raster(
-          placed.asset, pixels * TextLayout::kPictureSize / std::max(natural.x, natural.y));
+      placed.raster = app.Pictures().Raster(placed.asset, PicturePixels(*placed.asset, pixels));
       isWaiting |= placed.asset->IsUnderway();
     }
   }
@@ -97,6 +107,25 @@ void DrawPicture(Painter& painter, const Stamp& stamp) {
 }
 
 }  // namespace
+
+void Text::AskForGlyphs(float pixelsPerUnit) {
+  if (_text.empty()) return;
+  const TextLayout& layout = LaidOut(RequestedSize());
+  App& app = Application();
+  for (size_t i = 0; i < layout.placed.size(); ++i) {
+    const TextCharacter& character = layout.text.characters[i];
+    const TextStyle& style = layout.text.runs[character.run].style;
+    const float pixels = PixelsOf(layout, i, pixelsPerUnit);
+    if (character.letter > ' ') {
+      app.Glyphs().Find(style.typeface, character.letter, pixels, 0, Asking::Ahead);
+      if (style.outline > 0)
+        app.Glyphs().Find(style.typeface, character.letter, pixels, style.outline, Asking::Ahead);
+    } else if (app.Pictures().Exists(character.picture)) {
+      const std::shared_ptr<PictureAsset> asset = app.Pictures().Require(character.picture);
+      app.Pictures().Raster(asset, PicturePixels(*asset, pixels), Asking::Ahead);
+    }
+  }
+}
 
 void Text::Draw(Painter& painter) {
   const Rect& rect = painter.NodeRect();
