@@ -1,5 +1,7 @@
 #include "tests/hosting/hosting_test.h"
 
+#include "engine/draw/image.h"
+#include "engine/draw/picture_library.h"
 #include "engine/scene/scene_manager.h"
 #include "home/main_scene/main_scene_manager.h"
 #include "home/screen/home_manager.h"
@@ -80,5 +82,16 @@ void HostingTest::ExpectHome() {
 }
 
 bool HostingTest::Logged(const std::string& piece) const { return Contains(log, piece); }
+
+void HostingTest::ExpectPicturesMade(Node& root) {
+  PictureLibrary& pictures = app.Application().Pictures();
+  pictures.WaitForAll();
+  const std::vector<Image*> shown = root.FindAll<Image>();
+  ASSERT_FALSE(shown.empty());
+  for (const Image* image : shown) {
+    if (image->IsActiveInHierarchy())
+      EXPECT_FALSE(pictures.Require(image->GetSprite())->rasters.empty()) << image->GetSprite();
+  }
+}
 
 }  // namespace mm

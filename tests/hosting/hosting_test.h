@@ -42,6 +42,9 @@ class HostingTest : public testing::Test {
   GameBooster& BoosterRow(int id) const { return *app.Get<Boosters>().FindBooster(id); }
   std::string TextOf(const std::string& target) { return app.Until(target).ShownText(); }
   bool Logged(const std::string& piece) const;
+  // Once every picture under way is made: that each picture that `root` holds switched on has a
+  // raster, as it would where it was asked for ahead of the frame that first draws it.
+  void ExpectPicturesMade(Node& root);
 
   StubScript script;
   std::string log;

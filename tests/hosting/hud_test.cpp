@@ -1,5 +1,3 @@
-#include "engine/draw/image.h"
-#include "engine/draw/picture_library.h"
 #include "hosting/flow/popups_manager.h"
 #include "hosting/hud/goal_panel_manager.h"
 #include "tests/hosting/hosting_test.h"
@@ -34,14 +32,7 @@ TEST_F(GoalIntro, ThePanelsPicturesAreMadeBeforeItSlidesIn) {
   Launch();
   ASSERT_TRUE(app.WaitFor([&] { return app.Find<GoalPanelManager>().IsAlive(); }));
   app.Wait(kWithinLeadIn);
-  PictureLibrary& pictures = app.Application().Pictures();
-  pictures.WaitForAll();
-  const std::vector<Image*> shown = app.Find<GoalPanelManager>()->FindAll<Image>();
-  ASSERT_FALSE(shown.empty());
-  for (const Image* image : shown) {
-    if (image->IsActiveInHierarchy())
-      EXPECT_FALSE(pictures.Require(image->GetSprite())->rasters.empty()) << image->GetSprite();
-  }
+  ExpectPicturesMade(*app.Find<GoalPanelManager>());
 }
 
 TEST_F(Hud, NewDataNeitherReplaysTheIntroNorDoublesTheEvents) {

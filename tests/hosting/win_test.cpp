@@ -1,8 +1,6 @@
 #include <fmt/format.h>
 
 #include "core/data/reward_timers.h"
-#include "engine/draw/image.h"
-#include "engine/draw/picture_library.h"
 #include "hosting/success/level_success_scene_manager.h"
 #include "meta/events/tournaments/tournament_manager.h"
 #include "tests/hosting/hosting_test.h"
@@ -116,14 +114,7 @@ TEST_F(Winning, TheCheersPicturesAreMadeBeforeItPopsIn) {
   Win();
   ASSERT_TRUE(app.WaitFor([&] { return app.Find<LevelSuccessSceneManager>().IsAlive(); }));
   app.Wait(kFramesBeforeTheStar * Harness::kFrameSeconds);
-  PictureLibrary& pictures = app.Application().Pictures();
-  pictures.WaitForAll();
-  const std::vector<Image*> shown = app.Find<LevelSuccessSceneManager>()->FindAll<Image>();
-  ASSERT_FALSE(shown.empty());
-  for (const Image* image : shown) {
-    if (image->IsActiveInHierarchy())
-      EXPECT_FALSE(pictures.Require(image->GetSprite())->rasters.empty()) << image->GetSprite();
-  }
+  ExpectPicturesMade(*app.Find<LevelSuccessSceneManager>());
 }
 
 TEST_F(Winning, EventRewardsBeyondTheSlotsAreLeftOut) {
