@@ -15,7 +15,7 @@ constexpr size_t kMaxAvatarBytes = size_t{8} << 20;
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 
 void Record(Backend& backend, const Player& player, const Events& event) {
-  const std::string info = event.value.event_info.value_or("");
+  const std::string info = event.value.event_info ? event.value.event_info->Text() : "";
   if (backend.players.RecordEvent(player.id, event.event_id, event.key, info)) {
     backend.Publish({player, event.key, info});
   }

@@ -9,6 +9,7 @@
 #include "app/wiring/home_under_level.h"
 #include "app/wiring/live_events_of_modes.h"
 #include "app/wiring/tournament_games.h"
+#include "core/analytics/preference_snapshot.h"
 #include "core/boot/entry.h"
 #include "core/data/stored_documents_read_ahead.h"
 #include "core/settings/cached_settings.h"
@@ -92,7 +93,9 @@ void ReadSettingsAhead(App& app) {
 }
 
 void ReadStoredRecordsAhead(App& app) {
-  app.Stage().Make<StoredDocumentsReadAhead>(StoredDocumentsReadAhead::Read(app.System().prefs));
+  const Preferences& prefs = app.System().prefs;
+  app.Stage().Make<StoredDocumentsReadAhead>(StoredDocumentsReadAhead::Read(prefs));
+  app.Stage().Make<PreferenceSnapshotReadAhead>(PreferenceSnapshotReadAhead::Read(prefs));
 }
 
 void ShowInWindow(App& app, Window& window) {

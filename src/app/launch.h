@@ -34,7 +34,8 @@ void PrepareFirstFrameAhead(App& app);
 // start would otherwise parse in its first frame.
 void ReadSettingsAhead(App& app);
 // Done there once the app is made: parses the largest records that the logic services read, all
-// in the frame that makes them, until the start-up ends.
+// in the frame that makes them, and escapes the stored texts that the session's first event
+// carries, until the start-up ends.
 void ReadStoredRecordsAhead(App& app);
 // Gives the app the window to draw in, at the window's pace, and the sound device. The window must
 // outlive the app.

@@ -12,6 +12,7 @@
 
 #include "platform/date_time.h"
 #include "platform/json_value.h"
+#include "platform/nested_json_text.h"
 
 // A record declares its members once and can then be read and written:
 //
@@ -24,9 +25,9 @@
 //     }
 //   };
 //
-// A member may be a bool, a number, a string, an enumeration (its number), a DateTime (ISO 8601), a
-// raw Json, another record, or an optional, smart pointer, vector, deque, set or map of those. Map
-// keys are strings, integers or enumerations.
+// A member may be a bool, a number, a string (or a NestedJsonText, which is one), an enumeration
+// (its number), a DateTime (ISO 8601), a raw Json, another record, or an optional, smart pointer,
+// vector, deque, set or map of those. Map keys are strings, integers or enumerations.
 //
 // Absent and null members keep their defaults (an optional or a pointer takes a null), unknown
 // members are ignored and scalars convert into one another. Any other mismatch fails the read.
@@ -162,6 +163,11 @@ bool ReadJson(const Json& json, T& value) {
     return json_detail::ReadNullable(json, value);
   } else if (json.IsNull()) {
     return true;
+  } else if constexpr (std::is_same_v<T, NestedJsonText>) {
+    std::string text;
+    if (!JsonScalars::Read(json, text)) return false;
+    value = NestedJsonText(std::move(text));
+    return true;
   } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
     int64_t number = 0;
     if (!JsonScalars::Read(json, number)) return false;
@@ -185,6 +191,8 @@ Json WriteJson(const T& value) {
     return Json(JsonScalars::WriteDate(value));
   } else if constexpr (json_detail::Scalar<T> || std::is_convertible_v<T, std::string_view>) {
     return Json(value);
+  } else if constexpr (std::is_same_v<T, NestedJsonText>) {
+    return Json(value.Text());
   } else if constexpr (json_detail::Optional<T> || json_detail::Pointer<T>) {
     return value ? WriteJson(*value) : Json();
   } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
@@ -222,6 +230,11 @@ void AppendJson(const T& value, std::string& out) {
   } else if constexpr (std::is_same_v<T, std::string> ||
                        (!json_detail::Scalar<T> && std::is_convertible_v<T, std::string_view>)) {
     json_text::AppendString(value, out);
+  } else if constexpr (std::is_same_v<T, NestedJsonText>) {
+    // The same characters as the string's own, escaped ahead.
+    out += '"';
+    out += value.Form(1);
+    out += '"';
   } else if constexpr (std::is_same_v<T, bool>) {
     out += value ? "true" : "false";
   } else if constexpr (json_detail::Scalar<T>) {

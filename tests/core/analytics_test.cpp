@@ -130,7 +130,8 @@ TEST_F(Analytics, ASessionsFirstEventCarriesTheStoredTextsAsStored) {
   const std::vector<Events> carried = Carried(RequestsTo("/events").back());
   const auto session = std::ranges::find(carried, EVENT_TYPE::AUTH, &Events::key);
   ASSERT_NE(session, carried.end());
-  const std::string snapshot = session->value.event_info.value_or("");
+  ASSERT_TRUE(session->value.event_info);
+  const std::string& snapshot = session->value.event_info->Text();
   const std::optional<Json> members = Json::Parse(snapshot);
   ASSERT_TRUE(members) << snapshot;
   EXPECT_EQ(members->Dump(), snapshot);

@@ -178,5 +178,43 @@ TEST(Json, AListsTextIsCutIntoItsItemsTexts) {
   }
 }
 
+// A string escaped ahead for each depth, built of pieces, writes the bytes that the whole string
+// would, at every depth, and reads back as the string.
+TEST(Json, ANestedTextWritesTheStringsOwnBytes) {
+  const std::string kPieces[] = {"{\"q\":\"a \\\"b\\\"\"}", "\b\f\n\r\t\x01\x1f/", "é 中",
+                                 "broken \xff", ""};
+  struct Event {
+    std::optional<std::string> plain;
+    std::optional<NestedJsonText> nested;
+    void Fields(JsonFields& f) {
+      f("plain", plain);
+      f("nested", nested);
+    }
+  };
+  std::string whole;
+  NestedJsonText built;
+  for (const std::string& piece : kPieces) {
+    whole += ToJson(piece) + ",";
+    built.Append(NestedJsonText::StringOf(piece));
+    built.Append(",");
+  }
+  EXPECT_EQ(built, whole);
+  NestedJsonText read(whole);
+  for (int times = 1; times < NestedJsonText::kForms; ++times) {
+    const std::string quoted = ToJson(built.Form(times - 1));
+    EXPECT_EQ(built.Form(times), quoted.substr(1, quoted.size() - 2)) << times;
+    EXPECT_EQ(read.Form(times), built.Form(times)) << times;
+  }
+
+  Event event{.plain = whole, .nested = built};
+  const std::string text = ToJson(event);
+  EXPECT_EQ(text, WriteJson(event).Dump());
+  EXPECT_EQ(text, ToJson(Event{.plain = whole, .nested = NestedJsonText(whole)}));
+  const std::optional<Event> back = FromJson<Event>(text);
+  ASSERT_TRUE(back && back->nested);
+  EXPECT_EQ(*back->nested, whole);
+  EXPECT_EQ(ToJson(*back), text);
+}
+
 }  // namespace
 }  // namespace mm

@@ -10,6 +10,7 @@
 #include "cards/reward_timers/reward_timers_manager.h"
 #include "cards/tiers/card_manager.h"
 #include "core/analytics/events_manager.h"
+#include "core/analytics/preference_snapshot.h"
 #include "core/data/data_manager.h"
 #include "core/data/data_mode_manager.h"
 #include "core/data/stored_documents_read_ahead.h"
@@ -59,6 +60,9 @@ void ServicesStartUp::CheckForUnlockScene() {
 void ServicesStartUp::OnDataManagerReady() {
   // What the start-up has not read by now has changed since, or is read later as it is.
   if (const Ref<StoredDocumentsReadAhead> ahead = _stage.Find<StoredDocumentsReadAhead>()) {
+    ahead->Destroy();
+  }
+  if (const Ref<PreferenceSnapshotReadAhead> ahead = _stage.Find<PreferenceSnapshotReadAhead>()) {
     ahead->Destroy();
   }
   _stage.Get<MusicManager>().OnDataManagerReady();

@@ -34,7 +34,8 @@ struct BodyValues {
   std::string device_id;
   DeviceInfo device_info;
   std::optional<std::string> session_id;
-  std::optional<std::string> event_info;
+  // Text of JSON: the first event of a session carries the stored records whole, escaped ahead.
+  std::optional<NestedJsonText> event_info;
 
   void Fields(JsonFields& f) {
     f("basic_info", basic_info);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/analytics/preference_snapshot.h"
 #include "core/backend/async_http_client.h"
 #include "core/data/data_storage.h"
 #include "core/logging/wexa_logger.h"
@@ -13,11 +14,6 @@
 
 namespace mm {
 namespace {
-
-// What the server needs, besides the profile, to restore an account on another device.
-constexpr const char* kSnapshotKeys[] = {
-    "available_games", "downloaded_parties", "game_boosters", "user_games", "user_scenes",
-    "vip_tournament",  "progression_level",  "fan_parties",   "fan_timers"};
 
 constexpr char kQueueKey[] = "events";
 
@@ -33,15 +29,22 @@ void WexaAnalyticsEventsManager::OnCreate() {
 
 void WexaAnalyticsEventsManager::AddAuthEventToStack(const PartyPrefabData& partyPrefabData) {
   const bool isKnown = HasAccount() || !_eventsStack.IsEmpty();
-  std::string snapshot = PreferenceSnapshotGetter(partyPrefabData);
+  NestedJsonText snapshot = PreferenceSnapshotGetter(partyPrefabData);
   Userdata::ResetAdsMetrics(*this);
   _sessionId = Rng().Uuid();
-  AddEventToStack(isKnown ? EVENT_TYPE::AUTH : EVENT_TYPE::NEW_USER, std::move(snapshot), true);
+  AddEvent(isKnown ? EVENT_TYPE::AUTH : EVENT_TYPE::NEW_USER, std::move(snapshot), true);
 }
 
 void WexaAnalyticsEventsManager::AddEventToStack(int eventType,
                                                  std::optional<std::string> eventInfo,
                                                  bool toSend) {
+  std::optional<NestedJsonText> info;
+  if (eventInfo) info = NestedJsonText(std::move(*eventInfo));
+  AddEvent(eventType, std::move(info), toSend);
+}
+
+void WexaAnalyticsEventsManager::AddEvent(int eventType, std::optional<NestedJsonText> eventInfo,
+                                          bool toSend) {
   _eventsStack.Add(MakeEvent(eventType, std::move(eventInfo)));
   Save();
   if (toSend && !_pauseFlag) Send();
@@ -53,7 +56,7 @@ void WexaAnalyticsEventsManager::DeleteData() {
 }
 
 Events WexaAnalyticsEventsManager::MakeEvent(int eventType,
-                                             std::optional<std::string> eventInfo) const {
+                                             std::optional<NestedJsonText> eventInfo) const {
   return {.key = eventType,
           .value = {.basic_info = BasicInfo::Now(*this),
                     .user = Userdata::get(*this),
@@ -64,25 +67,10 @@ Events WexaAnalyticsEventsManager::MakeEvent(int eventType,
           .event_id = Rng().Uuid()};
 }
 
-// Written straight to text, as building the document first copied each stored text twice. The
-// party data's names are none of the stored keys, so each member is written once, in order.
-std::string WexaAnalyticsEventsManager::PreferenceSnapshotGetter(
+NestedJsonText WexaAnalyticsEventsManager::PreferenceSnapshotGetter(
     const PartyPrefabData& partyPrefabData) const {
-  std::string snapshot = "{";
-  const auto appendMember = [&snapshot](std::string_view name, std::string_view value) {
-    if (snapshot.size() > 1) snapshot += ',';
-    json_text::AppendString(name, snapshot);
-    snapshot += ':';
-    json_text::AppendString(value, snapshot);
-  };
-  for (const char* key : kSnapshotKeys) {
-    appendMember(key, Prefs().GetString(key));
-  }
-  for (const auto& [name, value] : partyPrefabData) {
-    appendMember(name, value);
-  }
-  snapshot += '}';
-  return snapshot;
+  const Ref<PreferenceSnapshotReadAhead> ahead = Find<PreferenceSnapshotReadAhead>();
+  return PreferenceSnapshot(Prefs(), partyPrefabData, ahead.Get());
 }
 
 bool WexaAnalyticsEventsManager::HasAccount() const { return Prefs().HasKey("user_id"); }

@@ -22,8 +22,9 @@ class WexaAnalyticsEventsManager : public IWexaAnalytics {
   void OnCreate() override;
 
  private:
-  Events MakeEvent(int eventType, std::optional<std::string> eventInfo) const;
-  std::string PreferenceSnapshotGetter(const PartyPrefabData& partyPrefabData) const;
+  void AddEvent(int eventType, std::optional<NestedJsonText> eventInfo, bool toSend);
+  Events MakeEvent(int eventType, std::optional<NestedJsonText> eventInfo) const;
+  NestedJsonText PreferenceSnapshotGetter(const PartyPrefabData& partyPrefabData) const;
   bool HasAccount() const;
 
   Task<> Send();

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/analytics/wexa_analytics.h"
+#include "engine/core/object.h"
+#include "platform/nested_json_text.h"
+
+namespace mm {
+
+class Preferences;
+
+// What the server needs, besides the profile, to restore an account on another device: an object
+// of the stored texts of a fixed list of keys, then the party data, each a string. The first event
+// of a session carries it, and the event's text escapes it once more.
+class PreferenceSnapshotReadAhead;
+NestedJsonText PreferenceSnapshot(const Preferences& prefs, const PartyPrefabData& party,
+                                  PreferenceSnapshotReadAhead* ahead);
+
+// The snapshot's stored members, made on the thread that makes the app while the window opens:
+// making them and escaping them again for the event took a third of the frame that makes the
+// logic services. They are taken only while the preferences still hold every text that they were
+// made from, and only once.
+class PreferenceSnapshotReadAhead : public Object {
+ public:
+  struct Made {
+    std::vector<std::string> texts;  // Of each key, in the members' order.
+    NestedJsonText members;
+  };
+
+  // Touches nothing but what it reads.
+  static Made Read(const Preferences& prefs);
+
+  explicit PreferenceSnapshotReadAhead(Made made) : _made(std::move(made)) {}
+
+  // The stored members made ahead; nothing once taken, or where a text has changed since.
+  std::optional<NestedJsonText> Take(const Preferences& prefs);
+
+ private:
+  std::optional<Made> _made;
+};
+
+}  // namespace mm
