@@ -61,7 +61,7 @@ std::vector<EventResponse> ReceiveEvents(Backend& backend, Player player,
 }
 
 Json PostEvents(Backend& backend, const Call& call) {
-  const auto events = ParseOrReject<std::vector<Events>>(call.Body<EventsBody>().events);
+  const auto events = ParseOrReject<std::vector<Events>>(call.Body<EventsBody>().events.Text());
   if (std::ranges::any_of(events, [](const Events& event) { return event.event_id.empty(); })) {
     throw HttpError::BadRequest("an event has no id");
   }

@@ -233,6 +233,7 @@ void AppendJson(const T& value, std::string& out) {
   } else if constexpr (std::is_same_v<T, NestedJsonText>) {
     // The same characters as the string's own, escaped ahead.
     out += '"';
+    NestedJsonText::Splicing::NoteWriting(value, out);
     out += value.Form(1);
     out += '"';
   } else if constexpr (std::is_same_v<T, bool>) {
@@ -290,6 +291,15 @@ std::string ToJson(const T& value) {
   std::string text;
   AppendJson(value, text);
   return text;
+}
+
+// The text of `ToJson(value)`, and its escaped form made with the next form of each NestedJsonText
+// that it holds spliced in, for a request that carries the text as a string.
+template <typename T>
+NestedJsonText ToNestedJson(const T& value) {
+  NestedJsonText::Splicing splicing;
+  AppendJson(value, splicing.text);
+  return std::move(splicing).Finish();
 }
 
 // Nothing when the document is null or does not fit T; `error` then says so.

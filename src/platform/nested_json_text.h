@@ -1,36 +1,42 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace mm {
 
 // A string that JSON carries within JSON, as an event carries stored records whole in a string
-// member: writing the event escapes all of it once more. This keeps the text escaped as well, so
-// that a text built of long pieces escaped ahead, on another thread, is spliced rather than escaped
-// again. Escaping a character does not depend on its neighbours, so the pieces' forms, put end to
-// end, are the whole's.
+// member, and the request carries the event in one: each depth escapes all of it once more. This
+// keeps the text escaped for the depths below it as well, so that a text built of long pieces
+// escaped ahead, on another thread, is spliced rather than escaped again. Escaping a character
+// does not depend on its neighbours, so the pieces' forms, put end to end, are the whole's.
 //
-// A text made from a string alone, as one read from a document, escapes it the first time that
-// its escaped form is asked for.
+// The text's forms are made to some depth; a deeper one is escaped from the one above it when it
+// is first asked for. A text made from a string alone, as one read from a document, has only the
+// string; one built up keeps the forms that all of its pieces had made.
 class NestedJsonText {
  public:
-  // The text itself, and the text escaped once.
-  static constexpr int kForms = 2;
+  // The text itself, escaped once, and escaped twice: an event's text in a request's.
+  static constexpr int kForms = 3;
 
-  NestedJsonText() = default;
+  // Empty, with every form made.
+  NestedJsonText();
   explicit NestedJsonText(std::string text);
 
   // `text` as a JSON string, quoted and escaped, with each of its forms made now.
   static NestedJsonText StringOf(std::string_view text);
 
-  // Appends text, escaped here: for short pieces, such as names and punctuation.
+  // Appends text, escaped here for each form made: for short pieces, such as names and
+  // punctuation.
   void Append(std::string_view text);
-  // Appends each form of another.
+  // Appends each form of another that both have made.
   void Append(const NestedJsonText& other);
-  // Room for this many more characters in each form, so that appending them copies nothing.
+  // Room for this many more characters of text, so that appending them copies nothing.
   void Reserve(size_t more);
 
   const std::string& Text() const { return Form(0); }
@@ -42,10 +48,37 @@ class NestedJsonText {
   }
   friend bool operator==(const NestedJsonText& a, std::string_view b) { return a.Text() == b; }
 
- private:
-  void MakeForms() const;
+  // While alive on a thread, notes where the JSON writer puts a nested text's escaped form into
+  // `text`, so that the whole can be escaped once more with that text's next form spliced in.
+  class Splicing {
+   public:
+    Splicing();
+    ~Splicing();
+    Splicing(const Splicing&) = delete;
+    Splicing& operator=(const Splicing&) = delete;
 
-  // Made when first asked for; a cache, which does not change what the text is.
+    // Called by the writer as it writes `nested` at the end of `out`.
+    static void NoteWriting(const NestedJsonText& nested, const std::string& out);
+    // The text written, with its escaped form. The nested texts written must still be alive.
+    NestedJsonText Finish() &&;
+
+    std::string text;
+
+   private:
+    struct Splice {
+      size_t offset;
+      const NestedJsonText* nested;
+    };
+
+    std::vector<Splice> _splices;
+    Splicing* _outer;
+  };
+
+ private:
+  int Made() const;
+
+  // A form is made, or not yet, and every form above a made one is made: a cache, which does not
+  // change what the text is.
   mutable std::array<std::optional<std::string>, kForms> _forms;
 };
 

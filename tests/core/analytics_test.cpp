@@ -27,7 +27,7 @@ class Analytics : public CoreTest {
   }
 
   static std::vector<Events> Carried(const HttpRequest& request) {
-    return *FromJson<std::vector<Events>>(FromJson<EventsBody>(request.body)->events);
+    return *FromJson<std::vector<Events>>(FromJson<EventsBody>(request.body)->events.Text());
   }
 };
 

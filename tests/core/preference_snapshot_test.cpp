@@ -34,8 +34,9 @@ TEST(PreferenceSnapshot, TakesTheMembersMadeAheadOnlyWhileTheirTextsAreStored) {
 
   PreferenceSnapshotReadAhead ahead(PreferenceSnapshotReadAhead::Read(prefs));
   const NestedJsonText spliced = PreferenceSnapshot(prefs, kParty, &ahead);
-  EXPECT_EQ(spliced, unaided);
-  EXPECT_EQ(spliced.Form(1), unaided.Form(1));
+  for (int times = 0; times < NestedJsonText::kForms; ++times) {
+    EXPECT_EQ(spliced.Form(times), unaided.Form(times)) << times;
+  }
   EXPECT_FALSE(ahead.Take(prefs)) << "taken already";
 
   PreferenceSnapshotReadAhead stale(PreferenceSnapshotReadAhead::Read(prefs));

@@ -178,6 +178,11 @@ TEST(Json, AListsTextIsCutIntoItsItemsTexts) {
   }
 }
 
+std::string EscapedOnce(const std::string& text) {
+  const std::string quoted = ToJson(text);
+  return quoted.substr(1, quoted.size() - 2);
+}
+
 // A string escaped ahead for each depth, built of pieces, writes the bytes that the whole string
 // would, at every depth, and reads back as the string.
 TEST(Json, ANestedTextWritesTheStringsOwnBytes) {
@@ -201,14 +206,19 @@ TEST(Json, ANestedTextWritesTheStringsOwnBytes) {
   EXPECT_EQ(built, whole);
   NestedJsonText read(whole);
   for (int times = 1; times < NestedJsonText::kForms; ++times) {
-    const std::string quoted = ToJson(built.Form(times - 1));
-    EXPECT_EQ(built.Form(times), quoted.substr(1, quoted.size() - 2)) << times;
+    EXPECT_EQ(built.Form(times), EscapedOnce(built.Form(times - 1))) << times;
     EXPECT_EQ(read.Form(times), built.Form(times)) << times;
   }
 
   Event event{.plain = whole, .nested = built};
   const std::string text = ToJson(event);
   EXPECT_EQ(text, WriteJson(event).Dump());
+  // A request carries the record's text as a string in turn.
+  const NestedJsonText carried = ToNestedJson(std::vector{event, Event{}, event});
+  const std::string request = ToJson(carried.Text());
+  EXPECT_EQ(carried.Form(1), request.substr(1, request.size() - 2));
+  const Event plain{.plain = "no nested text"};
+  EXPECT_EQ(ToNestedJson(plain).Form(1), EscapedOnce(ToJson(plain)));
   EXPECT_EQ(text, ToJson(Event{.plain = whole, .nested = NestedJsonText(whole)}));
   const std::optional<Event> back = FromJson<Event>(text);
   ASSERT_TRUE(back && back->nested);

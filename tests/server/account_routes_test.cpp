@@ -16,7 +16,7 @@ class AccountRoutes : public RoutesFixture {
     event.key = type;
     event.event_id = id;
     event.value.user.cash = cash;
-    return ToJson(EventsBody{ToJson(std::vector{event})});
+    return ToJson(EventsBody{NestedJsonText(ToJson(std::vector{event}))});
   }
 
   Json Payload(const HttpRequest& request) {
@@ -61,7 +61,7 @@ TEST_F(AccountRoutes, EachEventIsPublishedWithItsProfileAndTheLatestIsStored) {
     events[i].event_id = std::to_string(10 + i);
     events[i].value.user.cash = 30 - 10 * i;
   }
-  Payload(Api("POST", "/events", user.token, ToJson(EventsBody{ToJson(events)})));
+  Payload(Api("POST", "/events", user.token, ToJson(EventsBody{NestedJsonText(ToJson(events))})));
   EXPECT_EQ(published, (std::vector{30, 20, 10}));
   EXPECT_EQ(backend.players.FindByToken(user.token)->profile.cash, 10);
 }

@@ -26,30 +26,31 @@ std::string EventQueue::ToJsonArray() const {
   std::string text = "[";
   for (const Entry& entry : _entries) {
     if (text.size() > 1) text += ',';
-    text += entry.json;
+    text += entry.json.Text();
   }
   text += ']';
   return text;
 }
 
-std::string EventQueue::ToJsonArray(const std::vector<std::string>& ids) const {
-  std::map<std::string_view, const std::string*> queued;
+NestedJsonText EventQueue::ToJsonArray(const std::vector<std::string>& ids) const {
+  std::map<std::string_view, const NestedJsonText*> queued;
   for (const Entry& entry : _entries) {
     queued.emplace(entry.event.event_id, &entry.json);
   }
-  std::string text = "[";
+  NestedJsonText text;
+  text.Append("[");
   for (const std::string& id : ids) {
     const auto found = queued.find(id);
     if (found == queued.end()) continue;
-    if (text.size() > 1) text += ',';
-    text += *found->second;
+    if (text.Text().size() > 1) text.Append(",");
+    text.Append(*found->second);
   }
-  text += ']';
+  text.Append("]");
   return text;
 }
 
 void EventQueue::Add(Events event) {
-  std::string json = ToJson(event);
+  NestedJsonText json = ToNestedJson(event);
   _entries.push_back({std::move(event), std::move(json)});
 }
 
@@ -62,7 +63,7 @@ void EventQueue::MarkOffline() {
   for (auto& [event, json] : _entries) {
     if (event.value.basic_info.is_offline) continue;
     event.value.basic_info.is_offline = true;
-    json = ToJson(event);
+    json = ToNestedJson(event);
   }
 }
 
@@ -71,7 +72,7 @@ void EventQueue::AssignTo(const Userdata& account) {
     event.value.basic_info.user_id = account.user_id;
     event.value.user.user_id = account.user_id;
     event.value.user.token = account.token;
-    json = ToJson(event);
+    json = ToNestedJson(event);
   }
 }
 

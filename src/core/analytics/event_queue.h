@@ -21,7 +21,7 @@ class EventQueue {
   // The array of the queued events of these ids, in their order, from the text kept for each: the
   // first event of a session carries the stored preferences, and writing it again took a
   // millisecond.
-  std::string ToJsonArray(const std::vector<std::string>& ids) const;
+  NestedJsonText ToJsonArray(const std::vector<std::string>& ids) const;
 
   void Add(Events event);
   // By id rather than by count, since the queue may have been emptied while they travelled.
@@ -34,7 +34,8 @@ class EventQueue {
  private:
   struct Entry {
     Events event;
-    std::string json;
+    // With its escaped form, which a request carries.
+    NestedJsonText json;
   };
 
   std::vector<Entry> _entries;

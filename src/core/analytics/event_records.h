@@ -62,7 +62,7 @@ struct Events {
 
 // The request body: the events travel as JSON text inside it.
 struct EventsBody {
-  std::string events;
+  NestedJsonText events;
 
   void Fields(JsonFields& f) { f("events", events); }
 };

@@ -15,15 +15,15 @@ class Preferences;
 
 // What the server needs, besides the profile, to restore an account on another device: an object
 // of the stored texts of a fixed list of keys, then the party data, each a string. The first event
-// of a session carries it, and the event's text escapes it once more.
+// of a session carries it, and the event's text escapes it once more, and the request's again.
 class PreferenceSnapshotReadAhead;
 NestedJsonText PreferenceSnapshot(const Preferences& prefs, const PartyPrefabData& party,
                                   PreferenceSnapshotReadAhead* ahead);
 
-// The snapshot's stored members, made on the thread that makes the app while the window opens:
-// making them and escaping them again for the event took a third of the frame that makes the
-// logic services. They are taken only while the preferences still hold every text that they were
-// made from, and only once.
+// The snapshot's stored members, with their escaped forms, made on the thread that makes the app
+// while the window opens: making them, and escaping them again for the event and for the request
+// that carries it, took a third of the frame that makes the logic services. They are taken only
+// while the preferences still hold every text that they were made from, and only once.
 class PreferenceSnapshotReadAhead : public Object {
  public:
   struct Made {
