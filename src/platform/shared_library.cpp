@@ -18,6 +18,22 @@ std::unique_ptr<SharedLibrary> SharedLibrary::Open(const char* name, std::string
 
 SharedLibrary::~SharedLibrary() { dlclose(_handle); }
 
-void* SharedLibrary::Address(const char* name) const { return dlsym(_handle, name); }
+void* SharedLibrary::Find(const char* name, std::string& error) const {
+  void* address = dlsym(_handle, name);
+  if (!address) error = _description + " lacks " + name;
+  return address;
+}
+
+bool LibraryFunctions::Open(const char* name, std::string description, std::string& error) {
+  _library = SharedLibrary::Open(name, std::move(description), error);
+  if (!_library) return false;
+  for (const Wanted& wanted : _wanted) {
+    void* address = _library->Find(wanted.name, error);
+    if (!address) return false;
+    wanted.set(wanted.function, address);
+  }
+  _wanted.clear();
+  return true;
+}
 
 }  // namespace mm

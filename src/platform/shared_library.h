@@ -5,15 +5,9 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace mm {
-
-// A function of a shared library, by the name that the library gives it.
-template <typename Function>
-struct NamedFunction {
-  const char* name;
-  Function& function;
-};
 
 // A shared library opened while the program runs, rather than linked, so that loading it and the
 // libraries beneath it costs the launch nothing before `main`. Never unmapped: a library beneath
@@ -29,55 +23,93 @@ class SharedLibrary {
   SharedLibrary(const SharedLibrary&) = delete;
   SharedLibrary& operator=(const SharedLibrary&) = delete;
 
+  // The address of the library's function of that name; null, with the reason in `error`, when it
+  // has none.
+  void* Find(const char* name, std::string& error) const;
   // Sets `function` to the library's function of that name; false, with the reason in `error`,
   // when it has none.
   template <typename Function>
   bool Find(const char* name, Function& function, std::string& error) const {
-    function = reinterpret_cast<Function>(Address(name));
-    if (!function) error = _description + " lacks " + name;
+    function = reinterpret_cast<Function>(Find(name, error));
     return function != nullptr;
-  }
-  // Finds each of the functions in turn; false, with the reason in `error`, at the first that the
-  // library lacks.
-  template <typename... Functions>
-  bool FindAll(std::string& error, NamedFunction<Functions>... functions) const {
-    return (Find(functions.name, functions.function, error) && ...);
   }
 
  private:
   SharedLibrary(void* handle, std::string description)
       : _handle(handle), _description(std::move(description)) {}
-  void* Address(const char* name) const;
 
   void* _handle;
   std::string _description;
 };
 
-// A table of a library's functions, which keeps the library open as long as it lasts.
-struct LibraryFunctions {
-  std::unique_ptr<SharedLibrary> library;
+template <typename Function>
+class LibraryFunction;
+
+// A table of a library's functions, which keeps the library open as long as it lasts. Each of its
+// functions is a `LibraryFunction` member that gives the library's name for it, so that opening the
+// table finds them all. Not copied: the table knows where its members are.
+class LibraryFunctions {
+ public:
+  LibraryFunctions(const LibraryFunctions&) = delete;
+  LibraryFunctions& operator=(const LibraryFunctions&) = delete;
+
+  // Opens the library and finds each of the table's functions in it; false, with the reason in
+  // `error`, when the library cannot be opened or lacks one. `description` names it in the
+  // reasons, such as "The network library".
+  bool Open(const char* name, std::string description, std::string& error);
+
+ protected:
+  LibraryFunctions() = default;
+  ~LibraryFunctions() = default;
+
+ private:
+  template <typename>
+  friend class LibraryFunction;
+
+  struct Wanted {
+    const char* name;
+    void* function;
+    void (*set)(void* function, void* address);
+  };
+
+  std::unique_ptr<SharedLibrary> _library;
+  // Until the table is opened.
+  std::vector<Wanted> _wanted;
 };
 
-// Opens the library and has `bind` find the functions of `Functions` in it. Throws
-// std::runtime_error with the reason when either fails.
-template <std::derived_from<LibraryFunctions> Functions>
-Functions OpenFunctions(const char* name, std::string description,
-                        bool (*bind)(const SharedLibrary&, Functions&, std::string&)) {
-  Functions functions;
-  std::string error;
-  functions.library = SharedLibrary::Open(name, std::move(description), error);
-  if (!functions.library || !bind(*functions.library, functions, error))
-    throw std::runtime_error(error);
-  return functions;
-}
+// A member of a table of a library's functions, null until the table is opened, and then called
+// as the function itself.
+template <typename Function>
+class LibraryFunction {
+ public:
+  LibraryFunction(LibraryFunctions& table, const char* name) {
+    table._wanted.push_back({name, &_function, &Set});
+  }
+  LibraryFunction(const LibraryFunction&) = delete;
+  LibraryFunction& operator=(const LibraryFunction&) = delete;
 
-// The same, the first time that any thread asks for the table of `Functions`; later calls return
-// that table.
+  operator Function() const { return _function; }
+
+ private:
+  static void Set(void* function, void* address) {
+    *static_cast<Function*>(function) = reinterpret_cast<Function>(address);
+  }
+
+  Function _function = nullptr;
+};
+
+// Opens the table of `Functions` the first time that any thread asks for it; later calls return
+// that table. Throws std::runtime_error with the reason when the library cannot be opened or lacks
+// a function.
 template <std::derived_from<LibraryFunctions> Functions>
-const Functions& OpenFunctionsOnce(const char* name, const char* description,
-                                   bool (*bind)(const SharedLibrary&, Functions&, std::string&)) {
-  static const Functions functions = OpenFunctions(name, description, bind);
-  return functions;
+const Functions& OpenFunctionsOnce(const char* name, const char* description) {
+  static const std::unique_ptr<const Functions> functions = [&] {
+    auto opened = std::make_unique<Functions>();
+    std::string error;
+    if (!opened->Open(name, description, error)) throw std::runtime_error(error);
+    return std::unique_ptr<const Functions>(std::move(opened));
+  }();
+  return *functions;
 }
 
 }  // namespace mm

@@ -9,9 +9,9 @@
 namespace mm {
 namespace {
 
-using Source = std::unique_ptr<zip_source_t, decltype(ZipLibrary::sourceFree)>;
-using Archive = std::unique_ptr<zip_t, decltype(ZipLibrary::discard)>;
-using Entry = std::unique_ptr<zip_file_t, decltype(ZipLibrary::fclose)>;
+using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
+using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+using Entry = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
 
 constexpr size_t kChunkBytes = 16384;
 // Stamped on every entry in place of the time of writing: 2020-01-01.

@@ -28,5 +28,31 @@ TEST(SharedLibrary, FindsWhatTheLibraryHasAndNamesWhatItLacks) {
   EXPECT_EQ(error, "The C library lacks no_such_function");
 }
 
+struct CLibrary : LibraryFunctions {
+  LibraryFunction<decltype(&std::strlen)> length{*this, "strlen"};
+  LibraryFunction<decltype(&std::strcmp)> compare{*this, "strcmp"};
+};
+
+struct LackingLibrary : LibraryFunctions {
+  LibraryFunction<decltype(&std::strlen)> length{*this, "strlen"};
+  LibraryFunction<decltype(&std::strlen)> missing{*this, "no_such_function"};
+};
+
+TEST(LibraryFunctions, OpeningATableFindsEveryMemberByTheNameItGives) {
+  CLibrary c;
+  std::string error;
+  ASSERT_TRUE(c.Open("libc.so.6", "The C library", error)) << error;
+  EXPECT_EQ(c.length("four"), 4u);
+  EXPECT_LT(c.compare("a", "b"), 0);
+
+  LackingLibrary lacking;
+  EXPECT_FALSE(lacking.Open("libc.so.6", "The C library", error));
+  EXPECT_EQ(error, "The C library lacks no_such_function");
+
+  CLibrary unopened;
+  EXPECT_FALSE(unopened.Open("libno_such_library.so.1", "The test library", error));
+  EXPECT_EQ(static_cast<decltype(&std::strlen)>(unopened.length), nullptr);
+}
+
 }  // namespace
 }  // namespace mm
