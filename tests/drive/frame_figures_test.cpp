@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/draw/picture_library.h"
 #include "tests/support/home_player.h"
 #include "tools/drive/frame_stats.h"
 #include "tools/drive/harness.h"
@@ -75,6 +76,16 @@ TEST_F(FrameFigures, TimeTheSecondAfterALaunchOnItsOwnLine) {
   const Fields laterCost = LastCost(later.str());
   EXPECT_EQ(laterCost.at("launch_ms"), cost.at("launch_ms"));
   EXPECT_FALSE(laterCost.contains("after_wall_max_ms"));
+}
+
+// A player's game draws the first frame of every run and keeps the pictures that it asked for,
+// which the next run makes while its window opens. A run whose frames were not measured must keep
+// them too, or the launch measured after it makes them in its first frame, as no player's does.
+TEST_F(FrameFigures, LeaveTheNextBootTheFirstFramesPicturesOfARunMeasuredInNoFrame) {
+  Harness game({.drawsWhole = true});
+  StartOnHome(game);
+  game.Restart();
+  EXPECT_GT(game.Application().Pictures().Tally().made, 0);
 }
 
 }  // namespace

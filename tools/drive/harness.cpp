@@ -99,8 +99,12 @@ void Harness::Start() {
     ShowInWindow(*_app, *_window);
   } else {
     StartEmpty();
-    // A player's frames carry the sound's work too, where the machine has a device to play it.
-    if (_options.drawsWhole) _app->Audio().OpenDevice();
+    // A player's game has its window before the first frame, and its frames carry the sound's work
+    // too, where the machine has a device to play it.
+    if (_options.drawsWhole) {
+      EnableDrawing();
+      _app->Audio().OpenDevice();
+    }
   }
   Boot(*_app);
   _pacer.Forget();
@@ -149,13 +153,20 @@ void Harness::Step() {
 }
 
 // In real time every frame is drawn, as the game's are. Otherwise a frame that is not measured is
-// not drawn, but one that a read-back waits for is rehearsed, as the game would draw it.
+// not drawn, but one that a read-back waits for is rehearsed, as the game would draw it. So is a
+// boot's first frame where the figures are a player's: the game keeps the pictures that its first
+// frame asks for, made and listed, for the next run to make while its window opens, and a run
+// that drew no first frame left the next launch to make them in its own.
 void Harness::DrawUnmeasured() {
+  Renderer& drawing = Application().Drawing();
   if (_options.runsInRealTime) {
     BatchFrame();
     PresentFrame();
-  } else if (Application().Drawing().AwaitsFrame()) {
-    Application().Drawing().RehearseFrame();
+  } else if (DrawsWhole() && !drawing.HasBatchedFrame()) {
+    drawing.RehearseFrame();
+    PresentFrame();
+  } else if (drawing.AwaitsFrame()) {
+    drawing.RehearseFrame();
   }
 }
 

@@ -60,6 +60,8 @@ class Renderer {
   Pending<Bitmap> ReadBack(const Rect& canvasArea);
   // Whether a read-back waits for frames to be drawn.
   bool AwaitsFrame() const { return !_readBacks.empty() || _capture.texture; }
+  // Whether a frame has been batched in the window, whole or rehearsed.
+  bool HasBatchedFrame() const { return _frame > 0; }
   // Only while attached, as in a node's `Draw`. Null for an empty bitmap.
   std::shared_ptr<Region> Upload(const Bitmap& bitmap);
   std::shared_ptr<Region> Upload(const FramedBitmap& framed);
