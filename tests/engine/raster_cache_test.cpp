@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "platform/files.h"
 #include "tests/support/temp_folder.h"
 
@@ -74,6 +76,27 @@ TEST(RasterCache, MakesAgainWhatIsDamagedAndKeepsWhatItCannotName) {
   Make(cache, withWords, 1);
   Make(RasterCache({}), picture, 3);
   EXPECT_EQ(FilesIn(folder.Path()).size(), 1u);
+}
+
+TEST(RasterCache, TrimsTheRastersLeastRecentlyUsedBeforeTheListsThatARunRead) {
+  const TempFolder folder;
+  const RasterCache cache(folder.Path());
+  const std::vector<RasterRequest> asked = {{"splash/logo", 2}, {"kit/glow", -4}};
+  cache.KeepFirstFrameAsked(asked);
+  const std::filesystem::path list = FilesIn(folder.Path()).front();
+  // The list was written runs ago, and a raster used since fills the folder past its room.
+  std::filesystem::last_write_time(
+      list, std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
+  const auto picture = std::make_shared<CountedSource>("<svg/>");
+  Make(cache, picture, 1);
+  const std::filesystem::path raster = folder.Path() / "large.raster";
+  WriteFileAtomically(raster, "");
+  std::filesystem::resize_file(raster, std::uintmax_t{97} << 20);
+
+  EXPECT_EQ(cache.FirstFrameAsked(), asked);
+  cache.Trim();
+  EXPECT_FALSE(std::filesystem::exists(raster));
+  EXPECT_EQ(RasterCache(folder.Path()).FirstFrameAsked(), asked);
 }
 
 }  // namespace

@@ -62,6 +62,12 @@ std::optional<RasterRequest> ParseRequest(std::string_view line) {
   return request;
 }
 
+// Trimming goes by the time of last use.
+void MarkUsed(const fs::path& file) {
+  std::error_code ignored;
+  fs::last_write_time(file, fs::file_time_type::clock::now(), ignored);
+}
+
 }  // namespace
 
 RasterCache::RasterCache(fs::path folder) : _folder(std::move(folder)) {}
@@ -75,9 +81,7 @@ RasterJob RasterCache::Through(std::shared_ptr<const PictureSource> source, floa
     if (const auto kept = ReadFile(file)) {
       Bitmap bitmap = Decode(*kept);
       if (!bitmap.IsEmpty()) {
-        // Trimming goes by the time of last use.
-        std::error_code ignored;
-        fs::last_write_time(file, fs::file_time_type::clock::now(), ignored);
+        MarkUsed(file);
         return bitmap;
       }
     }
@@ -110,6 +114,10 @@ std::vector<RasterRequest> RasterCache::ReadList(const fs::path& name) const {
   if (_folder.empty()) return asked;
   const std::optional<std::string> list = ReadFile(_folder / name);
   if (!list) return asked;
+  // A list is written only when it changes, and would otherwise be among the first files trimmed
+  // once the rasters fill the folder, though each run reads it: the run after would then make its
+  // first frame's pictures in that frame.
+  MarkUsed(_folder / name);
   for (const std::string& line : Split(*list, '\n')) {
     if (auto request = ParseRequest(line)) asked.push_back(std::move(*request));
   }
