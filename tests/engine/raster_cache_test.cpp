@@ -84,7 +84,7 @@ TEST(RasterCache, TrimsTheRastersLeastRecentlyUsedBeforeTheListsThatARunRead) {
   const std::vector<RasterRequest> asked = {{"splash/logo", 2}, {"kit/glow", -4}};
   cache.KeepFirstFrameAsked(asked);
   const std::filesystem::path list = FilesIn(folder.Path()).front();
-  // The list was written runs ago, and a raster used since fills the folder past its room.
+  // The list was written runs ago, and rasters made since fill the folder past its room.
   std::filesystem::last_write_time(
       list, std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
   const auto picture = std::make_shared<CountedSource>("<svg/>");
