@@ -98,9 +98,9 @@ void ReadStoredRecordsAhead(App& app) {
   app.Stage().Make<PreferenceSnapshotReadAhead>(PreferenceSnapshotReadAhead::Read(prefs));
 }
 
-void ShowInWindow(App& app, Window& window) {
+void ShowInWindow(App& app, Window& window, HeapRoom& firstPageRoom) {
   app.Display().SetRefreshRate(window.RefreshRate());
-  app.Drawing().Attach(window);
+  app.Drawing().Attach(window, &firstPageRoom);
   app.Audio().OpenDevice();
 }
 

@@ -6,10 +6,12 @@
 #include "app/launch.h"
 #include "app/network.h"
 #include "app/options.h"
+#include "engine/draw/renderer.h"
 #include "engine/draw/warm_up.h"
 #include "engine/scene/display.h"
 #include "engine/window/main_loop.h"
 #include "engine/window/window.h"
+#include "platform/heap.h"
 #include "platform/platform.h"
 #include "platform/strings.h"
 
@@ -51,7 +53,9 @@ int Play(const LaunchOptions& options) {
   // Opening the window is the longest step before the first frame, most of it the graphics
   // driver's, so the platform with the player's stored preferences, the servers and the app are
   // made meanwhile, and so is the driver's first drawing: nothing that they make draws or opens a
-  // device. What the first screens would read on the main thread is read there too.
+  // device. What the first screens would read on the main thread is read there too, and the pages
+  // of the room for the first page of pictures are brought into memory.
+  HeapRoom firstPageRoom(Renderer::kFirstPageRoomBytes);
   std::future<PlatformAndApp> making =
       std::async(std::launch::async, [&] { return MakePlatformAndApp(options); });
   Window window({.title = kTitle, .size = options.windowSize});
@@ -60,7 +64,7 @@ int Play(const LaunchOptions& options) {
   App& app = *made.app;
   app.Display().SetWindowSize(window.PixelSize());
   app.Display().SetSafeInsets(options.safeInsets);
-  ShowInWindow(app, window);
+  ShowInWindow(app, window, firstPageRoom);
   Boot(app);
   return RunMainLoop(app, window);
 }

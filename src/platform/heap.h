@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <future>
 
 namespace mm {
 
@@ -24,5 +26,31 @@ void ShareHeapsAmongThreads();
 void ReturnFreePages();
 // The bytes of the process that are in memory, as the system counts them.
 std::size_t ResidentBytes();
+
+// Room in the heap of the thread that makes it, whose pages are brought into memory on a thread of
+// their own. A library that allocates a large block and clears it, as a graphics driver does a
+// texture, pays a page fault for each fresh page: 16 MiB took 11 ms, nine tenths of them faults,
+// against 1.3 ms in pages already in memory. Taking that block from this room moves the faults
+// off the thread that waits for it.
+class HeapRoom {
+ public:
+  explicit HeapRoom(std::size_t bytes);
+  ~HeapRoom();
+  HeapRoom(const HeapRoom&) = delete;
+  HeapRoom& operator=(const HeapRoom&) = delete;
+
+  // On the thread that made the room: hands the room back to the heap and runs `allocate` with
+  // every large block taken from the heap rather than from pages of its own, so that the first
+  // that fits lands in the room. Another thread's large block made meanwhile stays in a heap too,
+  // until `ReturnFreePages`. A second call finds no room.
+  void Use(const std::function<void()>& allocate);
+
+ private:
+  void* _room = nullptr;
+  // Keeps the room from joining the heap's free end once handed back, which the C library would
+  // give back to the system at once.
+  void* _guard = nullptr;
+  std::future<void> _broughtIn;
+};
 
 }  // namespace mm

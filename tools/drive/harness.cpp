@@ -19,6 +19,7 @@
 #include "engine/scene/scene.h"
 #include "engine/window/window.h"
 #include "platform/files.h"
+#include "platform/heap.h"
 #include "tools/drive/targets.h"
 
 namespace mm {
@@ -92,11 +93,12 @@ void Harness::StartEmpty() {
 void Harness::Start() {
   if (_options.runsInRealTime) {
     // As the game does, the platform, the app and its servers are made while the window opens.
+    HeapRoom firstPageRoom(Renderer::kFirstPageRoomBytes);
     std::future<void> made = std::async(std::launch::async, [this] { StartEmpty(); });
     OpenWindow();
     WarmUpRenderer(_window->NativeRenderer());
     made.get();
-    ShowInWindow(*_app, *_window);
+    ShowInWindow(*_app, *_window, firstPageRoom);
   } else {
     StartEmpty();
     // A player's game has its window before the first frame, and its frames carry the sound's work

@@ -83,9 +83,18 @@ Renderer::~Renderer() {
   if (_capture.texture) SDL_DestroyTexture(_capture.texture);
 }
 
-void Renderer::Attach(Window& window) {
+void Renderer::Attach(Window& window, HeapRoom* firstPageRoom) {
   _renderer = window.NativeRenderer();
-  _atlas = std::make_unique<Atlas>(_renderer, PageSideFor(_app.Display()));
+  // The first upload makes the first page.
+  const auto makeFirstPage = [&] {
+    _atlas = std::make_unique<Atlas>(_renderer, PageSideFor(_app.Display()));
+    _white = Upload(WhitePixel());
+  };
+  if (firstPageRoom) {
+    firstPageRoom->Use(makeFirstPage);
+  } else {
+    makeFirstPage();
+  }
   // For a backdrop that covers the screen, such as each level's; made later, between frames.
   _atlas->KeepPageFor(Vec2(_app.Display().ScreenSize()) * PictureLibrary::MostOversize());
   // Making a texture of its own for each of the first screen's largest pictures took 3 ms of the
@@ -93,7 +102,6 @@ void Renderer::Attach(Window& window) {
   // the first page, for the rasters started while the window opened.
   _app.Pictures().ReserveUnderway();
   _atlas->MakeReserved();
-  _white = Upload(WhitePixel());
   _disc = Upload(SmoothDisc());
   _painter = std::make_unique<Painter>(_renderer, *_white, *_disc);
   _isFirstFrame = true;

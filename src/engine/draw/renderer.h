@@ -16,6 +16,8 @@ struct SDL_Texture;
 
 namespace mm {
 
+class HeapRoom;
+
 class Window;
 
 // Where the main thread's part of frames went by the clock, besides updating: the first places to
@@ -42,8 +44,13 @@ class Renderer {
   explicit Renderer(App& app);
   ~Renderer();
 
-  // Once; the window must outlive the app.
-  void Attach(Window& window);
+  // Room enough for the first page of pictures of a phone's window, which the graphics driver
+  // clears as it makes it, with the driver's own margin.
+  static constexpr std::size_t kFirstPageRoomBytes = (2048 * 2048 + 256 * 1024) * 4;
+
+  // Once; the window must outlive the app. The first page of pictures is made in the room given,
+  // where it fits.
+  void Attach(Window& window, HeapRoom* firstPageRoom = nullptr);
   bool IsAttached() const { return _renderer != nullptr; }
 
   // Batches a frame for the window's next `Present`; returns the number of draw calls.
