@@ -98,9 +98,9 @@ void ReadStoredRecordsAhead(App& app) {
   app.Stage().Make<PreferenceSnapshotReadAhead>(PreferenceSnapshotReadAhead::Read(prefs));
 }
 
-void ShowInWindow(App& app, Window& window, HeapRoom& firstPageRoom) {
+void ShowInWindow(App& app, Window& window, HeapRoom& firstTexturesRoom) {
   app.Display().SetRefreshRate(window.RefreshRate());
-  app.Drawing().Attach(window, &firstPageRoom);
+  app.Drawing().Attach(window, &firstTexturesRoom);
   app.Audio().OpenDevice();
 }
 

@@ -39,9 +39,9 @@ void ReadSettingsAhead(App& app);
 // carries, until the start-up ends.
 void ReadStoredRecordsAhead(App& app);
 // Gives the app the window to draw in, at the window's pace, and the sound device. The window must
-// outlive the app. The first page of pictures is made in the room, which the main thread makes
-// before the window opens (`Renderer::kFirstPageRoomBytes`).
-void ShowInWindow(App& app, Window& window, HeapRoom& firstPageRoom);
+// outlive the app. The first textures are made in the room, which the main thread makes before
+// the window opens (`Renderer::kFirstTexturesRoomBytes`).
+void ShowInWindow(App& app, Window& window, HeapRoom& firstTexturesRoom);
 // Shows the splash, from which the game goes on by itself.
 void Boot(App& app);
 

@@ -54,8 +54,8 @@ int Play(const LaunchOptions& options) {
   // driver's, so the platform with the player's stored preferences, the servers and the app are
   // made meanwhile, and so is the driver's first drawing: nothing that they make draws or opens a
   // device. What the first screens would read on the main thread is read there too, and the pages
-  // of the room for the first page of pictures are brought into memory.
-  HeapRoom firstPageRoom(Renderer::kFirstPageRoomBytes);
+  // of the room for the first textures are brought into memory.
+  HeapRoom firstTexturesRoom(Renderer::kFirstTexturesRoomBytes);
   std::future<PlatformAndApp> making =
       std::async(std::launch::async, [&] { return MakePlatformAndApp(options); });
   Window window({.title = kTitle, .size = options.windowSize});
@@ -64,7 +64,7 @@ int Play(const LaunchOptions& options) {
   App& app = *made.app;
   app.Display().SetWindowSize(window.PixelSize());
   app.Display().SetSafeInsets(options.safeInsets);
-  ShowInWindow(app, window, firstPageRoom);
+  ShowInWindow(app, window, firstTexturesRoom);
   Boot(app);
   return RunMainLoop(app, window);
 }

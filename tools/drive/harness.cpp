@@ -93,12 +93,12 @@ void Harness::StartEmpty() {
 void Harness::Start() {
   if (_options.runsInRealTime) {
     // As the game does, the platform, the app and its servers are made while the window opens.
-    HeapRoom firstPageRoom(Renderer::kFirstPageRoomBytes);
+    HeapRoom firstTexturesRoom(Renderer::kFirstTexturesRoomBytes);
     std::future<void> made = std::async(std::launch::async, [this] { StartEmpty(); });
     OpenWindow();
     WarmUpRenderer(_window->NativeRenderer());
     made.get();
-    ShowInWindow(*_app, *_window, firstPageRoom);
+    ShowInWindow(*_app, *_window, firstTexturesRoom);
   } else {
     StartEmpty();
     // A player's game has its window before the first frame, and its frames carry the sound's work

@@ -83,18 +83,24 @@ Renderer::~Renderer() {
   if (_capture.texture) SDL_DestroyTexture(_capture.texture);
 }
 
-void Renderer::Attach(Window& window, HeapRoom* firstPageRoom) {
+void Renderer::Attach(Window& window, HeapRoom* firstTexturesRoom) {
   _renderer = window.NativeRenderer();
-  // The first upload makes the first page.
-  const auto makeFirstPage = [&] {
-    _atlas = std::make_unique<Atlas>(_renderer, PageSideFor(_app.Display()));
-    _white = Upload(WhitePixel());
-  };
-  if (firstPageRoom) {
-    firstPageRoom->Use(makeFirstPage);
+  if (firstTexturesRoom) {
+    firstTexturesRoom->Use([&] { MakeFirstTextures(); });
   } else {
-    makeFirstPage();
+    MakeFirstTextures();
   }
+  _disc = Upload(SmoothDisc());
+  _painter = std::make_unique<Painter>(_renderer, *_white, *_disc);
+  _isFirstFrame = true;
+  ShowStartedAhead();
+}
+
+void Renderer::MakeFirstTextures() {
+  _atlas = std::make_unique<Atlas>(_renderer, PageSideFor(_app.Display()));
+  // The first upload makes the first page, before the textures of their own below, so that it
+  // finds its room whole.
+  _white = Upload(WhitePixel());
   // For a backdrop that covers the screen, such as each level's; made later, between frames.
   _atlas->KeepPageFor(Vec2(_app.Display().ScreenSize()) * PictureLibrary::MostOversize());
   // Making a texture of its own for each of the first screen's largest pictures took 3 ms of the
@@ -102,10 +108,6 @@ void Renderer::Attach(Window& window, HeapRoom* firstPageRoom) {
   // the first page, for the rasters started while the window opened.
   _app.Pictures().ReserveUnderway();
   _atlas->MakeReserved();
-  _disc = Upload(SmoothDisc());
-  _painter = std::make_unique<Painter>(_renderer, *_white, *_disc);
-  _isFirstFrame = true;
-  ShowStartedAhead();
 }
 
 // Handing the first screen's rasters to their pages took a millisecond of the first frame's

@@ -44,13 +44,13 @@ class Renderer {
   explicit Renderer(App& app);
   ~Renderer();
 
-  // Room enough for the first page of pictures of a phone's window, which the graphics driver
-  // clears as it makes it, with the driver's own margin.
-  static constexpr std::size_t kFirstPageRoomBytes = (2048 * 2048 + 256 * 1024) * 4;
+  // Room enough for the first page of pictures of a phone's window and the first screen's
+  // textures of their own, which the graphics driver clears as it makes them, at 4 bytes a pixel.
+  static constexpr std::size_t kFirstTexturesRoomBytes = (2048 * 2048 + 1024 * 1024) * 4;
 
-  // Once; the window must outlive the app. The first page of pictures is made in the room given,
-  // where it fits.
-  void Attach(Window& window, HeapRoom* firstPageRoom = nullptr);
+  // Once; the window must outlive the app. The first textures are made in the room given, where
+  // they fit.
+  void Attach(Window& window, HeapRoom* firstTexturesRoom = nullptr);
   bool IsAttached() const { return _renderer != nullptr; }
 
   // Batches a frame for the window's next `Present`; returns the number of draw calls.
@@ -114,6 +114,8 @@ class Renderer {
     Painter::Mark mark;
   };
 
+  // The first page and the textures of their own that the first screen needs.
+  void MakeFirstTextures();
   void ShowStartedAhead();
   int FinishFrame(bool isWhole);
   void PrepareWholeFrame();
