@@ -44,9 +44,11 @@ class Renderer {
   explicit Renderer(App& app);
   ~Renderer();
 
-  // Room enough for the first page of pictures of a phone's window and the first screen's
-  // textures of their own, which the graphics driver clears as it makes them, at 4 bytes a pixel.
-  static constexpr std::size_t kFirstTexturesRoomBytes = (2048 * 2048 + 1024 * 1024) * 4;
+  // Room for the first page of pictures of a phone's window and the first screen's textures of
+  // their own, which the graphics driver clears as it makes them, at 4 bytes a pixel. Half a page
+  // more than the page: with a quarter, the textures of a launch whose pictures were still being
+  // made, under load, came to fresh pages in three launches of six.
+  static constexpr std::size_t kFirstTexturesRoomBytes = (2048 * 2048 + 2048 * 1024) * 4;
 
   // Once; the window must outlive the app. The first textures are made in the room given, where
   // they fit.
