@@ -17,7 +17,6 @@ struct SDL_Texture;
 namespace mm {
 
 class HeapRoom;
-
 class Window;
 
 // Where the main thread's part of frames went by the clock, besides updating: the first places to
