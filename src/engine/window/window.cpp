@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/window/driver_ahead.h"
+
 namespace mm {
 namespace {
 
@@ -26,6 +28,8 @@ Vec2i FittingSize() {
 Window::Window(const WindowOptions& options) {
   if (options.offscreen)
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  else
+    _driverAhead = DriverAhead::StartIfUseful();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen || !options.hasEventLoop ? "1" : "0");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -38,6 +42,7 @@ Window::Window(const WindowOptions& options) {
   }
   if (_window)
     _renderer = SDL_CreateRenderer(_window, -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
+  if (_driverAhead) _driverAhead->LetGo();
   if (!_renderer) {
     const std::string reason = SDL_GetError();
     Close();

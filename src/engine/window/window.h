@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,8 @@ struct SDL_Renderer;
 struct SDL_Window;
 
 namespace mm {
+
+class DriverAhead;
 
 struct WindowOptions {
   std::string title;
@@ -41,6 +44,8 @@ class Window {
  private:
   void Close();
 
+  // Loads the graphics driver while the window's system starts, where that is worth it.
+  std::unique_ptr<DriverAhead> _driverAhead;
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
 };
