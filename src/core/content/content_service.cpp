@@ -31,10 +31,9 @@ Task<Json> ContentService::Acquire(const std::string& id) {
   return handle.load;
 }
 
-Task<Json> ContentService::Load(std::string id) {
-  co_await WaitFrames();
-  co_return _catalogue[id];
-}
+// The catalogue is read whole when the service is made, so a load is complete as it starts; its
+// awaiters go on in the same frame.
+Task<Json> ContentService::Load(std::string id) { co_return _catalogue[id]; }
 
 void ContentService::Unload(const std::string& id) {
   if (--_handles.at(id).keepers == 0) _handles.erase(id);
