@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
 
 namespace mm {
 namespace {
@@ -42,7 +44,16 @@ long FaultsClearingABlock() {
 
 std::size_t BlocksApart() { return mallinfo2().hblks; }
 
+// Where the system backs every fresh block with large pages, a block takes a few faults wherever
+// it lies, and there are none for the room to save.
+bool FreshBlocksTakeLargePages() {
+  std::string setting;
+  std::getline(std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"), setting);
+  return setting.find("[always]") != std::string::npos;
+}
+
 TEST(HeapRoom, ABlockMadeInTheRoomFindsItsPagesInMemory) {
+  if (FreshBlocksTakeLargePages()) GTEST_SKIP() << "fresh blocks take large pages here";
   KeepLargeBlocksApart();
   const long apart = FaultsClearingABlock();
   HeapRoom room(kBlockBytes + kRoomMargin);
