@@ -232,9 +232,11 @@ void AppendJson(const T& value, std::string& out) {
     json_text::AppendString(value, out);
   } else if constexpr (std::is_same_v<T, NestedJsonText>) {
     // The same characters as the string's own, escaped ahead.
+    const std::string& escaped = value.Form(1);
+    NestedJsonText::ReserveToWrite(escaped.size(), out);
     out += '"';
     NestedJsonText::Splicing::NoteWriting(value, out);
-    out += value.Form(1);
+    out += escaped;
     out += '"';
   } else if constexpr (std::is_same_v<T, bool>) {
     out += value ? "true" : "false";

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,6 +39,14 @@ class NestedJsonText {
   void Append(const NestedJsonText& other);
   // Room for this many more characters of text, so that appending them copies nothing.
   void Reserve(size_t more);
+  // Room for each form that these pieces have made, and for `punctuation` characters of text that
+  // escaping leaves as they are, so that appending them all copies nothing: a send's array of
+  // events carries the stored preferences of a session's first event in each form.
+  void ReserveFor(std::span<const NestedJsonText* const> pieces, size_t punctuation);
+
+  // Room in `out` for a nested text of this length and the short members that follow it: growing
+  // only to fit the text, the next character copied the whole of it again.
+  static void ReserveToWrite(size_t length, std::string& out);
 
   const std::string& Text() const { return Form(0); }
   // The text escaped `times` times over, without quotes, as a JSON string holds it.
@@ -69,6 +78,8 @@ class NestedJsonText {
       size_t offset;
       const NestedJsonText* nested;
     };
+
+    size_t EscapedRoom(size_t written) const;
 
     std::vector<Splice> _splices;
     Splicing* _outer;

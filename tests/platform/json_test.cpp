@@ -226,5 +226,51 @@ TEST(Json, ANestedTextWritesTheStringsOwnBytes) {
   EXPECT_EQ(ToJson(*back), text);
 }
 
+// Room made ahead for long nested texts keeps what is written, to the byte, and the text where it
+// stands: a request's array of events, and an event's text written with the preferences nested.
+TEST(Json, RoomForNestedTextsChangesNoByteAndCopiesNothing) {
+  const std::string stored(20'000, 'x');
+  const NestedJsonText first = NestedJsonText::StringOf("{\"prefs\":\"" + stored + "\"}");
+  const NestedJsonText second = ToNestedJson(std::vector{first, first});
+
+  NestedJsonText joined;
+  NestedJsonText plain;
+  const NestedJsonText* pieces[] = {&first, &second};
+  joined.ReserveFor(pieces, 3);
+  const char* where[] = {joined.Form(0).data(), joined.Form(1).data()};
+  for (NestedJsonText* text : {&joined, &plain}) {
+    text->Append("[");
+    text->Append(first);
+    text->Append(",");
+    text->Append(second);
+    text->Append("]");
+  }
+  for (int times = 0; times < 2; ++times) {
+    EXPECT_EQ(joined.Form(times), plain.Form(times)) << times;
+    EXPECT_EQ(joined.Form(times).data(), where[times]) << times;
+  }
+  EXPECT_EQ(joined.Form(2), plain.Form(2));
+
+  std::string out = "{\"event_info\":";
+  NestedJsonText::ReserveToWrite(first.Form(1).size(), out);
+  const char* start = out.data();
+  AppendJson(first, out);
+  out += ",\"event_id\":\"0b5c7d1e-9f3a-4c2b-8d6e-1a2b3c4d5e6f\"}";
+  EXPECT_EQ(out.data(), start);
+
+  struct Event {
+    std::string id;
+    NestedJsonText info;
+    void Fields(JsonFields& f) {
+      f("info", info);
+      f("id", id);
+    }
+  };
+  const Event event{.id = "\"quoted\"", .info = second};
+  const NestedJsonText written = ToNestedJson(std::vector{event, event});
+  EXPECT_EQ(written.Text(), WriteJson(std::vector{event, event}).Dump());
+  EXPECT_EQ(written.Form(1), EscapedOnce(written.Text()));
+}
+
 }  // namespace
 }  // namespace mm

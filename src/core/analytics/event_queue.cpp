@@ -23,7 +23,13 @@ std::optional<std::string> EventQueue::OldestIdOf(int key) const {
 }
 
 std::string EventQueue::ToJsonArray() const {
-  std::string text = "[";
+  size_t room = _entries.size() + 2;
+  for (const Entry& entry : _entries) {
+    room += entry.json.Text().size();
+  }
+  std::string text;
+  text.reserve(room);
+  text += '[';
   for (const Entry& entry : _entries) {
     if (text.size() > 1) text += ',';
     text += entry.json.Text();
@@ -37,13 +43,17 @@ NestedJsonText EventQueue::ToJsonArray(const std::vector<std::string>& ids) cons
   for (const Entry& entry : _entries) {
     queued.emplace(entry.event.event_id, &entry.json);
   }
-  NestedJsonText text;
-  text.Append("[");
+  std::vector<const NestedJsonText*> carried;
   for (const std::string& id : ids) {
-    const auto found = queued.find(id);
-    if (found == queued.end()) continue;
+    if (const auto found = queued.find(id); found != queued.end()) carried.push_back(found->second);
+  }
+  NestedJsonText text;
+  // The brackets and a comma between each two.
+  text.ReserveFor(carried, carried.size() + 1);
+  text.Append("[");
+  for (const NestedJsonText* event : carried) {
     if (text.Text().size() > 1) text.Append(",");
-    text.Append(*found->second);
+    text.Append(*event);
   }
   text.Append("]");
   return text;
