@@ -69,11 +69,15 @@ Task<std::optional<std::string>> AsyncHttpClient::GetBinary(std::string url) {
 }
 
 Task<std::shared_ptr<ReadReply>> AsyncHttpClient::SendRequest(HttpRequest request) {
-  HttpResponse response = co_await Fetch(request);
+  // The request goes to the transport whole: a copy of it copied its body, such as the stored
+  // preferences that a session's first event carries.
+  const std::string url = request.url;
+  const std::string method = request.method;
+  HttpResponse response = co_await Fetch(std::move(request));
   if (!response.Ok()) {
     WexaLogger::Log(*this, "Failed: " + response.ErrorText());
     WexaLogger::Log(*this, "Response: " + WexaLogger::Excerpt(*this, response.body));
-    LogFailure(response, "Failed request url: " + request.url);
+    LogFailure(response, "Failed request url: " + url);
     co_return nullptr;
   }
   auto reply = std::any_cast<std::shared_ptr<ReadReply>>(std::move(response.digest));
@@ -81,7 +85,7 @@ Task<std::shared_ptr<ReadReply>> AsyncHttpClient::SendRequest(HttpRequest reques
     if (response.body != "null") {
       JsonSerializationOption::LogParseError(*this, response.body, *reply->envelopeError);
     }
-    WexaLogger::LogError(*this, OperationName(request.method) + " failed: no reply envelope");
+    WexaLogger::LogError(*this, OperationName(method) + " failed: no reply envelope");
     co_return nullptr;
   }
   if (!reply->answer) co_return nullptr;
