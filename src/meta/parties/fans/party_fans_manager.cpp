@@ -77,7 +77,9 @@ void PartyFansManager::Load() {
 
   _fanTimers.clear();
   _partyLeaders = FreeLeaders();
-  for (const UserScene& scene : Get<DataManager>().getSceneOrder()) {
+  // Read where it is kept: a copy of the whole list took a tenth of the frame that makes the
+  // services.
+  for (const UserScene& scene : Get<SceneDataManager>().StoredScenes()) {
     if (scene.status == SCENE_STATUS::COMPLETED) CreateParty(scene);
   }
 }

@@ -14,6 +14,9 @@ namespace mm {
 class SceneDataManager : public IPartyScenes {
  public:
   std::vector<UserScene> getUserScenes() const override;
+  // The stored list, mended, copied again only when the store holds another: for a reader that
+  // only looks, and writes no party while it holds the list.
+  const std::vector<UserScene>& StoredScenes() const;
   void SetUserScene(const std::vector<UserScene>& user_scenes) const;
   std::optional<UserScene> getSceneById(int scene_id) const override;
   std::vector<PartyTask> getTasksBySceneId(int scene_id) const override;
@@ -55,8 +58,6 @@ class SceneDataManager : public IPartyScenes {
 
  private:
   void OnCreate() override;
-  // The stored list, mended, copied again only when the store holds another.
-  const std::vector<UserScene>& StoredScenes() const;
   void EndVipBreaks(int firstId, int lastId);
   bool OpenNextScene(std::vector<UserScene>& scenes, size_t finishedIndex);
   void ReportUnusableScene(const UserScene* scene) const;
