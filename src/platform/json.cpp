@@ -1,5 +1,6 @@
 #include "platform/json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -58,6 +59,21 @@ void JsonFields::AppendName(std::string_view name) {
   if (std::exchange(_hasMember, true)) *_text += ',';
   json_text::AppendString(name, *_text);
   *_text += ':';
+}
+
+// A record is nearly always read with the fields that wrote it, in their order, so the member
+// after the one last read is tried first: searched for from the start, a record of many members
+// was read in a time that grew with the square of their number. A document's names are unique,
+// so the member found there is the one that a search finds.
+const Json* JsonFields::FindMember(std::string_view name) {
+  const std::vector<JsonMember>& members = _source->Members();
+  if (_nextMember < members.size() && members[_nextMember].name == name) {
+    return &members[_nextMember++].value;
+  }
+  const auto found = std::ranges::find(members, name, &JsonMember::name);
+  if (found == members.end()) return nullptr;
+  _nextMember = static_cast<size_t>(found - members.begin()) + 1;
+  return &found->value;
 }
 
 void JsonFields::operator()(std::string_view name, bool& value) { Visit(name, value); }

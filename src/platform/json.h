@@ -90,19 +90,23 @@ class JsonFields {
       AppendJson(value, *_text);
     } else if (_target) {
       _target->Set(name, WriteJson(value));
-    } else if (const Json* member = _source->Find(name)) {
+    } else if (const Json* member = FindMember(name)) {
       _failed |= !ReadJson(*member, value);
     }
   }
 
   // The separator before every member but the first, then the member's name.
   void AppendName(std::string_view name);
+  // The source's member of that name, as `Json::Find` finds it.
+  const Json* FindMember(std::string_view name);
 
   const Json* _source;
   Json* _target;
   std::string* _text;
   bool _failed = false;
   bool _hasMember = false;
+  // Where the source's member after the one last read stands.
+  size_t _nextMember = 0;
 };
 
 namespace json_detail {

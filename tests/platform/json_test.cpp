@@ -53,6 +53,25 @@ TEST(Json, ReadsLeniently) {
   EXPECT_EQ(hand.bid, 12);
 }
 
+// A record's members are looked for where the fields that wrote them put them first, and found
+// in any other order, or written twice, as the document holds them.
+TEST(Json, ReadsMembersInAnyOrder) {
+  Hand hand;
+  hand.size = 3;
+  hand.open = true;
+  hand.owner = "Ada";
+  hand.bid = 4;
+  for (const std::string& text :
+       {ToJson(hand), std::string(R"({"bid":4,"owner_name":"Ada","open":true,"size":3})"),
+        std::string(R"({"open":true,"x":0,"size":3,"bid":4,"luck":0.1,"owner_name":"Ada"})"),
+        std::string(
+            R"({"size":1,"owner_name":"Bo","size":3,"open":true,"bid":4,"owner_name":"Ada"})")}) {
+    const std::optional<Hand> read = FromJson<Hand>(text);
+    ASSERT_TRUE(read) << text;
+    EXPECT_EQ(ToJson(*read), ToJson(hand)) << text;
+  }
+}
+
 TEST(Json, RefusesWhatDoesNotFit) {
   for (const char* text :
        {"", "null", "[]", "{", "{} x", R"({"size":"five"})", R"({"size":3000000000})",
