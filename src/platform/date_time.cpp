@@ -202,7 +202,12 @@ DateTime DateTime::ToLocal() const {
 }
 
 std::string DateTime::ToIso() const {
-  std::string text = fmt::format("{:04}{}", Year(), Format("-%m-%dT%H:%M:%S"));
+  // Written from the calendar's fields with the digits that `Format` gives them: through a stream,
+  // each stamp took microseconds, and the start-up stores dozens.
+  const std::tm fields = Calendar(_ms);
+  std::string text =
+      fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", fields.tm_year + kTmFirstYear,
+                  fields.tm_mon + 1, fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec);
   if (Millisecond() != 0) text += fmt::format(".{:03}", Millisecond());
   if (_isUtc) text += 'Z';
   return text;
