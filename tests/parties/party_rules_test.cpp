@@ -4,6 +4,7 @@
 
 #include "core/data/data_mode_manager.h"
 #include "core/settings/settings_manager.h"
+#include "core/settings/stored_parties.h"
 #include "meta/parties/badges/profile_badge_service.h"
 #include "meta/parties/scenes/scene_data_manager.h"
 #include "platform/time_units.h"
@@ -82,6 +83,25 @@ TEST_F(PartyRulesTest, RewardsAtTheEndsOfIntAddUpWithoutOverflowing) {
   Rules().SetUserScene(scenes);
   EXPECT_EQ(Rules().GetFinishPartyCashReward(1), std::numeric_limits<int>::min());
   EXPECT_EQ(Rules().ForceBuildAll(1), std::numeric_limits<int>::min());
+}
+
+// A task's negative id or price is mended in what the rules read, never in what is stored, and only
+// while the stored list holds it: once a write mends it, the rules read that list as it stands.
+TEST_F(PartyRulesTest, TheRulesMendTheDamagedTasksOfTheListStoredNow) {
+  std::vector<UserScene> scenes = Rules().getUserScenes();
+  PartyTask& task = scenes.front().tasks.front();
+  const PartyTask sound = task;
+  task.task_id = -1;
+  task.price = std::numeric_limits<int>::min();
+  Rules().SetUserScene(scenes);
+  const PartyTask& read = Rules().StoredScenes().front().tasks.front();
+  EXPECT_EQ(std::pair(read.task_id, read.price), std::pair(0, 0));
+  EXPECT_EQ(device.Get<StoredParties>().Read().front().tasks.front().task_id, -1);
+
+  task = sound;
+  scenes.back().sceneName = "Renamed";
+  Rules().SetUserScene(scenes);
+  EXPECT_EQ(Rules().StoredScenes(), scenes);
 }
 
 TEST_F(PartyRulesTest, BuildingTheRestPaysForTheRestOnly) {

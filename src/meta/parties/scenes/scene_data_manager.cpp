@@ -39,6 +39,13 @@ PartyTask* FindTask(std::vector<UserScene>& scenes, int sceneID, int taskOrder) 
 // No task has a negative id or price. The whole-party row's id -1 on a stored task made buying that
 // task buy the whole party, and a price far below zero overflowed the stars it was paid with. Both
 // are cleared as the parties are read, so the task stays itself and costs nothing.
+bool IsDamaged(const PartyTask& task) { return task.task_id < 0 || task.price < 0; }
+
+bool HasDamagedTask(const std::vector<UserScene>& scenes) {
+  return std::ranges::any_of(
+      scenes, [](const UserScene& scene) { return std::ranges::any_of(scene.tasks, IsDamaged); });
+}
+
 void ClearDamagedTasks(std::vector<UserScene>& scenes) {
   for (UserScene& scene : scenes) {
     for (PartyTask& task : scene.tasks) {
@@ -63,16 +70,18 @@ void SceneDataManager::OnCreate() {
 }
 
 // Opening the home or the fans asks for the scenes many times in one frame, and reading them
-// again each time took a third of that frame. The list is mended once for each that is stored.
+// again each time took a third of that frame. The list is mended once for each that is stored, in
+// a copy only when it needs mending: the frame that makes the services and the one that takes the
+// server's metadata each copied the whole list for nothing.
 const std::vector<UserScene>& SceneDataManager::StoredScenes() const {
   const StoredParties& stored = Get<StoredParties>();
   const std::vector<UserScene>& scenes = stored.Read();
   if (stored.Generation() != _readGeneration) {
-    _readScenes = scenes;
-    ClearDamagedTasks(_readScenes);
+    _mendedScenes.reset();
+    if (HasDamagedTask(scenes)) ClearDamagedTasks(_mendedScenes.emplace(scenes));
     _readGeneration = stored.Generation();
   }
-  return _readScenes;
+  return _mendedScenes ? *_mendedScenes : scenes;
 }
 
 std::vector<UserScene> SceneDataManager::getUserScenes() const { return StoredScenes(); }

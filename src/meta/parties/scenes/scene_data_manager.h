@@ -14,8 +14,8 @@ namespace mm {
 class SceneDataManager : public IPartyScenes {
  public:
   std::vector<UserScene> getUserScenes() const override;
-  // The stored list, mended, copied again only when the store holds another: for a reader that
-  // only looks, and writes no party while it holds the list.
+  // The stored list, mended in a copy of it only where a task is damaged: for a reader that only
+  // looks, and writes no party while it holds the list.
   const std::vector<UserScene>& StoredScenes() const;
   void SetUserScene(const std::vector<UserScene>& user_scenes) const;
   std::optional<UserScene> getSceneById(int scene_id) const override;
@@ -63,9 +63,10 @@ class SceneDataManager : public IPartyScenes {
   void ReportUnusableScene(const UserScene* scene) const;
   Task<> PromptForReview(int taskId);
 
-  // The scenes as last read, mended, and the stored list's generation they were read from.
+  // The stored list's generation last read, and a mended copy of it when it held a damaged task
+  // (else the stored list is read as it is).
   mutable uint64_t _readGeneration = 0;
-  mutable std::vector<UserScene> _readScenes;
+  mutable std::optional<std::vector<UserScene>> _mendedScenes;
 };
 
 }  // namespace mm
