@@ -144,6 +144,24 @@ bool AppendShortForms(std::string_view text, std::string& out) {
   return !hasOther;
 }
 
+// Whether the quote at `quote` follows an odd run of backslashes, which escapes it.
+bool IsEscaped(std::string_view text, size_t quote) {
+  size_t backslashes = 0;
+  while (backslashes < quote && text[quote - 1 - backslashes] == '\\')
+    ++backslashes;
+  return backslashes % 2 == 1;
+}
+
+// The quote that closes the string opened at `open`, or npos. Found quote by quote rather than
+// character by character: most of a stored list's text is inside its strings.
+size_t ClosingQuote(std::string_view text, size_t open) {
+  size_t quote = open;
+  do {
+    quote = text.find('"', quote + 1);
+  } while (quote != std::string_view::npos && IsEscaped(text, quote));
+  return quote;
+}
+
 }  // namespace
 
 namespace json_text {
@@ -228,16 +246,14 @@ std::optional<std::vector<std::string>> Json::ListItemTexts(std::string_view tex
   if (text.size() < 2 || text.front() != '[' || text.back() != ']') return std::nullopt;
   std::vector<std::string> items;
   int depth = 0;
-  bool isInString = false;
   size_t start = 1;
   const size_t end = text.size() - 1;
   for (size_t i = start; i < end; ++i) {
     const char c = text[i];
-    if (isInString) {
-      if (c == '\\') ++i;
-      if (c == '"') isInString = false;
-    } else if (c == '"') {
-      isInString = true;
+    if (c == '"') {
+      // The text ends in a bracket, so a string that it closes is closed before its end.
+      i = ClosingQuote(text, i);
+      if (i == std::string_view::npos) return std::nullopt;
     } else if (c == '[' || c == '{') {
       ++depth;
     } else if (c == ']' || c == '}') {
@@ -247,7 +263,7 @@ std::optional<std::vector<std::string>> Json::ListItemTexts(std::string_view tex
       start = i + 1;
     }
   }
-  if (isInString || depth != 0) return std::nullopt;
+  if (depth != 0) return std::nullopt;
   if (start < end || !items.empty()) items.emplace_back(text.substr(start, end - start));
   return items;
 }

@@ -185,14 +185,14 @@ TEST(Json, AdHocDocuments) {
 // Commas, brackets and escaped quotes inside an item's strings or nested values do not end it.
 TEST(Json, AListsTextIsCutIntoItsItemsTexts) {
   const std::string list =
-      Json::Parse(R"([{"a":"x,]}","b":[1,{"c":2}]},"q\"uote,\\",[],7])")->Dump();
+      Json::Parse(R"([{"a":"x,]}","b":[1,{"c":2}]},"q\"uote,\\",[],7,"\\\",]"])")->Dump();
   const auto items = Json::ListItemTexts(list);
   ASSERT_TRUE(items);
   EXPECT_EQ(*items, (std::vector<std::string>{R"({"a":"x,]}","b":[1,{"c":2}]})", R"("q\"uote,\\")",
-                                              "[]", "7"}));
+                                              "[]", "7", R"("\\\",]")"}));
   EXPECT_EQ(Json::ListText(*items), list);
   EXPECT_EQ(Json::ListItemTexts("[]"), std::vector<std::string>());
-  for (const char* notAList : {"", "{}", "[1", "[1]]", R"(["open])", "7"}) {
+  for (const char* notAList : {"", "{}", "[1", "[1]]", R"(["open])", R"(["open\"])", "7"}) {
     EXPECT_FALSE(Json::ListItemTexts(notAList)) << notAList;
   }
 }
