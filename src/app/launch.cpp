@@ -71,9 +71,9 @@ std::unique_ptr<App> MakeApp(Platform& platform, Vec2i windowSize, GameRecords g
 }
 
 void OpenLibrariesAhead() {
-  Images();
-  Ttf();
-  Zip();
+  OpenedOnce<ImageLibrary>();
+  OpenedOnce<FontLibrary>();
+  OpenedOnce<ZipLibrary>();
 }
 
 void ReadAheadShippedFiles(Platform& platform) {

@@ -98,18 +98,39 @@ class LibraryFunction {
   Function _function = nullptr;
 };
 
+// Where a table's library is installed, and the name that its failures give it, such as "The
+// network library".
+struct LibraryFile {
+  const char* name;
+  const char* description;
+};
+
+// A table of a library's functions that says where its library is installed, as `kFile`.
+template <typename Functions>
+concept InstalledLibrary = std::derived_from<Functions, LibraryFunctions> && requires {
+  { Functions::kFile } -> std::convertible_to<LibraryFile>;
+};
+
 // Opens the table of `Functions` the first time that any thread asks for it; later calls return
 // that table. Throws std::runtime_error with the reason when the library cannot be opened or lacks
 // a function.
-template <std::derived_from<LibraryFunctions> Functions>
-const Functions& OpenFunctionsOnce(const char* name, const char* description) {
-  static const std::unique_ptr<const Functions> functions = [&] {
+template <InstalledLibrary Functions>
+const Functions& OpenedOnce() {
+  static const std::unique_ptr<const Functions> functions = [] {
     auto opened = std::make_unique<Functions>();
     std::string error;
-    if (!opened->Open(name, description, error)) throw std::runtime_error(error);
+    if (!opened->Open(Functions::kFile.name, Functions::kFile.description, error)) {
+      throw std::runtime_error(error);
+    }
     return std::unique_ptr<const Functions>(std::move(opened));
   }();
   return *functions;
 }
 
 }  // namespace mm
+
+// A member of a table of a library's functions, named `member`, for the library's function
+// `symbol`, which a header declares: the declaration gives the member its type, and its name is the
+// one that the table looks for, so each function is named once.
+#define MM_LIBRARY_FUNCTION(member, symbol) \
+  ::mm::LibraryFunction<decltype(&symbol)> member { *this, #symbol }

@@ -18,24 +18,28 @@ constexpr size_t kChunkBytes = 16384;
 constexpr time_t kEntryTime = 1'577'880'000;
 
 Source BufferSource(std::string_view bytes) {
-  return {Zip().sourceBufferCreate(bytes.data(), bytes.size(), 0, nullptr), Zip().sourceFree};
+  return {OpenedOnce<ZipLibrary>().sourceBufferCreate(bytes.data(), bytes.size(), 0, nullptr),
+          OpenedOnce<ZipLibrary>().sourceFree};
 }
 
 // The archive takes a reference of its own, so the source outlives it.
 Archive Open(const Source& source, int flags) {
-  zip_t* archive = source ? Zip().openFromSource(source.get(), flags, nullptr) : nullptr;
-  if (archive) Zip().sourceKeep(source.get());
-  return {archive, Zip().discard};
+  zip_t* archive =
+      source ? OpenedOnce<ZipLibrary>().openFromSource(source.get(), flags, nullptr) : nullptr;
+  if (archive) OpenedOnce<ZipLibrary>().sourceKeep(source.get());
+  return {archive, OpenedOnce<ZipLibrary>().discard};
 }
 
 // Counts the bytes that really come out, since the declared size can lie. Reading to the end is
 // also what verifies the checksum.
 std::optional<std::string> Unpack(zip_t* archive, zip_uint64_t index, size_t limit) {
-  const Entry entry(Zip().fopenIndex(archive, index, 0), Zip().fclose);
+  const Entry entry(OpenedOnce<ZipLibrary>().fopenIndex(archive, index, 0),
+                    OpenedOnce<ZipLibrary>().fclose);
   if (!entry) return std::nullopt;
   std::string bytes;
   char chunk[kChunkBytes];
-  while (const zip_int64_t count = Zip().fread(entry.get(), chunk, sizeof chunk)) {
+  while (const zip_int64_t count =
+             OpenedOnce<ZipLibrary>().fread(entry.get(), chunk, sizeof chunk)) {
     if (count < 0 || bytes.size() + count > limit) return std::nullopt;
     bytes.append(chunk, count);
   }
@@ -48,21 +52,23 @@ void Require(bool succeeded) {
 
 void AddEntry(zip_t* archive, const std::string& path, std::string_view bytes) {
   Source content = BufferSource(bytes);
-  const zip_int64_t index = Zip().fileAdd(archive, path.c_str(), content.get(), ZIP_FL_ENC_UTF_8);
+  const zip_int64_t index =
+      OpenedOnce<ZipLibrary>().fileAdd(archive, path.c_str(), content.get(), ZIP_FL_ENC_UTF_8);
   Require(index >= 0);
   content.release();
-  Require(Zip().fileSetMtime(archive, index, kEntryTime, 0) == 0);
+  Require(OpenedOnce<ZipLibrary>().fileSetMtime(archive, index, kEntryTime, 0) == 0);
 }
 
 std::string ReadSource(const Source& source) {
-  Require(Zip().sourceOpen(source.get()) == 0);
+  Require(OpenedOnce<ZipLibrary>().sourceOpen(source.get()) == 0);
   std::string bytes;
   char chunk[kChunkBytes];
-  while (const zip_int64_t count = Zip().sourceRead(source.get(), chunk, sizeof chunk)) {
+  while (const zip_int64_t count =
+             OpenedOnce<ZipLibrary>().sourceRead(source.get(), chunk, sizeof chunk)) {
     Require(count > 0);
     bytes.append(chunk, count);
   }
-  Zip().sourceClose(source.get());
+  OpenedOnce<ZipLibrary>().sourceClose(source.get());
   return bytes;
 }
 
@@ -73,13 +79,13 @@ std::optional<FileMap> ReadZip(std::string_view bytes, ZipLimits limits) {
   const Source source = BufferSource(bytes);
   const Archive archive = Open(source, ZIP_RDONLY | ZIP_CHECKCONS);
   if (!archive) return std::nullopt;
-  const size_t count = Zip().getNumEntries(archive.get(), 0);
+  const size_t count = OpenedOnce<ZipLibrary>().getNumEntries(archive.get(), 0);
   if (count > limits.files) return std::nullopt;
 
   FileMap files;
   size_t room = limits.unpackedBytes;
   for (size_t index = 0; index < count; ++index) {
-    const char* name = Zip().getName(archive.get(), index, 0);
+    const char* name = OpenedOnce<ZipLibrary>().getName(archive.get(), index, 0);
     const std::string path = name ? name : "";
     if (path.ends_with('/')) continue;
     if (!IsPlainRelativePath(path)) return std::nullopt;
@@ -99,7 +105,7 @@ std::string WriteZip(const FileMap& files) {
   for (const auto& [path, bytes] : files) {
     AddEntry(archive.get(), path, bytes);
   }
-  Require(Zip().close(archive.get()) == 0);
+  Require(OpenedOnce<ZipLibrary>().close(archive.get()) == 0);
   archive.release();
   return ReadSource(buffer);
 }

@@ -29,12 +29,12 @@ TEST(SharedLibrary, FindsWhatTheLibraryHasAndNamesWhatItLacks) {
 }
 
 struct CLibrary : LibraryFunctions {
-  LibraryFunction<decltype(&std::strlen)> length{*this, "strlen"};
-  LibraryFunction<decltype(&std::strcmp)> compare{*this, "strcmp"};
+  MM_LIBRARY_FUNCTION(length, strlen);
+  MM_LIBRARY_FUNCTION(compare, strcmp);
 };
 
 struct LackingLibrary : LibraryFunctions {
-  LibraryFunction<decltype(&std::strlen)> length{*this, "strlen"};
+  MM_LIBRARY_FUNCTION(length, strlen);
   LibraryFunction<decltype(&std::strlen)> missing{*this, "no_such_function"};
 };
 

@@ -92,8 +92,10 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), bytes.size());
   if (!stream) return {};
   SDL_Surface* surface = nullptr;
-  if (Images().isPng(stream) && !ClaimsAbsurdSize(bytes)) surface = Images().loadPng(stream);
-  if (!surface && Images().isJpg(stream)) surface = Images().loadJpg(stream);
+  if (OpenedOnce<ImageLibrary>().isPng(stream) && !ClaimsAbsurdSize(bytes))
+    surface = OpenedOnce<ImageLibrary>().loadPng(stream);
+  if (!surface && OpenedOnce<ImageLibrary>().isJpg(stream))
+    surface = OpenedOnce<ImageLibrary>().loadJpg(stream);
   SDL_RWclose(stream);
   return Take(surface);
 }
@@ -180,13 +182,13 @@ std::pair<Vec2i, Vec2i> Bitmap::InkBox() const {
 
 std::string Bitmap::EncodePng() const {
   return Encode([](SDL_Surface* surface, SDL_RWops* stream) {
-    return Images().savePng(surface, stream, 0) == 0;
+    return OpenedOnce<ImageLibrary>().savePng(surface, stream, 0) == 0;
   });
 }
 
 std::string Bitmap::EncodeJpeg(int quality) const {
   return Encode([quality](SDL_Surface* surface, SDL_RWops* stream) {
-    return Images().saveJpg(surface, stream, 0, quality) == 0;
+    return OpenedOnce<ImageLibrary>().saveJpg(surface, stream, 0, quality) == 0;
   });
 }
 

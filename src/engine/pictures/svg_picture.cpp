@@ -145,7 +145,7 @@ class SvgSource : public PictureSource {
  private:
   Bitmap Draw(Vec2i size, const std::vector<Stamp>& stamps) const {
     SDL_RWops* stream = SDL_RWFromConstMem(_document.data(), _document.size());
-    Bitmap bitmap = Bitmap::Take(Images().loadSizedSvg(stream, size.x, 0));
+    Bitmap bitmap = Bitmap::Take(OpenedOnce<ImageLibrary>().loadSizedSvg(stream, size.x, 0));
     SDL_RWclose(stream);
     if (bitmap.size != size) bitmap = bitmap.Cropped({0, 0}, size);
     for (const Stamp& stamp : stamps) {

@@ -11,28 +11,21 @@ namespace mm {
 // among them, whose constructors run as it loads), loading it cost every launch 1 to 2 ms before
 // `main`.
 struct FontLibrary : LibraryFunctions {
-  LibraryFunction<decltype(&TTF_Init)> init{*this, "TTF_Init"};
-  LibraryFunction<decltype(&TTF_Quit)> quit{*this, "TTF_Quit"};
-  LibraryFunction<decltype(&TTF_OpenFont)> openFont{*this, "TTF_OpenFont"};
-  LibraryFunction<decltype(&TTF_CloseFont)> closeFont{*this, "TTF_CloseFont"};
-  LibraryFunction<decltype(&TTF_SetFontHinting)> setFontHinting{*this, "TTF_SetFontHinting"};
-  LibraryFunction<decltype(&TTF_SetFontSize)> setFontSize{*this, "TTF_SetFontSize"};
-  LibraryFunction<decltype(&TTF_SetFontOutline)> setFontOutline{*this, "TTF_SetFontOutline"};
-  LibraryFunction<decltype(&TTF_FontAscent)> fontAscent{*this, "TTF_FontAscent"};
-  LibraryFunction<decltype(&TTF_GlyphMetrics32)> glyphMetrics32{*this, "TTF_GlyphMetrics32"};
-  LibraryFunction<decltype(&TTF_GlyphIsProvided32)> glyphIsProvided32{*this,
-                                                                      "TTF_GlyphIsProvided32"};
-  LibraryFunction<decltype(&TTF_RenderGlyph32_Blended)> renderGlyph32Blended{
-      *this, "TTF_RenderGlyph32_Blended"};
-  LibraryFunction<decltype(&TTF_RenderUTF8_Blended)> renderUtf8Blended{*this,
-                                                                       "TTF_RenderUTF8_Blended"};
-};
-
-// Opens the library the first time, from any thread. Throws std::runtime_error when it cannot be
-// opened or lacks a function.
-inline const FontLibrary& Ttf() {
   // The name under which every SDL_ttf 2 is installed.
-  return OpenFunctionsOnce<FontLibrary>("libSDL2_ttf-2.0.so.0", "The font library");
-}
+  static constexpr LibraryFile kFile{"libSDL2_ttf-2.0.so.0", "The font library"};
+
+  MM_LIBRARY_FUNCTION(init, TTF_Init);
+  MM_LIBRARY_FUNCTION(quit, TTF_Quit);
+  MM_LIBRARY_FUNCTION(openFont, TTF_OpenFont);
+  MM_LIBRARY_FUNCTION(closeFont, TTF_CloseFont);
+  MM_LIBRARY_FUNCTION(setFontHinting, TTF_SetFontHinting);
+  MM_LIBRARY_FUNCTION(setFontSize, TTF_SetFontSize);
+  MM_LIBRARY_FUNCTION(setFontOutline, TTF_SetFontOutline);
+  MM_LIBRARY_FUNCTION(fontAscent, TTF_FontAscent);
+  MM_LIBRARY_FUNCTION(glyphMetrics32, TTF_GlyphMetrics32);
+  MM_LIBRARY_FUNCTION(glyphIsProvided32, TTF_GlyphIsProvided32);
+  MM_LIBRARY_FUNCTION(renderGlyph32Blended, TTF_RenderGlyph32_Blended);
+  MM_LIBRARY_FUNCTION(renderUtf8Blended, TTF_RenderUTF8_Blended);
+};
 
 }  // namespace mm

@@ -29,17 +29,17 @@ std::uint64_t KeyOf(Typeface typeface, char32_t character) {
 Fonts::Fonts() : Fonts(std::make_shared<std::mutex>()) {}
 
 Fonts::Fonts(std::shared_ptr<std::mutex> faceLock) : _faceLock(std::move(faceLock)) {
-  Ttf().init();
+  OpenedOnce<FontLibrary>().init();
 }
 
 Fonts::~Fonts() {
   {
     const std::lock_guard lock(*_faceLock);
     for (const OpenFace& face : _faces)
-      Ttf().closeFont(face.font);
-    Ttf().closeFont(_emojiFace);
+      OpenedOnce<FontLibrary>().closeFont(face.font);
+    OpenedOnce<FontLibrary>().closeFont(_emojiFace);
   }
-  Ttf().quit();
+  OpenedOnce<FontLibrary>().quit();
 }
 
 std::unique_ptr<Fonts> Fonts::ForAnotherThread() const {
@@ -50,7 +50,7 @@ TTF_Font* Fonts::Open(const char* file, int size) {
   TTF_Font* font = nullptr;
   {
     const std::lock_guard lock(*_faceLock);
-    font = Ttf().openFont(file, size);
+    font = OpenedOnce<FontLibrary>().openFont(file, size);
   }
   if (!font) throw std::runtime_error(std::string("the font ") + file + " is not installed");
   return font;
@@ -87,11 +87,12 @@ TTF_Font* Fonts::Face(Typeface typeface, int pixels, int outlinePixels) {
   OpenFace& face = _faces[static_cast<int>(typeface)];
   if (!face.font) {
     face.font = Open(kTypefaceFiles[static_cast<int>(typeface)], pixels);
-    Ttf().setFontHinting(face.font, TTF_HINTING_NONE);
+    OpenedOnce<FontLibrary>().setFontHinting(face.font, TTF_HINTING_NONE);
   }
-  if (std::exchange(face.pixels, pixels) != pixels) Ttf().setFontSize(face.font, pixels);
+  if (std::exchange(face.pixels, pixels) != pixels)
+    OpenedOnce<FontLibrary>().setFontSize(face.font, pixels);
   if (std::exchange(face.outlinePixels, outlinePixels) != outlinePixels)
-    Ttf().setFontOutline(face.font, outlinePixels);
+    OpenedOnce<FontLibrary>().setFontOutline(face.font, outlinePixels);
   return face.font;
 }
 
@@ -104,8 +105,8 @@ float Fonts::Advance(Typeface typeface, char32_t character) {
   const auto [entry, isNew] = _advances.try_emplace(KeyOf(typeface, character));
   if (isNew) {
     int advance = 0;
-    Ttf().glyphMetrics32(Face(typeface, kMeasuringPixels), character, nullptr, nullptr, nullptr,
-                         nullptr, &advance);
+    OpenedOnce<FontLibrary>().glyphMetrics32(Face(typeface, kMeasuringPixels), character, nullptr,
+                                             nullptr, nullptr, nullptr, &advance);
     entry->second = static_cast<float>(advance) / kMeasuringPixels;
   }
   return entry->second;
@@ -114,11 +115,13 @@ float Fonts::Advance(Typeface typeface, char32_t character) {
 GlyphBitmap Fonts::Rasterize(Typeface typeface, char32_t character, int pixels, int outlinePixels) {
   TTF_Font* plain = Face(typeface, pixels);
   int left = 0;
-  Ttf().glyphMetrics32(plain, character, &left, nullptr, nullptr, nullptr, nullptr);
-  const Vec2i pen = Vec2i(std::max(-left, 0), Ttf().fontAscent(plain)) + outlinePixels;
+  OpenedOnce<FontLibrary>().glyphMetrics32(plain, character, &left, nullptr, nullptr, nullptr,
+                                           nullptr);
+  const Vec2i pen =
+      Vec2i(std::max(-left, 0), OpenedOnce<FontLibrary>().fontAscent(plain)) + outlinePixels;
 
-  const Bitmap line = Bitmap::Take(
-      Ttf().renderGlyph32Blended(Face(typeface, pixels, outlinePixels), character, kWhiteInk));
+  const Bitmap line = Bitmap::Take(OpenedOnce<FontLibrary>().renderGlyph32Blended(
+      Face(typeface, pixels, outlinePixels), character, kWhiteInk));
   const auto [inkCorner, inkSize] = line.InkBox();
   if (inkSize.x == 0) return {};
   // A clear pixel all round lets the filter fade the edge out.
@@ -132,14 +135,15 @@ GlyphBitmap Fonts::Rasterize(Typeface typeface, char32_t character, int pixels, 
 bool Fonts::HasEmoji(const std::string& text) {
   if (text.empty() || EmojiLength(text) != text.size()) return false;
   std::string_view rest = text;
-  return Ttf().glyphIsProvided32(EmojiFace(), TakeCodePoint(rest));
+  return OpenedOnce<FontLibrary>().glyphIsProvided32(EmojiFace(), TakeCodePoint(rest));
 }
 
 Bitmap Fonts::Emoji(const std::string& emoji) {
-  SDL_Surface* surface = Ttf().renderUtf8Blended(EmojiFace(), emoji.c_str(), kWhiteInk);
+  SDL_Surface* surface =
+      OpenedOnce<FontLibrary>().renderUtf8Blended(EmojiFace(), emoji.c_str(), kWhiteInk);
   // SDL_ttf keeps every colour glyph that it renders, 70 kB each and up to 256 of them, while the
   // atlas holds the copy that is drawn. Setting the size again empties that cache.
-  Ttf().setFontSize(EmojiFace(), kEmojiPoints);
+  OpenedOnce<FontLibrary>().setFontSize(EmojiFace(), kEmojiPoints);
   Bitmap cell{Vec2i(kEmojiSize)};
   cell.Overlay(Bitmap::Take(surface, AlphaForm::Premultiplied), {0, 0});
   return cell;
@@ -147,8 +151,9 @@ Bitmap Fonts::Emoji(const std::string& emoji) {
 
 Bitmap Fonts::Words(const std::string& words, float pixels, int outlinePixels) {
   const int size = std::lround(pixels);
-  const int baseline = Ttf().fontAscent(Face(Typeface::Black, size)) + outlinePixels;
-  const Bitmap line = Bitmap::Take(Ttf().renderUtf8Blended(
+  const int baseline =
+      OpenedOnce<FontLibrary>().fontAscent(Face(Typeface::Black, size)) + outlinePixels;
+  const Bitmap line = Bitmap::Take(OpenedOnce<FontLibrary>().renderUtf8Blended(
       Face(Typeface::Black, size, outlinePixels), words.c_str(), kWhiteInk));
   const int middle = baseline - std::lround(size * kCapHeight / 2);
   Bitmap centered({line.size.x, 2 * middle});
