@@ -1,4 +1,5 @@
-// Runs the app headless under the commands on standard input; docs/DRIVE.md lists them.
+// Runs the app under the commands on standard input, without a window unless an option asks for
+// one; docs/DRIVE.md lists them.
 
 #include <iostream>
 
