@@ -19,8 +19,9 @@ spread() {
   sort -g | awk '{v[NR] = $1} END {if (!NR) {printf "none"; exit} printf "%.2f to %.2f, middle %.2f", v[1], v[NR], v[int((NR + 1) / 2)]}'
 }
 
-# Fails, naming the bench and the line, where a cost line of the text given says that its frames
-# were drawn into one pixel: their times leave out the rasteriser, which is nearly all of a frame.
+# Fails, naming the bench and the line, where a cost line of the text given says that not all its
+# frames were drawn whole and presented: their times leave out the rasteriser, which is nearly all
+# of a frame.
 whole_frames_only() {
   local rehearsed
   rehearsed=$(grep -m1 -E ' frames=rehearsed( |$)' <<<"$1") || return 0

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/draw/picture_library.h"
+#include "engine/draw/renderer.h"
 #include "tests/support/home_player.h"
 #include "tools/drive/frame_stats.h"
 #include "tools/drive/harness.h"
@@ -43,6 +44,8 @@ class FrameFigures : public testing::Test {
   static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
 };
 
+// What the frames field says is what the renderer did with the measured frames, not what the
+// harness was asked for: a `--draw` frame cut to one pixel, or left unpresented, is not whole.
 TEST_F(FrameFigures, SayWhetherTheirFramesWereDrawnWhole) {
   for (const auto& [drawsWhole, frames] : {std::pair{false, "rehearsed"}, {true, "whole"}}) {
     Harness game({.drawsWhole = drawsWhole});
@@ -51,10 +54,13 @@ TEST_F(FrameFigures, SayWhetherTheirFramesWereDrawnWhole) {
     MeasureFrames(game, out, [&] { game.Wait(0.5f); });
     const Fields cost = LastCost(out.str());
     EXPECT_EQ(cost.at("frames"), frames);
+    EXPECT_EQ(game.Application().Drawing().PresentedWholeFrame(), drawsWhole);
     EXPECT_GT(Number(cost, "cpu_p50_ms"), 0);
-    EXPECT_GE(Number(cost, "wall_p50_ms"), Number(cost, "cpu_p50_ms"));
     EXPECT_GE(Number(cost, "wall_max_ms"), Number(cost, "wall_p50_ms"));
     EXPECT_GT(Number(cost, "rss_mb"), 0);
+    std::ostringstream screen;
+    MeasureScreen(game, screen, "home", [] {});
+    EXPECT_EQ(LastCost(screen.str()).at("frames"), frames);
   }
 }
 

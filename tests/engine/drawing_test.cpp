@@ -322,6 +322,30 @@ TEST_F(Drawing, AReadBackIsServedFromTheFrameDrawnForTheWindow) {
   EXPECT_TRUE(isRed(pixels.await_resume()));
 }
 
+// A figure of whole frames stands on what the renderer did: a frame counts as whole only when it
+// was drawn with every pixel open, as one that a read-back waits for is, and then presented.
+TEST_F(Drawing, AFrameIsWholeOnlyWhenDrawnUnclippedAndPresented) {
+  struct Case {
+    const char* name;
+    bool drawsWhole, readsBack, presents, isWhole;
+  };
+  const Case cases[] = {
+      {"drawn and presented", true, false, true, true},
+      {"drawn, not presented", true, false, false, false},
+      {"rehearsed and presented", false, false, true, false},
+      {"rehearsed for a read-back", false, true, true, true},
+  };
+  Renderer& drawing = app.Drawing();
+  for (const Case& test : cases) {
+    if (test.readsBack) drawing.ReadBack(Rect::Around({0, 0}, {4, 4}));
+    test.drawsWhole ? drawing.DrawFrame() : drawing.RehearseFrame();
+    if (test.presents) drawing.Presented();
+    EXPECT_EQ(drawing.PresentedWholeFrame(), test.isWhole) << test.name;
+    // Serves a read-back still waiting.
+    drawing.DrawFrame();
+  }
+}
+
 // What the framebuffers that SDL has made hold, each the name of a texture or 0.
 std::vector<GLint> FramebufferAttachments(SDL_Renderer* renderer) {
   using IsFramebuffer = GLboolean(APIENTRY*)(GLuint);

@@ -70,6 +70,8 @@ struct FrameFigures {
   std::vector<double> filled;
   double longestWall = 0;
   int drawCalls = 0;
+  // Whether every frame was drawn whole and presented, as the renderer saw it.
+  bool areWhole = true;
 
   std::vector<double> SortedTimes() const { return Sorted(times); }
   std::vector<double> SortedWalls() const { return Sorted(walls); }
@@ -95,8 +97,12 @@ class FrameMeter {
   void NoteHomeShown() {
     if (!_homeFrame && !_figures.walls.empty()) _homeFrame = _figures.walls.back();
   }
-  // Keeps the longest frame by the clock of those that followed the launch's end.
-  void NoteAfterLaunch(double longestWall) { _afterLaunch = longestWall; }
+  // Keeps the longest frame by the clock of those that followed the launch's end, and whether
+  // they were whole.
+  void NoteAfterLaunch(const FrameFigures& after) {
+    _afterLaunch = after.longestWall;
+    _figures.areWhole &= after.areWhole;
+  }
 
   void Report() {
     const std::vector<double> times = _figures.SortedTimes();
@@ -113,7 +119,7 @@ class FrameMeter {
         app.Stage().FindAll<Node>().size(), app.Tasks().WaitingCount(), ResidentMegabytes(),
         times.back(), Percentile(walls, 50), Percentile(walls, 99), _figures.longestWall,
         static_cast<double>(app.Drawing().TextureBytes()) / (1 << 20), tally.made,
-        tally.madeAgain.size(), _figures.MiddleFilled(), FramesField(), LaunchField());
+        tally.madeAgain.size(), _figures.MiddleFilled(), FramesField(_figures), LaunchField());
   }
 
   // One line for a screen: its longest opening frame by the processor and by the clock, the 99th
@@ -124,6 +130,7 @@ class FrameMeter {
     const std::vector<double> shown = _figures.SortedTimes();
     FrameFigures whole = _figures;
     whole.times.insert(whole.times.end(), opening.times.begin(), opening.times.end());
+    whole.areWhole &= opening.areWhole;
     _out << fmt::format(
         "screen {} open_cpu_ms={:.1f} open_wall_ms={:.1f} cpu_p99_ms={:.3f} whole_p99_ms={:.3f} "
         "shown_wall_p50_ms={:.2f} shown_wall_max_ms={:.1f} draw_calls={} rss_mb={:.1f} "
@@ -131,7 +138,7 @@ class FrameMeter {
         name, std::ranges::max(opening.times), opening.longestWall, Percentile(shown, 99),
         Percentile(whole.SortedTimes(), 99), Percentile(_figures.SortedWalls(), 50),
         _figures.longestWall, std::max(opening.drawCalls, _figures.drawCalls), ResidentMegabytes(),
-        FramesField(), _figures.MiddleFilled());
+        FramesField(whole), _figures.MiddleFilled());
   }
 
  private:
@@ -159,6 +166,7 @@ class FrameMeter {
     const double wallEnd = WallMilliseconds(), wall = wallEnd - wallStart;
     _figures.walls.push_back(wall);
     _figures.longestWall = std::max(_figures.longestWall, wall);
+    _figures.areWhole &= app.Drawing().PresentedWholeFrame();
     if (std::max(cpu, wall) < kLongFrameMs) return;
     const FrameCosts costs = app.Drawing().TakeCosts();
     _out << fmt::format(
@@ -168,8 +176,11 @@ class FrameMeter {
         costs.uploading.count(), wallEnd - presentStart, LoadedScenes(app));
   }
 
-  // Whether the figures are of whole frames, or of frames rehearsed into one pixel.
-  const char* FramesField() const { return _harness.DrawsWhole() ? "whole" : "rehearsed"; }
+  // Whether the figures are of whole frames, every pixel filled and presented, or of frames of
+  // which some were rehearsed into one pixel or not presented.
+  static const char* FramesField(const FrameFigures& figures) {
+    return figures.areWhole ? "whole" : "rehearsed";
+  }
 
   std::string LaunchField() const {
     const auto launch = _harness.LaunchMilliseconds();
@@ -259,7 +270,7 @@ void MeasureLaunch(Harness& harness, std::ostream& out, LaunchEnd end) {
   {
     FrameMeter after(harness, out);
     harness.Wait(kAfterLaunchSeconds);
-    meter.NoteAfterLaunch(after.Figures().longestWall);
+    meter.NoteAfterLaunch(after.Figures());
   }
   meter.Report();
 }

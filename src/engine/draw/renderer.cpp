@@ -157,6 +157,7 @@ void Renderer::ReleaseUnused() {
 
 void Renderer::Presented() {
   if (!IsAttached()) return;
+  _shown.isPresented = true;
   _atlas->FreeLetGo();
   // After the textures let go are freed, whose pixels are in the heap too.
   if (std::exchange(_returnsFreePages, false)) ReturnFreePages();
@@ -190,8 +191,20 @@ int Renderer::FinishFrame(bool isWhole) {
     SDL_RenderSetClipRect(_renderer, &kOnePixel);
   }
   const int drawCalls = BatchFrame();
+  _shown = {.isWhole = !ClipsCanvas()};
   if (captures) EndCapture();
   return drawCalls;
+}
+
+// Read from the renderer itself, as the frame's triangles were submitted under it, so that a frame
+// cut down by any path is not taken for a whole one.
+bool Renderer::ClipsCanvas() const {
+  if (!SDL_RenderIsClipEnabled(_renderer)) return false;
+  SDL_Rect clip, open;
+  SDL_RenderGetClipRect(_renderer, &clip);
+  const DisplayInfo& display = _app.Display();
+  const SDL_Rect canvas = InWindow(display, display.CanvasRect());
+  return !SDL_IntersectRect(&clip, &canvas, &open) || !SDL_RectEquals(&open, &canvas);
 }
 
 void Renderer::PrepareWholeFrame() {

@@ -96,6 +96,10 @@ class Renderer {
   std::size_t TextureBytes() const { return _atlas->TextureBytes(); }
   // The pixels that the last frame filled, in windows' worth. Only while attached.
   float FilledWindows() const;
+  // Whether the frame batched last was submitted with every pixel of the canvas open to the
+  // rasteriser, as the renderer's clip then stood, rather than rehearsed into one, and has been
+  // presented since: what a figure of a whole frame stands on. Only while attached.
+  bool PresentedWholeFrame() const { return _shown.isWhole && _shown.isPresented; }
   // What the frames batched since the last call cost, which it starts again from nothing.
   FrameCosts TakeCosts() { return std::exchange(_costs, {}); }
 
@@ -109,6 +113,10 @@ class Renderer {
     SDL_Texture* texture = nullptr;
     std::vector<ReadBackRequest> requests;
   };
+  // What became of the frame batched last.
+  struct Shown {
+    bool isWhole = false, isPresented = false;
+  };
   // Where the frame batched last must be batched again from, once what is under way arrives.
   struct Redraw {
     size_t item;
@@ -120,6 +128,7 @@ class Renderer {
   void ShowStartedAhead();
   int FinishFrame(bool isWhole);
   void PrepareWholeFrame();
+  bool ClipsCanvas() const;
   int BatchFrame();
   void BatchItems();
   void BatchItemsFrom(size_t first);
@@ -156,6 +165,7 @@ class Renderer {
   // character that was still being made.
   size_t _batchedFrom = 0;
   std::optional<Redraw> _redraw;
+  Shown _shown;
   int _frame = 0, _framesSinceSweep = 0;
   FrameCosts _costs;
 };
