@@ -5,10 +5,12 @@
 # program and each pair it prints the lowest, middle and highest: exec to the first frame in which
 # a press reaches PLAY, for a player three levels in; and exec to the home's first frame without
 # the splash, for a player one level in, whose second-play lesson holds PLAY for two seconds by
-# design; and for the game, its time over bare SDL's in the same pair, with how many pairs were
-# over 3 times, the clock's time of the home's first frame, of the launch's longest and of the
-# longest in the second after its end (with the splash's unloading and the change of screen), and
-# where the time of each frame over 33 ms went.
+# design; and exec to the onboarding chat's first frame without the splash, for a player's first
+# launch ever, from an empty data folder each time; and for the game, its time over bare SDL's in
+# the same pair, with how many pairs were over 3 times, the clock's time of the first frame of the
+# screen after the splash, of the launch's longest and of the longest in the second after its end
+# (with the splash's unloading and the change of screen), and where the time of each frame over
+# 33 ms went.
 # Uses the release build. With OTHER_BUILD, the release build folder of another checkout, that
 # game takes a turn in every pair too, with players of its own, the two games coming first in
 # turn, so that a change is measured beside the code before it.
@@ -32,18 +34,20 @@ done
 
 # Exec is timed from the moment that the shell execs, to the microsecond.
 bare() { EXEC_AT=$EPOCHREALTIME "$build/bare_window" | sed -n 's/^exec_ms=//p'; }
-# Prints exec to the end, the home's first frame, the longest frame and the longest in the second
-# after the end ("-" from a drive that does not time it); where the time of each
-# frame over 33 ms went goes to stderr.
+# Prints exec to the end, the first frame of the screen after the splash, the longest frame and the
+# longest in the second after the end ("-" from a drive that does not time it); where the time of
+# each frame over 33 ms went goes to stderr. A first launch ever starts from an empty data folder.
 game() {
   local log
+  [ "$2" = first_ever ] && rm -rf "$work/$1.$2"
   log=$(printf 'launch %s\n' "$3" |
     EXEC_AT=$EPOCHREALTIME "$(drive_of "$1")" --real-time --data-dir "$work/$1.$2")
   whole_frames_only "$log" || return 1
   grep '^long frame' <<<"$log" | sed "s/^/$1: /" >&2 || true
   awk '/ exec_ms=/ { for (i = 1; i <= NF; ++i) { split($i, f, "="); v[f[1]] = f[2] }
                      after = v["after_wall_max_ms"] == "" ? "-" : v["after_wall_max_ms"]
-                     print v["exec_ms"], v["home_frame_ms"], v["wall_max_ms"], after }' <<<"$log"
+                     shown = v["home_frame_ms"] == "" ? v["chat_frame_ms"] : v["home_frame_ms"]
+                     print v["exec_ms"], shown, v["wall_max_ms"], after }' <<<"$log"
 }
 
 # One untimed turn of each first, so that every timed one finds the graphics driver's libraries and
@@ -53,8 +57,10 @@ for which in "${builds[@]}"; do
   game "$which" returning "" >/dev/null 2>"$work/untimed" || { cat "$work/untimed" >&2; exit 1; }
 done
 
-for player in returning one_level; do
-  end=$([ $player = returning ] && echo "" || echo home)
+# Where each player's launch ends.
+declare -A end_of=([returning]="" [one_level]=home [first_ever]=chat)
+for player in returning one_level first_ever; do
+  end=${end_of[$player]}
   : >"$work/$player.pairs"
   for pair in $(seq "$runs"); do
     # The two games take turns at coming first: with one always first, it came out 7 to 31 ms
@@ -71,6 +77,7 @@ done
 
 echo "$(conditions); $runs runs of each, taking turns"
 describe() {
+  local screen=${3:-home}
   echo "$2:"
   echo "  bare SDL window's first frame: $(cut -d' ' -f1 "$work/$1.pairs" | spread) ms"
   local column=2
@@ -80,7 +87,7 @@ describe() {
     echo "    exec to the end:            $(awk -v c=$column '{print $c}' "$work/$1.pairs" | spread) ms"
     echo "    / bare, by pair:            $(awk -v c=$column '{print $c / $1}' "$work/$1.pairs" | spread)"
     echo "    pairs over 3 times bare:    $(awk -v c=$column '$c > 3 * $1 {n++} END {print n + 0 " of " NR}' "$work/$1.pairs")"
-    echo "    the home's first frame:     $(awk -v c=$((column + 1)) '{print $c}' "$work/$1.pairs" | spread) ms"
+    echo "    the $screen's first frame:     $(awk -v c=$((column + 1)) '{print $c}' "$work/$1.pairs" | spread) ms"
     echo "    the longest frame:          $(awk -v c=$((column + 2)) '{print $c}' "$work/$1.pairs" | spread) ms"
     echo "    the second after, longest:  $(awk -v c=$((column + 3)) '$c != "-" {print $c}' "$work/$1.pairs" | spread) ms"
     column=$((column + 4))
@@ -88,3 +95,4 @@ describe() {
 }
 describe returning "Exec to PLAY taking a tap, a player three levels in"
 describe one_level "Exec to the home's first frame, a player one level in"
+describe first_ever "Exec to the onboarding chat's first frame, a player's first launch ever" chat

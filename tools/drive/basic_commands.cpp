@@ -46,6 +46,13 @@ Key KeyNamed(const std::string& name) {
   throw DriveError("no such key");
 }
 
+LaunchEnd LaunchEndNamed(const std::string& name) {
+  if (name.empty()) return LaunchEnd::Playable;
+  if (name == "home") return LaunchEnd::HomeShown;
+  if (name == "chat") return LaunchEnd::ChatShown;
+  throw DriveError("a launch ends at the home's PLAY, `home` or `chat`");
+}
+
 void DefineInput(Script& script, Harness& harness) {
   script.Define("tap", [&](const Arguments& args) {
     ParseFloat(args.Word(0)) ? harness.Tap(Points(args).front())
@@ -68,8 +75,7 @@ void DefineReports(Script& script, Harness& harness, std::ostream& out) {
     MeasureFrames(harness, out, [&] { harness.Wait(args.Integer(0) * Harness::kFrameSeconds); });
   });
   script.Define("launch", [&](const Arguments& args) {
-    const bool toHome = args.Count() > 0 && args.Word(0) == "home";
-    MeasureLaunch(harness, out, toHome ? LaunchEnd::HomeShown : LaunchEnd::Playable);
+    MeasureLaunch(harness, out, LaunchEndNamed(args.Count() > 0 ? args.Word(0) : ""));
   });
   script.Define("measure", [&](const Arguments& args) {
     MeasureFrames(harness, out, [&] { script.RunLine(args.Rest(0)); });

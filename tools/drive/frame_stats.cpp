@@ -26,6 +26,8 @@ constexpr const char* kPlayTarget = "PlayDeck";
 // The home stands alone once the splash has gone from over it.
 constexpr const char* kSplashScene = "SplashScene";
 constexpr const char* kHomeScene = "MainScene";
+// What a player's first launch shows after the splash, in place of the home.
+constexpr const char* kChatScene = "OnboardingChatScene";
 // A screen's opening: the frames that bring in its pictures, while it starts to move in. After it,
 // what is watched is the rest of its motion, and its rest.
 constexpr int kOpeningFrames = 30;
@@ -93,9 +95,12 @@ class FrameMeter {
   ~FrameMeter() { _harness.WrapFrames(nullptr); }
 
   const FrameFigures& Figures() const { return _figures; }
-  // Keeps the clock's time of the frame measured last as the home's first.
-  void NoteHomeShown() {
-    if (!_homeFrame && !_figures.walls.empty()) _homeFrame = _figures.walls.back();
+  // Keeps the clock's time of the frame measured last as the first of the screen after the splash,
+  // printed as `field`: the home's, or a first launch's onboarding chat's.
+  void NoteScreenShown(const char* field) {
+    if (_screenFrame || _figures.walls.empty()) return;
+    _screenFrame = _figures.walls.back();
+    _screenField = field;
   }
   // Keeps the longest frame by the clock of those that followed the launch's end, and whether
   // they were whole.
@@ -187,14 +192,15 @@ class FrameMeter {
     const auto sinceExec = _harness.LaunchSinceExecMilliseconds();
     return (launch ? fmt::format(" launch_ms={:.0f}", *launch) : "") +
            (sinceExec ? fmt::format(" exec_ms={:.0f}", *sinceExec) : "") +
-           (_homeFrame ? fmt::format(" home_frame_ms={:.1f}", *_homeFrame) : "") +
+           (_screenFrame ? fmt::format(" {}={:.1f}", _screenField, *_screenFrame) : "") +
            (_afterLaunch ? fmt::format(" after_wall_max_ms={:.1f}", *_afterLaunch) : "");
   }
 
   Harness& _harness;
   std::ostream& _out;
   FrameFigures _figures;
-  std::optional<double> _homeFrame, _afterLaunch;
+  std::optional<double> _screenFrame, _afterLaunch;
+  const char* _screenField = "";
 };
 
 }  // namespace
@@ -204,6 +210,18 @@ namespace {
 // So that a measure names the pictures made a second time at one size on one screen after it began.
 void ResetTally(Harness& harness) {
   if (harness.IsRunning()) harness.Application().Pictures().ResetTally();
+}
+
+std::string NotReached(LaunchEnd end) {
+  switch (end) {
+    case LaunchEnd::Playable:
+      return "the home's PLAY did not become tappable";
+    case LaunchEnd::HomeShown:
+      return "the home did not appear";
+    case LaunchEnd::ChatShown:
+      return "the onboarding chat did not appear";
+  }
+  return "";
 }
 
 }  // namespace
@@ -256,15 +274,15 @@ void MeasureLaunch(Harness& harness, std::ostream& out, LaunchEnd end) {
     const std::vector<Node*> found = VisibleTargets(harness.Stage(), kPlayTarget);
     return std::ranges::any_of(found, [](Node* node) { return TapPointOf(*node).has_value(); });
   };
-  bool isHomeShown = false;
+  const bool isFirstEver = end == LaunchEnd::ChatShown;
+  const char* screen = isFirstEver ? kChatScene : kHomeScene;
+  bool isShown = false;
   const auto isReached = [&] {
-    if (!isHomeShown) isHomeShown = !harness.Sees(kSplashScene) && harness.Sees(kHomeScene);
-    if (isHomeShown) meter.NoteHomeShown();
-    return end == LaunchEnd::Playable ? isPlayable() : isHomeShown;
+    if (!isShown) isShown = !harness.Sees(kSplashScene) && harness.Sees(screen);
+    if (isShown) meter.NoteScreenShown(isFirstEver ? "chat_frame_ms" : "home_frame_ms");
+    return end == LaunchEnd::Playable ? isPlayable() : isShown;
   };
-  if (!harness.WaitFor(isReached))
-    throw DriveError(end == LaunchEnd::Playable ? "the home's PLAY did not become tappable"
-                                                : "the home did not appear");
+  if (!harness.WaitFor(isReached)) throw DriveError(NotReached(end));
   harness.NoteLaunch(WallMilliseconds() - start,
                      isFirstBoot ? MillisecondsSinceExec() : std::nullopt);
   {

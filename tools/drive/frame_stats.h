@@ -25,8 +25,9 @@ void MeasureScreen(Harness& harness, std::ostream& out, const std::string& name,
                    const std::function<void()>& open);
 
 // Where a launch is taken to end: the first frame in which a press would reach the home's PLAY, or
-// the first in which the home shows without the splash, for a player whose lesson holds PLAY.
-enum class LaunchEnd { Playable, HomeShown };
+// the first in which the home shows without the splash, for a player whose lesson holds PLAY, or
+// the first in which the onboarding chat shows without the splash, for a player's first launch.
+enum class LaunchEnd { Playable, HomeShown, ChatShown };
 
 // Quits if running, boots again drawing every frame, and prints how long it took by the clock from
 // the boot to the frame that ends it, and the longest frame by the clock in the second after it.
