@@ -61,15 +61,16 @@ uintmax_t TotalBytes(const std::vector<StoredFile>& files) {
 
 uintmax_t FolderBytes(const std::vector<fs::path>& folders) { return TotalBytes(FilesIn(folders)); }
 
-void RemoveOldestFiles(const std::vector<fs::path>& folders, uintmax_t maxBytes) {
+uintmax_t RemoveOldestFiles(const std::vector<fs::path>& folders, uintmax_t maxBytes) {
   std::vector<StoredFile> files = FilesIn(folders);
   uintmax_t total = TotalBytes(files);
   std::ranges::sort(files, {},
                     [](const StoredFile& file) { return std::tie(file.written, file.path); });
   for (const StoredFile& file : files) {
-    if (total <= maxBytes) return;
+    if (total <= maxBytes) break;
     if (RemoveFile(file.path)) total -= file.bytes;
   }
+  return total;
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {

@@ -19,8 +19,9 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 
 // The bytes of the files in the folders and below.
 uintmax_t FolderBytes(const std::vector<std::filesystem::path>& folders);
-// Removes the files written longest ago until the folders hold at most `maxBytes` together.
-void RemoveOldestFiles(const std::vector<std::filesystem::path>& folders, uintmax_t maxBytes);
+// Removes the files written longest ago until the folders hold at most `maxBytes` together, and
+// returns what they hold then.
+uintmax_t RemoveOldestFiles(const std::vector<std::filesystem::path>& folders, uintmax_t maxBytes);
 
 // Whether a name from outside is safe to use inside a folder: it is not empty, "." or "..", and has
 // no slash, backslash or control character.

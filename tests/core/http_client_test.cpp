@@ -138,16 +138,33 @@ TEST_F(Downloader, AnErrorPageOrAFailedWriteIsAFailure) {
 }
 
 TEST_F(Downloader, TheCacheFreesItsOldestFilesToStayBounded) {
-  StartHub();
+  // Kept by an earlier run.
   const auto old = options.dataDir / "images" / "old.png";
   WriteFileAtomically(old, "");
   std::filesystem::resize_file(old, size_t{70} << 20);
   std::filesystem::last_write_time(
       old, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  StartHub();
   Answer("/probe", kPicture);
   EXPECT_TRUE(Await(Get<AssetDownloader>().DownloadResource("http://x/probe/a.png")));
   EXPECT_FALSE(FileExists(old));
   EXPECT_TRUE(Get<AssetDownloader>().CheckForAsset("http://x/probe/a.png"));
+}
+
+TEST_F(Downloader, TheCacheStaysBoundedAsTheRunFillsIt) {
+  StartHub();
+  Answer("/probe", kPicture);
+  auto& downloader = Get<AssetDownloader>();
+  EXPECT_TRUE(Await(downloader.DownloadResource("http://x/probe/a.png")));
+  const std::string art(size_t{40} << 20, 'x');
+  const std::string first = downloader.SaveTextureToDevice(art, "first", "png");
+  std::filesystem::last_write_time(
+      downloader.GetImagePath(first),
+      std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1));
+  const std::string second = downloader.SaveTextureToDevice(art, "second", "png");
+  EXPECT_FALSE(downloader.CheckForImage(first));
+  EXPECT_TRUE(downloader.CheckForImage(second));
+  EXPECT_TRUE(downloader.CheckForAsset("http://x/probe/a.png"));
 }
 
 TEST_F(HttpClient, AnUnreadableReplyIsLoggedInPart) {

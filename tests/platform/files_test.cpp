@@ -25,7 +25,7 @@ TEST(Files, TheOldestFilesMakeRoom) {
   const std::vector<std::filesystem::path> both = {folder / "a", folder / "b", folder / "none"};
   EXPECT_EQ(FolderBytes(both), 300u);
 
-  RemoveOldestFiles(both, 150);
+  EXPECT_EQ(RemoveOldestFiles(both, 150), 100u);
   EXPECT_TRUE(FileExists(folder / "a/new"));
   EXPECT_FALSE(FileExists(folder / "a/old"));
   EXPECT_FALSE(FileExists(folder / "b/c/older"));

@@ -190,16 +190,24 @@ bool AssetDownloader::SaveFile(const std::filesystem::path& path, std::string_vi
   return false;
 }
 
-bool AssetDownloader::SaveToCache(const std::filesystem::path& path, std::string_view bytes) const {
+bool AssetDownloader::SaveToCache(const std::filesystem::path& path, std::string_view bytes) {
   const std::filesystem::path& data = System().options.dataDir;
   if (!Prefs().CommitError().empty() || IsShortOfSpace(data)) {
     WexaLogger::Log(*this, "Not cached, to leave room for the saved game: " + path.string());
     return false;
   }
   if (!SaveFile(path, bytes)) return false;
-  RemoveOldestFiles({data / kImagesFolder, data / kResourcesFolder, data / kUncachedFolder},
-                    kCacheBytes);
+  MakeRoomAfterSaving(bytes.size());
   return true;
+}
+
+void AssetDownloader::MakeRoomAfterSaving(uintmax_t savedBytes) {
+  const std::filesystem::path& data = System().options.dataDir;
+  const std::vector<std::filesystem::path> folders = {data / kImagesFolder, data / kResourcesFolder,
+                                                      data / kUncachedFolder};
+  // A file saved over another is counted twice, which only brings the next count sooner.
+  _cacheBytes = _cacheBytes ? *_cacheBytes + savedBytes : FolderBytes(folders);
+  if (*_cacheBytes > kCacheBytes) _cacheBytes = RemoveOldestFiles(folders, kCacheBytes);
 }
 
 std::optional<std::string> AssetDownloader::loadImage(const std::filesystem::path& path) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -50,7 +51,14 @@ class AssetDownloader : public Object {
 
  private:
   // Saves a picture or an art file, and makes room for it by freeing the oldest.
-  bool SaveToCache(const std::filesystem::path& path, std::string_view bytes) const;
+  bool SaveToCache(const std::filesystem::path& path, std::string_view bytes);
+  // Frees the oldest downloads once they take more than their share, counting what was just saved.
+  void MakeRoomAfterSaving(uintmax_t savedBytes);
+
+  // What the downloads took when last counted, with what was saved since: an upper bound, as
+  // nothing else adds to their folders. Counting them reads every file's size, and a player's
+  // first launch saves some seventy downloads in a row.
+  std::optional<uintmax_t> _cacheBytes;
 };
 
 }  // namespace mm
