@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "engine/core/cancellation.h"
 #include "engine/core/task.h"
@@ -41,7 +42,9 @@ Wait WaitEndOfFrame();
 // Goes on at once when the condition holds already; else it is asked once a frame.
 Wait WaitUntil(std::function<bool()> condition, OptionalCancellation cancellation = {});
 
-// Turns a callback into a wait: hand out a copy, then `T value = co_await pending;`.
+// Turns a callback into a wait: hand out a copy, then `T value = co_await pending;`. The value is
+// moved to the one that awaits it, so a Pending is awaited once: a copy of a download's reply
+// took a tenth of the main thread's time while a first launch fetched its pictures.
 template <class T>
 class Pending {
  public:
@@ -53,7 +56,7 @@ class Pending {
   void await_suspend(std::coroutine_handle<Promise> frame) const {
     WaitUntil([value = _value] { return value->has_value(); }).await_suspend(frame);
   }
-  T await_resume() const { return **_value; }
+  T await_resume() const { return std::move(**_value); }
 
  private:
   std::shared_ptr<std::optional<T>> _value = std::make_shared<std::optional<T>>();
