@@ -10,10 +10,10 @@
 # Bare SDL's window presents at once, so the game's is made to as well: a window that waits for the
 # display's refresh takes 16.7 ms a frame on a quiet machine whatever the frame's work, and its
 # ratio would be of the refresh. `SDL_RENDER_VSYNC=1 bench/whole.sh ...` times the paced frames.
-# `bench/whole.sh bench/figures.drive` gives the launch's frames and the busiest board of each game in
-# play; `bench/whole.sh bench/home.drive` the home at rest; `bench/whole.sh bench/levels.drive` the
-# opening of a level of each game, and `bench/whole.sh bench/dealt_levels.drive` the same opened by
-# tapping the deck.
+# `bench/whole.sh bench/figures.drive` gives a player's first launch ever, the launch's frames and
+# the busiest board of each game in play; `bench/whole.sh bench/home.drive` the home at rest;
+# `bench/whole.sh bench/levels.drive` the opening of a level of each game, and
+# `bench/whole.sh bench/dealt_levels.drive` the same opened by tapping the deck.
 set -euo pipefail
 source "$(dirname "$0")/real_window.sh"
 

@@ -28,6 +28,17 @@ constexpr const char* kSplashScene = "SplashScene";
 constexpr const char* kHomeScene = "MainScene";
 // What a player's first launch shows after the splash, in place of the home.
 constexpr const char* kChatScene = "OnboardingChatScene";
+
+// The screen that a launch waits to see without the splash, the field that gives its first frame,
+// and its name for a launch that never shows it.
+struct ScreenAfterSplash {
+  const char* scene;
+  const char* frameField;
+  const char* name;
+};
+constexpr ScreenAfterSplash kHome{kHomeScene, "home_frame_ms", "the home"};
+constexpr ScreenAfterSplash kChat{kChatScene, "chat_frame_ms", "the onboarding chat"};
+
 // A screen's opening: the frames that bring in its pictures, while it starts to move in. After it,
 // what is watched is the rest of its motion, and its rest.
 constexpr int kOpeningFrames = 30;
@@ -212,18 +223,6 @@ void ResetTally(Harness& harness) {
   if (harness.IsRunning()) harness.Application().Pictures().ResetTally();
 }
 
-std::string NotReached(LaunchEnd end) {
-  switch (end) {
-    case LaunchEnd::Playable:
-      return "the home's PLAY did not become tappable";
-    case LaunchEnd::HomeShown:
-      return "the home did not appear";
-    case LaunchEnd::ChatShown:
-      return "the onboarding chat did not appear";
-  }
-  return "";
-}
-
 }  // namespace
 
 void MeasureFrames(Harness& harness, std::ostream& out, const std::function<void()>& run) {
@@ -274,15 +273,18 @@ void MeasureLaunch(Harness& harness, std::ostream& out, LaunchEnd end) {
     const std::vector<Node*> found = VisibleTargets(harness.Stage(), kPlayTarget);
     return std::ranges::any_of(found, [](Node* node) { return TapPointOf(*node).has_value(); });
   };
-  const bool isFirstEver = end == LaunchEnd::ChatShown;
-  const char* screen = isFirstEver ? kChatScene : kHomeScene;
+  const ScreenAfterSplash& screen = end == LaunchEnd::ChatShown ? kChat : kHome;
   bool isShown = false;
   const auto isReached = [&] {
-    if (!isShown) isShown = !harness.Sees(kSplashScene) && harness.Sees(screen);
-    if (isShown) meter.NoteScreenShown(isFirstEver ? "chat_frame_ms" : "home_frame_ms");
+    if (!isShown) isShown = !harness.Sees(kSplashScene) && harness.Sees(screen.scene);
+    if (isShown) meter.NoteScreenShown(screen.frameField);
     return end == LaunchEnd::Playable ? isPlayable() : isShown;
   };
-  if (!harness.WaitFor(isReached)) throw DriveError(NotReached(end));
+  if (!harness.WaitFor(isReached)) {
+    throw DriveError(end == LaunchEnd::Playable
+                         ? std::string("the home's PLAY did not become tappable")
+                         : fmt::format("{} did not appear", screen.name));
+  }
   harness.NoteLaunch(WallMilliseconds() - start,
                      isFirstBoot ? MillisecondsSinceExec() : std::nullopt);
   {
