@@ -178,10 +178,13 @@ bool AssetDownloader::CheckForBundle(int bundle_id) {
   return false;
 }
 
-bool AssetDownloader::SaveFile(const std::filesystem::path& path, std::string_view bytes) const {
+bool AssetDownloader::SaveFile(const std::filesystem::path& path, std::string_view bytes) {
   WexaLogger::Log(*this, "about to save to path: " + path.string());
   if (WriteFileAtomically(path, bytes)) {
     Pictures().Forget(path.string());
+    // Whatever its folder: a file outside the downloads', or saved over another, only brings the
+    // next count sooner.
+    if (_cacheBytes) *_cacheBytes += bytes.size();
     return true;
   }
   const std::string reason = std::strerror(errno);
@@ -197,16 +200,15 @@ bool AssetDownloader::SaveToCache(const std::filesystem::path& path, std::string
     return false;
   }
   if (!SaveFile(path, bytes)) return false;
-  MakeRoomAfterSaving(bytes.size());
+  MakeRoom();
   return true;
 }
 
-void AssetDownloader::MakeRoomAfterSaving(uintmax_t savedBytes) {
+void AssetDownloader::MakeRoom() {
   const std::filesystem::path& data = System().options.dataDir;
   const std::vector<std::filesystem::path> folders = {data / kImagesFolder, data / kResourcesFolder,
                                                       data / kUncachedFolder};
-  // A file saved over another is counted twice, which only brings the next count sooner.
-  _cacheBytes = _cacheBytes ? *_cacheBytes + savedBytes : FolderBytes(folders);
+  if (!_cacheBytes) _cacheBytes = FolderBytes(folders);
   if (*_cacheBytes > kCacheBytes) _cacheBytes = RemoveOldestFiles(folders, kCacheBytes);
 }
 

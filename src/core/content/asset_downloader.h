@@ -43,7 +43,8 @@ class AssetDownloader : public Object {
   std::filesystem::path GetBundlePath(int party_id) const;
 
   static std::string getImageName(std::string_view url);
-  bool SaveFile(const std::filesystem::path& path, std::string_view bytes) const;
+  // Counted with the downloads once they are counted.
+  bool SaveFile(const std::filesystem::path& path, std::string_view bytes);
   std::optional<std::string> loadImage(const std::filesystem::path& path) const;
 
  protected:
@@ -52,12 +53,12 @@ class AssetDownloader : public Object {
  private:
   // Saves a picture or an art file, and makes room for it by freeing the oldest.
   bool SaveToCache(const std::filesystem::path& path, std::string_view bytes);
-  // Frees the oldest downloads once they take more than their share, counting what was just saved.
-  void MakeRoomAfterSaving(uintmax_t savedBytes);
+  // Frees the oldest downloads once they take more than their share.
+  void MakeRoom();
 
-  // What the downloads took when last counted, with what was saved since: an upper bound, as
-  // nothing else adds to their folders. Counting them reads every file's size, and a player's
-  // first launch saves some seventy downloads in a row.
+  // What the downloads took when last counted, with every file saved since: never less than what
+  // they take, as nothing but `SaveFile` adds to their folders. Counting them reads every file's
+  // size, and a player's first launch saves some seventy downloads in a row.
   std::optional<uintmax_t> _cacheBytes;
 };
 
