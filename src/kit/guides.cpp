@@ -43,7 +43,7 @@ Node& HandSpotLeaning(Node& button, Vec2 at, float upright) {
 }  // namespace
 
 void PointingHand::Build() {
-  SetName("Hand");
+  SetName(kName);
   Node& ripple = Picture(*this, "kit/ring", {.width = 150, .alpha = 0});
   Node& hand =
       Picture(*this, "kit/hand",

@@ -89,6 +89,8 @@ class CountBadge : public Node {
 // A hand that taps at its own position, again and again. It is named "Hand"; tools follow it.
 class PointingHand : public Node {
  public:
+  static constexpr const char* kName = "Hand";
+
   // Off, the hand holds still, to be moved along a way.
   void SetTapping(bool tapping);
   // Fades out and destroys itself.

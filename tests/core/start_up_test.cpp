@@ -1,7 +1,7 @@
-#include <algorithm>
 #include <map>
 #include <regex>
 
+#include "app/launch_marks.h"
 #include "core/boot/screens_service.h"
 #include "core/data/data_storage.h"
 #include "core/settings/card_progression.h"
@@ -11,7 +11,6 @@
 #include "engine/scene/scene_manager.h"
 #include "tests/core/core_test.h"
 #include "tools/drive/journey.h"
-#include "tools/drive/targets.h"
 
 namespace mm {
 namespace {
@@ -105,14 +104,11 @@ TEST_F(StartUp, AReturningPlayersPlayTakesAPressAsSoonAsTheHomeHasLoaded) {
   Quit();
   Prefs();
   harness->Start();
-  const auto playTakesAPress = [&] {
-    const std::vector<Node*> found = VisibleTargets(harness->Stage(), "PlayDeck");
-    return std::ranges::any_of(found, [](Node* node) { return TapPointOf(*node).has_value(); });
-  };
   ASSERT_TRUE(WaitFor([&] { return Application().Scenes().IsLoaded("MainScene"); }));
-  EXPECT_TRUE(playTakesAPress());
+  const LaunchMarks::Firsts firsts = LaunchMarks().Look(harness->Stage());
+  EXPECT_TRUE(firsts.playable);
+  EXPECT_TRUE(firsts.homeShown);
   EXPECT_TRUE(Application().Scenes().IsLoaded("SplashScene"));
-  EXPECT_FALSE(harness->Sees("SplashScene"));
 }
 
 TEST_F(StartUp, ALateSkipOfTheChatDoesNotSkipTheFirstPlay) {

@@ -67,7 +67,7 @@ TEST_F(GameModes, TheBadgesOfARoundOpenNoProfileOverTheLevel) {
   app.Wait(kPanelSlideSeconds);
   ASSERT_EQ(VisibleTargets(app.Stage(), "GoalPanelManager/BadgeWithFlag").size(), 2u);
   for (Node* badge : VisibleTargets(app.Stage(), "GoalPanelManager/BadgeWithFlag")) {
-    if (const auto point = TapPointOf(*badge)) app.Tap(*point);
+    if (const auto point = kit::TapPointOf(*badge)) app.Tap(*point);
   }
   app.Wait(1);
   EXPECT_FALSE(app.Sees("FriendProfile"));

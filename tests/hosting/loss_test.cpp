@@ -158,7 +158,7 @@ TEST_F(Losing, LeaveTappedInTheFrameOfALossLeavesTheBannerItsLevel) {
   app.Tap("LevelSettings");
   app.Wait(1);
   app.Tap("LeaveButton");
-  const Vec2 leave = *TapPointOf(app.Until("QuitLevelButton"));
+  const Vec2 leave = *kit::TapPointOf(app.Until("QuitLevelButton"));
   Lose();
   InputRouter& input = app.Application().Input();
   input.Press(leave);

@@ -24,7 +24,7 @@ void TapTwice(Harness& game, const std::string& target, TapGap gap) {
   std::optional<Vec2> point;
   const bool reachable = game.WaitFor([&] {
     for (Node* node : VisibleTargets(game.Stage(), target)) {
-      if ((point = TapPointOf(*node))) return true;
+      if ((point = kit::TapPointOf(*node))) return true;
     }
     return false;
   });

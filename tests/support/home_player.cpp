@@ -32,7 +32,7 @@ std::optional<Vec2> GreetingClosePoint(const Harness& game) {
   const std::optional<std::string> greeting = ShownGreeting(game);
   if (!greeting) return std::nullopt;
   for (Node* button : VisibleTargets(game.Stage(), *greeting + "/CloseButton")) {
-    if (const std::optional<Vec2> point = TapPointOf(*button)) return point;
+    if (const std::optional<Vec2> point = kit::TapPointOf(*button)) return point;
   }
   return std::nullopt;
 }

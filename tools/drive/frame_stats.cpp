@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 
+#include "app/launch_marks.h"
 #include "engine/core/scheduler.h"
 #include "engine/draw/picture_library.h"
 #include "engine/draw/renderer.h"
@@ -15,29 +16,19 @@
 #include "platform/heap.h"
 #include "tools/drive/harness.h"
 #include "tools/drive/since_exec.h"
-#include "tools/drive/targets.h"
 
 namespace mm {
 namespace {
 
 constexpr double kLongFrameMs = 33;
-// The home's PLAY, once the player has a level to play.
-constexpr const char* kPlayTarget = "PlayDeck";
-// The home stands alone once the splash has gone from over it.
-constexpr const char* kSplashScene = "SplashScene";
-constexpr const char* kHomeScene = "MainScene";
-// What a player's first launch shows after the splash, in place of the home.
-constexpr const char* kChatScene = "OnboardingChatScene";
-
-// The screen that a launch waits to see without the splash, the field that gives its first frame,
+// The screen that a launch waits to see without the splash: the field that gives its first frame,
 // and its name for a launch that never shows it.
 struct ScreenAfterSplash {
-  const char* scene;
   const char* frameField;
   const char* name;
 };
-constexpr ScreenAfterSplash kHome{kHomeScene, "home_frame_ms", "the home"};
-constexpr ScreenAfterSplash kChat{kChatScene, "chat_frame_ms", "the onboarding chat"};
+constexpr ScreenAfterSplash kHome{"home_frame_ms", "the home"};
+constexpr ScreenAfterSplash kChat{"chat_frame_ms", "the onboarding chat"};
 
 // A screen's opening: the frames that bring in its pictures, while it starts to move in. After it,
 // what is watched is the rest of its motion, and its rest.
@@ -269,16 +260,22 @@ void MeasureLaunch(Harness& harness, std::ostream& out, LaunchEnd end) {
   const double start = WallMilliseconds();
   FrameMeter meter(harness, out);
   harness.Start();
-  const auto isPlayable = [&] {
-    const std::vector<Node*> found = VisibleTargets(harness.Stage(), kPlayTarget);
-    return std::ranges::any_of(found, [](Node* node) { return TapPointOf(*node).has_value(); });
-  };
   const ScreenAfterSplash& screen = end == LaunchEnd::ChatShown ? kChat : kHome;
-  bool isShown = false;
+  LaunchMarks marks;
   const auto isReached = [&] {
-    if (!isShown) isShown = !harness.Sees(kSplashScene) && harness.Sees(screen.scene);
-    if (isShown) meter.NoteScreenShown(screen.frameField);
-    return end == LaunchEnd::Playable ? isPlayable() : isShown;
+    const LaunchMarks::Firsts firsts = marks.Look(harness.Stage());
+    if (end == LaunchEnd::ChatShown ? firsts.chatShown : firsts.homeShown) {
+      meter.NoteScreenShown(screen.frameField);
+    }
+    switch (end) {
+      case LaunchEnd::Playable:
+        return marks.IsPlayable();
+      case LaunchEnd::HomeShown:
+        return marks.HasShownHome();
+      case LaunchEnd::ChatShown:
+        return marks.HasShownChat();
+    }
+    return false;
   };
   if (!harness.WaitFor(isReached)) {
     throw DriveError(end == LaunchEnd::Playable

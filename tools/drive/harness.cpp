@@ -242,7 +242,7 @@ void Harness::Tap(const std::string& target, float seconds) {
   const auto isReachable = [&] {
     if (frame++ % kFramesBetweenLooks != 0) return false;
     for (Node* node : VisibleTargets(Stage(), target)) {
-      if ((point = TapPointOf(*node))) return true;
+      if ((point = kit::TapPointOf(*node))) return true;
     }
     // A target that its list holds out of view is scrolled in, as a player would before tapping.
     for (Node* node : ScrolledAwayTargets(Stage(), target)) {

@@ -224,7 +224,7 @@ class Journey {
       const char* place = kPlacesToLookAt[_nextPlace];
       _nextPlace = (_nextPlace + 1) % kPlaces;
       for (Node* node : VisibleTargets(_harness.Stage(), place)) {
-        const std::optional<Vec2> point = TapPointOf(*node);
+        const std::optional<Vec2> point = kit::TapPointOf(*node);
         if (point && TapAt(*point)) {
           _result.placesVisited.insert(place);
           return true;
@@ -258,7 +258,7 @@ class Journey {
   }
 
   bool Tap(Button& button) {
-    const std::optional<Vec2> point = button.IsVisible() ? TapPointOf(button) : std::nullopt;
+    const std::optional<Vec2> point = button.IsVisible() ? kit::TapPointOf(button) : std::nullopt;
     return point && TapAt(*point);
   }
 

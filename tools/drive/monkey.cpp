@@ -47,7 +47,8 @@ class Monkey {
     std::vector<Button*> buttons = _harness.Stage().FindAll<Button>();
     _random.Shuffle(buttons);
     for (Button* button : buttons) {
-      const std::optional<Vec2> point = button->IsVisible() ? TapPointOf(*button) : std::nullopt;
+      const std::optional<Vec2> point =
+          button->IsVisible() ? kit::TapPointOf(*button) : std::nullopt;
       if (point) return _harness.Tap(*point);
     }
     Pause();

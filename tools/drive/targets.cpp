@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/input/input_router.h"
-#include "engine/scene/display.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "platform/strings.h"
@@ -88,12 +86,6 @@ void Describe(Node& node, int depth, std::string& lines) {
     Describe(*child, depth, lines);
 }
 
-// The button that a node is, or is a part of.
-Button* ButtonOf(Node& node) {
-  auto* button = dynamic_cast<Button*>(&node);
-  return button ? button : node.FindAncestor<Button>();
-}
-
 }  // namespace
 
 std::vector<Node*> VisibleTargets(Node& root, const std::string& target) {
@@ -102,16 +94,6 @@ std::vector<Node*> VisibleTargets(Node& root, const std::string& target) {
 
 std::vector<Node*> ScrolledAwayTargets(Node& root, const std::string& target) {
   return Targets(root, target, IsScrolledAway);
-}
-
-std::optional<Vec2> TapPointOf(Node& node) {
-  const Vec2 point = node.GlobalBounds().Center();
-  if (!node.Display().CanvasRect().Contains(point)) return std::nullopt;
-  const Button* button = ButtonOf(node);
-  if (!button || !button->IsTouchable() || node.IsNamed("Hand")) return point;
-  const Node* hit = node.Input().NodeAt(point);
-  if (!button->IsInteractable() || !hit || !hit->IsInside(*button)) return std::nullopt;
-  return point;
 }
 
 bool ScrollIntoView(Node& node) {

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/node.h"
+// A tap on a target goes where `TapPointOf` says that a press would reach it.
+#include "kit/tap_point.h"
 
 namespace mm {
 
 // The visible nodes that a target names, the topmost first. A quoted text is matched whole, and
 // only when nothing matches that way as a part.
 std::vector<Node*> VisibleTargets(Node& root, const std::string& target);
-// Where to tap a node; nothing while it is covered or disabled.
-std::optional<Vec2> TapPointOf(Node& node);
 // The nodes that a target names whose middle a list that the player may scroll holds out of its
 // window, whole or in part; the topmost first.
 std::vector<Node*> ScrolledAwayTargets(Node& root, const std::string& target);

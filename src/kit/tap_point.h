@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/node.h"
+
+namespace mm::kit {
+
+// Where a press would reach a node: its middle, while that lies on the canvas and, for a button or
+// a part of one, while the button takes presses and nothing covers it there. A pointing hand,
+// which takes no input, is pressed where it stands. Nothing otherwise.
+std::optional<Vec2> TapPointOf(Node& node);
+
+}  // namespace mm::kit
