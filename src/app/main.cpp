@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/launch.h"
+#include "app/launch_times.h"
 #include "app/network.h"
 #include "app/options.h"
 #include "engine/draw/renderer.h"
@@ -50,6 +51,7 @@ PlatformAndApp MakePlatformAndApp(const LaunchOptions& options) {
 }
 
 int Play(const LaunchOptions& options) {
+  const std::unique_ptr<LaunchTimes> launchTimes = LaunchTimes::Requested();
   // Opening the window is the longest step before the first frame, most of it the graphics
   // driver's, so the platform with the player's stored preferences, the servers and the app are
   // made meanwhile, and so is the driver's first drawing: nothing that they make draws or opens a
@@ -66,7 +68,10 @@ int Play(const LaunchOptions& options) {
   app.Display().SetSafeInsets(options.safeInsets);
   ShowInWindow(app, window, firstTexturesRoom);
   Boot(app);
-  return RunMainLoop(app, window);
+  // Only a benchmark asks for the launch's times; without them no frame is looked at.
+  if (!launchTimes) return RunMainLoop(app, window);
+  return RunMainLoop(app, window,
+                     [&](const PresentedFrame& frame) { launchTimes->Presented(app, frame); });
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ constexpr Seconds kSleepGap{5};
 
 class MainLoop {
  public:
-  MainLoop(App& app, Window& window) : _app(app), _window(window) {}
+  MainLoop(App& app, Window& window, FrameWatcher watcher)
+      : _app(app), _window(window), _watcher(std::move(watcher)) {}
 
   int Run() {
     while (!_app.IsQuitting()) {
@@ -41,7 +42,8 @@ class MainLoop {
 
  private:
   void RunFrame() {
-    if (SystemClock::now() - _lastSeen > kSleepGap) {
+    const SystemClock::time_point began = SystemClock::now();
+    if (began - _lastSeen > kSleepGap) {
       _app.EnterBackground();
       ComeBack();
     }
@@ -53,6 +55,7 @@ class MainLoop {
     _app.Budget().Presented();
     _app.Drawing().Presented();
     _lastSeen = SystemClock::now();
+    if (_watcher) _watcher({.began = began, .presented = _lastSeen});
     _pacer.EndFrame(_app.Display().RefreshRate());
   }
 
@@ -116,12 +119,15 @@ class MainLoop {
 
   App& _app;
   Window& _window;
+  const FrameWatcher _watcher;
   FramePacer _pacer;
   SystemClock::time_point _lastSeen = SystemClock::now();
 };
 
 }  // namespace
 
-int RunMainLoop(App& app, Window& window) { return MainLoop(app, window).Run(); }
+int RunMainLoop(App& app, Window& window, const FrameWatcher& watcher) {
+  return MainLoop(app, window, watcher).Run();
+}
 
 }  // namespace mm
