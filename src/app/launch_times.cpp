@@ -31,10 +31,11 @@ LaunchTimes::LaunchTimes(const std::filesystem::path& file) : _out(file) {
 
 void LaunchTimes::Presented(App& app, const PresentedFrame& frame) {
   const LaunchMarks::Firsts firsts = _marks.Look(app.Stage());
-  if (firsts.playable) _playableAt = frame.presented;
+  if (firsts.playable || firsts.chatShown) _endedAt = frame.presented;
   _out << EpochSeconds(frame.began) << ' ' << EpochSeconds(frame.presented)
-       << (firsts.homeShown ? " home" : "") << (firsts.playable ? " play" : "") << '\n';
-  if (_playableAt && frame.presented - *_playableAt >= kAfterPlay) {
+       << (firsts.homeShown ? " home" : "") << (firsts.chatShown ? " chat" : "")
+       << (firsts.playable ? " play" : "") << '\n';
+  if (_endedAt && frame.presented - *_endedAt >= kAfterEnd) {
     _out.flush();
     app.Quit();
   }

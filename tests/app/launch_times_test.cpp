@@ -20,7 +20,7 @@ using SystemClock = std::chrono::system_clock;
 // One line of the file: when its frame began and was presented, and its marks.
 struct FrameLine {
   double began = 0, presented = 0;
-  bool home = false, play = false;
+  bool home = false, chat = false, play = false;
 };
 
 std::vector<FrameLine> ReadLines(const std::filesystem::path& file) {
@@ -32,8 +32,8 @@ std::vector<FrameLine> ReadLines(const std::filesystem::path& file) {
     words >> line.began >> line.presented;
     EXPECT_TRUE(words) << text;
     for (std::string mark; words >> mark;) {
-      EXPECT_TRUE(mark == "home" || mark == "play") << text;
-      (mark == "home" ? line.home : line.play) = true;
+      EXPECT_TRUE(mark == "home" || mark == "chat" || mark == "play") << text;
+      (mark == "home" ? line.home : mark == "chat" ? line.chat : line.play) = true;
     }
   }
   return lines;
@@ -94,6 +94,18 @@ TEST(LaunchTimes, MarkTheHomeAndPlayThenQuitASecondAfterPlay) {
     EXPECT_GE(lines.back().presented - lines[play].presented, 1);
     EXPECT_LT(lines[lines.size() - 2].presented - lines[play].presented, 1);
   }
+}
+
+// A first launch shows the onboarding chat, which holds no PLAY: the launch ends with its first
+// frame.
+TEST(LaunchTimes, MarkAFirstLaunchsChatThenQuitASecondAfterIt) {
+  const std::vector<FrameLine> lines = LaunchWithTimes(0);
+  ASSERT_FALSE(lines.empty());
+  const size_t chat = IndexOf(lines, &FrameLine::chat);
+  for (const FrameLine& line : lines)
+    EXPECT_FALSE(line.home || line.play);
+  EXPECT_GE(lines.back().presented - lines[chat].presented, 1);
+  EXPECT_LT(lines[lines.size() - 2].presented - lines[chat].presented, 1);
 }
 
 TEST(LaunchTimes, AreWrittenOnlyWhenAskedForAndWhereTheyCanBe) {
