@@ -136,9 +136,15 @@ TEST_F(FirstFrameAhead, AScreensLargestTexturesAreMadeAheadOfItsNextFirstFrame) 
   const std::size_t before = next.app.Drawing().TextureBytes();
   next.app.Pictures().ReserveAhead(kScreen);
   EXPECT_EQ(next.app.Drawing().TextureBytes(), before);
-  next.app.Drawing().Presented();
+  // The list is read on a worker, and what it names reserved between the frames after.
+  EXPECT_TRUE(Eventually(
+      [&] {
+        next.app.Drawing().Presented();
+        return next.app.Drawing().TextureBytes() >= before + madeInTheFrame;
+      },
+      [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }))
+      << "made between frames";
   const std::size_t reserved = next.app.Drawing().TextureBytes();
-  EXPECT_GE(reserved, before + madeInTheFrame) << "made between frames";
   next.app.Pictures().NoteTexturesAsked(kScreen);
   EXPECT_EQ(showTheFloorFilling(next), reserved)
       << "the floor takes the texture made ahead, and none is made for it again";

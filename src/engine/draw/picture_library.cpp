@@ -112,10 +112,11 @@ PictureLibrary::PictureLibrary(App& app)
 // At the end rather than at the start, where it would hold up the first screen.
 PictureLibrary::~PictureLibrary() { _cache.Trim(); }
 
-std::shared_ptr<PictureAsset> PictureLibrary::Lookup(const Sprite& path) {
+std::shared_ptr<PictureAsset> PictureLibrary::Lookup(const Sprite& path,
+                                                     std::shared_ptr<PictureSource> found) {
   if (path.empty()) return nullptr;
   if (const auto known = _assets.find(path); known != _assets.end()) return known->second;
-  auto source = TakeFoundAhead(path);
+  auto source = found ? std::move(found) : TakeFoundAhead(path);
   if (!source) source = _finder->Find(path);
   if (!source) return nullptr;
   return _assets[path] = std::make_shared<PictureAsset>(
@@ -235,9 +236,31 @@ void PictureLibrary::NoteTexturesAsked(std::string screen) {
 
 void PictureLibrary::ReserveAhead(const std::string& screen) {
   if (!_app.Drawing().IsAttached()) return;
-  _texturesAhead = _cache.TexturesAsked(screen);
+  const AssetStore& assets = _app.System().assets;
+  // On the worker that alone draws with `_fonts`, which the pictures found there draw with.
+  auto read = [&assets, &fonts = *_fonts, cache = _cache, screen] {
+    FoundAhead ahead{.asked = cache.TexturesAsked(screen)};
+    PictureFinder finder(assets, fonts);
+    for (const RasterRequest& request : ahead.asked) {
+      if (auto source = finder.Find(request.path)) ahead.sources[request.path] = std::move(source);
+    }
+    return ahead;
+  };
+  _reservingAhead = {.found = _fontWorker.Run(std::move(read)), .revision = assets.Revision()};
+}
+
+void PictureLibrary::ReserveFoundAhead() {
+  std::future<FoundAhead>& finding = _reservingAhead.found;
+  if (!finding.valid() || finding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    return;
+  FoundAhead found = finding.get();
+  // Sources of another revision of the assets are found again here.
+  if (_reservingAhead.revision != _app.System().assets.Revision()) found.sources.clear();
+  _texturesAhead = std::move(found.asked);
   for (const RasterRequest& ahead : _texturesAhead) {
-    const std::shared_ptr<PictureAsset> asset = Lookup(ahead.path);
+    const auto source = found.sources.find(ahead.path);
+    const std::shared_ptr<PictureAsset> asset =
+        Lookup(ahead.path, source == found.sources.end() ? nullptr : source->second);
     if (asset && IsLevelFor(*asset, ahead.level))
       _app.Drawing().ReserveTextureAhead(asset->naturalSize * ScaleOf(ahead.level));
   }

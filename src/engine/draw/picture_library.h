@@ -112,7 +112,12 @@ class PictureLibrary {
   // Has the renderer make, between frames, the textures of their own that the screen's first frame
   // asked for in the last run, which it most likely asks for again. Making them in that frame took
   // 3 to 5 ms of it on a software renderer; a screen that waits, such as a splash, has the time.
+  // Their list is read and their pictures found on a worker, which took a tenth of a millisecond
+  // of the splash's first frame; they are reserved once it has finished, by `ReserveFoundAhead`.
   void ReserveAhead(const std::string& screen);
+  // Between frames, before the renderer makes what is reserved: reserves what `ReserveAhead` found,
+  // once it has. Never waits.
+  void ReserveFoundAhead();
   // Once the renderer has the window: waits until `end` at the latest for the rasters under way,
   // such as those that `StartAhead` started, and shows all that is ready, so that the first frame
   // finds them on their pages.
@@ -180,7 +185,9 @@ class PictureLibrary {
     int revision = 0;
   };
 
-  std::shared_ptr<PictureAsset> Lookup(const Sprite& path);
+  // `found` is the picture's source where it was found ahead.
+  std::shared_ptr<PictureAsset> Lookup(const Sprite& path,
+                                       std::shared_ptr<PictureSource> found = nullptr);
   // The source that `FindAhead` found for the path, once it has finished; null otherwise.
   std::shared_ptr<PictureSource> TakeFoundAhead(const Sprite& path);
   void Ask(const std::shared_ptr<PictureAsset>& asset, int level, Asking asking);
@@ -230,6 +237,16 @@ class PictureLibrary {
     std::vector<RasterRequest> asked;
   };
   std::optional<TexturesAsked> _texturesAsked;
+  // What `ReserveAhead` reads and finds, in the files of the assets' revision that it started on.
+  struct FoundAhead {
+    std::vector<RasterRequest> asked;
+    FoundSources sources;
+  };
+  struct ReservingAhead {
+    std::future<FoundAhead> found;
+    int revision = 0;
+  };
+  ReservingAhead _reservingAhead;
   // What `ReserveAhead` found kept, which need not be kept again.
   std::vector<RasterRequest> _texturesAhead;
   Clock::duration _preparedThisFrame{}, _uploadedThisFrame{};

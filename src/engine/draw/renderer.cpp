@@ -161,6 +161,7 @@ void Renderer::Presented() {
   _atlas->FreeLetGo();
   // After the textures let go are freed, whose pixels are in the heap too.
   if (std::exchange(_returnsFreePages, false)) ReturnFreePages();
+  _app.Pictures().ReserveFoundAhead();
   _atlas->MakeReserved();
   if (std::exchange(_makesKept, false)) _atlas->MakeKept();
   // What the workers finished while the frame was batched and presented goes to its textures now,
