@@ -114,6 +114,8 @@ class SettingsManager : public Object {
   Task<> UpdateCurrentBundle();
   bool LoadStoredParty(int sceneID);
   BundleList Bundles() const;
+  // The stored list's rows, parsed once for each text stored; null without a readable list.
+  const std::vector<PartyBundle>* StoredBundleRows() const;
   std::optional<PartyBundle> FindStoredBundle(int sceneID) const;
   void ForgetMissingBundles();
   Task<bool> DownloadBundle(PartyBundle bundle);

@@ -29,7 +29,11 @@ int CurrentScene(const Object& context) { return context.Prefs().GetInt("current
 
 BundleList SettingsManager::Bundles() const { return {*this, _settings->party_bundles}; }
 
-std::vector<PartyBundle> SettingsManager::GetPartyBundles() const { return Bundles().Rows(); }
+// A copy, as each reader's rows are its own.
+std::vector<PartyBundle> SettingsManager::GetPartyBundles() const {
+  if (const std::vector<PartyBundle>* rows = StoredBundleRows()) return *rows;
+  return Bundles().Rows();
+}
 
 Task<> SettingsManager::InitAssetBundleSettings() {
   if (AppVersionManager::IsVersionUpdated(*this) || CheckCurrentBundleUpdateStatus()) {
@@ -150,18 +154,24 @@ bool SettingsManager::GetBundleDownloadStatus(int sceneID) const {
 
 // The stored list is parsed again only when its text has changed: each locked row of the fans
 // screen asks for its party's status in the frame that builds it, and each parse took a tenth of a
-// millisecond. Without a readable list, the list is made as any other read makes it.
-std::optional<PartyBundle> SettingsManager::FindStoredBundle(int sceneID) const {
-  if (!Prefs().HasKey(BundleList::kKey)) return Bundles().Find(sceneID);
-  std::string text = Prefs().GetString(BundleList::kKey);
-  if (!_parsedBundles || _parsedBundles->text != text) {
+// millisecond; the start-up's steps read the whole list five times in three frames.
+const std::vector<PartyBundle>* SettingsManager::StoredBundleRows() const {
+  const std::string* text = Prefs().FindString(BundleList::kKey);
+  if (!text) return nullptr;
+  if (!_parsedBundles || _parsedBundles->text != *text) {
     auto rows = LoadJson<std::vector<PartyBundle>>(*this, BundleList::kKey);
-    if (!rows) return Bundles().Find(sceneID);
-    _parsedBundles = ParsedBundles{std::move(text), std::move(*rows)};
+    if (!rows) return nullptr;
+    _parsedBundles = ParsedBundles{*text, std::move(*rows)};
   }
-  const std::vector<PartyBundle>& rows = _parsedBundles->rows;
-  const auto row = std::ranges::find(rows, sceneID, &PartyBundle::party_id);
-  if (row == rows.end()) return std::nullopt;
+  return &_parsedBundles->rows;
+}
+
+// Without a readable list, the list is made as any other read makes it.
+std::optional<PartyBundle> SettingsManager::FindStoredBundle(int sceneID) const {
+  const std::vector<PartyBundle>* rows = StoredBundleRows();
+  if (!rows) return Bundles().Find(sceneID);
+  const auto row = std::ranges::find(*rows, sceneID, &PartyBundle::party_id);
+  if (row == rows->end()) return std::nullopt;
   return *row;
 }
 
