@@ -22,6 +22,10 @@ BundleList::BundleList(const Object& context, const std::vector<PartyBundle>& in
   }
 }
 
+BundleList BundleList::OfStored(const Object& context, std::vector<PartyBundle> storedRows) {
+  return {context, std::move(storedRows), Parsed{}};
+}
+
 std::optional<PartyBundle> BundleList::Find(int partyID) const {
   const auto row = std::ranges::find(_rows, partyID, &PartyBundle::party_id);
   if (row == _rows.end()) return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/settings/party_bundle.h"
@@ -17,6 +18,8 @@ class BundleList {
 
   // Without a stored list, one is made from `initialRows`.
   BundleList(const Object& context, const std::vector<PartyBundle>& initialRows);
+  // The stored list, parsed already as `storedRows`.
+  static BundleList OfStored(const Object& context, std::vector<PartyBundle> storedRows);
 
   const std::vector<PartyBundle>& Rows() const { return _rows; }
   std::optional<PartyBundle> Find(int partyID) const;
@@ -30,6 +33,10 @@ class BundleList {
   void SetSuccessfulMetadataDownloads(const std::vector<int>& partyIDs);
 
  private:
+  struct Parsed {};
+  BundleList(const Object& context, std::vector<PartyBundle> storedRows, Parsed)
+      : _context(context), _rows(std::move(storedRows)) {}
+
   std::vector<PartyBundle> FilterBundlesByOS(std::vector<PartyBundle> rows) const;
   PartyBundle* Row(int partyID);
   void Save() const;

@@ -27,13 +27,13 @@ int CurrentScene(const Object& context) { return context.Prefs().GetInt("current
 
 }  // namespace
 
-BundleList SettingsManager::Bundles() const { return {*this, _settings->party_bundles}; }
-
-// A copy, as each reader's rows are its own.
-std::vector<PartyBundle> SettingsManager::GetPartyBundles() const {
-  if (const std::vector<PartyBundle>* rows = StoredBundleRows()) return *rows;
-  return Bundles().Rows();
+BundleList SettingsManager::Bundles() const {
+  if (const std::vector<PartyBundle>* rows = StoredBundleRows())
+    return BundleList::OfStored(*this, *rows);
+  return {*this, _settings->party_bundles};
 }
+
+std::vector<PartyBundle> SettingsManager::GetPartyBundles() const { return Bundles().Rows(); }
 
 Task<> SettingsManager::InitAssetBundleSettings() {
   if (AppVersionManager::IsVersionUpdated(*this) || CheckCurrentBundleUpdateStatus()) {
