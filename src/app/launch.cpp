@@ -2,6 +2,7 @@
 
 #include "app/scene_catalog.h"
 #include "app/stand_ins/stand_in_sdks.h"
+#include "app/start_up/records_read_at_start_up.h"
 #include "app/start_up/services_start_up.h"
 #include "app/wiring/account_partners.h"
 #include "app/wiring/features_at_level_end.h"
@@ -94,7 +95,8 @@ void ReadSettingsAhead(App& app) {
 
 void ReadStoredRecordsAhead(App& app) {
   const Preferences& prefs = app.System().prefs;
-  app.Stage().Make<StoredDocumentsReadAhead>(StoredDocumentsReadAhead::Read(prefs));
+  app.Stage().Make<StoredDocumentsReadAhead>(
+      StoredDocumentsReadAhead::Read(prefs, RecordsReadAtStartUp()));
   app.Stage().Make<PreferenceSnapshotReadAhead>(PreferenceSnapshotReadAhead::Read(prefs));
 }
 

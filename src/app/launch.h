@@ -34,9 +34,9 @@ void PrepareFirstFrameAhead(App& app);
 // Done there once the app is made: reads the settings cached in the preferences, which the splash's
 // start would otherwise parse in its first frame.
 void ReadSettingsAhead(App& app);
-// Done there once the app is made: parses the largest records that the logic services read, all
-// in the frame that makes them, and escapes the stored texts that the session's first event
-// carries, until the start-up ends.
+// Done there once the app is made: reads the largest records that the logic services read, all
+// in the frame that makes them, into the types that they read them as, and escapes the stored
+// texts that the session's first event carries, until the start-up ends.
 void ReadStoredRecordsAhead(App& app);
 // Gives the app the window to draw in, at the window's pace, and the sound device. The window must
 // outlive the app. The first textures are made in the room, which the main thread makes before

@@ -2,18 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/preferences.h"
 #include "tests/support/stored_texts.h"
 
 namespace mm {
 namespace {
 
+constexpr StoredRecordReader kReaders[] = {
+    ReadAheadAs<std::vector<int>>("available_games"),
+    ReadAheadAs<std::vector<int>>("levels_system"),
+    ReadAheadAs<std::vector<int>>("user_games"),
+    ReadAheadAs<std::string>("current_user_decks"),
+};
+
 TEST(StoredDocumentsReadAhead, GivesADocumentOnlyForTheTextThatItWasParsedFrom) {
   Preferences prefs;
   StoreTexts(prefs, {{"user_games", R"([{"game_id": 8}])"},
                      {"levels_system", "{rubbish"},
                      {"unlisted_key", "[1]"}});
-  const StoredDocumentsReadAhead ahead(StoredDocumentsReadAhead::Read(prefs));
+  const StoredDocumentsReadAhead ahead(StoredDocumentsReadAhead::Read(prefs, kReaders));
 
   const ParsedJson* games = ahead.Find("user_games", R"([{"game_id": 8}])");
   ASSERT_TRUE(games && games->json);
@@ -27,6 +37,27 @@ TEST(StoredDocumentsReadAhead, GivesADocumentOnlyForTheTextThatItWasParsedFrom) 
   EXPECT_FALSE(ahead.Find("user_games", R"([{"game_id": 9}])")) << "the text has changed since";
   EXPECT_FALSE(ahead.Find("unlisted_key", "[1]"));
   EXPECT_FALSE(ahead.Find("available_games", "")) << "absent when read";
+}
+
+TEST(StoredDocumentsReadAhead, GivesARecordOnceAndOnlyForItsTextAndType) {
+  Preferences prefs;
+  StoreTexts(prefs, {{"available_games", "[8, 4]"},
+                     {"user_games", R"([{"game_id": 8}])"},
+                     {"current_user_decks", R"("deck")"},
+                     {"unlisted_key", "[1]"}});
+  StoredDocumentsReadAhead ahead(StoredDocumentsReadAhead::Read(prefs, kReaders));
+
+  EXPECT_FALSE(ahead.Take<std::vector<int>>("available_games", "[8]")) << "the text has changed";
+  EXPECT_FALSE(ahead.Take<std::vector<double>>("available_games", "[8, 4]")) << "another type";
+  EXPECT_EQ(ahead.Take<std::vector<int>>("available_games", "[8, 4]"), (std::vector{8, 4}));
+  EXPECT_FALSE(ahead.Take<std::vector<int>>("available_games", "[8, 4]")) << "taken already";
+  EXPECT_TRUE(ahead.Find("available_games", "[8, 4]")) << "its document stays for a later read";
+  EXPECT_EQ(ahead.Take<std::string>("current_user_decks", R"("deck")"), "deck");
+
+  // A document that does not fit its type is left to its loader, which logs why.
+  EXPECT_FALSE(ahead.Take<std::vector<int>>("user_games", R"([{"game_id": 8}])"));
+  EXPECT_TRUE(ahead.Find("user_games", R"([{"game_id": 8}])"));
+  EXPECT_FALSE(ahead.Take<std::vector<int>>("unlisted_key", "[1]"));
 }
 
 }  // namespace

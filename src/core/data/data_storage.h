@@ -19,8 +19,11 @@ template <typename T>
 std::optional<T> LoadJson(const Object& context, std::string_view key) {
   if (!context.Prefs().HasKey(key)) return std::nullopt;
   const std::string text = context.Prefs().GetString(key);
-  if (const ParsedJson* parsed = FindReadAhead(context, key, text)) {
-    return JsonSerializationOption::Deserialize<T>(context, *parsed);
+  if (const Ref<StoredDocumentsReadAhead> ahead = context.Find<StoredDocumentsReadAhead>()) {
+    if (std::optional<T> record = ahead->Take<T>(key, text)) return record;
+    if (const ParsedJson* parsed = ahead->Find(key, text)) {
+      return JsonSerializationOption::Deserialize<T>(context, *parsed);
+    }
   }
   return JsonSerializationOption::Deserialize<T>(context, text);
 }

@@ -7,32 +7,36 @@
 namespace mm {
 namespace {
 
-// The largest records that the making of the logic services reads, by what their parsing cost.
-constexpr const char* kKeysReadAhead[] = {
-    "available_games",    "levels_system",      "current_progression_system", "user_games",
-    "current_user_decks", "downloaded_parties", "current_ads_segment_data",   "current_user_cards"};
+// The record read from `text` under `key`, const or not as `read` is; null when there is none.
+template <typename Records>
+auto* FindIn(Records& read, std::string_view key, std::string_view text) {
+  const auto found = std::ranges::find(read, key, &StoredDocumentsReadAhead::Record::key);
+  return found != read.end() && found->document.text == text ? &*found : nullptr;
+}
 
 }  // namespace
 
-std::vector<std::pair<std::string, ParsedJson>> StoredDocumentsReadAhead::Read(
-    const Preferences& prefs) {
-  std::vector<std::pair<std::string, ParsedJson>> read;
-  for (const char* key : kKeysReadAhead) {
-    if (prefs.HasKey(key)) read.emplace_back(key, ParsedJson::Of(prefs.GetString(key)));
+std::vector<StoredDocumentsReadAhead::Record> StoredDocumentsReadAhead::Read(
+    const Preferences& prefs, std::span<const StoredRecordReader> readers) {
+  std::vector<Record> read;
+  read.reserve(readers.size());
+  for (const StoredRecordReader& reader : readers) {
+    if (!prefs.HasKey(reader.key)) continue;
+    Record& record = read.emplace_back(reader.key, ParsedJson::Of(prefs.GetString(reader.key)));
+    if (record.document.json) record.typed = reader.read(*record.document.json);
   }
   return read;
 }
 
 const ParsedJson* StoredDocumentsReadAhead::Find(std::string_view key,
                                                  std::string_view text) const {
-  const auto found = std::ranges::find(_read, key, &std::pair<std::string, ParsedJson>::first);
-  return found != _read.end() && found->second.text == text ? &found->second : nullptr;
+  const Record* read = FindIn(_read, key, text);
+  return read ? &read->document : nullptr;
 }
 
-const ParsedJson* FindReadAhead(const Object& context, std::string_view key,
-                                std::string_view text) {
-  const Ref<StoredDocumentsReadAhead> ahead = context.Find<StoredDocumentsReadAhead>();
-  return ahead ? ahead->Find(key, text) : nullptr;
+StoredDocumentsReadAhead::Record* StoredDocumentsReadAhead::FindRecord(std::string_view key,
+                                                                       std::string_view text) {
+  return FindIn(_read, key, text);
 }
 
 }  // namespace mm

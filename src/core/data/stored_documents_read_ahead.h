@@ -1,5 +1,8 @@
 #pragma once
 
+#include <any>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -7,31 +10,70 @@
 
 #include "core/backend/json_serialization.h"
 #include "engine/core/object.h"
+#include "platform/json.h"
 
 namespace mm {
 
 class Preferences;
 
-// The stored records that the logic services read as they are made, all in one frame, parsed on
-// the thread that makes the app while the window opens: parsing them took a millisecond of that
-// frame. A read takes a document only while the preferences still hold the text that it was
-// parsed from, so what it finds is what it would have parsed itself.
+// A stored record to read ahead: its key, and the reader of the type that its loader reads it as.
+// The records' types are the services' own, so the app lists them; here a record is opaque.
+struct StoredRecordReader {
+  const char* key;
+  // The record read from its document, as its loader would read it; empty when the document does
+  // not fit, which the loader then finds and logs itself. Runs on the thread that makes the app,
+  // so it reads the document alone.
+  std::any (*read)(const Json& document);
+};
+
+// Reads the record under `key` as a T, as `LoadJson<T>` reads it.
+template <typename T>
+constexpr StoredRecordReader ReadAheadAs(const char* key) {
+  return {key, [](const Json& document) -> std::any {
+            std::optional<T> record = ReadDocument<T>(document);
+            return record ? std::any(std::move(*record)) : std::any();
+          }};
+}
+
+// The stored records that the logic services read as they are made, all in one frame, parsed and
+// read into their types on the thread that makes the app while the window opens: reading them
+// took a millisecond of that frame. A read takes a record or a document only while the
+// preferences still hold the text that it was read from, so what it finds is what it would have
+// read itself.
 class StoredDocumentsReadAhead : public Object {
  public:
-  // Parses each of those keys that the preferences hold. Touches nothing but what it reads.
-  static std::vector<std::pair<std::string, ParsedJson>> Read(const Preferences& prefs);
+  struct Record {
+    std::string key;
+    ParsedJson document;
+    std::any typed;  // Empty when the document did not fit, or the record has been taken.
+  };
 
-  explicit StoredDocumentsReadAhead(std::vector<std::pair<std::string, ParsedJson>> read)
-      : _read(std::move(read)) {}
+  // Reads each of those keys that the preferences hold. Touches nothing but what it reads.
+  static std::vector<Record> Read(const Preferences& prefs,
+                                  std::span<const StoredRecordReader> readers);
+
+  explicit StoredDocumentsReadAhead(std::vector<Record> read) : _read(std::move(read)) {}
 
   // The document parsed from `text` under `key`; null when none was, or it was parsed from another.
   const ParsedJson* Find(std::string_view key, std::string_view text) const;
 
- private:
-  std::vector<std::pair<std::string, ParsedJson>> _read;
-};
+  // The record read as a T from `text` under `key`, moved out: a later read of that key finds the
+  // document alone. Nothing when none was read, or it was read from another text or as another
+  // type.
+  template <typename T>
+  std::optional<T> Take(std::string_view key, std::string_view text) {
+    Record* read = FindRecord(key, text);
+    T* typed = read ? std::any_cast<T>(&read->typed) : nullptr;
+    if (!typed) return std::nullopt;
+    std::optional<T> taken(std::move(*typed));
+    read->typed.reset();
+    return taken;
+  }
 
-// The document that `context`'s read-ahead holds for that key and text, if any.
-const ParsedJson* FindReadAhead(const Object& context, std::string_view key, std::string_view text);
+ private:
+  Record* FindRecord(std::string_view key, std::string_view text);
+
+  std::vector<Record> _read;
+};
 
 }  // namespace mm
