@@ -48,6 +48,21 @@ TEST_F(DataHub, TheProfileAndThePreferencesStayInStep) {
   EXPECT_EQ(ToJson(stored), ToJson(Hub().UserData()));
 }
 
+TEST_F(DataHub, ANumberOfTheProfileReadAloneIsTheOneThatTheWholeProfileHolds) {
+  StartHub();
+  Prefs().SetInt("discoballs", 7);
+  Prefs().SetInt("platform_mode_status", 2);
+  Prefs().DeleteKey("current_level");
+  Prefs().DeleteKey("badge_id");
+  const Userdata whole = Userdata::get(Hub());
+  for (int Userdata::* member : {&Userdata::currentLevel, &Userdata::discoballs,
+                                 &Userdata::badge_id, &Userdata::platform_mode}) {
+    EXPECT_EQ(Userdata::getNumber(Hub(), member), whole.*member);
+  }
+  EXPECT_EQ(Userdata::getNumber(Hub(), &Userdata::currentLevel), 1) << "absent, so its fallback";
+  EXPECT_EQ(Userdata::getNumber(Hub(), &Userdata::discoballs), 7);
+}
+
 TEST_F(DataHub, AStoredPartyProgressOutsideAPercentageIsBroughtBackIntoIt) {
   StartHub();
   const std::pair<float, float> kCases[] = {

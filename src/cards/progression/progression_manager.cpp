@@ -52,8 +52,8 @@ void ProgressionManager::OnCreate() {
   Get<DataManager>().OnDiscoballsAdded.Subscribe(*this, &ProgressionManager::HandleDiscoBallChange);
   Load();
   if (AppVersionManager::IsVersionUpdated(*this)) ApplyVersionUpdate();
-  const Userdata profile = Userdata::get(*this);
-  _currentProgression.AdjustTableSize(profile.currentLevel, profile.discoballs);
+  _currentProgression.AdjustTableSize(Userdata::getNumber(*this, &Userdata::currentLevel),
+                                      Userdata::getNumber(*this, &Userdata::discoballs));
   Save();
 }
 
@@ -70,7 +70,7 @@ void ProgressionManager::Save() const {
 }
 
 void ProgressionManager::ApplyVersionUpdate() {
-  const int discoballs = Userdata::get(*this).discoballs;
+  const int discoballs = Userdata::getNumber(*this, &Userdata::discoballs);
   _currentProgression.UpdateFrom(
       Get<SettingsManager>().GetProgressionSystemSettings().progression_table);
   _currentProgression.MarkUnlocked(discoballs);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/data/data_storage.h"
 #include "core/settings/badge.h"
@@ -104,6 +105,12 @@ Userdata Userdata::get(const Object& context) {
   const auto nextCard = DateTime::Parse(context.Prefs().GetString("next_card_at"));
   user.next_card_at = std::to_string(nextCard.value_or(context.Clock().Now()).UnixMilliseconds());
   return user;
+}
+
+int Userdata::getNumber(const Object& context, int Userdata::* member) {
+  const auto field = std::ranges::find(kIntFields, member, &IntField::member);
+  if (field == std::end(kIntFields)) return get(context).*member;
+  return context.Prefs().GetInt(field->key, field->fallback);
 }
 
 void Userdata::save(const Object& context, const Userdata& user) {

@@ -105,6 +105,9 @@ struct Userdata {
   }
 
   static Userdata get(const Object& context);
+  // One stored number of the profile, read alone: `get` reads every field, the stored settings
+  // and the next card's date with them.
+  static int getNumber(const Object& context, int Userdata::* member);
   // Stores another account's whole profile, leaving the keys that belong to this device.
   static void save(const Object& context, const Userdata& user);
   // Stores only what the server owns: id, name, token, avatar and country.
