@@ -1,5 +1,7 @@
 #include "kit/basics.h"
 
+#include "engine/core/app.h"
+#include "engine/draw/renderer.h"
 #include "engine/draw/shapes.h"
 #include "kit/effects.h"
 #include "kit/motions.h"
@@ -61,13 +63,20 @@ Text& Paragraph(Node& parent, std::string text, const Spot& spot) {
 }
 
 Image& Panel(Node& parent, Surface surface, const Spot& spot) {
+  if (surface == Surface::Frame) return PopupFrame(parent, false, spot);
   return Picture(parent, kSurfaceSprites[static_cast<int>(surface)], spot);
+}
+
+Image& PopupFrame(Node& parent, bool vip, const Spot& spot) {
+  Image& frame = Picture(parent, vip ? "kit/panel_frame_vip" : "kit/panel_frame", spot);
+  frame.Application().Drawing().Covers().Add(frame);
+  return frame;
 }
 
 Image& FramedPanel(Node& parent, const Spot& spot, bool vip) {
   // The frame's rim on three sides, and its deeper lip below.
   constexpr Insets kInside{28, 28, 28, 44};
-  Image& card = Picture(parent, vip ? "kit/panel_frame_vip" : "kit/panel_frame", spot);
+  Image& card = PopupFrame(parent, vip, spot);
   Panel(card, Surface::Cream, {}).Stretch(kInside);
   return card;
 }
@@ -106,8 +115,8 @@ Image& Disc(Node& parent, const Hue& hue, const Spot& spot) {
   return Picture(parent, DiscSprite(hue), spot);
 }
 
-CoveredFill& Dimmer(Node& parent) {
-  CoveredFill& dimmer = Placed(parent.Add<CoveredFill>(kDimmer), {.name = "Dimmer", .alpha = 0});
+Node& Dimmer(Node& parent) {
+  Node& dimmer = Placed(parent.Add<ColorFill>(kDimmer), {.name = "Dimmer", .alpha = 0});
   dimmer.Stretch();
   dimmer.SetTouchable(true);
   dimmer.Animate(dimmer).FadeTo(1, kDimSeconds);

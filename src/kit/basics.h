@@ -5,7 +5,6 @@
 #include "engine/draw/image.h"
 #include "engine/text/text.h"
 #include "engine/ui/layout.h"
-#include "kit/covered_fill.h"
 #include "kit/palette.h"
 
 namespace mm::kit {
@@ -46,7 +45,10 @@ enum class Surface {
   Plain,
 };
 Image& Panel(Node& parent, Surface surface, const Spot& spot);
-// A card of a popup's make: its violet frame (black and gold for VIP) around a cream inside.
+// A popup's violet frame (black and gold for VIP), whose opaque middle leaves out what is drawn
+// under it there while it shows whole.
+Image& PopupFrame(Node& parent, bool vip, const Spot& spot = {});
+// A card of a popup's make: its frame around a cream inside.
 Image& FramedPanel(Node& parent, const Spot& spot, bool vip = false);
 Sprite SlabSprite(const Hue& hue);
 Sprite DiscSprite(const Hue& hue);
@@ -61,7 +63,7 @@ Image& Slab(Node& parent, const Hue& hue, const Spot& spot);
 Image& Disc(Node& parent, const Hue& hue, const Spot& spot);
 
 // Darkens all of `parent` and takes the pointer; it fades in.
-CoveredFill& Dimmer(Node& parent);
+Node& Dimmer(Node& parent);
 // The night gradient with soft lights, over all of `parent`; it takes the pointer.
 Node& NightBackdrop(Node& parent);
 

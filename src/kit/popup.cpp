@@ -23,8 +23,7 @@ constexpr float kSmallScale = 0.6f;
 // The frame, which follows the size of its body.
 class PopupWindow : public Node {
  public:
-  PopupWindow(PopupOptions options, CoveredFill& dimmer)
-      : _options(std::move(options)), _dimmer(dimmer) {}
+  PopupWindow(PopupOptions options, Node& dimmer) : _options(std::move(options)), _dimmer(dimmer) {}
 
   PopupBody& Body() const { return *_body; }
 
@@ -43,10 +42,7 @@ class PopupWindow : public Node {
 
   void Build() override {
     SetTouchable(true);
-    Image& frame = Picture(*this, _options.vip ? "kit/panel_frame_vip" : "kit/panel_frame");
-    frame.Stretch();
-    // The frame's middle is opaque: what the dimmer would fill there, nobody sees.
-    if (_dimmer) _dimmer->LeaveOut(frame);
+    PopupFrame(*this, _options.vip).Stretch();
     Panel(*this, Surface::Cream, {}).Stretch(Border());
     BuildBody();
     const Spot plate{.anchor = Anchor::Top,
@@ -95,14 +91,14 @@ class PopupWindow : public Node {
   }
 
   PopupOptions _options;
-  Ref<CoveredFill> _dimmer;
+  Ref<Node> _dimmer;
   Ref<PopupBody> _body;
 };
 
 float PopupBody::InnerWidth() const { return RequestedSize().x - kBodyPadding.Total().x; }
 
 PopupBody& Popup(Node& root, PopupOptions options) {
-  CoveredFill& dimmer = Dimmer(root);
+  Node& dimmer = Dimmer(root);
   if (options.unscaled) {
     dimmer.KillTweens();
     dimmer.Animate(dimmer).FadeTo(1, kOpenSeconds).SetUnscaled();

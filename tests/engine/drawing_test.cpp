@@ -23,7 +23,6 @@
 #include "engine/draw/picture_library.h"
 #include "engine/draw/warm_up.h"
 #include "engine/text/glyph_library.h"
-#include "kit/covered_fill.h"
 #include "kit/palette.h"
 #include "tests/engine/offscreen_app.h"
 #include "tests/support/eventually.h"
@@ -704,23 +703,33 @@ TEST_F(Drawing, FilledWindowsCountOnlyThePixelsInTheWindow) {
   }
 }
 
-// A dimmer leaves out the middle of the popup's frame over it, where the frame's opaque pixels hide
-// it, and draws the same pixels; while the frame would let it show there, it dims all of it.
-TEST_F(Drawing, AFillLeavesOutTheMiddleOfTheOpaqueFrameOverIt) {
-  // The frame's middle, 640 by 728 of the canvas's 1080 by 1920.
-  constexpr float kMiddleWindows = 640.f * 728 / (1080 * 1920);
-  Placed(stage.Add<ColorFill>(kRed), {.width = 200, .height = 200});
-  auto& dimmer = stage.Add<kit::CoveredFill>(kit::kDimmer);
-  dimmer.Stretch();
+// What the opaque middle of a popup's frame hides of what is drawn before it is left out: a small
+// square inside it, and that part of the backdrop and of a picture, which are drawn around it. A
+// gradient over them is drawn whole. The pixels stay the same; while the frame would let them show
+// there, all of them are drawn.
+TEST_F(Drawing, WhatTheOpaqueMiddleOfAFrameHidesIsLeftOut) {
+  // The frame's middle, 640 by 728 of the canvas's 1080 by 1920, for the black backdrop and the
+  // picture, and all of the square under it.
+  constexpr float kLeftOutWindows = (2 * 640.f * 728 + 100 * 100) / (1080 * 1920);
+  Placed(stage.Add<Image>("home/dance_floor"), {.width = 1000, .height = 1400})
+      .SetFit(ImageFit::Stretch);
+  Placed(stage.Add<ColorFill>(kRed), {.width = 100, .height = 100});
+  // Over the frame's edge, and too small to be worth drawing around the middle.
+  Placed(stage.Add<ColorFill>(kBlue), {.at = {320, 0}, .width = 100, .height = 100});
+  const Color shadeTop = kRed.WithAlpha(0.5f), shadeBottom = kit::kDimmer;
+  stage.Add<ColorFill>(shadeTop, shadeBottom).Stretch();
   Image& frame = Placed(stage.Add<Image>("kit/panel_frame"), {.width = 800, .height = 900});
-  const std::string dimmedWhole = CapturePng(app).value();
+  // Drawn after the frame, inside its middle.
+  Placed(stage.Add<ColorFill>(kGreen), {.at = {0, 200}, .width = 100, .height = 100});
+  const std::string whole = CapturePng(app).value();
   app.Drawing().DrawFrame();
   const float wholeWindows = app.Drawing().FilledWindows();
 
-  dimmer.LeaveOut(frame);
-  EXPECT_EQ(CapturePng(app).value(), dimmedWhole);
+  app.Drawing().Covers().Add(frame);
+  EXPECT_EQ(CapturePng(app).value(), whole);
   app.Drawing().DrawFrame();
-  EXPECT_NEAR(app.Drawing().FilledWindows(), wholeWindows - kMiddleWindows, 0.01);
+  EXPECT_NEAR(app.Drawing().FilledWindows(), wholeWindows - kLeftOutWindows, 0.01);
+  ExpectColor({0, 200}, kGreen);
 
   struct Case {
     const char* name;
@@ -740,7 +749,10 @@ TEST_F(Drawing, AFillLeavesOutTheMiddleOfTheOpaqueFrameOverIt) {
     EXPECT_NEAR(app.Drawing().FilledWindows(), wholeWindows, 0.01) << test.name;
   }
   frame.SetActive(false);
-  ExpectColor({0, 0}, kRed * (1 - kit::kDimmer.a) + kit::kDimmer * kit::kDimmer.a);
+  // The rasteriser blends the shade's colours between its corners with their alpha applied.
+  const Color shade = (shadeTop * shadeTop.a + shadeBottom * shadeBottom.a) * 0.5f;
+  const float shadeAlpha = (shadeTop.a + shadeBottom.a) / 2;
+  ExpectColor({0, 0}, kRed * (1 - shadeAlpha) + shade);
 }
 
 // A white square in its colour, counting the times that it is batched.

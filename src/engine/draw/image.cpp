@@ -128,12 +128,11 @@ void Image::DrawWhole(Painter& painter, const Rect& rect) {
              FilledArea(_fit == ImageFit::Cover ? rect : whole), OwnColor());
 }
 
-std::optional<Rect> Image::SlicedMiddle() const {
+std::optional<Rect> Image::SlicedMiddle(const Rect& rect) const {
   if (!_raster || !_drawn || _fill < 1 || _fillMode == FillMode::Clockwise || OwnColor().a < 1 ||
-      !_asset || !_asset->slices) {
+      _additive || !_asset || !_asset->slices) {
     return {};
   }
-  const Rect rect = LocalRect();
   const Insets& slices = *_asset->slices;
   const float scale = SliceScaleWithin(rect);
   return Rect{rect.min + Vec2(slices.left, slices.bottom) * scale,

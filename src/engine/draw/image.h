@@ -35,10 +35,10 @@ class Image : public Node {
   void SetSliceScale(float scale) { _sliceScale = scale; }
   // Hides the picture, but not the node's children.
   void SetDrawn(bool drawn) { _drawn = drawn; }
-  // Where the middle cell of a nine-sliced picture falls in the node's rectangle, when the picture
-  // is drawn whole in its own colour, unfaded, and its raster has been shown: what art that fills
-  // its middle with opaque pixels hides there. Empty otherwise.
-  std::optional<Rect> SlicedMiddle() const;
+  // Where the middle cell of a nine-sliced picture falls when drawn in that rectangle of its own
+  // space, when the picture is drawn whole in its own colour, unfaded, and its raster has been
+  // shown: what art that fills its middle with opaque pixels hides there. Empty otherwise.
+  std::optional<Rect> SlicedMiddle(const Rect& rect) const;
   // Whether the picture has been drawn, from a raster of its own or one that stands in for it.
   bool HasRaster() const { return _raster != nullptr; }
   // Asks for the raster with which the picture would be drawn in that rectangle of its own space,

@@ -16,6 +16,23 @@ constexpr size_t kParallelogramCorners = 4;
 // coordinates from where even change across it puts them, or a clip's corner outside it as a share
 // of its sides: well under what shows in a pixel.
 constexpr float kCornerSlack = 0.01f, kShareSlack = 0.0001f;
+// Of the canvas, how much of a shape a cover must hide for the shape to be drawn around it in
+// pieces: below that, the pieces' corners and edges cost about what the pixels left out save.
+constexpr float kHoleWorthCutting = 1.f / 16;
+
+float Area(const Rect& rect) {
+  const Vec2 size = glm::max(rect.Size(), Vec2(0));
+  return size.x * size.y;
+}
+
+Rect Overlap(const Rect& a, const Rect& b) {
+  return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+  return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+         inner.max.y <= outer.max.y;
+}
 
 // The larger difference of the two coordinates.
 float Gap(Vec2 a, Vec2 b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
@@ -25,8 +42,10 @@ Vec2 Inward(Vec2 from, Vec2 to) { return {from.y - to.y, to.x - from.x}; }
 
 }  // namespace
 
-void Painter::BeginFrame(const DisplayInfo& display, const DrawList& list, int frame) {
+void Painter::BeginFrame(const DisplayInfo& display, const DrawList& list,
+                         const std::vector<Cover>& covers, int frame) {
   _frame = frame;
+  _covers = &covers;
   _batches.clear();
   _firstShownBatch = 0;
   _hidingItem = nullptr;
@@ -45,6 +64,9 @@ void Painter::BeginItem(const DrawItem& item) {
   _pixelsPerUnit = PixelsPerUnitOf(item);
   _transform = item.transform;
   _additive = false;
+  const size_t index = &item - _list->Items().data();
+  const auto over = std::ranges::upper_bound(*_covers, index, {}, &Cover::item);
+  _coversOver = {over, _covers->end()};
 }
 
 void Painter::RewindTo(const Mark& mark) {
@@ -116,7 +138,75 @@ void Painter::ConvexPolygon(const Region& picture, std::span<const Vertex> corne
   for (Vertex& corner : _shape)
     corner.position = _transform.Apply(corner.position);
   CutToClips();
-  if (_shape.size() >= 3) Append(picture);
+  if (_shape.size() < 3 || IsCovered()) return;
+  const bool hidesCanvas = HidesCanvas(picture);
+  if (const std::optional<Rect> hole = HoleWorthCutting())
+    return AppendAround(picture, *hole, hidesCanvas);
+  Append(picture, hidesCanvas);
+}
+
+// A cover's edges are found otherwise than the shapes' and may fall a rounding away: what lies
+// within the slack of its edge is drawn, for the cover to hide.
+bool Painter::IsCovered() const {
+  if (_coversOver.empty()) return false;
+  const Rect bounds = ShapeBounds();
+  return std::ranges::any_of(_coversOver, [&](const Cover& cover) {
+    return Encloses(cover.hidden.Grown(-kCornerSlack), bounds);
+  });
+}
+
+// The part of a large upright rectangle, such as a backdrop or a dimmer, that a cover hides, for
+// the rest to be drawn around it; the pieces take the picture's coordinates where they lie.
+std::optional<Rect> Painter::HoleWorthCutting() const {
+  if (_coversOver.empty() || !IsUprightRectangle()) return {};
+  const Rect bounds = ShapeBounds();
+  for (const Cover& cover : _coversOver) {
+    const Rect hole = Overlap(bounds, cover.hidden.Grown(-kCornerSlack));
+    if (Area(hole) >= kHoleWorthCutting * Area(_canvas)) return hole;
+  }
+  return {};
+}
+
+// Whether the shape at hand is a rectangle along the canvas's axes, of one colour, whose picture's
+// coordinates change evenly across it: then any part of it is drawn alike on its own. A gradient's
+// colours at new corners, each rounded to a level, came out one or two levels off across it.
+bool Painter::IsUprightRectangle() const {
+  if (_shape.size() != kParallelogramCorners) return false;
+  const Vertex &origin = _shape[0], &along = _shape[1], &opposite = _shape[2], &up = _shape[3];
+  const Vec2 x = along.position - origin.position, y = up.position - origin.position;
+  if ((x.x != 0 && x.y != 0) || (y.x != 0 && y.y != 0) || x.x * y.y - x.y * y.x == 0) return false;
+  const auto isFourth = [&](auto field, float slack) {
+    return Gap(field(along) + field(up) - field(origin), field(opposite)) <= slack;
+  };
+  const auto isOneColor = [&](const Vertex& v) { return v.color == origin.color; };
+  return isFourth([](const Vertex& v) { return v.position; }, kCornerSlack) &&
+         isFourth([](const Vertex& v) { return v.uv; }, kShareSlack) &&
+         std::ranges::all_of(_shape, isOneColor);
+}
+
+void Painter::AppendAround(const Region& picture, const Rect& hole, bool hidesCanvas) {
+  const Vertex origin = _shape[0], along = _shape[1], up = _shape[3];
+  const Vec2 x = along.position - origin.position, y = up.position - origin.position;
+  const float area = x.x * y.y - x.y * y.x;
+  const auto at = [&](Vec2 point) {
+    const Vec2 offset = point - origin.position;
+    const float s = (offset.x * y.y - offset.y * y.x) / area;
+    const float t = (x.x * offset.y - x.y * offset.x) / area;
+    return Vertex{point, origin.uv + (along.uv - origin.uv) * s + (up.uv - origin.uv) * t,
+                  origin.color};
+  };
+  const Rect whole = ShapeBounds();
+  // Below and above the hole across the whole width, and beside it.
+  const Rect pieces[] = {{whole.min, {whole.max.x, hole.min.y}},
+                         {{whole.min.x, hole.max.y}, whole.max},
+                         {{whole.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
+                         {{hole.max.x, hole.min.y}, {whole.max.x, hole.max.y}}};
+  for (const Rect& piece : pieces) {
+    if (piece.min.x >= piece.max.x || piece.min.y >= piece.max.y) continue;
+    _shape = {at(piece.min), at({piece.max.x, piece.min.y}), at(piece.max),
+              at({piece.min.x, piece.max.y})};
+    Append(picture, std::exchange(hidesCanvas, false));
+  }
 }
 
 // Cutting the geometry, rather than setting a scissor or a mask, never ends a batch.
@@ -257,8 +347,7 @@ bool Painter::HidesCanvas(const Region& picture) const {
   return true;
 }
 
-void Painter::Append(const Region& picture) {
-  const bool hidesCanvas = HidesCanvas(picture);
+void Painter::Append(const Region& picture, bool hidesCanvas) {
   if (_batches.empty() || _batches.back().page != picture.Page() || hidesCanvas) {
     _batches.push_back({picture.Page(), _vertices.size(), _indices.size()});
   }

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/draw/atlas.h"
 #include "engine/draw/draw_list.h"
+#include "engine/draw/opaque_covers.h"
 
 namespace mm {
 
@@ -20,7 +22,8 @@ struct Vertex {
 inline constexpr Rect kWholePicture{{0, 0}, {1, 1}};
 
 // What a node draws with. It takes shapes in the node's own space, cuts them to the clips above
-// the node, and batches them by texture.
+// the node, leaves out what an opaque cover drawn after the node hides, and batches them by
+// texture.
 class Painter {
  public:
   // How far a frame has been batched, to go back to.
@@ -33,8 +36,10 @@ class Painter {
       : _renderer(renderer), _white(white), _disc(disc) {}
 
   // Starts afresh, dropping what was batched since the last `EndFrame`. A frame that is batched
-  // again, with the pictures that became ready meanwhile, keeps its number.
-  void BeginFrame(const DisplayInfo& display, const DrawList& list, int frame);
+  // again, with the pictures that became ready meanwhile, keeps its number. The covers are those
+  // found among the list's items, and both outlive the frame's batching.
+  void BeginFrame(const DisplayInfo& display, const DrawList& list,
+                  const std::vector<Cover>& covers, int frame);
   void BeginItem(const DrawItem& item);
   Mark Batched() const {
     return {_batches.size(), _vertices.size(), _indices.size(), _firstShownBatch, _hidingItem};
@@ -81,13 +86,17 @@ class Painter {
   };
 
   void CutToClips();
+  bool IsCovered() const;
+  std::optional<Rect> HoleWorthCutting() const;
+  bool IsUprightRectangle() const;
+  void AppendAround(const Region& picture, const Rect& hole, bool hidesCanvas);
   bool TakeOutlineOf(const ClipShape& clip);
   Rect ShapeBounds() const;
   static bool LiesLeftOf(const Rect& rect, Vec2 from, Vec2 to);
   bool CutAlong(Vec2 from, Vec2 to);
   float PixelsPerUnitOf(const DrawItem& item) const;
   bool HidesCanvas(const Region& picture) const;
-  void Append(const Region& picture);
+  void Append(const Region& picture, bool hidesCanvas);
   void AppendVertices(const Rect& coordinates);
   float FilledPixels(const Batch& batch, const Batch& next) const;
   void Submit(const Batch& batch, const Batch& next) const;
@@ -97,6 +106,9 @@ class Painter {
   const Region& _disc;
   const DrawList* _list = nullptr;
   const DrawItem* _item = nullptr;
+  // The covers drawn after the item at hand.
+  std::span<const Cover> _coversOver;
+  const std::vector<Cover>* _covers = nullptr;
   Transform _transform, _toWindow;
   Rect _canvas;
   // The canvas in the window's pixels.

@@ -321,7 +321,8 @@ void Renderer::BatchAllUnlessHidden() {
 }
 
 void Renderer::BatchItemsFrom(size_t first) {
-  _painter->BeginFrame(_app.Display(), _list, _frame);
+  _covers.Find(_list);
+  _painter->BeginFrame(_app.Display(), _list, _covers.Found(), _frame);
   _batchedFrom = first;
   _redraw.reset();
   DrawItemsFrom(first);

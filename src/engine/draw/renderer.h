@@ -10,6 +10,7 @@
 #include "engine/core/waits.h"
 #include "engine/draw/atlas.h"
 #include "engine/draw/draw_list.h"
+#include "engine/draw/opaque_covers.h"
 #include "engine/draw/painter.h"
 
 struct SDL_Texture;
@@ -100,6 +101,8 @@ class Renderer {
   // rasteriser, as the renderer's clip then stood, rather than rehearsed into one, and has been
   // presented since: what a figure of a whole frame stands on. Only while attached.
   bool PresentedWholeFrame() const { return _shown.isWhole && _shown.isPresented; }
+  // The pictures whose opaque middle leaves out what is drawn under it.
+  OpaqueCovers& Covers() { return _covers; }
   // What the frames batched since the last call cost, which it starts again from nothing.
   FrameCosts TakeCosts() { return std::exchange(_costs, {}); }
 
@@ -149,6 +152,7 @@ class Renderer {
   std::shared_ptr<Region> _white, _disc;
   std::unique_ptr<Painter> _painter;
   DrawList _list;
+  OpaqueCovers _covers;
   std::vector<ReadBackRequest> _readBacks;
   Capture _capture;
   bool _isFirstFrame = true;
