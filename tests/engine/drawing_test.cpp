@@ -24,6 +24,7 @@
 #include "engine/draw/warm_up.h"
 #include "engine/text/glyph_library.h"
 #include "kit/palette.h"
+#include "kit/popup.h"
 #include "tests/engine/offscreen_app.h"
 #include "tests/support/eventually.h"
 
@@ -753,6 +754,30 @@ TEST_F(Drawing, WhatTheOpaqueMiddleOfAFrameHidesIsLeftOut) {
   const Color shade = (shadeTop * shadeTop.a + shadeBottom * shadeBottom.a) * 0.5f;
   const float shadeAlpha = (shadeTop.a + shadeBottom.a) / 2;
   ExpectColor({0, 0}, kRed * (1 - shadeAlpha) + shade);
+}
+
+// Every popup's frame is such a cover: once the popup has opened, the screen's backdrop and the
+// dimmer are not filled under its middle; while the frame fades, they are.
+TEST_F(Drawing, AnOpenPopupLeavesOutWhatItsFrameHides) {
+  stage.Add<ColorFill>(kRed).Stretch();
+  kit::Popup(stage, {.width = 800, .height = 900});
+  Run(1);
+  CapturePng(app);
+  const auto isFrame = [](const Image* image) { return image->GetSprite() == "kit/panel_frame"; };
+  const std::vector<Image*> pictures = stage.FindAll<Image>();
+  const auto frame = std::ranges::find_if(pictures, isFrame);
+  ASSERT_NE(frame, pictures.end());
+  const std::optional<Rect> middle = (*frame)->SlicedMiddle((*frame)->LocalRect());
+  ASSERT_TRUE(middle);
+  const Vec2 hidden = (*frame)->GlobalTransform().Bounds(*middle).Size();
+  const Vec2 canvas = app.Display().CanvasSize();
+  app.Drawing().DrawFrame();
+  const float open = app.Drawing().FilledWindows();
+
+  (*frame)->SetAlpha(0.99f);
+  app.Drawing().DrawFrame();
+  EXPECT_NEAR(app.Drawing().FilledWindows() - open, 2 * hidden.x * hidden.y / (canvas.x * canvas.y),
+              0.01);
 }
 
 // A white square in its colour, counting the times that it is batched.
