@@ -101,17 +101,29 @@ bool FileExists(const fs::path& path) {
 bool RemoveFile(const fs::path& path) { return unlink(path.c_str()) == 0; }
 
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+  const std::optional<fs::path> temporary = WriteTemporaryFile(path.parent_path(), bytes);
+  if (!temporary) return false;
+  if (std::rename(temporary->c_str(), path.c_str()) == 0) return true;
+  RemoveFile(*temporary);
+  return false;
+}
+
+std::optional<fs::path> WriteTemporaryFile(const fs::path& folder, std::string_view bytes) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  std::string temporary = folder / ".partial-XXXXXX";
+  const int descriptor = mkstemp(temporary.data());
+  if (descriptor < 0) return std::nullopt;
+  const bool written = WriteAll(descriptor, bytes);
+  if (close(descriptor) == 0 && written) return temporary;
+  RemoveFile(temporary);
+  return std::nullopt;
+}
+
+bool MoveFileInto(const fs::path& file, const fs::path& path) {
   std::error_code error;
   fs::create_directories(path.parent_path(), error);
-  std::string temporary = path.parent_path() / ".partial-XXXXXX";
-  const int descriptor = mkstemp(temporary.data());
-  if (descriptor < 0) return false;
-  const bool written = WriteAll(descriptor, bytes);
-  if (close(descriptor) == 0 && written && std::rename(temporary.c_str(), path.c_str()) == 0) {
-    return true;
-  }
-  RemoveFile(temporary);
-  return false;
+  return std::rename(file.c_str(), path.c_str()) == 0;
 }
 
 bool IsPlainFileName(std::string_view name) {

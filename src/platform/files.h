@@ -16,6 +16,13 @@ bool FileExists(const std::filesystem::path& path);
 bool RemoveFile(const std::filesystem::path& path);
 // Writes a temporary file and renames it, so the file is whole or absent. Makes missing folders.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// The first half of that: a new file of its own name in `folder`, which it makes if missing, or
+// nothing when it could not be written whole.
+std::optional<std::filesystem::path> WriteTemporaryFile(const std::filesystem::path& folder,
+                                                        std::string_view bytes);
+// The second: renames `file` to `path`, over any file there, making the missing folders. The two
+// must be on one file system.
+bool MoveFileInto(const std::filesystem::path& file, const std::filesystem::path& path);
 
 // The bytes of the files in the folders and below.
 uintmax_t FolderBytes(const std::vector<std::filesystem::path>& folders);

@@ -1,9 +1,14 @@
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include "core/backend/async_http_client.h"
 #include "core/backend/rest_client.h"
 #include "core/content/asset_downloader.h"
 #include "engine/pictures/bitmap.h"
 #include "platform/digest.h"
 #include "platform/files.h"
+#include "platform/transports.h"
 #include "tests/core/core_test.h"
 
 namespace mm {
@@ -165,6 +170,48 @@ TEST_F(Downloader, TheCacheStaysBoundedAsTheRunFillsIt) {
   EXPECT_FALSE(downloader.CheckForImage(first));
   EXPECT_TRUE(downloader.CheckForImage(second));
   EXPECT_TRUE(downloader.CheckForAsset("http://x/probe/a.png"));
+}
+
+// The transport's thread checks and writes a download while the frame that sent it runs on, yet the
+// file is found only from the frame that takes its answer, as it would be without the thread: when
+// the thread is ahead, when the frame waits for it, and when its file is lost on the way.
+TEST_F(Downloader, ADownloadIsInPlaceFromTheFrameThatTakesItsAnswerAtAnyLoad) {
+  enum class Thread { kAhead, kBehind, kLosesItsFile };
+  StartHub();
+  const auto thread = std::make_shared<JobThread>();
+  harness->System().transport = std::make_unique<ThreadedTransport>(
+      [](HttpRequest) -> ThreadedTransport::Answer {
+        return [] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          return kPicture;
+        };
+      },
+      thread);
+  const auto incoming = [&] {
+    std::error_code missing;
+    const std::filesystem::directory_iterator files(options.dataDir / "incoming", missing);
+    return std::distance(begin(files), end(files));
+  };
+  auto& downloader = Get<AssetDownloader>();
+  int number = 0;
+  for (const Thread case_ : {Thread::kAhead, Thread::kBehind, Thread::kLosesItsFile}) {
+    const std::string url = "http://x/probe/" + std::to_string(++number) + ".png";
+    Task<bool> saved = downloader.DownloadResource(url);
+    if (case_ != Thread::kBehind) {
+      std::promise<void> idle;
+      thread->Give([&] { idle.set_value(); });
+      idle.get_future().wait();
+      EXPECT_EQ(incoming(), 1) << number;
+    }
+    if (case_ == Thread::kLosesItsFile) std::filesystem::remove_all(options.dataDir / "incoming");
+    EXPECT_FALSE(downloader.CheckForAsset(url)) << number;
+    harness->Step();
+    ASSERT_TRUE(saved.await_ready()) << number;
+    EXPECT_TRUE(saved.await_resume()) << number;
+    EXPECT_EQ(ReadFile(downloader.GetAssetFromResources(url)), kPicture.body) << number;
+    EXPECT_EQ(incoming(), 0) << number;
+  }
+  EXPECT_EQ(errors, "");
 }
 
 TEST_F(HttpClient, AnUnreadableReplyIsLoggedInPart) {

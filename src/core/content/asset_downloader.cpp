@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <any>
 #include <cerrno>
 #include <cstring>
 
@@ -15,6 +16,7 @@
 #include "platform/digest.h"
 #include "platform/download_cache.h"
 #include "platform/files.h"
+#include "platform/http.h"
 #include "platform/platform.h"
 #include "platform/strings.h"
 #include "platform/zip_archive.h"
@@ -23,6 +25,9 @@ namespace mm {
 namespace {
 
 constexpr char kBundlesFolder[] = "Bundles";
+// Where the transport's thread writes the downloads under way. It is no folder of the cache, so a
+// file there is neither counted nor found before its answer is handed back and moves it into place.
+constexpr char kIncomingFolder[] = "incoming";
 
 constexpr size_t kLongestExtension = 4;
 
@@ -56,12 +61,36 @@ std::string WithBackslashes(const std::filesystem::path& path) {
   return ReplaceAll(path.string(), "/", "\\");
 }
 
+// Nothing when `done`, else why not, as errno says.
+std::string FailureUnless(bool done) { return done ? "" : std::strerror(errno); }
+
+// A download as the transport's thread left it: checked, and written whole to the incoming folder
+// unless that failed.
+struct IncomingFile {
+  bool isPicture = true;
+  std::optional<std::filesystem::path> file;
+};
+
+// Checks and writes a download on the transport's thread, which the frame that takes its answer
+// waits for: a first launch saves some seventy downloads, several in a frame, and checking and
+// writing them took a third of the main thread's time in those frames.
+HttpDigester WriteIncoming(std::filesystem::path folder, bool mustBePicture) {
+  return [folder = std::move(folder), mustBePicture](const HttpResponse& reply) -> std::any {
+    if (!reply.Ok()) return {};
+    if (mustBePicture && !IsPicture(reply.body)) return IncomingFile{.isPicture = false};
+    return IncomingFile{.file = WriteTemporaryFile(folder, reply.body)};
+  };
+}
+
 }  // namespace
 
 void AssetDownloader::OnCreate() {
   std::error_code ignored;
   std::filesystem::create_directories(System().options.dataDir / kResourcesFolder, ignored);
   std::filesystem::remove_all(System().options.dataDir / kUncachedFolder, ignored);
+  // Left by a run that ended with downloads under way. One still under way here is written again
+  // as its answer is handed back.
+  std::filesystem::remove_all(System().options.dataDir / kIncomingFolder, ignored);
 }
 
 std::string AssetDownloader::getImageName(std::string_view url) {
@@ -94,16 +123,10 @@ void AssetDownloader::setImageFromPath(const std::string& url, Image& image) con
 
 Task<> AssetDownloader::requestImage(std::string url, Ref<Image> image, bool to_save) {
   if (url.empty()) co_return;
-  const auto bytes = co_await Get<AsyncHttpClient>().GetBinary(url);
-  if (!bytes) co_return;
-
   const auto path =
       to_save ? GetImagePath(url) : System().options.dataDir / kUncachedFolder / getImageName(url);
-  if (!IsPicture(*bytes)) {
-    WexaLogger::LogError(*this, "Failed: not a picture at url: " + url);
-  } else if (SaveToCache(path, *bytes) && image && Pictures().Exists(path.string())) {
-    image->SetSprite(path.string());
-  }
+  const bool saved = co_await Download(url, path, true);
+  if (saved && image && Pictures().Exists(path.string())) image->SetSprite(path.string());
 }
 
 std::string AssetDownloader::SaveTextureToDevice(std::string_view bytes,
@@ -130,14 +153,21 @@ Task<bool> AssetDownloader::DownloadResource(std::string url) {
     co_return false;
   }
   if (FileExists(*path)) co_return true;
+  co_return co_await Download(std::move(url), *path, IsPictureName(*path));
+}
 
-  const auto bytes = co_await Get<AsyncHttpClient>().GetBinary(url);
-  if (!bytes) co_return false;
-  if (IsPictureName(*path) && !IsPicture(*bytes)) {
+Task<bool> AssetDownloader::Download(std::string url, std::filesystem::path path,
+                                     bool mustBePicture) {
+  const std::optional<HttpResponse> response = co_await Get<AsyncHttpClient>().GetFile(
+      url, WriteIncoming(System().options.dataDir / kIncomingFolder, mustBePicture));
+  if (!response) co_return false;
+  // Every answer that succeeded was digested.
+  const auto& incoming = std::any_cast<const IncomingFile&>(response->digest);
+  if (!incoming.isPicture) {
     WexaLogger::LogError(*this, "Failed: not a picture at url: " + url);
     co_return false;
   }
-  co_return SaveToCache(*path, *bytes);
+  co_return SaveIncoming(path, incoming.file, response->body);
 }
 
 bool AssetDownloader::CheckForAsset(std::string_view url) const {
@@ -180,28 +210,59 @@ bool AssetDownloader::CheckForBundle(int bundle_id) {
 
 bool AssetDownloader::SaveFile(const std::filesystem::path& path, std::string_view bytes) {
   WexaLogger::Log(*this, "about to save to path: " + path.string());
-  if (WriteFileAtomically(path, bytes)) {
+  return WasSaved(path, bytes.size(), FailureUnless(WriteFileAtomically(path, bytes)));
+}
+
+bool AssetDownloader::WasSaved(const std::filesystem::path& path, uintmax_t bytes,
+                               const std::string& failure) {
+  if (failure.empty()) {
     Pictures().Forget(path.string());
     // Whatever its folder: a file outside the downloads', or saved over another, only brings the
     // next count sooner.
-    if (_cacheBytes) *_cacheBytes += bytes.size();
+    if (_cacheBytes) *_cacheBytes += bytes;
     return true;
   }
-  const std::string reason = std::strerror(errno);
   WexaLogger::LogWarning(*this, "Failed To Save Data to: " + WithBackslashes(path));
-  WexaLogger::LogWarning(*this, "Error: " + reason);
+  WexaLogger::LogWarning(*this, "Error: " + failure);
+  return false;
+}
+
+bool AssetDownloader::MayCache(const std::filesystem::path& path) const {
+  const std::filesystem::path& data = System().options.dataDir;
+  if (Prefs().CommitError().empty() && !IsShortOfSpace(data)) return true;
+  WexaLogger::Log(*this, "Not cached, to leave room for the saved game: " + path.string());
   return false;
 }
 
 bool AssetDownloader::SaveToCache(const std::filesystem::path& path, std::string_view bytes) {
-  const std::filesystem::path& data = System().options.dataDir;
-  if (!Prefs().CommitError().empty() || IsShortOfSpace(data)) {
-    WexaLogger::Log(*this, "Not cached, to leave room for the saved game: " + path.string());
-    return false;
-  }
-  if (!SaveFile(path, bytes)) return false;
+  if (!MayCache(path) || !SaveFile(path, bytes)) return false;
   MakeRoom();
   return true;
+}
+
+bool AssetDownloader::SaveIncoming(const std::filesystem::path& path,
+                                   const std::optional<std::filesystem::path>& incoming,
+                                   std::string_view bytes) {
+  if (!MayCache(path)) {
+    if (incoming) RemoveFile(*incoming);
+    return false;
+  }
+  if (!PlaceIncoming(path, incoming, bytes)) return false;
+  MakeRoom();
+  return true;
+}
+
+bool AssetDownloader::PlaceIncoming(const std::filesystem::path& path,
+                                    const std::optional<std::filesystem::path>& incoming,
+                                    std::string_view bytes) {
+  if (incoming && MoveFileInto(*incoming, path)) {
+    WexaLogger::Log(*this, "about to save to path: " + path.string());
+    return WasSaved(path, bytes.size(), "");
+  }
+  if (incoming) RemoveFile(*incoming);
+  // Written here when the thread could not, or its file could not be moved into place, so that
+  // what is saved, and what is logged when that fails, stay as they are without the thread.
+  return SaveFile(path, bytes);
 }
 
 void AssetDownloader::MakeRoom() {

@@ -53,12 +53,26 @@ class AssetDownloader : public Object {
  private:
   // Saves a picture or an art file, and makes room for it by freeing the oldest.
   bool SaveToCache(const std::filesystem::path& path, std::string_view bytes);
+  // Fetches a file and saves it as SaveToCache does, checked first when `mustBePicture`. The check
+  // and the write run on the transport's thread, and the file moves into place at `path` in the
+  // frame that takes its answer, as it would be written there without the thread.
+  Task<bool> Download(std::string url, std::filesystem::path path, bool mustBePicture);
+  // SaveToCache for the file that the transport's thread wrote, if it could.
+  bool SaveIncoming(const std::filesystem::path& path,
+                    const std::optional<std::filesystem::path>& incoming, std::string_view bytes);
+  // Moves that file into place, or writes `bytes` there when it cannot.
+  bool PlaceIncoming(const std::filesystem::path& path,
+                     const std::optional<std::filesystem::path>& incoming, std::string_view bytes);
+  // Whether there is room to cache a file, leaving enough for the saved game; logged when not.
+  bool MayCache(const std::filesystem::path& path) const;
+  // After a file of `bytes` was written, or was not for `failure`: true when it was.
+  bool WasSaved(const std::filesystem::path& path, uintmax_t bytes, const std::string& failure);
   // Frees the oldest downloads once they take more than their share.
   void MakeRoom();
 
   // What the downloads took when last counted, with every file saved since: never less than what
-  // they take, as nothing but `SaveFile` adds to their folders. Counting them reads every file's
-  // size, and a player's first launch saves some seventy downloads in a row.
+  // they take, as every file saved into their folders is counted by `WasSaved`. Counting them reads
+  // every file's size, and a player's first launch saves some seventy downloads in a row.
   std::optional<uintmax_t> _cacheBytes;
 };
 
