@@ -62,12 +62,13 @@ void AsyncHttpClient::LogFailure(const HttpResponse& response, std::string_view 
 }
 
 Task<std::optional<std::string>> AsyncHttpClient::GetBinary(std::string url) {
-  std::optional<HttpResponse> response = co_await GetFile(std::move(url), {});
+  std::optional<HttpResponse> response = co_await GetBinary(std::move(url), {});
   if (!response) co_return std::nullopt;
   co_return std::move(response->body);
 }
 
-Task<std::optional<HttpResponse>> AsyncHttpClient::GetFile(std::string url, HttpDigester digester) {
+Task<std::optional<HttpResponse>> AsyncHttpClient::GetBinary(std::string url,
+                                                             HttpDigester digester) {
   HttpResponse response = co_await Fetch(
       {.url = url, .maxReplyBytes = kPictureReplyBytes, .digester = std::move(digester)});
   if (response.Ok()) co_return std::move(response);

@@ -51,9 +51,9 @@ class AsyncHttpClient : public Object {
 
   // A picture, or another file of the content server.
   Task<std::optional<std::string>> GetBinary(std::string url);
-  // The same, answered with what `digester` made of it on the transport's thread: nothing when the
-  // exchange failed, which is logged as GetBinary logs it.
-  Task<std::optional<HttpResponse>> GetFile(std::string url, HttpDigester digester);
+  // The same, with what `digester` made of the bytes on the transport's thread in the reply's
+  // `digest`: nothing when the exchange failed, which is logged as above.
+  Task<std::optional<HttpResponse>> GetBinary(std::string url, HttpDigester digester);
   // The bare exchange, for callers that judge the response themselves. It logs nothing. A reply
   // is limited to the size of a JSON reply unless the request says otherwise.
   Task<HttpResponse> Fetch(HttpRequest request);

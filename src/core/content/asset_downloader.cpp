@@ -158,7 +158,7 @@ Task<bool> AssetDownloader::DownloadResource(std::string url) {
 
 Task<bool> AssetDownloader::Download(std::string url, std::filesystem::path path,
                                      bool mustBePicture) {
-  const std::optional<HttpResponse> response = co_await Get<AsyncHttpClient>().GetFile(
+  const std::optional<HttpResponse> response = co_await Get<AsyncHttpClient>().GetBinary(
       url, WriteIncoming(System().options.dataDir / kIncomingFolder, mustBePicture));
   if (!response) co_return false;
   // Every answer that succeeded was digested.
