@@ -73,12 +73,15 @@ struct IncomingFile {
 
 // Checks and writes a download on the transport's thread, which the frame that takes its answer
 // waits for: a first launch saves some seventy downloads, several in a frame, and checking and
-// writing them took a third of the main thread's time in those frames.
-HttpDigester WriteIncoming(std::filesystem::path folder, bool mustBePicture) {
-  return [folder = std::move(folder), mustBePicture](const HttpResponse& reply) -> std::any {
+// writing them took a third of the main thread's time in those frames. Where the device is short
+// of space it writes nothing, so that the room kept for the saved game is never taken, even for a
+// moment; the frame then decides as it would have without the thread.
+HttpDigester WriteIncoming(std::filesystem::path dataDir, bool mustBePicture) {
+  return [dataDir = std::move(dataDir), mustBePicture](const HttpResponse& reply) -> std::any {
     if (!reply.Ok()) return {};
     if (mustBePicture && !IsPicture(reply.body)) return IncomingFile{.isPicture = false};
-    return IncomingFile{.file = WriteTemporaryFile(folder, reply.body)};
+    if (IsShortOfSpace(dataDir)) return IncomingFile{};
+    return IncomingFile{.file = WriteTemporaryFile(dataDir / kIncomingFolder, reply.body)};
   };
 }
 
@@ -159,7 +162,7 @@ Task<bool> AssetDownloader::DownloadResource(std::string url) {
 Task<bool> AssetDownloader::Download(std::string url, std::filesystem::path path,
                                      bool mustBePicture) {
   const std::optional<HttpResponse> response = co_await Get<AsyncHttpClient>().GetBinary(
-      url, WriteIncoming(System().options.dataDir / kIncomingFolder, mustBePicture));
+      url, WriteIncoming(System().options.dataDir, mustBePicture));
   if (!response) co_return false;
   // Every answer that succeeded was digested.
   const auto& incoming = std::any_cast<const IncomingFile&>(response->digest);
