@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <ostream>
 
 #include "core/data/data_manager.h"
@@ -80,6 +81,18 @@ void DefineLevelCommands(Script& script, Harness& harness, std::ostream& out) {
   DefineSetupCommands(script, harness);
   script.Define("level", [&](const Arguments& args) {
     OpenLevel(harness, args.Integer(0), args.Integer(1));
+  });
+  // One line for each game: its id and the shipped levels that a player may open, which the
+  // benches that survey every level read in place of a list of their own.
+  script.Define("levels", [&](const Arguments&) {
+    for (const GameRecord& game : harness.Games()) {
+      const LevelList& levels = game.levels;
+      const int count = levels.Count(harness.System().assets);
+      if (count == 0) continue;
+      // The host never asks for a level below 1, even of a list that begins at 000.json.
+      out << fmt::format("game={} first={} last={}\n", game.id, std::max(levels.first, 1),
+                         levels.first + count - 1);
+    }
   });
   // "ship GAME_ID LEVEL JSON" plays the JSON, the rest of the line, as that level of the game.
   script.Define("ship", [&](const Arguments& args) {
