@@ -8,9 +8,9 @@
 # a software rasteriser: the middle frame by the clock, the pixels filled in windows' worth (the
 # same at any load, so the first to rank by on a shared machine) and update and batching at the
 # 99th percentile. Last, for each game, its three highest levels by each of those.
-# The games run side by side, JOBS at a time (2 by default), each in its own `drive`, and a level
-# takes 3 to 20 seconds of the machine's time; the clock's figures stretch with the load and drift
-# over a long run, so before trusting an order by the clock, look at the top few again in turns
+# The games run side by side, JOBS at a time (2 by default), each in its own `drive`; all 508
+# levels took 42 minutes with JOBS=4 on a shared machine. The clock's figures stretch with the load
+# and drift over a long run, so before trusting an order by the clock, look at the top few in turns
 # (`JOBS=1 bench/busiest.sh 6:27,42,45 6:27,42,45`), then played to a win beside bare SDL as
 # `figures.drive` plays them (`bench/whole.sh` with the same lines).
 set -euo pipefail
