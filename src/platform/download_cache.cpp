@@ -3,7 +3,7 @@
 namespace mm {
 
 void FreeDownloads(const std::filesystem::path& dataDir) {
-  for (const char* folder : {kImagesFolder, kResourcesFolder, kUncachedFolder}) {
+  for (const char* folder : {kImagesFolder, kResourcesFolder, kUncachedFolder, kIncomingFolder}) {
     std::error_code ignored;
     std::filesystem::remove_all(dataDir / folder, ignored);
   }

@@ -11,6 +11,9 @@ inline constexpr char kImagesFolder[] = "images";
 inline constexpr char kResourcesFolder[] = "Resources";
 // A sprite is a file, so a picture that is not to be cached still needs one until the next start.
 inline constexpr char kUncachedFolder[] = "uncached_images";
+// Where the downloads under way are written off the main thread. It is no folder of the cache, so a
+// file there is neither counted nor found before its answer is handed back and moves it into place.
+inline constexpr char kIncomingFolder[] = "incoming";
 
 // The room on the disk that downloads leave: enough for many commits of the saved game and of the
 // stand-in's database.

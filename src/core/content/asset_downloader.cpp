@@ -25,9 +25,6 @@ namespace mm {
 namespace {
 
 constexpr char kBundlesFolder[] = "Bundles";
-// Where the transport's thread writes the downloads under way. It is no folder of the cache, so a
-// file there is neither counted nor found before its answer is handed back and moves it into place.
-constexpr char kIncomingFolder[] = "incoming";
 
 constexpr size_t kLongestExtension = 4;
 
@@ -73,14 +70,18 @@ struct IncomingFile {
 
 // Checks and writes a download on the transport's thread, which the frame that takes its answer
 // waits for: a first launch saves some seventy downloads, several in a frame, and checking and
-// writing them took a third of the main thread's time in those frames. Where the device is short
-// of space it writes nothing, so that the room kept for the saved game is never taken, even for a
-// moment; the frame then decides as it would have without the thread.
-HttpDigester WriteIncoming(std::filesystem::path dataDir, bool mustBePicture) {
-  return [dataDir = std::move(dataDir), mustBePicture](const HttpResponse& reply) -> std::any {
+// writing them took a third of the main thread's time in those frames. It writes nothing where the
+// saved game's last commit had failed when the download was asked for, or where the file would
+// take the device below the room kept for the saved game: the frame then decides as it would have
+// without the thread.
+HttpDigester WriteIncoming(std::filesystem::path dataDir, bool mustBePicture, bool mayWrite) {
+  return [dataDir = std::move(dataDir), mustBePicture,
+          mayWrite](const HttpResponse& reply) -> std::any {
     if (!reply.Ok()) return {};
     if (mustBePicture && !IsPicture(reply.body)) return IncomingFile{.isPicture = false};
-    if (IsShortOfSpace(dataDir)) return IncomingFile{};
+    if (!mayWrite || IsShortOfSpace(dataDir, kRoomLeftByDownloads + reply.body.size())) {
+      return IncomingFile{};
+    }
     return IncomingFile{.file = WriteTemporaryFile(dataDir / kIncomingFolder, reply.body)};
   };
 }
@@ -162,7 +163,7 @@ Task<bool> AssetDownloader::DownloadResource(std::string url) {
 Task<bool> AssetDownloader::Download(std::string url, std::filesystem::path path,
                                      bool mustBePicture) {
   const std::optional<HttpResponse> response = co_await Get<AsyncHttpClient>().GetBinary(
-      url, WriteIncoming(System().options.dataDir, mustBePicture));
+      url, WriteIncoming(System().options.dataDir, mustBePicture, Prefs().CommitError().empty()));
   if (!response) co_return false;
   // Every answer that succeeded was digested.
   const auto& incoming = std::any_cast<const IncomingFile&>(response->digest);
