@@ -2,7 +2,11 @@
 
 #include <vector>
 
+#include "cards/decks/deck_manager.h"
+#include "cards/progression/progression_manager.h"
+#include "cards/tiers/card_manager.h"
 #include "core/analytics/event_records.h"
+#include "core/analytics/events_manager.h"
 #include "core/data/flow_keys.h"
 #include "core/settings/bundle_list.h"
 #include "core/settings/card.h"
@@ -12,6 +16,8 @@
 #include "core/settings/party_bundle.h"
 #include "core/settings/progression_level.h"
 #include "hosting/records/levels_system.h"
+#include "meta/parties/fans/party_fans_manager.h"
+#include "shop/ads/ads_manager.h"
 #include "shop/ads/ads_segment.h"
 
 namespace mm {
@@ -21,14 +27,14 @@ namespace {
 // asks for, since a record read as another type is read again.
 constexpr StoredRecordReader kRecords[] = {
     ReadAheadAs<LevelsSystem>(flow_keys::kLevelsSystem),
-    ReadAheadAs<ProgressionSystemDto>("current_progression_system"),
+    ReadAheadAs<ProgressionSystemDto>(ProgressionManager::kStorageKey),
     ReadAheadAs<std::vector<Game>>(flow_keys::kUserGames),
-    ReadAheadAs<UserDecksDto>("current_user_decks"),
+    ReadAheadAs<UserDecksDto>(DeckManager::kStorageKey),
     ReadAheadAs<std::vector<PartyBundle>>(BundleList::kKey),
-    ReadAheadAs<std::vector<PartyLeader>>("party_leaders"),
-    ReadAheadAs<std::vector<Events>>("events"),
-    ReadAheadAs<std::vector<AdsSegmentDto>>("current_ads_segment_data"),
-    ReadAheadAs<UserCardsDto>("current_user_cards"),
+    ReadAheadAs<std::vector<PartyLeader>>(PartyFansManager::kLeadersKey),
+    ReadAheadAs<std::vector<Events>>(WexaAnalyticsEventsManager::kQueueKey),
+    ReadAheadAs<std::vector<AdsSegmentDto>>(AdsManager::kStorageKey),
+    ReadAheadAs<UserCardsDto>(CardManager::kStorageKey),
     ReadAheadAs<std::vector<int>>(flow_keys::kAvailableGames),
 };
 

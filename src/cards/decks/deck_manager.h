@@ -18,6 +18,9 @@ using UserDeckStorage = IDataStorage<UserDecksDto>;
 // fetches the art of those that do not ship with the app.
 class DeckManager : public IDeckManager {
  public:
+  // Where the player's decks is stored.
+  static constexpr char kStorageKey[] = "current_user_decks";
+
   explicit DeckManager(IWexaAnalytics& analytics) : _analytics(analytics) {}
 
   const std::vector<CustomDeck>& UserDeckList() const { return _currentUserDecks.DecksList; }
@@ -46,7 +49,7 @@ class DeckManager : public IDeckManager {
   void HandleCheckDeckUnlockOnLevelUp(int level, int progress);
 
   IWexaAnalytics& _analytics;
-  UserDeckStorage _UserDecksStorage{*this, "current_user_decks"};
+  UserDeckStorage _UserDecksStorage{*this, kStorageKey};
   UserDecks _currentUserDecks;
 };
 

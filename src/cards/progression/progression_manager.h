@@ -19,6 +19,9 @@ using ProgressionSystemStorage = IDataStorage<ProgressionSystemDto>;
 // Turns disco balls into player levels, and remembers which features they have opened.
 class ProgressionManager : public IFeatureProgress, public IDataSwitchable<const Userdata*> {
  public:
+  // Where the progression system is stored.
+  static constexpr char kStorageKey[] = "current_progression_system";
+
   explicit ProgressionManager(IWexaAnalytics& analytics) : _analytics(analytics) {}
 
   const std::vector<ProgressionLevel>& ProgressionTable() const {
@@ -59,7 +62,7 @@ class ProgressionManager : public IFeatureProgress, public IDataSwitchable<const
   void ApplyFeature(FEATURES feature);
 
   IWexaAnalytics& _analytics;
-  ProgressionSystemStorage _progressionSystemStorage{*this, "current_progression_system"};
+  ProgressionSystemStorage _progressionSystemStorage{*this, kStorageKey};
   ProgressionSystem _currentProgression;
 };
 

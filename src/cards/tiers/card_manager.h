@@ -25,6 +25,9 @@ using UserCardsStorage = IDataStorage<UserCardsDto>;
 class CardManager : public ICardStock,
                     public IDataSwitchable<const std::vector<UserCardsAmountDto>&> {
  public:
+  // Where the player's cards are stored.
+  static constexpr char kStorageKey[] = "current_user_cards";
+
   const std::vector<Card>& UserCards() const override { return _currentUserCards.userCards; }
   std::optional<Card> GetCardByType(int type) const override;
   // The tier's row in the settings.
@@ -83,7 +86,7 @@ class CardManager : public ICardStock,
   void AddPackToUserDeck(const Pack& pack, bool replaceRegulars);
   void AddToUserDeck(const std::vector<int>& types);
 
-  UserCardsStorage _userCardsStorage{*this, "current_user_cards"};
+  UserCardsStorage _userCardsStorage{*this, kStorageKey};
   mm::UserCards _currentUserCards;
   Ref<CardTimer> _cardTimer;
   Ref<CardsOnboarding> _cardsOnboarding;

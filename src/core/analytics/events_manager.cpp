@@ -13,11 +13,6 @@
 #include "platform/platform.h"
 
 namespace mm {
-namespace {
-
-constexpr char kQueueKey[] = "events";
-
-}  // namespace
 
 void WexaAnalyticsEventsManager::OnCreate() {
   for (Events& event : LoadJsonOr<std::vector<Events>>(*this, kQueueKey)) {

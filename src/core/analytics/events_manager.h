@@ -13,6 +13,9 @@ namespace mm {
 // retry timer: what could not be delivered goes with the next send.
 class WexaAnalyticsEventsManager : public IWexaAnalytics {
  public:
+  // Where the queue of events not yet sent is stored.
+  static constexpr char kQueueKey[] = "events";
+
   void tokenToSend(std::string token) override { _tokenToSend = std::move(token); }
   void AddAuthEventToStack(const PartyPrefabData& partyPrefabData) override;
   void AddEventToStack(int eventType, std::optional<std::string> eventInfo, bool toSend) override;

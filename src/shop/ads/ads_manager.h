@@ -24,6 +24,9 @@ using AdsRewardedServiceStorage = IDataStorage<RewardedAdServices>;
 // Builds the ad services from the player's segments, pays completed ads and reports impressions.
 class AdsManager : public IAdsManager {
  public:
+  // Where the ads' segment is stored.
+  static constexpr char kStorageKey[] = "current_ads_segment_data";
+
   void ShowBannerAd() override;
   void DestroyBannerAd() override;
   void ShowInterstitialAd() override { InterstitialAdReadyToShow.Raise(); }
@@ -60,7 +63,7 @@ class AdsManager : public IAdsManager {
   void AddShopReward(const RewardedAdService& service);
   void SendTransaction(const RewardedAdService& service, CURRENCY_TYPE currency);
 
-  AdsSegmentStorage _adsSegmentStorage{*this, "current_ads_segment_data"};
+  AdsSegmentStorage _adsSegmentStorage{*this, kStorageKey};
   AdsRewardedServiceStorage _adsRewardedServiceStorage{*this, "current_rewarded_ad_services_data"};
   Ref<AdsSegmentSettings> _adsSegmentSettings;
   Ref<IronSourceManager> _ironSourceManager;

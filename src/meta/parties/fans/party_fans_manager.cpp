@@ -12,7 +12,6 @@ namespace {
 
 constexpr char kPartiesKey[] = "fan_parties";
 constexpr char kTimersKey[] = "fan_timers";
-constexpr char kLeadersKey[] = "party_leaders";
 constexpr char kClickerKey[] = "fan_clicker_id";
 constexpr char kOnboardingKey[] = "fans_onboarding";
 constexpr int kOnboardingNotStarted = -1;

@@ -13,6 +13,9 @@ namespace mm {
 // are stored dates, and a party catches up with them whenever it is updated.
 class PartyFansManager : public Object {
  public:
+  // Where the parties' leaders are stored.
+  static constexpr char kLeadersKey[] = "party_leaders";
+
   // Updates and stores the party, making it first if the player has reached its scene.
   std::optional<FansParty> GetFansPartyDataById(int scene_id);
   std::optional<FansParty> OpenNewParty(int sceneID);
