@@ -12,6 +12,16 @@ Vec2 Direction(float degrees) {
 
 float AngleOf(Vec2 direction) { return glm::degrees(std::atan2(direction.y, direction.x)); }
 
+float Rect::Area() const {
+  const Vec2 size = glm::max(Size(), Vec2(0));
+  return size.x * size.y;
+}
+
+bool Rect::Contains(const Rect& inner) const {
+  return inner.min.x >= min.x && inner.min.y >= min.y && inner.max.x <= max.x &&
+         inner.max.y <= max.y;
+}
+
 bool Rect::Contains(Vec2 point) const {
   return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
 }

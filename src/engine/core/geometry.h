@@ -40,8 +40,15 @@ struct Rect {
   // The point at a fraction of each side: (0, 0) is `min`, (1, 1) is `max`.
   Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
   Rect Grown(float margin) const { return {min - margin, max + margin}; }
+  // Nothing for a rectangle turned inside out.
+  float Area() const;
   bool Contains(Vec2 point) const;
+  bool Contains(const Rect& inner) const;
   bool Overlaps(const Rect& other) const;
+  // Turned inside out where the two do not overlap.
+  Rect Intersection(const Rect& other) const {
+    return {glm::max(min, other.min), glm::min(max, other.max)};
+  }
 };
 
 // The area of the triangle's part that lies inside the rectangle, whichever way its corners run.
@@ -58,6 +65,8 @@ struct Transform {
             xAxis * inner.yAxis.x + yAxis * inner.yAxis.y, Apply(inner.origin)};
   }
   float Determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
+  // Whether it maps an upright rectangle to an upright rectangle, unturned and unsheared.
+  bool IsUpright() const { return xAxis.y == 0 && yAxis.x == 0; }
   // The inverse; a collapsed map (scale 0) inverts to its translation alone.
   Transform Inverse() const;
   Rect Bounds(const Rect& rect) const;

@@ -228,8 +228,8 @@ int DrawList::AddClip(const DrawItem& item, float cornerRadius) {
   if (item.transform.Determinant() < 0) std::ranges::reverse(shape.corners);
   // A rounded corner cuts off less than this part of its radius from each side.
   constexpr float kCornerBite = 0.3f;
-  const bool upright = item.transform.xAxis.y == 0 && item.transform.yAxis.x == 0;
-  if (upright) shape.inside = item.transform.Bounds(item.rect.Grown(-radius * kCornerBite));
+  if (item.transform.IsUpright())
+    shape.inside = item.transform.Bounds(item.rect.Grown(-radius * kCornerBite));
   shape.outer = item.clip;
   _clips.push_back(std::move(shape));
   return _clips.size() - 1;

@@ -5,14 +5,6 @@
 #include "engine/draw/image.h"
 
 namespace mm {
-namespace {
-
-bool IsUpright(const Transform& transform) {
-  return transform.xAxis.y == 0 && transform.yAxis.x == 0;
-}
-
-}  // namespace
-
 void OpaqueCovers::Add(Image& picture) {
   if (std::ranges::find(_pictures, &picture) == _pictures.end()) _pictures.emplace_back(picture);
 }
@@ -32,7 +24,7 @@ void OpaqueCovers::Find(const DrawList& list) {
     const DrawItem& item = items[i];
     const auto shown = std::ranges::lower_bound(_shown, item.node);
     if (shown == _shown.end() || *shown != item.node) continue;
-    if (item.tint.a < 1 || item.clip >= 0 || !IsUpright(item.transform)) continue;
+    if (item.tint.a < 1 || item.clip >= 0 || !item.transform.IsUpright()) continue;
     const std::optional<Rect> middle = static_cast<const Image*>(*shown)->SlicedMiddle(item.rect);
     if (middle) _found.push_back({i, item.transform.Bounds(*middle)});
   }

@@ -20,20 +20,6 @@ constexpr float kCornerSlack = 0.01f, kShareSlack = 0.0001f;
 // pieces: below that, the pieces' corners and edges cost about what the pixels left out save.
 constexpr float kHoleWorthCutting = 1.f / 16;
 
-float Area(const Rect& rect) {
-  const Vec2 size = glm::max(rect.Size(), Vec2(0));
-  return size.x * size.y;
-}
-
-Rect Overlap(const Rect& a, const Rect& b) {
-  return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
-}
-
-bool Encloses(const Rect& outer, const Rect& inner) {
-  return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
-         inner.max.y <= outer.max.y;
-}
-
 // The larger difference of the two coordinates.
 float Gap(Vec2 a, Vec2 b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
 
@@ -151,7 +137,7 @@ bool Painter::IsCovered() const {
   if (_coversOver.empty()) return false;
   const Rect bounds = ShapeBounds();
   return std::ranges::any_of(_coversOver, [&](const Cover& cover) {
-    return Encloses(cover.hidden.Grown(-kCornerSlack), bounds);
+    return cover.hidden.Grown(-kCornerSlack).Contains(bounds);
   });
 }
 
@@ -161,8 +147,8 @@ std::optional<Rect> Painter::HoleWorthCutting() const {
   if (_coversOver.empty() || !IsUprightRectangle()) return {};
   const Rect bounds = ShapeBounds();
   for (const Cover& cover : _coversOver) {
-    const Rect hole = Overlap(bounds, cover.hidden.Grown(-kCornerSlack));
-    if (Area(hole) >= kHoleWorthCutting * Area(_canvas)) return hole;
+    const Rect hole = bounds.Intersection(cover.hidden.Grown(-kCornerSlack));
+    if (hole.Area() >= kHoleWorthCutting * _canvas.Area()) return hole;
   }
   return {};
 }
