@@ -267,15 +267,8 @@ void MeasureLaunch(Harness& harness, std::ostream& out, LaunchEnd end) {
     if (end == LaunchEnd::ChatShown ? firsts.chatShown : firsts.homeShown) {
       meter.NoteScreenShown(screen.frameField);
     }
-    switch (end) {
-      case LaunchEnd::Playable:
-        return marks.IsPlayable();
-      case LaunchEnd::HomeShown:
-        return marks.HasShownHome();
-      case LaunchEnd::ChatShown:
-        return marks.HasShownChat();
-    }
-    return false;
+    if (end == LaunchEnd::Playable) return marks.IsPlayable();
+    return end == LaunchEnd::ChatShown ? marks.HasShownChat() : marks.HasShownHome();
   };
   if (!harness.WaitFor(isReached)) {
     throw DriveError(end == LaunchEnd::Playable
