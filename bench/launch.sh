@@ -36,8 +36,9 @@ for which in "${builds[@]}"; do
   printf 'start\njourney 1\n' | "$(build_of "$which")/drive" --data-dir "$work/$which.one_level" >/dev/null
 done
 
-# Exec is timed from the moment that the shell execs, to the microsecond.
-bare() { EXEC_AT=$EPOCHREALTIME "$build/bare_window" | sed -n 's/^exec_ms=//p'; }
+# Exec is timed from the moment that the shell execs, to the microsecond. Bare SDL runs under the
+# same `timeout` as the game, so that each pays the wrapper's exec.
+bare() { EXEC_AT=$EPOCHREALTIME timeout 60 "$build/bare_window" | sed -n 's/^exec_ms=//p'; }
 # An older game cannot write its launch's times.
 writes_launch_times() { grep -q -a MERRYMAZE_LAUNCH_TIMES "$(build_of "$1")/merrymaze"; }
 
