@@ -1,14 +1,17 @@
 #include <chrono>
+#include <functional>
 #include <future>
 #include <thread>
 
 #include "core/backend/async_http_client.h"
 #include "core/backend/rest_client.h"
 #include "core/content/asset_downloader.h"
+#include "core/settings/party_bundle.h"
 #include "engine/pictures/bitmap.h"
 #include "platform/digest.h"
 #include "platform/files.h"
 #include "platform/transports.h"
+#include "platform/zip_archive.h"
 #include "tests/core/core_test.h"
 
 namespace mm {
@@ -174,42 +177,72 @@ TEST_F(Downloader, TheCacheStaysBoundedAsTheRunFillsIt) {
 
 // The transport's thread checks and writes a download while the frame that sent it runs on, yet the
 // file is found only from the frame that takes its answer, as it would be without the thread: when
-// the thread is ahead, when the frame waits for it, and when its file is lost on the way.
+// the thread is ahead, when the frame waits for it, and when its file is lost on the way; for an
+// art file and for a party's bundle.
 TEST_F(Downloader, ADownloadIsInPlaceFromTheFrameThatTakesItsAnswerAtAnyLoad) {
   enum class Thread { kAhead, kBehind, kLosesItsFile };
+  const HttpResponse bundle{.status = 200, .body = WriteZip({{"data/version", "7"}})};
   StartHub();
   const auto thread = std::make_shared<JobThread>();
-  harness->System().transport = std::make_unique<ThreadedTransport>(
-      [](HttpRequest) -> ThreadedTransport::Answer {
-        return [] {
-          std::this_thread::sleep_for(std::chrono::milliseconds(20));
-          return kPicture;
-        };
-      },
-      thread);
+  // The rest, such as the analytics' event of a bundle's download, is answered as before.
+  auto routes = std::make_unique<RoutingTransport>(std::move(harness->System().transport));
+  routes->Route("http://x/probe/",
+                std::make_unique<ThreadedTransport>(
+                    [&](HttpRequest request) -> ThreadedTransport::Answer {
+                      return [&, isBundle = request.url.ends_with(".zip")] {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                        return isBundle ? bundle : kPicture;
+                      };
+                    },
+                    thread));
+  harness->System().transport = std::move(routes);
   const auto incoming = [&] {
     std::error_code missing;
     const std::filesystem::directory_iterator files(options.dataDir / "incoming", missing);
     return std::distance(begin(files), end(files));
   };
   auto& downloader = Get<AssetDownloader>();
+  constexpr int kParty = 1000;
+  // What each kind of download saves, and where it is found: parties of numbers that no bundle of
+  // the start has.
+  struct Kind {
+    std::function<Task<bool>(const std::string& url, int number)> start;
+    std::function<std::string(const std::string& url, int number)> place;
+    const HttpResponse& answer;
+  };
+  const Kind kinds[] = {
+      {[&](const std::string& url, int) { return downloader.DownloadResource(url + ".png"); },
+       [&](const std::string& url, int) { return downloader.GetAssetFromResources(url + ".png"); },
+       kPicture},
+      {[&](const std::string& url, int number) {
+         return downloader.GetAssetBundle(url + ".zip", PartyBundleName(kParty + number),
+                                          kParty + number);
+       },
+       [&](const std::string&, int number) {
+         const auto path = downloader.GetBundlePath(kParty + number);
+         return FileExists(path) ? path.string() : "";
+       },
+       bundle},
+  };
   int number = 0;
-  for (const Thread case_ : {Thread::kAhead, Thread::kBehind, Thread::kLosesItsFile}) {
-    const std::string url = "http://x/probe/" + std::to_string(++number) + ".png";
-    Task<bool> saved = downloader.DownloadResource(url);
-    if (case_ != Thread::kBehind) {
-      std::promise<void> idle;
-      thread->Give([&] { idle.set_value(); });
-      idle.get_future().wait();
-      EXPECT_EQ(incoming(), 1) << number;
+  for (const Kind& kind : kinds) {
+    for (const Thread case_ : {Thread::kAhead, Thread::kBehind, Thread::kLosesItsFile}) {
+      const std::string url = "http://x/probe/" + std::to_string(++number);
+      Task<bool> saved = kind.start(url, number);
+      if (case_ != Thread::kBehind) {
+        std::promise<void> idle;
+        thread->Give([&] { idle.set_value(); });
+        idle.get_future().wait();
+        EXPECT_EQ(incoming(), 1) << number;
+      }
+      if (case_ == Thread::kLosesItsFile) std::filesystem::remove_all(options.dataDir / "incoming");
+      EXPECT_EQ(kind.place(url, number), "") << number;
+      harness->Step();
+      ASSERT_TRUE(saved.await_ready()) << number;
+      EXPECT_TRUE(saved.await_resume()) << number;
+      EXPECT_EQ(ReadFile(kind.place(url, number)), kind.answer.body) << number;
+      EXPECT_EQ(incoming(), 0) << number;
     }
-    if (case_ == Thread::kLosesItsFile) std::filesystem::remove_all(options.dataDir / "incoming");
-    EXPECT_FALSE(downloader.CheckForAsset(url)) << number;
-    harness->Step();
-    ASSERT_TRUE(saved.await_ready()) << number;
-    EXPECT_TRUE(saved.await_resume()) << number;
-    EXPECT_EQ(ReadFile(downloader.GetAssetFromResources(url)), kPicture.body) << number;
-    EXPECT_EQ(incoming(), 0) << number;
   }
   EXPECT_EQ(errors, "");
 }

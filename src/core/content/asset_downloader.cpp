@@ -5,6 +5,7 @@
 #include <any>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 #include "core/analytics/wexa_analytics.h"
 #include "core/backend/async_http_client.h"
@@ -61,29 +62,38 @@ std::string WithBackslashes(const std::filesystem::path& path) {
 // Nothing when `done`, else why not, as errno says.
 std::string FailureUnless(bool done) { return done ? "" : std::strerror(errno); }
 
+// Whether a download's bytes are of the kind asked for; nothing when any will do.
+using DownloadCheck = std::function<bool(std::string_view bytes)>;
+
 // A download as the transport's thread left it: checked, and written whole to the incoming folder
 // unless that failed.
 struct IncomingFile {
-  bool isPicture = true;
+  bool isOfItsKind = true;
   std::optional<std::filesystem::path> file;
 };
 
 // Checks and writes a download on the transport's thread, which the frame that takes its answer
-// waits for: a first launch saves some seventy downloads, several in a frame, and checking and
-// writing them took a third of the main thread's time in those frames. It writes nothing where the
-// saved game's last commit had failed when the download was asked for, or where the file would
-// take the device below the room kept for the saved game: the frame then decides as it would have
-// without the thread.
-HttpDigester WriteIncoming(std::filesystem::path dataDir, bool mustBePicture, bool mayWrite) {
-  return [dataDir = std::move(dataDir), mustBePicture,
+// waits for: a first launch saves some eighty art files and thirteen bundles, several in a frame,
+// and checking and writing them took a third of the main thread's time in those frames. It writes
+// nothing where the saved game's last commit had failed when the download was asked for, or where
+// the file would take the device below the room kept for the saved game: the frame then decides as
+// it would have without the thread.
+HttpDigester WriteIncoming(std::filesystem::path dataDir, DownloadCheck isOfItsKind,
+                           bool mayWrite) {
+  return [dataDir = std::move(dataDir), isOfItsKind = std::move(isOfItsKind),
           mayWrite](const HttpResponse& reply) -> std::any {
     if (!reply.Ok()) return {};
-    if (mustBePicture && !IsPicture(reply.body)) return IncomingFile{.isPicture = false};
+    if (isOfItsKind && !isOfItsKind(reply.body)) return IncomingFile{.isOfItsKind = false};
     if (!mayWrite || IsShortOfSpace(dataDir, kRoomLeftByDownloads + reply.body.size())) {
       return IncomingFile{};
     }
     return IncomingFile{.file = WriteTemporaryFile(dataDir / kIncomingFolder, reply.body)};
   };
+}
+
+// Every answer that succeeded was digested.
+const IncomingFile& IncomingOf(const HttpResponse& response) {
+  return std::any_cast<const IncomingFile&>(response.digest);
 }
 
 }  // namespace
@@ -163,11 +173,11 @@ Task<bool> AssetDownloader::DownloadResource(std::string url) {
 Task<bool> AssetDownloader::Download(std::string url, std::filesystem::path path,
                                      bool mustBePicture) {
   const std::optional<HttpResponse> response = co_await Get<AsyncHttpClient>().GetBinary(
-      url, WriteIncoming(System().options.dataDir, mustBePicture, Prefs().CommitError().empty()));
+      url, WriteIncoming(System().options.dataDir, mustBePicture ? IsPicture : DownloadCheck{},
+                         Prefs().CommitError().empty()));
   if (!response) co_return false;
-  // Every answer that succeeded was digested.
-  const auto& incoming = std::any_cast<const IncomingFile&>(response->digest);
-  if (!incoming.isPicture) {
+  const IncomingFile& incoming = IncomingOf(*response);
+  if (!incoming.isOfItsKind) {
     WexaLogger::LogError(*this, "Failed: not a picture at url: " + url);
     co_return false;
   }
@@ -185,16 +195,23 @@ std::string AssetDownloader::GetAssetFromResources(std::string_view url, bool fu
 
 Task<bool> AssetDownloader::GetAssetBundle(std::string url, std::string name, int party_id) {
   const DateTime startTime = Clock().Now();
-  const HttpResponse response =
-      co_await Get<AsyncHttpClient>().Fetch({.url = url, .maxReplyBytes = kBundleReplyBytes});
+  const auto isBundle = [isPlainName = IsPlainFileName(name)](std::string_view bytes) {
+    return isPlainName && ReadZip(bytes).has_value();
+  };
+  const HttpResponse response = co_await Get<AsyncHttpClient>().Fetch(
+      {.url = url,
+       .maxReplyBytes = kBundleReplyBytes,
+       .digester =
+           WriteIncoming(System().options.dataDir, isBundle, Prefs().CommitError().empty())});
 
   bool stored = false;
   if (!response.Ok()) {
     Get<AsyncHttpClient>().LogFailure(response, response.ErrorText());
-  } else if (!IsPlainFileName(name) || !ReadZip(response.body)) {
+  } else if (const IncomingFile& incoming = IncomingOf(response); !incoming.isOfItsKind) {
     WexaLogger::LogError(*this, "Failed: not a bundle at url: " + url);
   } else {
-    stored = SaveFile(System().options.dataDir / kBundlesFolder / name, response.body);
+    stored = PlaceIncoming(System().options.dataDir / kBundlesFolder / name, incoming.file,
+                           response.body);
   }
   if (stored) Get<SettingsManager>().SetSuccessfulBundleDownload(party_id);
   Get<IWexaAnalytics>().AddDownloadEventToStack(party_id, url, stored, startTime);

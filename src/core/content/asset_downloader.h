@@ -36,7 +36,8 @@ class AssetDownloader : public Object {
   std::optional<std::filesystem::path> GetResourcePath(std::string_view url,
                                                        bool full_path = true) const;
 
-  // True when the bundle was stored.
+  // True when the bundle was stored. It is checked and written as a downloaded file is, on the
+  // transport's thread, and moves into place in the frame that takes its answer.
   Task<bool> GetAssetBundle(std::string url, std::string name, int party_id);
   // Starts the download of a bundle that is missing.
   bool CheckForBundle(int bundle_id);
@@ -60,7 +61,8 @@ class AssetDownloader : public Object {
   // SaveToCache for the file that the transport's thread wrote, if it could.
   bool SaveIncoming(const std::filesystem::path& path,
                     const std::optional<std::filesystem::path>& incoming, std::string_view bytes);
-  // Moves that file into place, or writes `bytes` there when it cannot.
+  // SaveFile for the file that the transport's thread wrote: moves it into place, or writes `bytes`
+  // there when it cannot.
   bool PlaceIncoming(const std::filesystem::path& path,
                      const std::optional<std::filesystem::path>& incoming, std::string_view bytes);
   // Whether there is room to cache a file, leaving enough for the saved game; logged when not.
