@@ -121,6 +121,9 @@ std::optional<fs::path> WriteTemporaryFile(const fs::path& folder, std::string_v
 }
 
 bool MoveFileInto(const fs::path& file, const fs::path& path) {
+  // The folders are looked for only when the rename finds one missing, as they nearly always exist.
+  if (std::rename(file.c_str(), path.c_str()) == 0) return true;
+  if (errno != ENOENT) return false;
   std::error_code error;
   fs::create_directories(path.parent_path(), error);
   return std::rename(file.c_str(), path.c_str()) == 0;

@@ -33,6 +33,22 @@ TEST(Files, TheOldestFilesMakeRoom) {
   EXPECT_EQ(FolderBytes(both), 0u);
 }
 
+// Into a folder that exists, over a file there, into folders that are missing; and not when the
+// file is gone.
+TEST(Files, AFileMovesIntoPlace) {
+  const TempFolder folder;
+  WriteFileAtomically(folder / "kept/over", "old");
+  for (const char* place : {"kept/new", "kept/over", "missing/too/new"}) {
+    const auto file = WriteTemporaryFile(folder / "incoming", place);
+    ASSERT_TRUE(file) << place;
+    EXPECT_TRUE(MoveFileInto(*file, folder / place)) << place;
+    EXPECT_EQ(ReadFile(folder / place), place);
+    EXPECT_FALSE(FileExists(*file)) << place;
+  }
+  EXPECT_FALSE(MoveFileInto(folder / "incoming/gone", folder / "kept/gone"));
+  EXPECT_FALSE(FileExists(folder / "kept/gone"));
+}
+
 TEST(AssetStore, LayersBundlesOverShippedFiles) {
   const TempFolder folder;
   WriteFileAtomically(folder / "assets/pictures/a.svg", "shipped");

@@ -287,6 +287,9 @@ bool AssetDownloader::PlaceIncoming(const std::filesystem::path& path,
 }
 
 void AssetDownloader::MakeRoom() {
+  // Most saves leave the count within the share: naming the folders for each of them took a tenth
+  // of a download's answer.
+  if (_cacheBytes && *_cacheBytes <= kCacheBytes) return;
   const std::filesystem::path& data = System().options.dataDir;
   const std::vector<std::filesystem::path> folders = {data / kImagesFolder, data / kResourcesFolder,
                                                       data / kUncachedFolder};
