@@ -318,8 +318,9 @@ TEST_F(Drawing, AReadBackIsServedFromTheFrameDrawnForTheWindow) {
   drawing.RehearseFrame();
   ASSERT_TRUE(pixels.IsResolved());
   EXPECT_FALSE(drawing.AwaitsFrame());
-  EXPECT_EQ(pixels.await_resume().size, Vec2i(20, 10));
-  EXPECT_TRUE(isRed(pixels.await_resume()));
+  const Bitmap read = pixels.await_resume();
+  EXPECT_EQ(read.size, Vec2i(20, 10));
+  EXPECT_TRUE(isRed(read));
 }
 
 // A figure of whole frames stands on what the renderer did: a frame counts as whole only when it
