@@ -17,6 +17,11 @@ struct Worker : Node {
     throw std::runtime_error("broken");
   }
   Task<> NoteResult(Task<int> task) { journal.push_back(std::to_string(co_await task)); }
+  // Awaits one value twice, which only the first await gets.
+  Task<> NoteTwice(Pending<std::string> pending) {
+    journal.push_back(co_await pending);
+    journal.push_back(co_await pending);
+  }
   Task<> Outer(Wait wait) {
     co_await NoteAfter(wait, "inner");
     journal.push_back("outer");
@@ -68,6 +73,18 @@ TEST_F(Tasks, AnErrorEndsItsTaskAndItsWaiterAndIsReportedOnce) {
   worker.NoteAfter(WaitFrames(2), "bystander");
   Run(1);
   EXPECT_EQ(worker.journal, Journal{"bystander"});
+  expectedFaults = 1;
+}
+
+// A second await would otherwise go on with whatever the first one's move left behind.
+TEST_F(Tasks, ASecondAwaitOfAPendingValueIsAnErrorRatherThanAnEmptyValue) {
+  const Pending<std::string> reply;
+  const Task<> task = worker.NoteTwice(reply);
+  Run(1);
+  reply.Resolve(std::string(64, 'r'));
+  Run(1);
+  EXPECT_FALSE(task.IsRunning());
+  EXPECT_EQ(worker.journal, Journal{std::string(64, 'r')});
   expectedFaults = 1;
 }
 

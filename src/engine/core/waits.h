@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/core/cancellation.h"
@@ -44,22 +46,31 @@ Wait WaitUntil(std::function<bool()> condition, OptionalCancellation cancellatio
 
 // Turns a callback into a wait: hand out a copy, then `T value = co_await pending;`. The value is
 // moved to the one that awaits it, so a Pending is awaited once: a copy of a download's reply
-// took a tenth of the main thread's time while a first launch fetched its pictures.
+// took a tenth of the main thread's time while a first launch fetched its pictures. A second await
+// would find only what the move left, so it ends its task with an error instead.
 template <class T>
 class Pending {
  public:
-  void Resolve(T value) const { *_value = std::move(value); }
-  bool IsResolved() const { return _value->has_value(); }
+  void Resolve(T value) const { _state->value = std::move(value); }
+  bool IsResolved() const { return _state->value.has_value(); }
 
   bool await_ready() const { return IsResolved(); }
   template <class Promise>
   void await_suspend(std::coroutine_handle<Promise> frame) const {
-    WaitUntil([value = _value] { return value->has_value(); }).await_suspend(frame);
+    WaitUntil([state = _state] { return state->value.has_value(); }).await_suspend(frame);
   }
-  T await_resume() const { return std::move(**_value); }
+  T await_resume() const {
+    if (std::exchange(_state->isTaken, true))
+      throw std::logic_error("A pending value was awaited a second time");
+    return std::move(*_state->value);
+  }
 
  private:
-  std::shared_ptr<std::optional<T>> _value = std::make_shared<std::optional<T>>();
+  struct State {
+    std::optional<T> value;
+    bool isTaken = false;
+  };
+  std::shared_ptr<State> _state = std::make_shared<State>();
 };
 
 }  // namespace mm
