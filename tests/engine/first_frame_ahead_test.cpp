@@ -19,6 +19,9 @@ namespace {
 
 constexpr char kFloor[] = "home/dance_floor";
 constexpr float kFrameSeconds = 1.f / 60;
+constexpr char kScreen[] = "Floor";
+// Longer than a worker takes to read a list and find its pictures, on a busy machine too.
+constexpr auto kFindingTime = std::chrono::milliseconds(200);
 
 // Runs of the engine alone, one after another on one data folder, each drawing into a window
 // that nobody sees.
@@ -63,6 +66,33 @@ class FirstFrameAhead : public testing::Test {
   }
 
   std::filesystem::path ListFile() const { return folder.Path() / "rasters/first_frame.list"; }
+  std::filesystem::path TexturesListFile() const {
+    return folder.Path() / "rasters" / (std::string(kScreen) + ".textures.list");
+  }
+
+  // Runs the screen once, showing the floor, and tells how many bytes of textures it made for it.
+  std::size_t KeepTheScreensTextures() {
+    Run first(folder);
+    first.app.Drawing().Attach(window);
+    first.app.Pictures().NoteTexturesAsked(kScreen);
+    const std::size_t before = first.app.Drawing().TextureBytes();
+    const std::size_t made = ShowTheFloorFilling(first) - before;
+    first.app.Drawing().DrawFrame();
+    EXPECT_TRUE(Eventually([&] { return ReadFile(TexturesListFile()).has_value(); },
+                           [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }));
+    return made;
+  }
+
+  // Shows the floor as the screen "Floor" would, and tells how many bytes its textures then take.
+  static std::size_t ShowTheFloorFilling(Run& run) {
+    // Too large to share a page, and too small for the one kept for a backdrop.
+    Placed(run.app.Stage().Add<Image>(kFloor), {.width = 1440, .height = 1100});
+    run.app.Step(kFrameSeconds);
+    run.app.Drawing().DrawFrame();
+    run.app.Pictures().WaitForAll();
+    run.app.Drawing().Presented();
+    return run.app.Drawing().TextureBytes();
+  }
 
   TempFolder folder;
   Window window{{.size = Vec2i(540, 960), .offscreen = true}};
@@ -104,29 +134,9 @@ TEST_F(FirstFrameAhead, WhatWasStartedAheadIsOnItsPageOnceTheWindowIsTaken) {
 // The home's first frame made the textures of its largest pictures itself, while the player waited
 // for it; the next run's splash has them made while it waits.
 TEST_F(FirstFrameAhead, AScreensLargestTexturesAreMadeAheadOfItsNextFirstFrame) {
-  constexpr char kScreen[] = "Floor";
-  const auto showTheFloorFilling = [&](Run& run) {
-    // Too large to share a page, and too small for the one kept for a backdrop.
-    Placed(run.app.Stage().Add<Image>(kFloor), {.width = 1440, .height = 1100});
-    run.app.Step(kFrameSeconds);
-    run.app.Drawing().DrawFrame();
-    run.app.Pictures().WaitForAll();
-    run.app.Drawing().Presented();
-    return run.app.Drawing().TextureBytes();
-  };
-  const std::filesystem::path list = folder.Path() / "rasters" / "Floor.textures.list";
-  std::size_t madeInTheFrame = 0;
-  {
-    Run first(folder);
-    first.app.Drawing().Attach(window);
-    first.app.Pictures().NoteTexturesAsked(kScreen);
-    const std::size_t before = first.app.Drawing().TextureBytes();
-    madeInTheFrame = showTheFloorFilling(first) - before;
-    ASSERT_GT(madeInTheFrame, 0u) << "the floor needs a texture of its own";
-    first.app.Drawing().DrawFrame();
-    EXPECT_TRUE(Eventually([&] { return ReadFile(list).has_value(); },
-                           [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }));
-  }
+  const std::filesystem::path list = TexturesListFile();
+  const std::size_t madeInTheFrame = KeepTheScreensTextures();
+  ASSERT_GT(madeInTheFrame, 0u) << "the floor needs a texture of its own";
   const std::optional<std::string> kept = ReadFile(list);
   ASSERT_TRUE(kept);
   EXPECT_TRUE(kept->ends_with(std::string(" ") + kFloor + "\n")) << *kept;
@@ -146,10 +156,31 @@ TEST_F(FirstFrameAhead, AScreensLargestTexturesAreMadeAheadOfItsNextFirstFrame) 
       << "made between frames";
   const std::size_t reserved = next.app.Drawing().TextureBytes();
   next.app.Pictures().NoteTexturesAsked(kScreen);
-  EXPECT_EQ(showTheFloorFilling(next), reserved)
+  EXPECT_EQ(ShowTheFloorFilling(next), reserved)
       << "the floor takes the texture made ahead, and none is made for it again";
   next.app.Drawing().DrawFrame();
   EXPECT_EQ(ReadFile(list), kept);
+}
+
+// What the splash found ahead serves only until the screen's first frame asks: taken after it, its
+// textures would be made again beside those that the frame made. The list is found either before
+// the screen loads, but after the last frame of the wait, or while it loads.
+TEST_F(FirstFrameAhead, TexturesFoundAheadAreNotMadeAgainAfterTheScreensFirstFrame) {
+  const std::size_t madeInTheFrame = KeepTheScreensTextures();
+  for (const bool isFoundBeforeTheScreen : {true, false}) {
+    SCOPED_TRACE(isFoundBeforeTheScreen ? "found before the screen" : "found while it loads");
+    Run next(folder);
+    next.app.Drawing().Attach(window);
+    const std::size_t before = next.app.Drawing().TextureBytes();
+    next.app.Pictures().ReserveAhead(kScreen);
+    if (isFoundBeforeTheScreen) std::this_thread::sleep_for(kFindingTime);
+    next.app.Pictures().NoteTexturesAsked(kScreen);
+    ShowTheFloorFilling(next);
+    std::this_thread::sleep_for(kFindingTime);
+    next.app.Drawing().Presented();
+    EXPECT_EQ(next.app.Drawing().TextureBytes(), before + madeInTheFrame)
+        << "none made for nothing";
+  }
 }
 
 // The list is the player's file, which a full disk or a stray write may leave in any state.

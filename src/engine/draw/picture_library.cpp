@@ -139,22 +139,19 @@ void PictureLibrary::FindAhead(std::vector<std::string> folders, std::vector<Spr
     }
     return found;
   };
-  _findingAhead = {.sources = _workers.Run(std::move(find)), .revision = assets.Revision()};
+  _findingAhead.Start(_workers, assets, std::move(find));
 }
 
 void PictureLibrary::Forget(const Sprite& path) {
   _assets.erase(path);
   _foundAhead.clear();
-  _findingAhead = {};
+  _findingAhead.Drop();
 }
 
 std::shared_ptr<PictureSource> PictureLibrary::TakeFoundAhead(const Sprite& path) {
-  std::future<FoundSources>& finding = _findingAhead.sources;
-  // Never waited for: the main thread finds a picture itself as fast as it would wait.
-  if (finding.valid() && finding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    FoundSources found = finding.get();
-    if (_findingAhead.revision == _app.System().assets.Revision()) _foundAhead = std::move(found);
-  }
+  if (auto finished = _findingAhead.TakeFinished(_app.System().assets);
+      finished && !finished->isStale)
+    _foundAhead = std::move(finished->found);
   const auto source = _foundAhead.extract(path);
   return source ? std::move(source.mapped()) : nullptr;
 }
@@ -231,6 +228,11 @@ void PictureLibrary::ReserveUnderway() {
 }
 
 void PictureLibrary::NoteTexturesAsked(std::string screen) {
+  if (screen == _reservingFor) {
+    ReserveFoundAhead();
+    _reservingAhead.Drop();
+    _reservingFor.clear();
+  }
   _texturesAsked = TexturesAsked{.screen = std::move(screen), .lastBatching = _batchings + 1};
 }
 
@@ -239,23 +241,23 @@ void PictureLibrary::ReserveAhead(const std::string& screen) {
   const AssetStore& assets = _app.System().assets;
   // On the worker that alone draws with `_fonts`, which the pictures found there draw with.
   auto read = [&assets, &fonts = *_fonts, cache = _cache, screen] {
-    FoundAhead ahead{.asked = cache.TexturesAsked(screen)};
+    TexturesFound ahead{.asked = cache.TexturesAsked(screen)};
     PictureFinder finder(assets, fonts);
     for (const RasterRequest& request : ahead.asked) {
       if (auto source = finder.Find(request.path)) ahead.sources[request.path] = std::move(source);
     }
     return ahead;
   };
-  _reservingAhead = {.found = _fontWorker.Run(std::move(read)), .revision = assets.Revision()};
+  _reservingAhead.Start(_fontWorker, assets, std::move(read));
+  _reservingFor = screen;
 }
 
 void PictureLibrary::ReserveFoundAhead() {
-  std::future<FoundAhead>& finding = _reservingAhead.found;
-  if (!finding.valid() || finding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-    return;
-  FoundAhead found = finding.get();
+  auto finished = _reservingAhead.TakeFinished(_app.System().assets);
+  if (!finished) return;
+  TexturesFound& found = finished->found;
   // Sources of another revision of the assets are found again here.
-  if (_reservingAhead.revision != _app.System().assets.Revision()) found.sources.clear();
+  if (finished->isStale) found.sources.clear();
   _texturesAhead = std::move(found.asked);
   for (const RasterRequest& ahead : _texturesAhead) {
     const auto source = found.sources.find(ahead.path);

@@ -15,6 +15,7 @@
 #include "engine/core/worker_pool.h"
 #include "engine/draw/asking.h"
 #include "engine/draw/atlas.h"
+#include "engine/draw/finding_ahead.h"
 #include "engine/pictures/bitmap.h"
 #include "engine/pictures/changed_picture.h"
 #include "engine/pictures/raster_cache.h"
@@ -107,7 +108,8 @@ class PictureLibrary {
   void ReserveUnderway();
   // Notes which of the pictures asked for from now until the end of the next frame's batching need
   // a texture of their own, and keeps them under `screen` for the next run's `ReserveAhead`: the
-  // screen that has just loaded asks for its pictures in that frame.
+  // screen that has just loaded asks for its pictures in that frame. What `ReserveAhead` has not
+  // found for the screen by now is dropped, since it would be made after that frame made its own.
   void NoteTexturesAsked(std::string screen);
   // Has the renderer make, between frames, the textures of their own that the screen's first frame
   // asked for in the last run, which it most likely asks for again. Making them in that frame took
@@ -178,11 +180,10 @@ class PictureLibrary {
   enum class Taking { WithinBudget, WhileBatching, All };
 
   using FoundSources = std::map<Sprite, std::shared_ptr<PictureSource>>;
-  // Ahead of the pictures asked for by `FindAhead`, which are found in the files of the assets'
-  // revision that it started on.
-  struct FindingAhead {
-    std::future<FoundSources> sources;
-    int revision = 0;
+  // What `ReserveAhead` reads and finds for a screen.
+  struct TexturesFound {
+    std::vector<RasterRequest> asked;
+    FoundSources sources;
   };
 
   // `found` is the picture's source where it was found ahead.
@@ -214,7 +215,7 @@ class PictureLibrary {
   std::map<Sprite, std::shared_ptr<PictureAsset>> _assets;
   // Each is reported once.
   std::set<Sprite> _missing;
-  FindingAhead _findingAhead;
+  FindingAhead<FoundSources> _findingAhead;
   FoundSources _foundAhead;
   // Asked for when this frame had spent its share of the main thread.
   std::deque<Request> _putOff;
@@ -237,16 +238,9 @@ class PictureLibrary {
     std::vector<RasterRequest> asked;
   };
   std::optional<TexturesAsked> _texturesAsked;
-  // What `ReserveAhead` reads and finds, in the files of the assets' revision that it started on.
-  struct FoundAhead {
-    std::vector<RasterRequest> asked;
-    FoundSources sources;
-  };
-  struct ReservingAhead {
-    std::future<FoundAhead> found;
-    int revision = 0;
-  };
-  ReservingAhead _reservingAhead;
+  FindingAhead<TexturesFound> _reservingAhead;
+  // The screen that `_reservingAhead` finds for.
+  std::string _reservingFor;
   // What `ReserveAhead` found kept, which need not be kept again.
   std::vector<RasterRequest> _texturesAhead;
   Clock::duration _preparedThisFrame{}, _uploadedThisFrame{};
