@@ -31,8 +31,11 @@ class FirstFrameAhead : public testing::Test {
     Platform platform;
     App app;
 
-    explicit Run(const TempFolder& folder)
-        : platform({.dataDir = folder.Path()}), app(platform, {}, {540, 960}) {
+    // With no data shipped, and so no list of a first launch's first frame, which is the game's:
+    // these runs draw the floor alone.
+    Run(const TempFolder& folder, const TempFolder& shipped)
+        : platform({.dataDir = folder.Path(), .shippedDir = shipped.Path()}),
+          app(platform, {}, {540, 960}) {
       platform.log.SetSink(nullptr);
     }
   };
@@ -58,7 +61,7 @@ class FirstFrameAhead : public testing::Test {
 
   // Whether a run found anything to start ahead of the floor's first frame.
   bool RunShowingTheFloor() {
-    Run run(folder);
+    Run run(folder, shipped);
     run.app.Pictures().StartAhead();
     const bool startedAhead = !run.app.Pictures().IsIdle();
     DrawTheFloor(run);
@@ -72,7 +75,7 @@ class FirstFrameAhead : public testing::Test {
 
   // Runs the screen once, showing the floor, and tells how many bytes of textures it made for it.
   std::size_t KeepTheScreensTextures() {
-    Run first(folder);
+    Run first(folder, shipped);
     first.app.Drawing().Attach(window);
     first.app.Pictures().NoteTexturesAsked(kScreen);
     const std::size_t before = first.app.Drawing().TextureBytes();
@@ -94,7 +97,7 @@ class FirstFrameAhead : public testing::Test {
     return run.app.Drawing().TextureBytes();
   }
 
-  TempFolder folder;
+  TempFolder folder, shipped;
   Window window{{.size = Vec2i(540, 960), .offscreen = true}};
 };
 
@@ -102,7 +105,7 @@ TEST_F(FirstFrameAhead, TheNextRunStartsWhatTheFirstFrameDrewWithBeforeItsWindow
   EXPECT_FALSE(RunShowingTheFloor()) << "nothing was kept yet";
   const std::optional<std::string> kept = ReadFile(ListFile());
 
-  Run next(folder);
+  Run next(folder, shipped);
   PictureLibrary& pictures = next.app.Pictures();
   pictures.StartAhead();
   const std::shared_ptr<PictureAsset> floor = pictures.Require(kFloor);
@@ -117,7 +120,7 @@ TEST_F(FirstFrameAhead, TheNextRunStartsWhatTheFirstFrameDrewWithBeforeItsWindow
 TEST_F(FirstFrameAhead, WhatWasStartedAheadIsOnItsPageOnceTheWindowIsTaken) {
   RunShowingTheFloor();
 
-  Run next(folder);
+  Run next(folder, shipped);
   PictureLibrary& pictures = next.app.Pictures();
   // The budget's clock stands still, so the renderer waits for the floor however busy the
   // machine is.
@@ -141,7 +144,7 @@ TEST_F(FirstFrameAhead, AScreensLargestTexturesAreMadeAheadOfItsNextFirstFrame) 
   ASSERT_TRUE(kept);
   EXPECT_TRUE(kept->ends_with(std::string(" ") + kFloor + "\n")) << *kept;
 
-  Run next(folder);
+  Run next(folder, shipped);
   next.app.Drawing().Attach(window);
   const std::size_t before = next.app.Drawing().TextureBytes();
   next.app.Pictures().ReserveAhead(kScreen);
@@ -169,7 +172,7 @@ TEST_F(FirstFrameAhead, TexturesFoundAheadAreNotMadeAgainAfterTheScreensFirstFra
   const std::size_t madeInTheFrame = KeepTheScreensTextures();
   for (const bool isFoundBeforeTheScreen : {true, false}) {
     SCOPED_TRACE(isFoundBeforeTheScreen ? "found before the screen" : "found while it loads");
-    Run next(folder);
+    Run next(folder, shipped);
     next.app.Drawing().Attach(window);
     const std::size_t before = next.app.Drawing().TextureBytes();
     next.app.Pictures().ReserveAhead(kScreen);

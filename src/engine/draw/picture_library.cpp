@@ -11,6 +11,8 @@
 #include "engine/draw/renderer.h"
 #include "engine/pictures/picture_finder.h"
 #include "engine/pictures/picture_source.h"
+#include "engine/pictures/shipped_first_frame.h"
+#include "engine/scene/display.h"
 #include "engine/text/fonts.h"
 #include "platform/heap.h"
 #include "platform/platform.h"
@@ -209,6 +211,10 @@ std::shared_ptr<Region> PictureLibrary::Raster(const std::shared_ptr<PictureAsse
 
 void PictureLibrary::StartAhead() {
   _startedAhead = _cache.FirstFrameAsked();
+  // A first launch ever has kept nothing, and its first frame is the splash's, which every first
+  // launch shows alike.
+  if (_startedAhead.empty())
+    _startedAhead = ShippedFirstFrameAsked(_app.System().assets, _app.Display().PixelsPerUnit());
   for (const RasterRequest& ahead : _startedAhead) {
     const std::shared_ptr<PictureAsset> asset = Lookup(ahead.path);
     if (!asset || !IsLevelFor(*asset, ahead.level) || asset->underway.contains(ahead.level))

@@ -100,8 +100,9 @@ class PictureLibrary {
   // nothing looked up is dropped.
   void FindAhead(std::vector<std::string> folders, std::vector<Sprite> files = {});
   // Starts the rasters that the last run's first frame asked for, which this run's first screen
-  // most likely asks for again. Done on the thread that makes the app while the window opens, so
-  // that the first frame finds them made.
+  // most likely asks for again, or in a first launch ever those shipped for its canvas's scale.
+  // Done on the thread that makes the app while the window opens, so that the first frame finds
+  // them made.
   void StartAhead();
   // Reserves the textures of the rasters under way, such as those that `StartAhead` started before
   // there was a renderer to reserve them in.

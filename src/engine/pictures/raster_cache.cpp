@@ -47,7 +47,7 @@ Bitmap Decode(const std::string& bytes) {
   return bitmap;
 }
 
-// A line for each raster: its size step, a space and the picture's path.
+// In the form of `ParseRasterList`.
 constexpr char kFirstFrameFile[] = "first_frame.list";
 
 // The same, for what a screen's first frame asked for that needs a texture of its own.
@@ -69,6 +69,14 @@ void MarkUsed(const fs::path& file) {
 }
 
 }  // namespace
+
+std::vector<RasterRequest> ParseRasterList(std::string_view list) {
+  std::vector<RasterRequest> asked;
+  for (const std::string& line : Split(list, '\n')) {
+    if (auto request = ParseRequest(line)) asked.push_back(std::move(*request));
+  }
+  return asked;
+}
 
 RasterCache::RasterCache(fs::path folder) : _folder(std::move(folder)) {}
 
@@ -110,18 +118,14 @@ void RasterCache::KeepTexturesAsked(std::string_view screen,
 }
 
 std::vector<RasterRequest> RasterCache::ReadList(const fs::path& name) const {
-  std::vector<RasterRequest> asked;
-  if (_folder.empty()) return asked;
+  if (_folder.empty()) return {};
   const std::optional<std::string> list = ReadFile(_folder / name);
-  if (!list) return asked;
+  if (!list) return {};
   // A list is written only when it changes, and would otherwise be among the first files trimmed
   // once the rasters fill the folder, though each run reads it: the run after would then make its
   // first frame's pictures in that frame.
   MarkUsed(_folder / name);
-  for (const std::string& line : Split(*list, '\n')) {
-    if (auto request = ParseRequest(line)) asked.push_back(std::move(*request));
-  }
-  return asked;
+  return ParseRasterList(*list);
 }
 
 void RasterCache::WriteList(const fs::path& name, const std::vector<RasterRequest>& asked) const {

@@ -19,6 +19,10 @@ struct RasterRequest {
   bool operator==(const RasterRequest&) const = default;
 };
 
+// A list of rasters as the cache keeps it, and as one is shipped: a line for each, its size step,
+// a space and the picture's path. Lines of another form are left out.
+std::vector<RasterRequest> ParseRasterList(std::string_view list);
+
 // Rasters kept on disk from one run to the next, in the renderer's own form, so that a screen seen
 // before opens without rasterising its pictures again. A file is named for the picture's bytes and
 // its scale, so a changed picture is never mistaken for the old one.
