@@ -9,8 +9,6 @@
 namespace mm {
 namespace {
 
-// The home's PLAY, once the player has a level to play.
-constexpr std::string_view kPlayTarget = "PlayDeck";
 // The home stands alone once the splash has gone from over it.
 constexpr std::string_view kSplashScene = "SplashScene";
 constexpr std::string_view kHomeScene = "MainScene";
@@ -27,7 +25,7 @@ bool Shows(Node& stage, std::string_view name) {
 
 bool IsPlayReachable(Node& stage) {
   const std::vector<Node*> plays =
-      stage.Collect([](Node& node) { return IsVisibleAndNamed(node, kPlayTarget); });
+      stage.Collect([](Node& node) { return IsVisibleAndNamed(node, LaunchMarks::kPlayTarget); });
   return std::ranges::any_of(plays, [](Node* play) { return kit::TapPointOf(*play).has_value(); });
 }
 

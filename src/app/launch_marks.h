@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/node.h"
 
 namespace mm {
@@ -10,6 +12,9 @@ namespace mm {
 // launch to them.
 class LaunchMarks {
  public:
+  // The home's PLAY, once the player has a level to play.
+  static constexpr std::string_view kPlayTarget = "PlayDeck";
+
   // What a frame just drawn is the first to show.
   struct Firsts {
     bool homeShown = false;

@@ -6,15 +6,11 @@
 #include "kit/widgets.h"
 
 namespace mm::kit {
-namespace {
 
-// The button that a node is, or is a part of.
-Button* ButtonOf(Node& node) {
+mm::Button* ButtonOf(Node& node) {
   auto* button = dynamic_cast<Button*>(&node);
   return button ? button : node.FindAncestor<Button>();
 }
-
-}  // namespace
 
 std::optional<Vec2> TapPointOf(Node& node) {
   const Vec2 point = node.GlobalBounds().Center();

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/data/data_manager.h"
 #include "engine/draw/picture_library.h"
 #include "engine/draw/renderer.h"
 #include "tests/support/home_player.h"
@@ -82,6 +83,24 @@ TEST_F(FrameFigures, TimeTheSecondAfterALaunchOnItsOwnLine) {
   const Fields laterCost = LastCost(later.str());
   EXPECT_EQ(laterCost.at("launch_ms"), cost.at("launch_ms"));
   EXPECT_FALSE(laterCost.contains("after_wall_max_ms"));
+}
+
+// Once the stars pay for the whole first party, a lesson points at the tasks and holds the home,
+// PLAY with it, for as long as the player does not follow it. A launch then never ends, which is no
+// fault of the launch's: the failure says what holds PLAY.
+TEST_F(FrameFigures, NameTheLessonThatHoldsALaunchsPlay) {
+  Harness game;
+  StartOnHome(game);
+  game.Get<DataManager>().setStars(50);
+  std::ostringstream out;
+  try {
+    MeasureLaunch(game, out);
+    ADD_FAILURE() << "PLAY took a tap under the lesson";
+  } catch (const DriveError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "the home's PLAY did not become tappable: PlayDeck is covered or disabled, while a "
+              "hand points at TasksButton");
+  }
 }
 
 // A player's game draws the first frame of every run and keeps the pictures that it asked for,

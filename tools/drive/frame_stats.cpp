@@ -271,9 +271,9 @@ void MeasureLaunch(Harness& harness, std::ostream& out, LaunchEnd end) {
     return end == LaunchEnd::ChatShown ? marks.HasShownChat() : marks.HasShownHome();
   };
   if (!harness.WaitFor(isReached)) {
-    throw DriveError(end == LaunchEnd::Playable
-                         ? std::string("the home's PLAY did not become tappable")
-                         : fmt::format("{} did not appear", screen.name));
+    if (end != LaunchEnd::Playable) throw DriveError(fmt::format("{} did not appear", screen.name));
+    const std::string play(LaunchMarks::kPlayTarget);
+    throw DriveError("the home's PLAY did not become tappable: " + harness.WhyNotTappable(play));
   }
   harness.NoteLaunch(WallMilliseconds() - start,
                      isFirstBoot ? MillisecondsSinceExec() : std::nullopt);

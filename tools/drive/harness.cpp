@@ -18,6 +18,7 @@
 #include "engine/scene/display.h"
 #include "engine/scene/scene.h"
 #include "engine/window/window.h"
+#include "kit/widgets.h"
 #include "platform/files.h"
 #include "platform/heap.h"
 #include "tools/drive/targets.h"
@@ -36,6 +37,15 @@ constexpr float kDragStep = 60;
 // A real server answers in real time, which the stepped clock would otherwise outrun while it
 // waits: a hung request would then outlast any wait of a script.
 constexpr auto kRealNetworkFramePause = std::chrono::milliseconds(5);
+
+// The button under a hand's tip, or what else lies there; the node that holds the hand where
+// nothing does.
+const Node& PointedAt(const Node& hand, const InputRouter& input) {
+  Node* hit = input.NodeAt(hand.GlobalPosition());
+  if (!hit) return *hand.Parent();
+  if (const Button* button = kit::ButtonOf(*hit)) return *button;
+  return *hit;
+}
 
 }  // namespace
 
@@ -226,6 +236,12 @@ Node& Harness::Until(const std::string& target, float seconds) {
   return *VisibleTargets(Stage(), target).front();
 }
 
+std::string Harness::WhyNotTappable(const std::string& target) const {
+  return fmt::format("{} {}{}{}", target,
+                     Sees(target) ? "is covered or disabled" : "did not appear", CoverOf(target),
+                     LessonShown());
+}
+
 // What lies over a target's middle, so that a failed tap says what stood in the way.
 std::string Harness::CoverOf(const std::string& target) const {
   const std::vector<Node*> found = VisibleTargets(Stage(), target);
@@ -234,6 +250,16 @@ std::string Harness::CoverOf(const std::string& target) const {
   const Scene* scene = hit ? hit->FindAncestor<Scene>() : nullptr;
   if (!hit || hit->IsInside(*found.front())) return "";
   return fmt::format(" (under {} of {})", hit->Name(), scene ? scene->Name() : "no scene");
+}
+
+// A lesson locks the screen but for what its hand points at, so that a failed tap names that.
+std::string Harness::LessonShown() const {
+  std::string shown;
+  for (const Node* hand : VisibleTargets(Stage(), kit::PointingHand::kName)) {
+    shown += fmt::format("{} {}", shown.empty() ? ", while a hand points at" : ",",
+                         PointedAt(*hand, Application().Input()).Name());
+  }
+  return shown;
 }
 
 void Harness::Tap(const std::string& target, float seconds) {
@@ -250,11 +276,7 @@ void Harness::Tap(const std::string& target, float seconds) {
     }
     return false;
   };
-  if (!WaitFor(isReachable, seconds)) {
-    throw DriveError(fmt::format("{} {}{}", target,
-                                 Sees(target) ? "is covered or disabled" : "did not appear",
-                                 CoverOf(target)));
-  }
+  if (!WaitFor(isReachable, seconds)) throw DriveError(WhyNotTappable(target));
   Tap(*point);
 }
 

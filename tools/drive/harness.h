@@ -117,7 +117,9 @@ class Harness {
   void Type(const std::string& text);
   void PressKey(Key key);
 
-  std::string CoverOf(const std::string& target) const;
+  // Why a press would not reach the target: that it is not shown, or is covered or disabled, what
+  // covers it, and what a lesson's hand points at meanwhile.
+  std::string WhyNotTappable(const std::string& target) const;
   // The visible nodes that have a name of their own, a text or a touch, with their bounds.
   std::string Tree() const;
   // Opens the window, which only drawing needs.
@@ -132,6 +134,8 @@ class Harness {
 
  private:
   void ThrowOnFault() const;
+  std::string CoverOf(const std::string& target) const;
+  std::string LessonShown() const;
   void DrawUnmeasured();
   void OpenWindow();
   bool AwaitsRealNetwork() const;
