@@ -12,7 +12,9 @@
 # levels took 42 minutes with JOBS=4 on a shared machine. The clock's figures stretch with the load
 # and drift over a long run, so before trusting an order by the clock, look at the top few in turns
 # (`JOBS=1 bench/busiest.sh 6:27,42,45 6:27,42,45`), then played to a win beside bare SDL as
-# `figures.drive` plays them (`bench/whole.sh` with the same lines).
+# `figures.drive` plays them (`bench/whole.sh` with the same lines; after about a dozen wins the
+# stars pay for the whole first party, and from then on the lesson that points at the tasks holds
+# the home, so that every `launch` fails at PLAY).
 set -euo pipefail
 source "$(dirname "$0")/real_window.sh"
 
