@@ -14,6 +14,7 @@
 #include "core/boot/entry.h"
 #include "core/data/stored_documents_read_ahead.h"
 #include "core/settings/cached_settings.h"
+#include "core/settings/shipped_settings.h"
 #include "debug/debug_corner.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/draw/picture_library.h"
@@ -90,7 +91,11 @@ void PrepareFirstFrameAhead(App& app) {
 }
 
 void ReadSettingsAhead(App& app) {
-  app.Stage().Make<CachedSettingsReadAhead>(ReadCachedSettings(app.System().prefs));
+  const Platform& platform = app.System();
+  app.Stage().Make<CachedSettingsReadAhead>(ReadCachedSettings(platform.prefs));
+  if (HoldsSettingsCache(platform.prefs)) return;
+  app.Stage().Make<ShippedSettingsReadAhead>(
+      kShippedSettingsFile, ReadShippedSettings(platform.assets, kShippedSettingsFile));
 }
 
 void ReadStoredRecordsAhead(App& app) {

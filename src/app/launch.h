@@ -31,8 +31,9 @@ void OpenFontsAhead(App& app);
 // Done there after the typefaces are open: starts the rasters of the first screen and opens the
 // faces of its characters, which its first frame would otherwise wait for.
 void PrepareFirstFrameAhead(App& app);
-// Done there once the app is made: reads the settings cached in the preferences, which the splash's
-// start would otherwise parse in its first frame.
+// Done there once the app is made: reads the settings cached in the preferences, and for a player
+// with no such cache the settings file shipped with the game, which the splash's start would
+// otherwise parse in its first frame.
 void ReadSettingsAhead(App& app);
 // Done there once the app is made: reads the largest records that the logic services read, all
 // in the frame that makes them, into the types that they read them as, and escapes the stored

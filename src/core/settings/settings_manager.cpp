@@ -11,6 +11,7 @@
 #include "core/settings/cached_settings.h"
 #include "core/settings/platform_settings.h"
 #include "core/settings/progress_merge.h"
+#include "core/settings/shipped_settings.h"
 #include "core/settings/stored_parties.h"
 #include "platform/asset_store.h"
 #include "platform/clock.h"
@@ -18,10 +19,6 @@
 
 namespace mm {
 namespace {
-
-constexpr char kSettingsFile[] = "data/settings.json";
-// Written after the last section of the cache.
-constexpr char kCacheComplete[] = "initSettings";
 
 void SeedInt(Preferences& prefs, const char* key, int value) {
   const auto stored = prefs.Find(key);
@@ -119,13 +116,13 @@ Task<bool> SettingsManager::LoadSettings() {
 
 // The cache and the file each stand in when the other is unreadable.
 bool SettingsManager::FallbackToLocalFile() {
-  if (CanLoadLocalData()) return LoadFromPrefs() || LoadSettingsForAndroid(kSettingsFile);
-  return LoadSettingsForAndroid(kSettingsFile) ||
-         (Prefs().HasKey(kCacheComplete) && LoadFromPrefs());
+  if (CanLoadLocalData()) return LoadFromPrefs() || LoadSettingsForAndroid(kShippedSettingsFile);
+  return LoadSettingsForAndroid(kShippedSettingsFile) ||
+         (HoldsSettingsCache(Prefs()) && LoadFromPrefs());
 }
 
 bool SettingsManager::CanLoadLocalData() const {
-  return Prefs().HasKey(kCacheComplete) && !AppVersionManager::IsVersionUpdated(*this);
+  return HoldsSettingsCache(Prefs()) && !AppVersionManager::IsVersionUpdated(*this);
 }
 
 bool SettingsManager::LoadFromPrefs() {
@@ -151,11 +148,12 @@ bool SettingsManager::LoadFromPrefs() {
 }
 
 bool SettingsManager::LoadSettingsForAndroid(const std::string& filePath) {
-  std::string error = "the file is missing";
-  const auto text = Assets().Read(filePath);
-  auto fresh = text ? FromJson<PlatformSettings>(*text, &error) : std::nullopt;
+  const Ref<ShippedSettingsReadAhead> ahead = Find<ShippedSettingsReadAhead>();
+  std::optional<ShippedSettings> read = ahead ? ahead->Take(Assets(), filePath) : std::nullopt;
+  if (!read) read = ReadShippedSettings(Assets(), filePath);
+  std::optional<PlatformSettings>& fresh = read->settings;
   if (!fresh || !fresh->IsComplete()) {
-    if (fresh) error = "a required section is missing";
+    const std::string error = fresh ? "a required section is missing" : read->error;
     WexaLogger::LogError(*this, "Error While Sending: " + error + " (" + filePath + ")");
     return false;
   }
@@ -166,14 +164,14 @@ bool SettingsManager::LoadSettingsForAndroid(const std::string& filePath) {
 
 void SettingsManager::UpdateUserSettings(PlatformSettings platformSettings) {
   *_settings = std::move(platformSettings);
-  if (Prefs().HasKey(kCacheComplete)) UpdateCurrentSettings();
+  if (HoldsSettingsCache(Prefs())) UpdateCurrentSettings();
   SetNewSettings();
 }
 
 void SettingsManager::SetNewSettings() {
   _settings->ForEachSection(
       [this](const char*, const char* key, auto& section) { SaveJson(*this, key, section); });
-  Prefs().SetInt(kCacheComplete, 1);
+  Prefs().SetInt(kSettingsCacheComplete, 1);
 }
 
 void SettingsManager::UpdateCurrentSettings() {
