@@ -7,6 +7,7 @@
 #include "core/settings/card_progression.h"
 #include "core/settings/game.h"
 #include "core/settings/settings_manager.h"
+#include "core/settings/stored_parties.h"
 #include "core/settings/user_scene.h"
 #include "engine/scene/scene_manager.h"
 #include "tests/core/core_test.h"
@@ -86,6 +87,15 @@ TEST_F(StartUp, ANewPlayerGetsTheDefaultsAnAccountAndTheChatThatLeadsHome) {
   Wait(0.1f);
   EXPECT_TRUE(Application().Scenes().IsLoaded("MainScene"));
   EXPECT_FALSE(Application().Scenes().IsLoaded("OnboardingChatScene"));
+}
+
+// A new player's parties are kept as read from the shipped file, not parsed again from the text
+// written for them; a read of that text must give the same list.
+TEST_F(StartUp, ANewPlayersPartiesAreWhatTheirStoredTextReads) {
+  ASSERT_TRUE(Boot());
+  const std::vector<UserScene>& kept = Get<StoredParties>().Read();
+  EXPECT_FALSE(kept.empty());
+  EXPECT_EQ(kept, LoadJsonList<UserScene>(Hub(), "user_scenes"));
 }
 
 TEST_F(StartUp, AReturningPlayerIsHomeWithinHalfASecond) {

@@ -172,6 +172,9 @@ void SettingsManager::SetNewSettings() {
   _settings->ForEachSection(
       [this](const char*, const char* key, auto& section) { SaveJson(*this, key, section); });
   Prefs().SetInt(kSettingsCacheComplete, 1);
+  // The parties' section is the stored parties' list, which the services read next: parsing it
+  // again from the text just written took a millisecond of the frame that makes them.
+  Get<StoredParties>().Adopt(_settings->user_scenes);
 }
 
 void SettingsManager::UpdateCurrentSettings() {
