@@ -15,6 +15,7 @@
 #include "core/data/stored_documents_read_ahead.h"
 #include "core/settings/cached_settings.h"
 #include "core/settings/shipped_settings.h"
+#include "core/settings/user_scene.h"
 #include "debug/debug_corner.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/draw/picture_library.h"
@@ -30,6 +31,7 @@
 #include "hosting/records/hosted_games.h"
 #include "kit/options/debug_option.h"
 #include "meta/daily_challenge/views/daily_challenge_level_views.h"
+#include "meta/parties/view/party_layouts.h"
 #include "platform/platform.h"
 #include "platform/zip_library.h"
 #include "shop/popups/shop_over_level.h"
@@ -51,6 +53,16 @@ std::shared_ptr<HostedGames> HostedGamesOf(GameRecords games) {
     hosted.push_back({.id = game.id, .spaceRevive = game.spaceRevive});
   }
   return std::make_shared<HostedGames>(std::move(hosted));
+}
+
+// A player with no cached settings starts from the shipped ones, and then meets the first party
+// in the onboarding chat.
+void ReadNewPlayersFilesAhead(App& app) {
+  const AssetStore& assets = app.System().assets;
+  app.Stage().Make<ShippedSettingsReadAhead>(
+      kShippedSettingsFile, ReadShippedFile<PlatformSettings>(assets, kShippedSettingsFile));
+  const std::string party = PartyLayoutPath(kFirstPartyId);
+  app.Stage().Make<PartyLayoutReadAhead>(party, ReadShippedFile<PartyLayout>(assets, party));
 }
 
 }  // namespace
@@ -93,9 +105,7 @@ void PrepareFirstFrameAhead(App& app) {
 void ReadSettingsAhead(App& app) {
   const Platform& platform = app.System();
   app.Stage().Make<CachedSettingsReadAhead>(ReadCachedSettings(platform.prefs));
-  if (HoldsSettingsCache(platform.prefs)) return;
-  app.Stage().Make<ShippedSettingsReadAhead>(
-      kShippedSettingsFile, ReadShippedSettings(platform.assets, kShippedSettingsFile));
+  if (!HoldsSettingsCache(platform.prefs)) ReadNewPlayersFilesAhead(app);
 }
 
 void ReadStoredRecordsAhead(App& app) {

@@ -33,7 +33,8 @@ void OpenFontsAhead(App& app);
 void PrepareFirstFrameAhead(App& app);
 // Done there once the app is made: reads the settings cached in the preferences, and for a player
 // with no such cache the settings file shipped with the game, which the splash's start would
-// otherwise parse in its first frame.
+// otherwise parse in its first frame, and the first party's layout, which the onboarding chat
+// would parse in the frame that builds it.
 void ReadSettingsAhead(App& app);
 // Done there once the app is made: reads the largest records that the logic services read, all
 // in the frame that makes them, into the types that they read them as, and escapes the stored

@@ -7,9 +7,11 @@
 #include "core/settings/card_progression.h"
 #include "core/settings/game.h"
 #include "core/settings/settings_manager.h"
+#include "core/settings/shipped_settings.h"
 #include "core/settings/stored_parties.h"
 #include "core/settings/user_scene.h"
 #include "engine/scene/scene_manager.h"
+#include "meta/parties/view/party_layouts.h"
 #include "tests/core/core_test.h"
 #include "tools/drive/journey.h"
 
@@ -96,6 +98,17 @@ TEST_F(StartUp, ANewPlayersPartiesAreWhatTheirStoredTextReads) {
   const std::vector<UserScene>& kept = Get<StoredParties>().Read();
   EXPECT_FALSE(kept.empty());
   EXPECT_EQ(kept, LoadJsonList<UserScene>(Hub(), "user_scenes"));
+}
+
+// What was read ahead is found, not read again: a path or a file that differs would leave it.
+TEST_F(StartUp, ANewPlayersStartTakesTheFilesReadAhead) {
+  ASSERT_TRUE(Boot());
+  ASSERT_TRUE(Application().Stage().Find<ShippedSettingsReadAhead>());
+  EXPECT_FALSE(Application().Stage().Find<ShippedSettingsReadAhead>()->Take(
+      Application().System().assets, kShippedSettingsFile));
+  ASSERT_TRUE(Application().Stage().Find<PartyLayoutReadAhead>());
+  EXPECT_FALSE(Application().Stage().Find<PartyLayoutReadAhead>()->Take(
+      Application().System().assets, PartyLayoutPath(kFirstPartyId)));
 }
 
 TEST_F(StartUp, AReturningPlayerIsHomeWithinHalfASecond) {

@@ -149,9 +149,10 @@ bool SettingsManager::LoadFromPrefs() {
 
 bool SettingsManager::LoadSettingsForAndroid(const std::string& filePath) {
   const Ref<ShippedSettingsReadAhead> ahead = Find<ShippedSettingsReadAhead>();
-  std::optional<ShippedSettings> read = ahead ? ahead->Take(Assets(), filePath) : std::nullopt;
-  if (!read) read = ReadShippedSettings(Assets(), filePath);
-  std::optional<PlatformSettings>& fresh = read->settings;
+  std::optional<ShippedFile<PlatformSettings>> read =
+      ahead ? ahead->Take(Assets(), filePath) : std::nullopt;
+  if (!read) read = ReadShippedFile<PlatformSettings>(Assets(), filePath);
+  std::optional<PlatformSettings>& fresh = read->value;
   if (!fresh || !fresh->IsComplete()) {
     const std::string error = fresh ? "a required section is missing" : read->error;
     WexaLogger::LogError(*this, "Error While Sending: " + error + " (" + filePath + ")");

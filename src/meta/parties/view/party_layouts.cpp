@@ -16,11 +16,17 @@ std::shared_ptr<const PartyLayout> PartyLayouts::Of(int partyId) {
   return layout;
 }
 
+std::string PartyLayoutPath(int partyId) {
+  return fmt::format("data/PartiesPrefabs/Party_{}.json", partyId);
+}
+
 std::shared_ptr<const PartyLayout> PartyLayouts::Read(int partyId) const {
-  const std::string path = fmt::format("data/PartiesPrefabs/Party_{}.json", partyId);
-  auto layout = FromJson<PartyLayout>(Assets().Read(path).value_or(""));
-  if (!layout) WexaLogger::LogWarning(*this, "Cannot read " + path);
-  return std::make_shared<const PartyLayout>(std::move(layout).value_or(PartyLayout()));
+  const std::string path = PartyLayoutPath(partyId);
+  const Ref<PartyLayoutReadAhead> ahead = Find<PartyLayoutReadAhead>();
+  std::optional<ShippedFile<PartyLayout>> read = ahead ? ahead->Take(Assets(), path) : std::nullopt;
+  if (!read) read = ReadShippedFile<PartyLayout>(Assets(), path);
+  if (!read->value) WexaLogger::LogWarning(*this, "Cannot read " + path);
+  return std::make_shared<const PartyLayout>(std::move(read->value).value_or(PartyLayout()));
 }
 
 }  // namespace mm

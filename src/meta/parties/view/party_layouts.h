@@ -1,12 +1,21 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 
+#include "core/content/shipped_file_read_ahead.h"
 #include "engine/core/object.h"
 #include "meta/parties/view/party_layout.h"
 
 namespace mm {
+
+// The shipped file of a party's layout, which its bundle may replace.
+std::string PartyLayoutPath(int partyId);
+
+// A party's layout read ahead for the first screen that shows it: parsing the first party's took
+// a fifth of the frame that builds a first launch's onboarding chat.
+using PartyLayoutReadAhead = ShippedFileReadAhead<PartyLayout>;
 
 // Each party's layout, read and parsed once and shared by every view of that party: the fans
 // screen shows a party's miniature in its row while the home shows the party itself. A bundle

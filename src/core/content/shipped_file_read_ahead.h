@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/object.h"
+#include "platform/asset_store.h"
+#include "platform/json.h"
+
+namespace mm {
+
+// A shipped file as read and parsed as a T.
+template <typename T>
+struct ShippedFile {
+  // Empty when the file is missing.
+  std::optional<std::string> text;
+  // Empty when the file is missing or does not parse, as `error` says.
+  std::optional<T> value;
+  std::string error;
+};
+
+// Reads and parses the file at `path`. Touches nothing but what it reads.
+template <typename T>
+ShippedFile<T> ReadShippedFile(const AssetStore& assets, std::string_view path) {
+  ShippedFile<T> read{.text = assets.Read(path)};
+  if (!read.text) {
+    read.error = "the file is missing";
+    return read;
+  }
+  read.value = FromJson<T>(*read.text, &read.error);
+  return read;
+}
+
+// A shipped file that a first frame would parse, read on the thread that makes the app while the
+// window opens. It is taken only while the file still reads as it did, as a bundle mounted since
+// may bring its own, so what is found is what would have been read then.
+template <typename T>
+class ShippedFileReadAhead : public Object {
+ public:
+  ShippedFileReadAhead(std::string path, ShippedFile<T> read)
+      : _path(std::move(path)), _read(std::move(read)) {}
+
+  // What was read from `path`, once; nothing after that, for another path, or when the file has
+  // changed since.
+  std::optional<ShippedFile<T>> Take(const AssetStore& assets, std::string_view path) {
+    if (path != _path) return std::nullopt;
+    std::optional<ShippedFile<T>> read = std::exchange(_read, std::nullopt);
+    const bool isHeld = read && assets.Read(path) == read->text;
+    return isHeld ? std::move(read) : std::nullopt;
+  }
+
+ private:
+  std::string _path;
+  std::optional<ShippedFile<T>> _read;
+};
+
+}  // namespace mm
