@@ -32,8 +32,17 @@ TEST(ChatText, BreaksOnlyBetweenWordsAndNeverBeforeATag) {
   };
   for (const auto& [line, laidOut] : cases)
     EXPECT_EQ(chat_text::LayOut(line), laidOut);
-  EXPECT_TRUE(chat_text::IsOnlyEmojis(" <sprite=1>  <sprite=2>"));
-  EXPECT_FALSE(chat_text::IsOnlyEmojis("Sure <sprite=12>"));
+}
+
+TEST(ChatText, IsOnlyEmojisWhenItHoldsTagsAndSpacesAlone) {
+  for (const char* line :
+       {"<sprite=1>", " <sprite=1>  <sprite=2>", "<sprite=1><sprite=2>\n", "\t<sprite=a_1> "}) {
+    EXPECT_TRUE(chat_text::IsOnlyEmojis(line)) << line;
+  }
+  for (const char* line : {"", "  ", "Sure <sprite=12>", "<sprite=12> ok", "<sprite=>", "<sprite=1",
+                           "<sprite=1 >", "<sprite=😊>", "<Sprite=1>", "<sprite=1>>"}) {
+    EXPECT_FALSE(chat_text::IsOnlyEmojis(line)) << line;
+  }
 }
 
 TEST(ChatText, TypesATagOrAWideCharacterInOneStepAndAnUnclosedTagLiterally) {

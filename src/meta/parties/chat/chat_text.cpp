@@ -1,7 +1,7 @@
 #include "meta/parties/chat/chat_text.h"
 
 #include <array>
-#include <regex>
+#include <cctype>
 
 #include "platform/strings.h"
 
@@ -11,13 +11,46 @@ namespace {
 constexpr std::array kSprites = {"😊", "😋", "😍", "🥳", "😎", "🎉", "😂", "🤩",
                                  "😅", "😱", "🤔", "😉", "🙄", "💖", "🔥", "😴"};
 
+constexpr std::string_view kTagOpening = "<sprite=";
+
 bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// By the bytes, as a tag's name is plain letters and digits.
+bool IsSpace(char byte) { return std::isspace(static_cast<unsigned char>(byte)) != 0; }
+bool IsNameCharacter(char byte) {
+  return std::isalnum(static_cast<unsigned char>(byte)) != 0 || byte == '_';
+}
+
+size_t SkipSpaces(std::string_view text, size_t position) {
+  while (position < text.size() && IsSpace(text[position]))
+    ++position;
+  return position;
+}
+
+// Where the tag at `position` ends, or npos when there is none there.
+size_t TagEnd(std::string_view text, size_t position) {
+  if (!text.substr(position).starts_with(kTagOpening)) return std::string_view::npos;
+  const size_t name = position + kTagOpening.size();
+  size_t end = name;
+  while (end < text.size() && IsNameCharacter(text[end]))
+    ++end;
+  if (end == name || end == text.size() || text[end] != '>') return std::string_view::npos;
+  return end + 1;
+}
 
 }  // namespace
 
+// Scanned by hand: a regular expression made and matched here took a tenth of a millisecond, twice
+// for each line that the chat shows.
 bool IsOnlyEmojis(std::string_view line) {
-  const std::regex onlyTags(R"(^(\s*<sprite=\w+>\s*)+$)");
-  return std::regex_match(line.begin(), line.end(), onlyTags);
+  size_t position = SkipSpaces(line, 0);
+  if (position == line.size()) return false;
+  while (position < line.size()) {
+    const size_t end = TagEnd(line, position);
+    if (end == std::string_view::npos) return false;
+    position = SkipSpaces(line, end);
+  }
+  return true;
 }
 
 std::string LayOut(std::string_view line) {
