@@ -55,16 +55,6 @@ std::shared_ptr<HostedGames> HostedGamesOf(GameRecords games) {
   return std::make_shared<HostedGames>(std::move(hosted));
 }
 
-// A player with no cached settings starts from the shipped ones, and then meets the first party
-// in the onboarding chat.
-void ReadNewPlayersFilesAhead(App& app) {
-  const AssetStore& assets = app.System().assets;
-  app.Stage().Make<ShippedSettingsReadAhead>(
-      kShippedSettingsFile, ReadShippedFile<PlatformSettings>(assets, kShippedSettingsFile));
-  const std::string party = PartyLayoutPath(kFirstPartyId);
-  app.Stage().Make<PartyLayoutReadAhead>(party, ReadShippedFile<PartyLayout>(assets, party));
-}
-
 }  // namespace
 
 std::unique_ptr<App> MakeApp(Platform& platform, Vec2i windowSize, GameRecords games) {
@@ -103,9 +93,18 @@ void PrepareFirstFrameAhead(App& app) {
 }
 
 void ReadSettingsAhead(App& app) {
+  app.Stage().Make<CachedSettingsReadAhead>(ReadCachedSettings(app.System().prefs));
+}
+
+void ReadNewPlayersFilesAhead(App& app) {
   const Platform& platform = app.System();
-  app.Stage().Make<CachedSettingsReadAhead>(ReadCachedSettings(platform.prefs));
-  if (!HoldsSettingsCache(platform.prefs)) ReadNewPlayersFilesAhead(app);
+  if (HoldsSettingsCache(platform.prefs)) return;
+  app.Stage().Make<ShippedSettingsReadAhead>(
+      kShippedSettingsFile,
+      ReadShippedFile<PlatformSettings>(platform.assets, kShippedSettingsFile));
+  const std::string party = PartyLayoutPath(kFirstPartyId);
+  app.Stage().Make<PartyLayoutReadAhead>(party,
+                                         ReadShippedFile<PartyLayout>(platform.assets, party));
 }
 
 void ReadStoredRecordsAhead(App& app) {

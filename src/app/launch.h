@@ -31,11 +31,14 @@ void OpenFontsAhead(App& app);
 // Done there after the typefaces are open: starts the rasters of the first screen and opens the
 // faces of its characters, which its first frame would otherwise wait for.
 void PrepareFirstFrameAhead(App& app);
-// Done there once the app is made: reads the settings cached in the preferences, and for a player
-// with no such cache the settings file shipped with the game, which the splash's start would
-// otherwise parse in its first frame, and the first party's layout, which the onboarding chat
-// would parse in the frame that builds it.
+// Done there once the app is made: reads the settings cached in the preferences, which the splash's
+// start would otherwise parse in its first frame.
 void ReadSettingsAhead(App& app);
+// Done there after the first frame is prepared, whose pictures are then being made: for a player
+// with no cached settings, parses the settings file shipped with the game, which the splash's
+// start reads in their place, and the first party's layout, which the onboarding chat would parse
+// in the frame that builds it.
+void ReadNewPlayersFilesAhead(App& app);
 // Done there once the app is made: reads the largest records that the logic services read, all
 // in the frame that makes them, into the types that they read them as, and escapes the stored
 // texts that the session's first event carries, until the start-up ends.

@@ -47,6 +47,7 @@ PlatformAndApp MakePlatformAndApp(const LaunchOptions& options) {
   ReadStoredRecordsAhead(*made.app);
   OpenFontsAhead(*made.app);
   PrepareFirstFrameAhead(*made.app);
+  ReadNewPlayersFilesAhead(*made.app);
   return made;
 }
 

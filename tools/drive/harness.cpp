@@ -97,6 +97,7 @@ void Harness::StartEmpty() {
     OpenFontsAhead(*_app);
     PrepareFirstFrameAhead(*_app);
   }
+  ReadNewPlayersFilesAhead(*_app);
   _app->Display().SetSafeInsets(_options.safeInsets);
 }
 
