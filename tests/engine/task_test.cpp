@@ -3,6 +3,17 @@
 namespace mm {
 namespace {
 
+// Counts the copies made of it, in every copy.
+struct Counted {
+  Counted() = default;
+  Counted(const Counted& other) : copies(other.copies) { ++*copies; }
+  Counted(Counted&&) = default;
+  Counted& operator=(const Counted&) = delete;
+  Counted& operator=(Counted&&) = default;
+
+  std::shared_ptr<int> copies = std::make_shared<int>(0);
+};
+
 struct Worker : Node {
   Task<> NoteAfter(Wait wait, std::string note) {
     co_await wait;
@@ -22,12 +33,26 @@ struct Worker : Node {
     journal.push_back(co_await pending);
     journal.push_back(co_await pending);
   }
+  Task<Counted> Reply() {
+    co_await WaitFrames();
+    co_return Counted{};
+  }
+  // Awaits a reply as a temporary, then one kept, then the kept one moved while a copy of it is
+  // kept, then that copy moved: only a task that no other handle shares hands its result over.
+  Task<> NoteCopies(Task<Counted> kept) {
+    copies.push_back(*(co_await Reply()).copies);
+    copies.push_back(*(co_await kept).copies);
+    Task<Counted> copy = kept;
+    copies.push_back(*(co_await std::move(kept)).copies);
+    copies.push_back(*(co_await std::move(copy)).copies);
+  }
   Task<> Outer(Wait wait) {
     co_await NoteAfter(wait, "inner");
     journal.push_back("outer");
   }
 
   Journal journal;
+  std::vector<int> copies;
 };
 
 class Tasks : public BareApp {
@@ -86,6 +111,14 @@ TEST_F(Tasks, ASecondAwaitOfAPendingValueIsAnErrorRatherThanAnEmptyValue) {
   EXPECT_FALSE(task.IsRunning());
   EXPECT_EQ(worker.journal, Journal{std::string(64, 'r')});
   expectedFaults = 1;
+}
+
+// A reply such as a download's is handed up a chain of tasks without a copy.
+TEST_F(Tasks, ATaskThatNoOtherHandleSharesHandsItsResultOver) {
+  const Task<> task = worker.NoteCopies(worker.Reply());
+  Run(3);
+  EXPECT_FALSE(task.IsRunning());
+  EXPECT_EQ(worker.copies, (std::vector<int>{0, 1, 2, 2}));
 }
 
 TEST_F(Tasks, CancellingEndsAChainOfWaitsQuietly) {

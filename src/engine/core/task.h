@@ -5,6 +5,8 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -35,6 +37,8 @@ class TaskState : public std::enable_shared_from_this<TaskState> {
   App* app = nullptr;
   std::exception_ptr error;
   bool isRoutine = false;
+  // How many `Task`s share the result: the one that awaits the last of them may take it.
+  int handles = 0;
 
  private:
   LifePtr _owner;
@@ -100,6 +104,15 @@ class Task {
   };
 
   Task() = default;
+  Task(const Task& other) : _state(other._state) { Hold(); }
+  Task(Task&& other) noexcept = default;
+  Task& operator=(Task other) noexcept {
+    std::swap(_state, other._state);
+    return *this;
+  }
+  ~Task() {
+    if (_state) --_state->handles;
+  }
 
   bool IsRunning() const { return _state && _state->CanRun(); }
   // Ends the task at its current wait, with the tasks of the same owner that it awaits.
@@ -120,9 +133,37 @@ class Task {
     }
   }
 
+  // A task awaited as a temporary, or moved from, hands its result over rather than copying it when
+  // no other handle shares it: a download's reply, passed up through two tasks, was copied twice in
+  // the frame that took it.
+  struct Taking {
+    Task task;
+
+    bool await_ready() const { return task.await_ready(); }
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> waiter) const {
+      task.await_suspend(waiter);
+    }
+    T await_resume() {
+      if constexpr (!std::is_void_v<T>) {
+        auto* state = static_cast<detail::ResultState<T>*>(task._state.get());
+        if (state && state->handles == 1 && state->result) {
+          state->RethrowError();
+          return std::move(*state->result);
+        }
+      }
+      return task.await_resume();
+    }
+  };
+  Taking operator co_await() && { return Taking{std::move(*this)}; }
+
  private:
   friend class Object;
-  explicit Task(std::shared_ptr<detail::TaskState> state) : _state(std::move(state)) {}
+  explicit Task(std::shared_ptr<detail::TaskState> state) : _state(std::move(state)) { Hold(); }
+
+  void Hold() {
+    if (_state) ++_state->handles;
+  }
 
   std::shared_ptr<detail::TaskState> _state;
 };
