@@ -47,5 +47,32 @@ TEST(PreferenceSnapshot, TakesTheMembersMadeAheadOnlyWhileTheirTextsAreStored) {
       "[1]");
 }
 
+// A first start writes the settings' sections after the members were made ahead, and they are
+// made again on a thread: taken, they are what the stored texts make now, in every form.
+TEST(PreferenceSnapshot, MakesTheMembersAgainWhereTheirTextsChanged) {
+  Preferences prefs;
+  PreferenceSnapshotReadAhead ahead(PreferenceSnapshotReadAhead::Read(prefs));
+  StoreTexts(prefs, {{"user_scenes", R"([{"sceneID":1,"title":"\"quoted\""}])"},
+                     {"available_games", "[1,2]"}});
+  ahead.ReadAgainIfChanged(prefs);
+  ahead.ReadAgainIfChanged(prefs);  // Unchanged since: the members being made stand.
+  std::optional<NestedJsonText> remade = ahead.Take(prefs);
+  ASSERT_TRUE(remade);
+  remade->Append("}");
+  const NestedJsonText unaided = PreferenceSnapshot(prefs, {}, nullptr);
+  for (int times = 0; times < NestedJsonText::kForms; ++times) {
+    EXPECT_EQ(remade->Form(times), unaided.Form(times)) << times;
+  }
+
+  ahead.ReadAgainIfChanged(prefs);
+  EXPECT_FALSE(ahead.Take(prefs)) << "taken already";
+
+  PreferenceSnapshotReadAhead changedAgain(PreferenceSnapshotReadAhead::Read(prefs));
+  prefs.SetString("fan_timers", "[2]");
+  changedAgain.ReadAgainIfChanged(prefs);
+  prefs.SetString("fan_timers", "[3]");
+  EXPECT_FALSE(changedAgain.Take(prefs)) << "changed while being made";
+}
+
 }  // namespace
 }  // namespace mm

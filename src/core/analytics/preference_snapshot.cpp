@@ -1,7 +1,12 @@
 #include "core/analytics/preference_snapshot.h"
 
+#include <iterator>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
+#include "engine/core/background_thread.h"
 #include "platform/preferences.h"
 
 namespace mm {
@@ -28,34 +33,68 @@ void AppendMember(std::string_view name, std::string_view value, NestedJsonText&
   object.Append(NestedJsonText::StringOf(value));
 }
 
-// The object's opening and its stored members.
-NestedJsonText StoredMembers(const Preferences& prefs) {
+// The snapshot's stored texts, in the members' order.
+std::vector<std::string> StoredTexts(const Preferences& prefs) {
+  std::vector<std::string> texts;
+  for (const char* key : kSnapshotKeys) {
+    texts.emplace_back(StoredText(prefs, key));
+  }
+  return texts;
+}
+
+bool HoldsTexts(const Preferences& prefs, const std::vector<std::string>& texts) {
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (StoredText(prefs, kSnapshotKeys[i]) != texts[i]) return false;
+  }
+  return true;
+}
+
+// The object's opening and its stored members, of these texts in the members' order.
+NestedJsonText MembersOf(const std::vector<std::string>& texts) {
   NestedJsonText members;
   members.Append("{");
-  for (const char* key : kSnapshotKeys) {
-    AppendMember(key, StoredText(prefs, key), members);
+  for (size_t i = 0; i < std::size(kSnapshotKeys); ++i) {
+    AppendMember(kSnapshotKeys[i], texts[i], members);
   }
   return members;
 }
 
-}  // namespace
-
-PreferenceSnapshotReadAhead::Made PreferenceSnapshotReadAhead::Read(const Preferences& prefs) {
-  Made made{.members = StoredMembers(prefs)};
-  for (const char* key : kSnapshotKeys) {
-    made.texts.emplace_back(StoredText(prefs, key));
-  }
+// Touches nothing but the texts, which it owns.
+PreferenceSnapshotReadAhead::Made MadeOf(std::vector<std::string> texts) {
+  PreferenceSnapshotReadAhead::Made made{.members = MembersOf(texts)};
   made.members.Reserve(kRoomForParty);
+  made.texts = std::move(texts);
   return made;
 }
 
+NestedJsonText StoredMembers(const Preferences& prefs) { return MembersOf(StoredTexts(prefs)); }
+
+}  // namespace
+
+PreferenceSnapshotReadAhead::Made PreferenceSnapshotReadAhead::Read(const Preferences& prefs) {
+  return MadeOf(StoredTexts(prefs));
+}
+
+void PreferenceSnapshotReadAhead::ReadAgainIfChanged(const Preferences& prefs) {
+  Settle();
+  if (!_made || HoldsTexts(prefs, _made->texts)) return;
+  _made.reset();
+  _remade = std::async(std::launch::async, [texts = StoredTexts(prefs)]() mutable {
+    MarkAsBackgroundThread();
+    return MadeOf(std::move(texts));
+  });
+}
+
 std::optional<NestedJsonText> PreferenceSnapshotReadAhead::Take(const Preferences& prefs) {
+  Settle();
   if (!_made) return std::nullopt;
   Made made = *std::exchange(_made, std::nullopt);
-  for (size_t i = 0; i < made.texts.size(); ++i) {
-    if (StoredText(prefs, kSnapshotKeys[i]) != made.texts[i]) return std::nullopt;
-  }
+  if (!HoldsTexts(prefs, made.texts)) return std::nullopt;
   return std::move(made.members);
+}
+
+void PreferenceSnapshotReadAhead::Settle() {
+  if (_remade.valid()) _made = _remade.get();
 }
 
 NestedJsonText PreferenceSnapshot(const Preferences& prefs, const PartyPrefabData& party,

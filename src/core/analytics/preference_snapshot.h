@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,7 +24,9 @@ NestedJsonText PreferenceSnapshot(const Preferences& prefs, const PartyPrefabDat
 // The snapshot's stored members, with their escaped forms, made on the thread that makes the app
 // while the window opens: making them, and escaping them again for the event and for the request
 // that carries it, took a third of the frame that makes the logic services. They are taken only
-// while the preferences still hold every text that they were made from, and only once.
+// while the preferences still hold every text that they were made from, and only once. A first
+// start writes the settings' sections in the frame before that one, 40 KB of the snapshot's texts,
+// so they are made again then, on a thread of their own, while that frame is drawn.
 class PreferenceSnapshotReadAhead : public Object {
  public:
   struct Made {
@@ -36,11 +39,19 @@ class PreferenceSnapshotReadAhead : public Object {
 
   explicit PreferenceSnapshotReadAhead(Made made) : _made(std::move(made)) {}
 
+  // Where a text has changed since the members were made, makes them again from copies of the
+  // texts on a thread of its own, which `Take` waits for; nothing once they are taken.
+  void ReadAgainIfChanged(const Preferences& prefs);
+
   // The stored members made ahead; nothing once taken, or where a text has changed since.
   std::optional<NestedJsonText> Take(const Preferences& prefs);
 
  private:
+  // The members made again, once they are.
+  void Settle();
+
   std::optional<Made> _made;
+  std::future<Made> _remade;
 };
 
 }  // namespace mm

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/analytics/preference_snapshot.h"
 #include "core/boot/game_scenes.h"
 #include "core/data/data_storage.h"
 #include "core/logging/wexa_logger.h"
@@ -110,6 +111,10 @@ Task<bool> SettingsManager::LoadSettings() {
   CopyTuningToPrefs();
   SetAllAvailableGames(Prefs().GetInt("discoballs"));
   if (AppVersionManager::IsVersionUpdated(*this)) AppVersionManager::PlatformOnboarding(*this);
+  // The next frame makes the session's first event, whose snapshot carries sections written here.
+  if (const Ref<PreferenceSnapshotReadAhead> ahead = Find<PreferenceSnapshotReadAhead>()) {
+    ahead->ReadAgainIfChanged(Prefs());
+  }
   co_await WaitFrames();
   co_return true;
 }
