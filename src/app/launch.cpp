@@ -32,6 +32,7 @@
 #include "kit/options/debug_option.h"
 #include "meta/daily_challenge/views/daily_challenge_level_views.h"
 #include "meta/parties/view/party_layouts.h"
+#include "platform/download_cache.h"
 #include "platform/platform.h"
 #include "platform/zip_library.h"
 #include "shop/popups/shop_over_level.h"
@@ -105,6 +106,9 @@ void ReadNewPlayersFilesAhead(App& app) {
   const std::string party = PartyLayoutPath(kFirstPartyId);
   app.Stage().Make<PartyLayoutReadAhead>(party,
                                          ReadShippedFile<PartyLayout>(platform.assets, party));
+  // The downloader makes its folder when it is first asked for a file, in the frame of the decks'
+  // answer, where making it beside the saved game's first writes took up to 1.4 ms.
+  MakeResourcesFolder(platform.options.dataDir);
 }
 
 void ReadStoredRecordsAhead(App& app) {

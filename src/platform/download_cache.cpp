@@ -2,6 +2,11 @@
 
 namespace mm {
 
+void MakeResourcesFolder(const std::filesystem::path& dataDir) {
+  std::error_code ignored;
+  std::filesystem::create_directories(dataDir / kResourcesFolder, ignored);
+}
+
 void FreeDownloads(const std::filesystem::path& dataDir) {
   for (const char* folder : {kImagesFolder, kResourcesFolder, kUncachedFolder, kIncomingFolder}) {
     std::error_code ignored;

@@ -21,6 +21,8 @@ inline constexpr uintmax_t kRoomLeftByDownloads = uintmax_t{8} << 20;
 // The room that the stand-in backend leaves: enough for the saved game's journal and its growth.
 inline constexpr uintmax_t kRoomLeftByTheStandIn = uintmax_t{1} << 20;
 
+// Makes the folder that the downloaded art goes into, where it is missing.
+void MakeResourcesFolder(const std::filesystem::path& dataDir);
 void FreeDownloads(const std::filesystem::path& dataDir);
 // Whether the disk has less than `room` left.
 bool IsShortOfSpace(const std::filesystem::path& dataDir, uintmax_t room = kRoomLeftByDownloads);

@@ -99,8 +99,8 @@ const IncomingFile& IncomingOf(const HttpResponse& response) {
 }  // namespace
 
 void AssetDownloader::OnCreate() {
+  MakeResourcesFolder(System().options.dataDir);
   std::error_code ignored;
-  std::filesystem::create_directories(System().options.dataDir / kResourcesFolder, ignored);
   std::filesystem::remove_all(System().options.dataDir / kUncachedFolder, ignored);
   // Left by a run that ended with downloads under way. One still under way here is written again
   // as its answer is handed back.
