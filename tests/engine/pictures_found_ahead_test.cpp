@@ -62,5 +62,20 @@ TEST(PicturesFoundAhead, AFileSavedAgainIsReadAgain) {
   EXPECT_EQ(asSaved->naturalSize, Vec2(5, 4));
 }
 
+// A download saved meanwhile changes only its own file: the folders found ahead still serve, as a
+// first run's downloads land while its splash waits for the onboarding chat.
+TEST(PicturesFoundAhead, AnotherFileSavedLeavesTheFoldersFound) {
+  const TempFolder folder;
+  Platform platform({.dataDir = folder.Path()});
+  App app(platform, {}, {540, 960});
+  PictureLibrary& pictures = app.Pictures();
+  pictures.FindAhead({"hud"});
+  std::this_thread::sleep_for(kFindingTime);
+  pictures.Forget((folder.Path() / "downloaded.png").string());
+
+  ASSERT_TRUE(pictures.Require("hud/top_bar"));
+  EXPECT_EQ(pictures.Tally().readOnMainThread, 0);
+}
+
 }  // namespace
 }  // namespace mm

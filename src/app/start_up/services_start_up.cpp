@@ -18,6 +18,7 @@
 #include "core/settings/platform_settings.h"
 #include "core/settings/settings_manager.h"
 #include "engine/core/app.h"
+#include "engine/draw/picture_library.h"
 #include "engine/scene/node.h"
 #include "home/audio/music_manager.h"
 #include "home/timers/next_day_timer.h"
@@ -27,6 +28,7 @@
 #include "meta/events/promotions/promotion_manager.h"
 #include "meta/events/tournaments/tournament_manager.h"
 #include "meta/parties/badges/profile_badge_service.h"
+#include "meta/parties/chat/onboarding_chat_scene_manager.h"
 #include "meta/parties/fans/party_fans_manager.h"
 #include "meta/parties/scenes/scene_data_manager.h"
 #include "meta/vip_board/board_service.h"
@@ -66,6 +68,11 @@ void ServicesStartUp::OnDataManagerReady() {
     ahead->Destroy();
   }
   _stage.Get<MusicManager>().OnDataManagerReady();
+  // A first run opens with the onboarding chat once the splash's poll next sees the data ready,
+  // up to a tenth of a second later: a worker finds the chat's pictures meanwhile, which its first
+  // frame read on the main thread.
+  if (Hub().getOnboardingState() == 0)
+    Hub().Pictures().FindAhead(OnboardingChatSceneManager::PictureFolders());
 }
 
 void ServicesStartUp::StartAnalytics() {

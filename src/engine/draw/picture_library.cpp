@@ -119,7 +119,10 @@ std::shared_ptr<PictureAsset> PictureLibrary::Lookup(const Sprite& path,
   if (path.empty()) return nullptr;
   if (const auto known = _assets.find(path); known != _assets.end()) return known->second;
   auto source = found ? std::move(found) : TakeFoundAhead(path);
-  if (!source) source = _finder->Find(path);
+  if (!source) {
+    source = _finder->Find(path);
+    if (!path.starts_with(PictureFinder::kEmojiPrefix)) ++_tally.readOnMainThread;
+  }
   if (!source) return nullptr;
   return _assets[path] = std::make_shared<PictureAsset>(
              PictureAsset{path, source, source->naturalSize, source->slices});
@@ -131,6 +134,7 @@ void PictureLibrary::FindAhead(std::vector<std::string> folders, std::vector<Spr
   std::erase_if(files, [this](const Sprite& file) {
     return !file.starts_with('/') || _assets.contains(file);
   });
+  _filesFindingAhead = {files.begin(), files.end()};
   auto find = [&assets, &fonts = *_fonts, folders = std::move(folders), files = std::move(files)] {
     PictureFinder finder(assets, fonts);
     FoundSources found;
@@ -146,8 +150,10 @@ void PictureLibrary::FindAhead(std::vector<std::string> folders, std::vector<Spr
 
 void PictureLibrary::Forget(const Sprite& path) {
   _assets.erase(path);
-  _foundAhead.clear();
-  _findingAhead.Drop();
+  // Only that file may have been found as it was: the folders found ahead still serve, though the
+  // downloads that a first run saves land while the splash waits for the onboarding chat.
+  _foundAhead.erase(path);
+  if (_filesFindingAhead.contains(path)) _findingAhead.Drop();
 }
 
 std::shared_ptr<PictureSource> PictureLibrary::TakeFoundAhead(const Sprite& path) {

@@ -57,6 +57,8 @@ struct RasterTally {
   int made = 0;
   // Each as its path and size, such as "kit/rays 512x512".
   std::vector<std::string> madeAgain;
+  // Pictures whose document or file the main thread read itself, not found ahead by a worker.
+  int readOnMainThread = 0;
 };
 
 // Finds pictures by path and rasterises them at the scale at which they are drawn.
@@ -78,7 +80,7 @@ class PictureLibrary {
   // Whether the path names a picture that can be drawn (for a file: one that decodes).
   bool Exists(const Sprite& path) { return Lookup(path) != nullptr; }
   // Forgets what was read, after the file behind an absolute path has changed, and what was found
-  // ahead, which may be the file as it was.
+  // ahead of it, which may be the file as it was.
   void Forget(const Sprite& path);
   // Makes `path` name a picture whose every raster is one of `from`'s, changed by `change` on the
   // thread that makes it. One path stands for one change: its rasters are kept on disk under it.
@@ -217,6 +219,8 @@ class PictureLibrary {
   // Each is reported once.
   std::set<Sprite> _missing;
   FindingAhead<FoundSources> _findingAhead;
+  // The files that `_findingAhead` reads.
+  std::set<Sprite> _filesFindingAhead;
   FoundSources _foundAhead;
   // Asked for when this frame had spent its share of the main thread.
   std::deque<Request> _putOff;

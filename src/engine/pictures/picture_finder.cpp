@@ -10,7 +10,6 @@
 namespace mm {
 namespace {
 
-constexpr std::string_view kEmojiPrefix = "emoji:";
 // Ends a ring of variants that name one another.
 constexpr int kDeepestVariant = 8;
 

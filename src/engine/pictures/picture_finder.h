@@ -16,6 +16,8 @@ class AssetStore;
 class PictureFinder {
  public:
   static constexpr std::string_view kIndexName = "pictures.json";
+  // Begins the path of an emoji, which is read from no file.
+  static constexpr std::string_view kEmojiPrefix = "emoji:";
 
   // `lookup` tells on this thread which emoji exist; the pictures found draw with `fonts`.
   PictureFinder(const AssetStore& assets, Fonts& lookup, Fonts& fonts)

@@ -1,5 +1,7 @@
 #include "meta/parties/chat/onboarding_chat_scene_manager.h"
 
+#include <fmt/format.h>
+
 #include "core/boot/screens_service.h"
 #include "core/data/data_manager.h"
 #include "meta/parties/chat/chat_panel.h"
@@ -28,6 +30,19 @@ std::vector<ChatLine> Dialogue() {
 }
 
 }  // namespace
+
+std::vector<std::string> OnboardingChatSceneManager::PictureFolders() {
+  // The party's own pictures, the props and guests that every party shares, the chat's bubbles,
+  // plates and speakers, the invitation, the kit's plates and the player's picture.
+  return {fmt::format("parties/party_{}", kFirstPartyId),
+          "parties/props",
+          "parties/decor",
+          "chat",
+          "characters",
+          "parties/invitation",
+          "kit",
+          "NamesImages"};
+}
 
 void OnboardingChatSceneManager::Build() {
   SetTouchable(true);
