@@ -16,16 +16,25 @@ namespace {
 // Longer than the workers take to read a shipped folder, on a busy machine too.
 constexpr auto kFindingTime = std::chrono::milliseconds(200);
 
+// An app whose worker has found the pictures of "hud" ahead.
+struct HudFoundAhead {
+  HudFoundAhead() : platform({.dataDir = folder.Path()}), app(platform, {}, {540, 960}) {
+    app.Pictures().FindAhead({"hud"});
+    std::this_thread::sleep_for(kFindingTime);
+  }
+
+  const TempFolder folder;
+  Platform platform;
+  App app;
+};
+
 // A bundle mounted after the folder was read ahead has its say: what was read from the files before
 // it is dropped.
 TEST(PicturesFoundAhead, APictureMountedMeanwhileIsTheOneLookedUp) {
-  const TempFolder folder;
-  Platform platform({.dataDir = folder.Path()});
-  App app(platform, {}, {540, 960});
-  PictureLibrary& pictures = app.Pictures();
-  pictures.FindAhead({"hud"});
-  std::this_thread::sleep_for(kFindingTime);
-  platform.assets.Mount("bundle", {{"pictures/hud/box.svg", R"(<svg width="7" height="3"/>)"}});
+  HudFoundAhead found;
+  PictureLibrary& pictures = found.app.Pictures();
+  found.platform.assets.Mount("bundle",
+                              {{"pictures/hud/box.svg", R"(<svg width="7" height="3"/>)"}});
 
   const std::shared_ptr<PictureAsset> box = pictures.Require("hud/box");
   ASSERT_TRUE(box);
@@ -65,13 +74,9 @@ TEST(PicturesFoundAhead, AFileSavedAgainIsReadAgain) {
 // A download saved meanwhile changes only its own file: the folders found ahead still serve, as a
 // first run's downloads land while its splash waits for the onboarding chat.
 TEST(PicturesFoundAhead, AnotherFileSavedLeavesTheFoldersFound) {
-  const TempFolder folder;
-  Platform platform({.dataDir = folder.Path()});
-  App app(platform, {}, {540, 960});
-  PictureLibrary& pictures = app.Pictures();
-  pictures.FindAhead({"hud"});
-  std::this_thread::sleep_for(kFindingTime);
-  pictures.Forget((folder.Path() / "downloaded.png").string());
+  HudFoundAhead found;
+  PictureLibrary& pictures = found.app.Pictures();
+  pictures.Forget((found.folder.Path() / "downloaded.png").string());
 
   ASSERT_TRUE(pictures.Require("hud/top_bar"));
   EXPECT_EQ(pictures.Tally().readOnMainThread, 0);
