@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/background_thread.h"
+#include "engine/core/off_main_thread.h"
 #include "platform/preferences.h"
 
 namespace mm {
@@ -79,10 +79,8 @@ void PreferenceSnapshotReadAhead::ReadAgainIfChanged(const Preferences& prefs) {
   Settle();
   if (!_made || HoldsTexts(prefs, _made->texts)) return;
   _made.reset();
-  _remade = std::async(std::launch::async, [texts = StoredTexts(prefs)]() mutable {
-    MarkAsBackgroundThread();
-    return MadeOf(std::move(texts));
-  });
+  _remade = StartOnThreadOfItsOwn(
+      [texts = StoredTexts(prefs)]() mutable { return MadeOf(std::move(texts)); });
 }
 
 std::optional<NestedJsonText> PreferenceSnapshotReadAhead::Take(const Preferences& prefs) {

@@ -12,6 +12,16 @@
 
 namespace mm {
 
+// Starts a job on a thread of its own, marked as one whose work can wait; the job gets copies of
+// what it needs and touches no node.
+template <class Job>
+std::future<std::invoke_result_t<Job>> StartOnThreadOfItsOwn(Job job) {
+  return std::async(std::launch::async, [job = std::move(job)]() mutable {
+    MarkAsBackgroundThread();
+    return job();
+  });
+}
+
 // Runs a job on a thread of its own, for work that would stall a frame, such as encoding and
 // writing a file: `bool written = co_await OffMainThread([=] { return Write(...); });`. The job
 // gets copies of what it needs and touches no node. A task that is stopped meanwhile lets the job
@@ -22,11 +32,7 @@ class [[nodiscard]] OffMainThread {
   using Result = std::invoke_result_t<Job>;
 
   explicit OffMainThread(Job job)
-      : _result(std::make_shared<std::future<Result>>(
-            std::async(std::launch::async, [job = std::move(job)]() mutable {
-              MarkAsBackgroundThread();
-              return job();
-            }))) {}
+      : _result(std::make_shared<std::future<Result>>(StartOnThreadOfItsOwn(std::move(job)))) {}
 
   bool await_ready() const { return IsDone(*_result); }
   template <class Promise>
