@@ -8,9 +8,10 @@ namespace mm {
 
 class Harness;
 
-// Draws every frame that `run` steps, and prints what they cost: the processor's time for update
-// and batching (without the rasteriser), the most draw calls, and the app's size afterwards. A
-// frame long enough to be felt gets a line of its own.
+// Measures every frame that `run` steps, drawn whole and presented where the harness draws whole
+// (else rehearsed, as the printed `frames=` says), and prints what they cost: the processor's time
+// for update and batching (without the rasteriser), the clock's for the whole frame, the most draw
+// calls, and the app's size afterwards. A frame long enough to be felt gets a line of its own.
 void MeasureFrames(Harness& harness, std::ostream& out, const std::function<void()>& run);
 
 // Batches in full every frame that `run` steps and draws it into one pixel, even with `--draw`, and
@@ -29,9 +30,9 @@ void MeasureScreen(Harness& harness, std::ostream& out, const std::string& name,
 // the first in which the onboarding chat shows without the splash, for a player's first launch.
 enum class LaunchEnd { Playable, HomeShown, ChatShown };
 
-// Quits if running, boots again drawing every frame, and prints how long it took by the clock from
-// the boot to the frame that ends it, and the longest frame by the clock in the second after it.
-// `stats` repeats how long it took.
+// Quits if running, boots again measuring every frame as `MeasureFrames` does, and prints how long
+// it took by the clock from the boot to the frame that ends it, and the longest frame by the clock
+// in the second after it. `stats` repeats how long it took.
 void MeasureLaunch(Harness& harness, std::ostream& out, LaunchEnd end = LaunchEnd::Playable);
 
 }  // namespace mm

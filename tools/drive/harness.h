@@ -44,7 +44,8 @@ struct HarnessOptions {
   bool runsInRealTime = false;
 };
 
-// The real app, headless, on a stepped clock (or the machine's), touched as a player touches it.
+// The real app, on a stepped clock (or the machine's), touched as a player touches it; headless
+// unless its frames are drawn whole.
 //
 // A target is a scene's or a node's name, or a shown text in double quotes; "A/B" is a B inside
 // an A. Points are global canvas units.
@@ -83,8 +84,8 @@ class Harness {
   bool ReopenIfClosed();
   bool IsRunning() const { return _app != nullptr; }
   GameRecords Games() const { return _options.games; }
-  // The clock's time from the last measured boot to a home that takes a tap, if one was measured.
-  // How long the last `launch` took from the boot, and from exec when it was the first boot.
+  // How long the last `launch` took by the clock from the boot to the frame that ended it, and from
+  // exec when it was the process's first boot.
   void NoteLaunch(double milliseconds, std::optional<double> sinceExec) {
     _launchMilliseconds = milliseconds;
     _launchSinceExec = sinceExec;
