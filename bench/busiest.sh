@@ -7,7 +7,10 @@
 # runs the game. It prints a line for each level with the figures that a frame's cost comes from on
 # a software rasteriser: the middle frame by the clock, the pixels filled in windows' worth (the
 # same at any load, so the first to rank by on a shared machine) and update and batching at the
-# 99th percentile. Last, for each game, its three highest levels by each of those.
+# 99th percentile; and the longest frame by the clock of the level's opening from the home (the
+# home's frame, the one that builds the level and the one after, as `figures.drive`'s `measure
+# level` times them), once a second of the home rehearsed has made its pictures, as a player's home
+# has them before the tap. Last, for each game, its three highest levels by each of those.
 # The games run side by side, JOBS at a time (2 by default), each in its own `drive`; all 508
 # levels took 42 minutes with JOBS=4 on a shared machine. The clock's figures stretch with the load
 # and drift over a long run, so before trusting an order by the clock, look at the top few in turns
@@ -48,19 +51,25 @@ levels_to_survey() {
 survey_script() {
   printf 'start\njourney 3\n'
   while read -r game level; do
-    printf 'restart\nlevel %s %s\nmeasure moves %s\n' "$game" "$level" "$moves"
+    printf 'restart\nuntil PlayDeck\nrehearse wait 1\nmeasure level %s %s\nmeasure moves %s\n' \
+      "$game" "$level" "$moves"
   done
 }
 
-# One game's levels, a line of figures each, in the order of the file given.
+# One game's levels, a line of figures each, in the order of the file given: each level's cost
+# lines are its opening's and then its moves'.
 survey_game() {
   local list=$1
   survey_script <"$list" | SDL_RENDER_VSYNC=0 "$build/drive" --draw |
-    awk -v list="$list" '/ wall_p50_ms=/ { getline level <list; split(level, at, " ")
+    awk -v list="$list" '
+      / wall_p50_ms=/ && !opening { opening = "-"
+           for (i = 1; i <= NF; ++i) if ($i ~ /^wall_max_ms=/) { split($i, v, "="); opening = v[2] }
+           next }
+      / wall_p50_ms=/ { getline level <list; split(level, at, " ")
            printf "game=%s level=%s", at[1], at[2]
            for (i = 1; i <= NF; ++i) if ($i ~ /^(wall_p50_ms|filled_windows|cpu_p99_ms)=/)
              printf " %s", $i
-           print ""; fflush() }'
+           printf " opening_wall_max_ms=%s\n", opening; opening = ""; fflush() }'
 }
 
 echo "$(conditions), $moves moves a level, $jobs games at a time"
@@ -79,4 +88,4 @@ highest() {
     awk -v field="$1" '{ n[$1]++; if (n[$1] <= 3) top[$1] = top[$1] " " $2 "(" $3 ")" }
       END { for (g in top) print g, "highest " field ":" top[g] }' | sort -V
 }
-for figure in filled_windows wall_p50_ms cpu_p99_ms; do highest "$figure"; done | sort -s -V -k1,1
+for figure in filled_windows wall_p50_ms cpu_p99_ms opening_wall_max_ms; do highest "$figure"; done | sort -s -V -k1,1
