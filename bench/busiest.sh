@@ -62,6 +62,8 @@ survey_game() {
   local list=$1
   survey_script <"$list" | SDL_RENDER_VSYNC=0 "$build/drive" --draw |
     awk -v list="$list" '
+      / frames=rehearsed( |$)/ { print "busiest: frames rehearsed, not drawn whole: " $0 >"/dev/stderr"
+                                 exit 1 }
       / wall_p50_ms=/ && !opening { opening = "-"
            for (i = 1; i <= NF; ++i) if ($i ~ /^wall_max_ms=/) { split($i, v, "="); opening = v[2] }
            next }
