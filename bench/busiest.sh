@@ -74,7 +74,7 @@ survey_game() {
            printf " opening_wall_max_ms=%s\n", opening; opening = ""; fflush() }'
 }
 
-echo "$(conditions), $moves moves a level, $jobs games at a time"
+echo "$(conditions "$build/bare_window"), $moves moves a level, $jobs games at a time"
 levels_to_survey "$@" >"$work/all"
 for game in $(cut -d' ' -f1 "$work/all" | sort -un); do
   awk -v game="$game" '$1 == game' "$work/all" >"$work/levels_$game"

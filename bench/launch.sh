@@ -117,7 +117,7 @@ for player in returning one_level first_ever; do
   done
 done
 
-echo "$(conditions); $runs runs of each, taking turns"
+echo "$(conditions "$build/bare_window"); $runs runs of each, taking turns"
 describe() {
   local screen=${3:-home}
   echo "$2:"

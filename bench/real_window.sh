@@ -9,9 +9,12 @@ fi
 # still takes the music, so reading it and mixing cost what they would. Bare SDL opens no sound.
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
-# The figures' conditions, for their table.
+# The figures' conditions, for their table, with what fills the window's pixels as the bare window
+# given finds it.
 conditions() {
-  echo "load $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores, ${SDL_VIDEODRIVER:-x11} window, $SDL_AUDIODRIVER sound"
+  local renderer
+  renderer=$("$1" | sed -n 's/^renderer=//p')
+  echo "load $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores, ${SDL_VIDEODRIVER:-x11} window, ${renderer:-an unknown renderer}, $SDL_AUDIODRIVER sound"
 }
 
 # Lowest, middle and highest of the numbers on standard input.

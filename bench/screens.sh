@@ -18,7 +18,7 @@ turns=$(mktemp)
 trap 'rm -f "$turns"' EXIT
 bare() { "$bare_window" 300 | sed -n 's/^sprites_p50_ms=\([0-9.]*\).*/\1/p' | tee -a "$turns"; }
 
-echo "$(conditions)"
+echo "$(conditions "$bare_window")"
 echo "bare SDL, 500 sprites, middle frame: $(bare) ms"
 echo "| Screen | Opening: longest frame, main thread (ms) | The same by the clock (ms) | p99 once open (ms) | p99 with the opening (ms) | Once open, by the clock: middle (ms) | longest (ms) | Draw calls | RSS (MiB) |"
 echo "|---|---|---|---|---|---|---|---|---|"

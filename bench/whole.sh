@@ -35,7 +35,7 @@ with_ratio() {
                       sub(/.*=/, "", field); printf "%s ratio_to_bare=%.2f\n", $0, field / bare }' <<<"$1"
 }
 
-echo "$(conditions), the game's window $([ "$paced" = 0 ] && echo "presenting at once" || echo "waiting for the refresh")"
+echo "$(conditions "$build/bare_window"), the game's window $([ "$paced" = 0 ] && echo "presenting at once" || echo "waiting for the refresh")"
 before=$(bare)
 coproc game { SDL_RENDER_VSYNC=$paced "$build/drive" --draw "$@"; }
 # Copies of the pipes and the process's id outlast the coprocess, which bash forgets when it ends.
