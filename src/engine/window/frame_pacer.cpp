@@ -1,11 +1,17 @@
 #include "engine/window/frame_pacer.h"
 
+#include <algorithm>
 #include <thread>
 #include <utility>
 
 namespace mm {
 
 using Seconds = std::chrono::duration<double>;
+
+int TargetFrameRate(int displayHertz) {
+  constexpr int kUsualRate = 60;
+  return std::max(displayHertz, kUsualRate);
+}
 
 double FramePacer::BeginFrame() {
   _frameStart = Clock::now();

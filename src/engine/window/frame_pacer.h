@@ -4,6 +4,10 @@
 
 namespace mm {
 
+// The frame rate kept on a display that refreshes `displayHertz` times a second: its own where that
+// is 60 or more, else 60, as for a display that reports none (0).
+int TargetFrameRate(int displayHertz);
+
 // Times a loop of frames by the clock, and keeps it to the display's rate where the driver ignores
 // vertical sync, so that the loop does not spin.
 class FramePacer {

@@ -6,13 +6,13 @@
 #include <stdexcept>
 
 #include "engine/window/driver_ahead.h"
+#include "engine/window/frame_pacer.h"
 
 namespace mm {
 namespace {
 
 constexpr Vec2i kAspect{9, 16};
 constexpr Vec2i kSmallestSize{225, 400};
-constexpr int kUsualRefreshRate = 60;
 
 Vec2i FittingSize() {
   constexpr int kTallest = 1280;
@@ -74,7 +74,7 @@ float Window::PixelsPerPoint() const {
 int Window::RefreshRate() const {
   SDL_DisplayMode mode{};
   SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window), &mode);
-  return std::max(mode.refresh_rate, kUsualRefreshRate);
+  return TargetFrameRate(mode.refresh_rate);
 }
 
 void Window::Present() { SDL_RenderPresent(_renderer); }

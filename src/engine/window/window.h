@@ -35,6 +35,7 @@ class Window {
   Vec2i PixelSize() const;
   // More than 1 on a high-density screen, where the mouse still counts in points.
   float PixelsPerPoint() const;
+  // The frame rate to keep on the display that the window is on (`TargetFrameRate`).
   int RefreshRate() const;
   void Present();
   // Tells the player of a problem that stops the game.
