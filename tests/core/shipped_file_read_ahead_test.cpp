@@ -22,6 +22,11 @@ TEST(ShippedFileReadAhead, IsTakenOnceAndOnlyWhileTheFileReadsAsItDid) {
   EXPECT_TRUE(taken->value->IsComplete());
   EXPECT_FALSE(unchanged.Take(assets, kShippedSettingsFile)) << "taken twice";
 
+  // A bundle of other files leaves the file as it was read.
+  ShippedSettingsReadAhead held = readAhead();
+  assets.Mount("pictures", {{"pictures/hat.png", "hat"}});
+  EXPECT_TRUE(held.Take(assets, kShippedSettingsFile));
+
   // A bundle that brings its own file is read as it stands.
   ShippedSettingsReadAhead stale = readAhead();
   assets.Mount("party", {{kShippedSettingsFile, "{}"}});

@@ -19,12 +19,15 @@ struct ShippedFile {
   // Empty when the file is missing or does not parse, as `error` says.
   std::optional<T> value;
   std::string error;
+  // The store's revision when the file was read.
+  int revision = 0;
 };
 
 // Reads and parses the file at `path`. Touches nothing but what it reads.
 template <typename T>
 ShippedFile<T> ReadShippedFile(const AssetStore& assets, std::string_view path) {
-  ShippedFile<T> read{.text = assets.Read(path)};
+  const int revision = assets.Revision();
+  ShippedFile<T> read{.text = assets.Read(path), .revision = revision};
   if (!read.text) {
     read.error = "the file is missing";
     return read;
@@ -35,7 +38,9 @@ ShippedFile<T> ReadShippedFile(const AssetStore& assets, std::string_view path) 
 
 // A shipped file that a first frame would parse, read on the thread that makes the app while the
 // window opens. It is taken only while the file still reads as it did, as a bundle mounted since
-// may bring its own, so what is found is what would have been read then.
+// may bring its own, so what is found is what would have been read then. The shipped files do not
+// change while the game runs, so the file is read again to compare only when the store has had a
+// bundle mounted or unmounted since: reading it again took 30 to 60 µs of the frame that takes it.
 template <typename T>
 class ShippedFileReadAhead : public Object {
  public:
@@ -47,7 +52,8 @@ class ShippedFileReadAhead : public Object {
   std::optional<ShippedFile<T>> Take(const AssetStore& assets, std::string_view path) {
     if (path != _path) return std::nullopt;
     std::optional<ShippedFile<T>> read = std::exchange(_read, std::nullopt);
-    const bool isHeld = read && assets.Read(path) == read->text;
+    const bool isHeld =
+        read && (assets.Revision() == read->revision || assets.Read(path) == read->text);
     return isHeld ? std::move(read) : std::nullopt;
   }
 
