@@ -100,9 +100,8 @@ void ReadSettingsAhead(App& app) {
 void ReadNewPlayersFilesAhead(App& app) {
   const Platform& platform = app.System();
   if (HoldsSettingsCache(platform.prefs)) return;
-  app.Stage().Make<ShippedSettingsReadAhead>(
-      kShippedSettingsFile,
-      ReadShippedFile<PlatformSettings>(platform.assets, kShippedSettingsFile));
+  app.Stage().Make<ShippedSettingsReadAhead>(kShippedSettingsFile,
+                                             ReadShippedSettings(platform.assets));
   const std::string party = PartyLayoutPath(kFirstPartyId);
   app.Stage().Make<PartyLayoutReadAhead>(party,
                                          ReadShippedFile<PartyLayout>(platform.assets, party));

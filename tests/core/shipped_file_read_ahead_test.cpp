@@ -11,8 +11,7 @@ namespace {
 TEST(ShippedFileReadAhead, IsTakenOnceAndOnlyWhileTheFileReadsAsItDid) {
   AssetStore assets(FindAssetsDir());
   const auto readAhead = [&] {
-    return ShippedSettingsReadAhead(
-        kShippedSettingsFile, ReadShippedFile<PlatformSettings>(assets, kShippedSettingsFile));
+    return ShippedSettingsReadAhead(kShippedSettingsFile, ReadShippedSettings(assets));
   };
 
   ShippedSettingsReadAhead unchanged = readAhead();

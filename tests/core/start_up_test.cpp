@@ -111,6 +111,46 @@ TEST_F(StartUp, ANewPlayersStartTakesTheFilesReadAhead) {
       Application().System().assets, PartyLayoutPath(kFirstPartyId)));
 }
 
+// The sections' texts are made as the file is read ahead; a start that reads it itself must store
+// the same bytes.
+TEST_F(StartUp, ANewPlayersSectionsAreStoredAsAStartWithoutTheFileReadAheadStoresThem) {
+  const auto storedSections = [&](bool readAhead) {
+    Quit();
+    Prefs().DeleteAll();
+    harness->StartEmpty();
+    const Ref<ShippedSettingsReadAhead> ahead =
+        Application().Stage().Find<ShippedSettingsReadAhead>();
+    EXPECT_TRUE(ahead);
+    if (ahead && !readAhead) ahead->Take(Application().System().assets, kShippedSettingsFile);
+    EXPECT_TRUE(Await(Hub().InitManager())) << log;
+    std::vector<std::string> texts;
+    PlatformSettings().ForEachSection([&](const char*, const char* key, const auto&) {
+      texts.push_back(Prefs().GetString(key));
+    });
+    return texts;
+  };
+  const std::vector<std::string> readAhead = storedSections(true);
+  EXPECT_EQ(readAhead, storedSections(false));
+  EXPECT_FALSE(readAhead.front().empty());
+}
+
+// An update reads the file again over the player's cache, into which the player's own parties and
+// games are merged: the texts of the file's sections are not theirs.
+TEST_F(StartUp, AnUpdatedPlayersMergedSectionsAreNotStoredAsTheFileHasThem) {
+  MakeVeteran();
+  options.appVersion = "9.9";
+  Prefs();
+  harness->StartEmpty();
+  const AssetStore& assets = Application().System().assets;
+  Application().Stage().Make<ShippedSettingsReadAhead>(kShippedSettingsFile,
+                                                       ReadShippedSettings(assets));
+  EXPECT_TRUE(Await(Hub().InitManager())) << log;
+  EXPECT_FALSE(
+      Application().Stage().Find<ShippedSettingsReadAhead>()->Take(assets, kShippedSettingsFile));
+  EXPECT_EQ(LoadJsonList<UserScene>(Hub(), "user_scenes"), Get<StoredParties>().Read());
+  EXPECT_EQ(Hub().getTasksProgressBySceneId(1).built, 1);
+}
+
 TEST_F(StartUp, AReturningPlayerIsHomeWithinHalfASecond) {
   MakeVeteran();
   ASSERT_TRUE(Boot());

@@ -41,17 +41,18 @@ ShippedFile<T> ReadShippedFile(const AssetStore& assets, std::string_view path) 
 // may bring its own, so what is found is what would have been read then. The shipped files do not
 // change while the game runs, so the file is read again to compare only when the store has had a
 // bundle mounted or unmounted since: reading it again took 30 to 60 µs of the frame that takes it.
-template <typename T>
+// `Read` is a `ShippedFile`, or one with more made from it besides.
+template <typename Read>
 class ShippedFileReadAhead : public Object {
  public:
-  ShippedFileReadAhead(std::string path, ShippedFile<T> read)
+  ShippedFileReadAhead(std::string path, Read read)
       : _path(std::move(path)), _read(std::move(read)) {}
 
   // What was read from `path`, once; nothing after that, for another path, or when the file has
   // changed since.
-  std::optional<ShippedFile<T>> Take(const AssetStore& assets, std::string_view path) {
+  std::optional<Read> Take(const AssetStore& assets, std::string_view path) {
     if (path != _path) return std::nullopt;
-    std::optional<ShippedFile<T>> read = std::exchange(_read, std::nullopt);
+    std::optional<Read> read = std::exchange(_read, std::nullopt);
     const bool isHeld =
         read && (assets.Revision() == read->revision || assets.Read(path) == read->text);
     return isHeld ? std::move(read) : std::nullopt;
@@ -59,7 +60,7 @@ class ShippedFileReadAhead : public Object {
 
  private:
   std::string _path;
-  std::optional<ShippedFile<T>> _read;
+  std::optional<Read> _read;
 };
 
 }  // namespace mm

@@ -63,29 +63,41 @@ struct PlatformSettings {
   // Calls visit(name in the file, preference key of its cached copy, section).
   template <typename Visitor>
   void ForEachSection(Visitor visit) {
-    visit("user_settings", "user_settings", user_settings);
-    visit("user_scenes", "user_scenes", user_scenes);
-    visit("games", "user_games", games);
-    visit("game_boosters", "game_boosters", game_boosters);
-    visit("card_settings", "card_settings", card_settings);
-    visit("pack_settings", "pack_settings", pack_settings);
-    visit("gift_boxes", "gift_boxes", gift_boxes);
-    visit("store_settings", "store_settings", store_settings);
-    visit("store_keys", "store_keys", StoreKeys);
-    visit("cards_progression", "cards_progression", cards_progression);
-    visit("reward_settings", "reward_settings", reward_settings);
-    visit("badge_settings", "badge_settings", badge_settings);
-    visit("party_bundles", "party_bundles", party_bundles);
-    visit("daily_rewards_settings", "daily_rewards_settings", dailyRewardsSettings);
-    visit("progression_system_settings", "progression_system_settings", progressionSystemSettings);
-    visit("decks_settings", "deck_settings", decksSettings);
-    visit("social_settings", "social_settings", socialSettings);
-    visit("board_settings", "board_settings", boardSettings);
-    visit("experiments_settings", "experiments_settings", experimentsSettings);
+    VisitSections(*this, visit);
+  }
+  template <typename Visitor>
+  void ForEachSection(Visitor visit) const {
+    VisitSections(*this, visit);
   }
 
   void Fields(JsonFields& f) {
     ForEachSection([&f](const char* name, const char*, auto& section) { f(name, section); });
+  }
+
+ private:
+  // The one list of the sections, for the settings const or not.
+  template <typename Self, typename Visitor>
+  static void VisitSections(Self& self, Visitor& visit) {
+    visit("user_settings", "user_settings", self.user_settings);
+    visit("user_scenes", "user_scenes", self.user_scenes);
+    visit("games", "user_games", self.games);
+    visit("game_boosters", "game_boosters", self.game_boosters);
+    visit("card_settings", "card_settings", self.card_settings);
+    visit("pack_settings", "pack_settings", self.pack_settings);
+    visit("gift_boxes", "gift_boxes", self.gift_boxes);
+    visit("store_settings", "store_settings", self.store_settings);
+    visit("store_keys", "store_keys", self.StoreKeys);
+    visit("cards_progression", "cards_progression", self.cards_progression);
+    visit("reward_settings", "reward_settings", self.reward_settings);
+    visit("badge_settings", "badge_settings", self.badge_settings);
+    visit("party_bundles", "party_bundles", self.party_bundles);
+    visit("daily_rewards_settings", "daily_rewards_settings", self.dailyRewardsSettings);
+    visit("progression_system_settings", "progression_system_settings",
+          self.progressionSystemSettings);
+    visit("decks_settings", "deck_settings", self.decksSettings);
+    visit("social_settings", "social_settings", self.socialSettings);
+    visit("board_settings", "board_settings", self.boardSettings);
+    visit("experiments_settings", "experiments_settings", self.experimentsSettings);
   }
 };
 

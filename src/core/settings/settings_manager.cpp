@@ -154,29 +154,35 @@ bool SettingsManager::LoadFromPrefs() {
 
 bool SettingsManager::LoadSettingsForAndroid(const std::string& filePath) {
   const Ref<ShippedSettingsReadAhead> ahead = Find<ShippedSettingsReadAhead>();
-  std::optional<ShippedFile<PlatformSettings>> read =
-      ahead ? ahead->Take(Assets(), filePath) : std::nullopt;
-  if (!read) read = ReadShippedFile<PlatformSettings>(Assets(), filePath);
+  std::optional<ShippedSettings> read = ahead ? ahead->Take(Assets(), filePath) : std::nullopt;
+  if (!read) read = ShippedSettings{ReadShippedFile<PlatformSettings>(Assets(), filePath)};
   std::optional<PlatformSettings>& fresh = read->value;
   if (!fresh || !fresh->IsComplete()) {
     const std::string error = fresh ? "a required section is missing" : read->error;
     WexaLogger::LogError(*this, "Error While Sending: " + error + " (" + filePath + ")");
     return false;
   }
-  UpdateUserSettings(std::move(*fresh));
+  UpdateUserSettings(std::move(*fresh), std::move(read->sectionTexts));
   KeepGamesOfThisBuild(*this, _settings->cards_progression);
   return true;
 }
 
-void SettingsManager::UpdateUserSettings(PlatformSettings platformSettings) {
+void SettingsManager::UpdateUserSettings(PlatformSettings platformSettings,
+                                         SectionTexts sectionTexts) {
   *_settings = std::move(platformSettings);
-  if (HoldsSettingsCache(Prefs())) UpdateCurrentSettings();
-  SetNewSettings();
+  if (HoldsSettingsCache(Prefs())) {
+    UpdateCurrentSettings();
+    // They are of the sections as the file has them, which the player's own have changed.
+    sectionTexts.clear();
+  }
+  SetNewSettings(std::move(sectionTexts));
 }
 
-void SettingsManager::SetNewSettings() {
-  _settings->ForEachSection(
-      [this](const char*, const char* key, auto& section) { SaveJson(*this, key, section); });
+void SettingsManager::SetNewSettings(SectionTexts sectionTexts) {
+  if (sectionTexts.empty()) sectionTexts = SectionTextsOf(*_settings);
+  for (auto& [key, text] : sectionTexts) {
+    Prefs().SetString(key, std::move(text));
+  }
   Prefs().SetInt(kSettingsCacheComplete, 1);
   // The parties' section is the stored parties' list, which the services read next: parsing it
   // again from the text just written took a millisecond of the frame that makes them.

@@ -101,9 +101,13 @@ class SettingsManager : public Object {
   bool CanLoadLocalData() const;
   // Reads the shipped file, on every platform.
   bool LoadSettingsForAndroid(const std::string& filePath);
-  void UpdateUserSettings(PlatformSettings platformSettings);
+  // With the texts of the file's sections (`SectionTexts`), when they were made as it was read
+  // ahead.
+  void UpdateUserSettings(PlatformSettings platformSettings,
+                          std::vector<std::pair<std::string, std::string>> sectionTexts);
   void UpdateCurrentSettings();
-  void SetNewSettings();
+  // Caches the sections, from their texts when they are given.
+  void SetNewSettings(std::vector<std::pair<std::string, std::string>> sectionTexts);
   void SeedPlayer();
   void UpdateClientUserSettings();
   void CopyTuningToPrefs();

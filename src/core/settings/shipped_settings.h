@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/content/shipped_file_read_ahead.h"
 #include "core/settings/platform_settings.h"
 
@@ -18,8 +22,23 @@ inline constexpr char kSettingsCacheComplete[] = "initSettings";
 // those rather than the shipped file, unless the app has been updated since.
 bool HoldsSettingsCache(const Preferences& prefs);
 
-// The shipped settings read ahead for a player with no cache: parsing them took 2 ms of the
-// splash's first frame of a first launch.
-using ShippedSettingsReadAhead = ShippedFileReadAhead<PlatformSettings>;
+// Each section's preference key with the text that the cache stores it as, in the sections' order.
+using SectionTexts = std::vector<std::pair<std::string, std::string>>;
+
+SectionTexts SectionTextsOf(const PlatformSettings& settings);
+
+// The shipped settings file as read and parsed, with the texts that its sections are cached as.
+struct ShippedSettings : ShippedFile<PlatformSettings> {
+  // Empty when the file does not parse.
+  SectionTexts sectionTexts;
+};
+
+// Reads the shipped settings file and makes its sections' texts. Touches nothing but what it
+// reads.
+ShippedSettings ReadShippedSettings(const AssetStore& assets);
+
+// The shipped settings read ahead for a player with no cache, whose splash's first frame parsed
+// them (2 ms) and made the texts of their sections to cache them (half a millisecond).
+using ShippedSettingsReadAhead = ShippedFileReadAhead<ShippedSettings>;
 
 }  // namespace mm

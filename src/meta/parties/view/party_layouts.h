@@ -15,7 +15,7 @@ std::string PartyLayoutPath(int partyId);
 
 // A party's layout read ahead for the first screen that shows it: parsing the first party's took
 // a fifth of the frame that builds a first launch's onboarding chat.
-using PartyLayoutReadAhead = ShippedFileReadAhead<PartyLayout>;
+using PartyLayoutReadAhead = ShippedFileReadAhead<ShippedFile<PartyLayout>>;
 
 // Each party's layout, read and parsed once and shared by every view of that party: the fans
 // screen shows a party's miniature in its row while the home shows the party itself. A bundle
