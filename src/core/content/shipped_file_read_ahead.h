@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/made_ahead.h"
 #include "engine/core/object.h"
 #include "platform/asset_store.h"
 #include "platform/json.h"
@@ -52,15 +53,14 @@ class ShippedFileReadAhead : public Object {
   // changed since.
   std::optional<Read> Take(const AssetStore& assets, std::string_view path) {
     if (path != _path) return std::nullopt;
-    std::optional<Read> read = std::exchange(_read, std::nullopt);
-    const bool isHeld =
-        read && (assets.Revision() == read->revision || assets.Read(path) == read->text);
-    return isHeld ? std::move(read) : std::nullopt;
+    return _read.Take([&](const Read& read) {
+      return assets.Revision() == read.revision || assets.Read(path) == read.text;
+    });
   }
 
  private:
   std::string _path;
-  std::optional<Read> _read;
+  MadeAhead<Read> _read;
 };
 
 }  // namespace mm

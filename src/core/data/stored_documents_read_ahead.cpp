@@ -22,8 +22,9 @@ std::vector<StoredDocumentsReadAhead::Record> StoredDocumentsReadAhead::Read(
   read.reserve(readers.size());
   for (const StoredRecordReader& reader : readers) {
     if (!prefs.HasKey(reader.key)) continue;
-    Record& record = read.emplace_back(reader.key, ParsedJson::Of(prefs.GetString(reader.key)));
-    if (record.document.json) record.typed = reader.read(*record.document.json);
+    ParsedJson document = ParsedJson::Of(prefs.GetString(reader.key));
+    std::any typed = document.json ? reader.read(*document.json) : std::any();
+    read.push_back({reader.key, std::move(document), MadeAhead<std::any>(std::move(typed))});
   }
   return read;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/backend/json_serialization.h"
+#include "engine/core/made_ahead.h"
 #include "engine/core/object.h"
 #include "platform/json.h"
 
@@ -45,7 +46,7 @@ class StoredDocumentsReadAhead : public Object {
   struct Record {
     std::string key;
     ParsedJson document;
-    std::any typed;  // Empty when the document did not fit, or the record has been taken.
+    MadeAhead<std::any> typed;  // Holds nothing when the document did not fit.
   };
 
   // Reads each of those keys that the preferences hold. Touches nothing but what it reads.
@@ -63,11 +64,11 @@ class StoredDocumentsReadAhead : public Object {
   template <typename T>
   std::optional<T> Take(std::string_view key, std::string_view text) {
     Record* read = FindRecord(key, text);
-    T* typed = read ? std::any_cast<T>(&read->typed) : nullptr;
-    if (!typed) return std::nullopt;
-    std::optional<T> taken(std::move(*typed));
-    read->typed.reset();
-    return taken;
+    const std::any* typed = read ? read->typed.Find() : nullptr;
+    if (!typed || !std::any_cast<T>(typed)) return std::nullopt;
+    // Found for that text and of that type, so it holds.
+    std::optional<std::any> taken = read->typed.Take([](const std::any&) { return true; });
+    return std::move(*std::any_cast<T>(&*taken));
   }
 
  private:

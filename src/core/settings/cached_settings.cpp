@@ -18,11 +18,11 @@ CachedSettings ReadCachedSettings(const Preferences& prefs) {
 }
 
 std::optional<CachedSettings> CachedSettingsReadAhead::Take(const Preferences& prefs) {
-  std::optional<CachedSettings> read = std::exchange(_read, std::nullopt);
-  const bool isHeld = read && std::ranges::all_of(read->texts, [&](const auto& keyAndText) {
-                        return prefs.GetString(keyAndText.first) == keyAndText.second;
-                      });
-  return isHeld ? std::move(read) : std::nullopt;
+  return _read.Take([&](const CachedSettings& read) {
+    return std::ranges::all_of(read.texts, [&](const auto& keyAndText) {
+      return prefs.GetString(keyAndText.first) == keyAndText.second;
+    });
+  });
 }
 
 }  // namespace mm

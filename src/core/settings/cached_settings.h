@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/settings/platform_settings.h"
+#include "engine/core/made_ahead.h"
 #include "engine/core/object.h"
 
 namespace mm {
@@ -33,7 +34,7 @@ class CachedSettingsReadAhead : public Object {
   std::optional<CachedSettings> Take(const Preferences& prefs);
 
  private:
-  std::optional<CachedSettings> _read;
+  MadeAhead<CachedSettings> _read;
 };
 
 }  // namespace mm
