@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/off_main_thread.h"
 #include "platform/preferences.h"
 
 namespace mm {
@@ -76,23 +75,16 @@ PreferenceSnapshotReadAhead::Made PreferenceSnapshotReadAhead::Read(const Prefer
 }
 
 void PreferenceSnapshotReadAhead::ReadAgainIfChanged(const Preferences& prefs) {
-  Settle();
-  if (!_made || HoldsTexts(prefs, _made->texts)) return;
-  _made.reset();
-  _remade = StartOnThreadOfItsOwn(
-      [texts = StoredTexts(prefs)]() mutable { return MadeOf(std::move(texts)); });
+  const Made* made = _made.Find();
+  if (!made || HoldsTexts(prefs, made->texts)) return;
+  _made.MakeAgain([texts = StoredTexts(prefs)]() mutable { return MadeOf(std::move(texts)); });
 }
 
 std::optional<NestedJsonText> PreferenceSnapshotReadAhead::Take(const Preferences& prefs) {
-  Settle();
-  if (!_made) return std::nullopt;
-  Made made = *std::exchange(_made, std::nullopt);
-  if (!HoldsTexts(prefs, made.texts)) return std::nullopt;
-  return std::move(made.members);
-}
-
-void PreferenceSnapshotReadAhead::Settle() {
-  if (_remade.valid()) _made = _remade.get();
+  std::optional<Made> made =
+      _made.Take([&](const Made& made) { return HoldsTexts(prefs, made.texts); });
+  if (!made) return std::nullopt;
+  return std::move(made->members);
 }
 
 NestedJsonText PreferenceSnapshot(const Preferences& prefs, const PartyPrefabData& party,

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <future>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/analytics/wexa_analytics.h"
+#include "engine/core/made_ahead.h"
 #include "engine/core/object.h"
 #include "platform/nested_json_text.h"
 
@@ -47,11 +47,7 @@ class PreferenceSnapshotReadAhead : public Object {
   std::optional<NestedJsonText> Take(const Preferences& prefs);
 
  private:
-  // The members made again, once they are.
-  void Settle();
-
-  std::optional<Made> _made;
-  std::future<Made> _remade;
+  MadeAhead<Made> _made;
 };
 
 }  // namespace mm
