@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/draw/picture_library.h"
 #include "home/main_scene/bottom_bar_manager.h"
 #include "home/screen/home_header_manager.h"
 #include "home/timers/count_down_timer.h"
@@ -92,6 +93,21 @@ TEST_F(DailyChallengeScreens, TheStartDimsTheBottomBarWithTheRestOfTheHome) {
   game.Tap("StartChallenge");
   const Node& start = game.Until("StartHourglass");
   EXPECT_GT(start.EffectiveSortKey(), game.Find<BottomBarManager>()->EffectiveSortKey());
+}
+
+// The running look and the deck's theme change half a second into the start: their pictures are
+// asked for ahead, so that the frame that changes them does not wait for them.
+TEST_F(DailyChallengeScreens, TheRunningLooksPicturesAreMadeBeforeItShows) {
+  game.EnableDrawing();
+  OpenPopup();
+  game.Tap("StartChallenge");
+  game.Until("StartHourglass");
+  game.Wait(0.1f);
+  ASSERT_EQ(Icon().CurrentLook(), READY);
+  PictureLibrary& pictures = game.Application().Pictures();
+  pictures.WaitForAll();
+  for (const Sprite& ahead : {"deck_daily", "cards/card_glow_daily", "icons/gift"})
+    EXPECT_FALSE(pictures.Require(ahead)->rasters.empty()) << ahead << " was not made ahead";
 }
 
 // The hand that introduces the icon stays until the popup it opens is closed, drawn under it.

@@ -68,6 +68,22 @@ TEST_F(RastersAheadTest, APictureAtTheRootIsAskedForWithWhatItHolds) {
   EXPECT_EQ(Asset(kShown)->rasters.size(), 1u);
 }
 
+// A card that is about to take another picture, as a deck takes a theme: the frame that gives it
+// the picture finds it made at the size it shows, and the picture that it shows now is not made.
+TEST_F(RastersAheadTest, APictureThatAnImageIsAboutToTakeIsAskedForInItsPlace) {
+  auto& card = Placed(stage.Add<Image>(kShown), {.at = {0, 0}, .width = 90, .height = 90});
+  RastersAhead::AskAs(card, kClipped);
+  app.Pictures().WaitForAll();
+  EXPECT_EQ(Asset(kClipped)->rasters.size(), 1u);
+  EXPECT_TRUE(Asset(kShown)->rasters.empty());
+
+  app.Pictures().ResetTally();
+  card.SetSprite(kClipped);
+  app.Drawing().DrawFrame();
+  EXPECT_EQ(app.Pictures().Tally().made, 0) << "made again at another size";
+  EXPECT_TRUE(app.Pictures().IsIdle());
+}
+
 // The title of a page out of sight is made with its pictures, at the size at which it shows.
 TEST_F(RastersAheadTest, ATextsCharactersAreAskedForWithThePictures) {
   Placed(page.Add<Text>("Ahead", TextStyle{.outline = 0.1f}), {.at = {0, 300}});

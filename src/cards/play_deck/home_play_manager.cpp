@@ -143,6 +143,10 @@ void HomePlayManager::SetCardBack(const std::string& sprite) {
 
 void HomePlayManager::OnDcThemeSwitch(bool themeOn) { _view->SetDailyTheme(themeOn); }
 
+void HomePlayManager::AskAheadForLook(const std::string& cardBack, bool themeOn) {
+  _view->AskAheadForLook(cardBack, themeOn);
+}
+
 void HomePlayManager::PickDifficultyImageOnCard(LEVEL_DIFFICULTY difficulty) {
   if (difficulty < LEVEL_DIFFICULTY::REGULAR || difficulty > LEVEL_DIFFICULTY::VERY_HARD) {
     throw std::out_of_range("difficulty");

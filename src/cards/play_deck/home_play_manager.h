@@ -43,6 +43,8 @@ class HomePlayManager : public HomeInteractorComponent {
   void ToggleOnTopPackComponents(bool isOn);
   void SetCardBack(const std::string& sprite);
   void OnDcThemeSwitch(bool themeOn);
+  // For the card back and the theme that the deck takes next: see `PlayDeckView::AskAheadForLook`.
+  void AskAheadForLook(const std::string& cardBack, bool themeOn);
   void PickDifficultyImageOnCard(LEVEL_DIFFICULTY difficulty);
   void PlayIntroAnimation();
   void StopIntroAnimation();

@@ -5,6 +5,7 @@
 #include "cards/play_deck/card_art.h"
 #include "cards/play_deck/home_cards_timer.h"
 #include "cards/play_deck/home_infinity_manager.h"
+#include "engine/draw/rasters_ahead.h"
 #include "kit/kit.h"
 #include "platform/strings.h"
 
@@ -28,6 +29,10 @@ constexpr float kCardTurns[] = {0, 7, -5};
 constexpr Vec2 kCountCorner{112, 150};
 // On the card's upper right, so that the hand leaves its PLAY in sight.
 constexpr Vec2 kHandSpot{96, 96};
+
+const char* GlowSprite(bool isDailyTheme) {
+  return isDailyTheme ? "cards/card_glow_daily" : "cards/card_glow";
+}
 
 }  // namespace
 
@@ -138,7 +143,14 @@ void PlayDeckView::SetDailyTheme(bool isOn) {
   _beams[0]->SetColor(rays);
   _beams[1]->SetColor(rays.WithAlpha(kSecondBeamAlpha));
   for (const auto& glow : _glows)
-    glow->SetSprite(isOn ? "cards/card_glow_daily" : "cards/card_glow");
+    glow->SetSprite(GlowSprite(isOn));
+}
+
+void PlayDeckView::AskAheadForLook(const std::string& cardBack, bool isDailyTheme) {
+  for (int i = 0; i < kTopCards; ++i) {
+    if (!cardBack.empty()) RastersAhead::AskAs(*_cards[i], cardBack);
+    RastersAhead::AskAs(*_glows[i], GlowSprite(isDailyTheme));
+  }
 }
 
 }  // namespace mm

@@ -41,6 +41,9 @@ class PlayDeckView : public Node {
   void SetOffer(Offer offer, int cards, int cost);
   void SetCardBack(const std::string& sprite);
   void SetDailyTheme(bool isOn);
+  // Asks for the pictures of the card backs (none when empty) and of the theme that the deck is
+  // about to take, so that the frame that changes them waits for none of them.
+  void AskAheadForLook(const std::string& cardBack, bool isDailyTheme);
 
  protected:
   void Build() override;

@@ -91,34 +91,43 @@ void Image::DrawIn(Painter& painter, const Rect& rect) {
   if (!_drawn || _fill <= 0 || OwnColor().a <= 0 || !painter.CanSee(rect) || !Asset()) return;
   if (rect.Size().x <= 0 || rect.Size().y <= 0) return;
   painter.SetAdditive(_additive);
-  IsSliced() ? DrawSliced(painter, rect) : DrawWhole(painter, rect);
+  IsSliced(*_asset) ? DrawSliced(painter, rect) : DrawWhole(painter, rect);
 }
 
-void Image::AskForRaster(const Rect& rect, float pixelsPerUnit) {
-  if (!_drawn || _fill <= 0 || OwnColor().a <= 0 || !Asset()) return;
+void Image::AskForRaster(const Rect& rect, float pixelsPerUnit, const Sprite& instead) {
+  if (!_drawn || _fill <= 0 || OwnColor().a <= 0) return;
   if (rect.Size().x <= 0 || rect.Size().y <= 0) return;
-  const Vec2 whole = WholeScaleWithin(rect);
-  const float unitsPerNaturalUnit =
-      IsSliced() ? SliceScaleWithin(rect) : std::max(whole.x, whole.y);
-  Pictures().Raster(_asset, pixelsPerUnit * unitsPerNaturalUnit, Asking::Ahead);
+  if (instead.empty() && !Asset()) return;
+  const std::shared_ptr<PictureAsset> asset =
+      instead.empty() ? _asset : Pictures().Require(instead);
+  if (!asset) return;
+  Pictures().Raster(asset, pixelsPerUnit * UnitsPerNaturalUnit(*asset, rect), Asking::Ahead);
 }
 
-bool Image::IsSliced() const { return _asset->slices && _fillMode != FillMode::Clockwise; }
+float Image::UnitsPerNaturalUnit(const PictureAsset& asset, const Rect& rect) const {
+  if (IsSliced(asset)) return SliceScaleWithin(asset, rect);
+  const Vec2 whole = WholeScaleWithin(asset, rect);
+  return std::max(whole.x, whole.y);
+}
+
+bool Image::IsSliced(const PictureAsset& asset) const {
+  return asset.slices && _fillMode != FillMode::Clockwise;
+}
 
 Rect Image::FilledArea(const Rect& rect) const {
   const Rect part = FilledPart(_fillMode, std::min(_fill, 1.f));
   return {rect.At(part.min), rect.At(part.max)};
 }
 
-Vec2 Image::WholeScaleWithin(const Rect& rect) const {
-  const Vec2 scale = rect.Size() / _asset->naturalSize;
+Vec2 Image::WholeScaleWithin(const PictureAsset& asset, const Rect& rect) const {
+  const Vec2 scale = rect.Size() / asset.naturalSize;
   if (_fit == ImageFit::Contain) return Vec2(std::min(scale.x, scale.y));
   if (_fit == ImageFit::Cover) return Vec2(std::max(scale.x, scale.y));
   return scale;
 }
 
 void Image::DrawWhole(Painter& painter, const Rect& rect) {
-  const Vec2 scale = WholeScaleWithin(rect);
+  const Vec2 scale = WholeScaleWithin(*_asset, rect);
   const Region* picture = RasterFor(painter, std::max(scale.x, scale.y));
   if (!picture) return;
   const Rect whole = Rect::Around(rect.Center(), _asset->naturalSize * scale);
@@ -134,19 +143,19 @@ std::optional<Rect> Image::SlicedMiddle(const Rect& rect) const {
     return {};
   }
   const Insets& slices = *_asset->slices;
-  const float scale = SliceScaleWithin(rect);
+  const float scale = SliceScaleWithin(*_asset, rect);
   return Rect{rect.min + Vec2(slices.left, slices.bottom) * scale,
               rect.max - Vec2(slices.right, slices.top) * scale};
 }
 
-float Image::SliceScaleWithin(const Rect& rect) const {
-  const Vec2 room = rect.Size() / glm::max(_asset->slices->Total(), Vec2(1e-3f));
+float Image::SliceScaleWithin(const PictureAsset& asset, const Rect& rect) const {
+  const Vec2 room = rect.Size() / glm::max(asset.slices->Total(), Vec2(1e-3f));
   return std::min({_sliceScale, room.x, room.y});
 }
 
 void Image::DrawSliced(Painter& painter, const Rect& rect) {
   const Insets& slices = *_asset->slices;
-  const float scale = SliceScaleWithin(rect);
+  const float scale = SliceScaleWithin(*_asset, rect);
   const Region* picture = RasterFor(painter, scale);
   if (!picture) return;
   const Vec2 low(slices.left, slices.bottom), high(slices.right, slices.top);

@@ -41,9 +41,10 @@ class Image : public Node {
   std::optional<Rect> SlicedMiddle(const Rect& rect) const;
   // Whether the picture has been drawn, from a raster of its own or one that stands in for it.
   bool HasRaster() const { return _raster != nullptr; }
-  // Asks for the raster with which the picture would be drawn in that rectangle of its own space,
-  // at that many pixels per unit, without drawing it or waiting for it (`RastersAhead`).
-  void AskForRaster(const Rect& rect, float pixelsPerUnit);
+  // Asks for the raster with which the picture, or `instead` in its place, would be drawn in that
+  // rectangle of its own space, at that many pixels per unit, without drawing it or waiting for it
+  // (`RastersAhead`).
+  void AskForRaster(const Rect& rect, float pixelsPerUnit, const Sprite& instead = {});
 
  protected:
   void OnStart() override { Asset(); }
@@ -58,11 +59,13 @@ class Image : public Node {
  private:
   PictureAsset* Asset() const;
   const Region* RasterFor(Painter& painter, float unitsPerNaturalUnit);
-  bool IsSliced() const;
-  // The scale from the picture's natural units to the node's, drawn whole in that rectangle.
-  Vec2 WholeScaleWithin(const Rect& rect) const;
+  bool IsSliced(const PictureAsset& asset) const;
+  // The scale from a picture's natural units to the node's, drawn whole in that rectangle.
+  Vec2 WholeScaleWithin(const PictureAsset& asset, const Rect& rect) const;
   Rect FilledArea(const Rect& rect) const;
-  float SliceScaleWithin(const Rect& rect) const;
+  float SliceScaleWithin(const PictureAsset& asset, const Rect& rect) const;
+  // The scale at which a picture is rasterised, drawn in that rectangle.
+  float UnitsPerNaturalUnit(const PictureAsset& asset, const Rect& rect) const;
   void DrawSliced(Painter& painter, const Rect& rect);
   void DrawWhole(Painter& painter, const Rect& rect);
 

@@ -21,21 +21,40 @@ bool IsEmpty(const Rect& rect) { return rect.min.x > rect.max.x || rect.min.y > 
 }  // namespace
 
 void RastersAhead::Ask(Node& root, Vec2 shift) {
+  const std::optional<RastersAhead> asking = For(root);
+  if (!asking) return;
+  const Place place = asking->PlaceOf(root, shift);
+  root.SettleLayout();
+  asking->AskFor(root, place);
+  for (Node* child : root._children)
+    asking->Visit(*child, place);
+}
+
+void RastersAhead::AskAs(Image& image, const Sprite& sprite) {
+  const std::optional<RastersAhead> asking = For(image);
+  if (!asking) return;
+  const Place place = asking->PlaceOf(image, {0, 0});
+  if (!place.window.Overlaps(place.transform.Bounds(place.rect))) return;
+  image.AskForRaster(place.rect, asking->PixelsPerUnit(place), sprite);
+}
+
+std::optional<RastersAhead> RastersAhead::For(Node& root) {
   // Without a window nothing is drawn, and what is made ahead would never show.
-  Node* parent = root.Parent();
-  if (!parent || !root._activeSelf || !root.Application().Drawing().IsAttached()) return;
+  if (!root.Parent() || !root._activeSelf || !root.Application().Drawing().IsAttached())
+    return std::nullopt;
   const DisplayInfo& display = root.Display();
-  const RastersAhead asking(display.CanvasRect().Grown(-1), display.PixelsPerUnit());
-  Place place{.transform = parent->GlobalTransform() * root.TransformWithin(parent->LocalRect()),
-              .rect = root.LocalRectWithin(parent->LocalRect()),
-              .window = asking._canvas};
+  return RastersAhead(display.CanvasRect().Grown(-1), display.PixelsPerUnit());
+}
+
+RastersAhead::Place RastersAhead::PlaceOf(Node& root, Vec2 shift) const {
+  Node& parent = *root.Parent();
+  Place place{.transform = parent.GlobalTransform() * root.TransformWithin(parent.LocalRect()),
+              .rect = root.LocalRectWithin(parent.LocalRect()),
+              .window = _canvas};
   place.transform.origin += shift;
   for (const Node* node = &root; node; node = node->Parent())
     place.restingScale *= node->_unitScale;
-  root.SettleLayout();
-  asking.AskFor(root, place);
-  for (Node* child : root._children)
-    asking.Visit(*child, place);
+  return place;
 }
 
 // As the drawing's gathering walks a node: what is inactive, faded out or scaled to nothing shows
@@ -64,11 +83,14 @@ void RastersAhead::AskFor(Node& node, const Place& place) const {
   auto* image = dynamic_cast<Image*>(&node);
   auto* text = image ? nullptr : dynamic_cast<Text*>(&node);
   if ((!image && !text) || !place.window.Overlaps(place.transform.Bounds(place.rect))) return;
+  if (image) image->AskForRaster(place.rect, PixelsPerUnit(place));
+  if (text) text->AskForGlyphs(PixelsPerUnit(place));
+}
+
+float RastersAhead::PixelsPerUnit(const Place& place) const {
   const Transform& transform = place.transform;
   const float drawn = std::max(glm::length(transform.xAxis), glm::length(transform.yAxis));
-  const float pixelsPerUnit = std::max(drawn, place.restingScale) * _pixelsPerCanvasUnit;
-  if (image) image->AskForRaster(place.rect, pixelsPerUnit);
-  if (text) text->AskForGlyphs(pixelsPerUnit);
+  return std::max(drawn, place.restingScale) * _pixelsPerCanvasUnit;
 }
 
 }  // namespace mm

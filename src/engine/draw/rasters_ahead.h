@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/geometry.h"
+#include "engine/draw/picture_library.h"
 
 namespace mm {
 
+class Image;
 class Node;
 
 // Asks for the rasters of the pictures, and of the texts' characters, that a subtree would show,
@@ -18,6 +22,9 @@ class Node;
 class RastersAhead {
  public:
   static void Ask(Node& root, Vec2 shift);
+  // Asks for the raster of `sprite` as `image` would draw it where it stands, for a picture that
+  // it is about to take: the frame that gives it the picture then finds it made, or under way.
+  static void AskAs(Image& image, const Sprite& sprite);
 
  private:
   // Where a node would be drawn, with what it inherits.
@@ -33,8 +40,12 @@ class RastersAhead {
   RastersAhead(Rect canvas, float pixelsPerCanvasUnit)
       : _canvas(canvas), _pixelsPerCanvasUnit(pixelsPerCanvasUnit) {}
 
+  // For a root that is shown in a window, which alone draws what is made ahead.
+  static std::optional<RastersAhead> For(Node& root);
+  Place PlaceOf(Node& root, Vec2 shift) const;
   void Visit(Node& node, const Place& parent) const;
   void AskFor(Node& node, const Place& place) const;
+  float PixelsPerUnit(const Place& place) const;
 
   Rect _canvas;
   float _pixelsPerCanvasUnit;

@@ -127,8 +127,19 @@ void HomeVisualManager::SetSelectedDeck(int deckId, const std::string& deckUrl) 
   SetCardsSpriteByState();
 }
 
+void HomeVisualManager::AskAheadForDailyChallengeState(int dcState) {
+  const bool isThemeOn = dcState == DAILY_CHALLENGE_STATUS::ONGOING;
+  const Sprite design = CardsSprite(isThemeOn);
+  // As the change itself leaves the cards, a design that has not been downloaded yet is not asked.
+  Home().homePlayManager->AskAheadForLook(Pictures().Exists(design) ? design : Sprite{}, isThemeOn);
+}
+
+Sprite HomeVisualManager::CardsSprite(bool isDcThemeOn) const {
+  return isDcThemeOn ? "deck_daily" : _defaultCardsDesignSprite;
+}
+
 void HomeVisualManager::SetCardsSpriteByState() {
-  const Sprite design = _isDcThemeOn ? "deck_daily" : _defaultCardsDesignSprite;
+  const Sprite design = CardsSprite(_isDcThemeOn);
   // A design that has not been downloaded yet leaves the cards as they are.
   if (Pictures().Exists(design)) Home().homePlayManager->SetCardBack(design);
 }

@@ -27,6 +27,8 @@ class HomeVisualManager : public Object {
   void ToggleTaskAndFansButtonAnimations(bool toShow);
   void AdjustOnVIPStateChange(bool isVipMode);
   void CheckAndAdjustOnDailyChallengeStateChange(int dcState);
+  // Asks for the pictures that the deck takes in that state, ahead of the change.
+  void AskAheadForDailyChallengeState(int dcState);
   void OnNextGameSliderTurnedOff() { LayOutSideColumns(); }
   void AdjustTournamentsListPadding() { LayOutSideColumns(); }
   void SetSelectedDeck(int deckId, const std::string& deckUrl);
@@ -44,6 +46,7 @@ class HomeVisualManager : public Object {
   bool DoesDailyChallengeIconSlide() const;
   void LayOutSideColumns();
   void SetCardsSpriteByState();
+  Sprite CardsSprite(bool isDcThemeOn) const;
   void TweenHeaderAndBottomPanels(bool toShow, float seconds);
   void TweenBottomPanel(bool toShow, float seconds);
   void TweenHeaderHorizontalIcons(bool toShow);

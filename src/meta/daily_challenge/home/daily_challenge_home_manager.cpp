@@ -237,6 +237,7 @@ Task<> DailyChallengeHomeManager::TransitToRunningState() {
   HomeManager& home = Home();
   auto& animation = home.Add<DailyChallengeStartAnimation>();
   animation.Stretch();
+  AskAheadForRunningState();
   co_await WaitMs(kStartVisualsMs);
   home.homeVisualManager->CheckAndAdjustOnDailyChallengeStateChange(ONGOING);
   _dailyChallengeIcon->ToggleState(ONGOING);
@@ -244,6 +245,16 @@ Task<> DailyChallengeHomeManager::TransitToRunningState() {
   animation.Destroy();
   _isChangingState = false;
   Resolve();
+}
+
+// The frame that changes to the running look, half a second after the start's, took the deck's
+// theme and the look's pictures, waited for them and batched the home again. Asked for in the
+// frames after the start's own, a part a frame, they are made on the workers meanwhile.
+Task<> DailyChallengeHomeManager::AskAheadForRunningState() {
+  co_await WaitFrames();
+  Home().homeVisualManager->AskAheadForDailyChallengeState(ONGOING);
+  co_await WaitFrames();
+  if (_dailyChallengeIcon) _dailyChallengeIcon->AskAheadForRunningLook();
 }
 
 void DailyChallengeHomeManager::OnRewardsClaimed() {

@@ -35,6 +35,7 @@ class DailyChallengeHomeManager : public HomeInteractorComponent {
   Task<> OnSwitchToFailOrWinState();
   Task<> OpenDcPopupOnLeavingRunningState();
   Task<> TransitToRunningState();
+  Task<> AskAheadForRunningState();
   void OnRewardsClaimed();
   Task<> UpdateHomeDataAfterReward();
   void UpdateHomeVisualAfterDcEnd();

@@ -1,6 +1,7 @@
 #include "meta/daily_challenge/home/daily_challenge_icon.h"
 
 #include "core/data/data_manager.h"
+#include "engine/draw/rasters_ahead.h"
 #include "home/audio/sfx_manager.h"
 #include "home/gift/gift.h"
 #include "home/main_scene/main_scene_manager.h"
@@ -95,9 +96,12 @@ DailyChallengeManager* DailyChallengeIcon::Manager() const {
 // The running look spans the row, from the middle of the screen; the small ones stand in the
 // left column. Measured from the column's resting place, since the header may be sliding.
 void DailyChallengeIcon::CenterRunningLook() {
-  if (_currentState != ONGOING) return _iconButton->SetX(0);
+  _iconButton->SetX(_currentState == ONGOING ? RunningLookX() : 0);
+}
+
+float DailyChallengeIcon::RunningLookX() const {
   const float headerWidth = Find<HomeManager>()->homeVisualManager->headerContainer->Size().x;
-  _iconButton->SetX(headerWidth / 2 - home_layout::kColumnInset);
+  return headerWidth / 2 - home_layout::kColumnInset;
 }
 
 Node& DailyChallengeIcon::ContainerOf(int status) const {
@@ -127,6 +131,13 @@ void DailyChallengeIcon::ToggleState(int status) {
         challenge.GetLevelsWonCount(), challenge.GetTotalLevels(),
         &manager->GetDailyChallengeTimer(), challenge.GetTotalDuration());
   }
+}
+
+// The look waits unshown in the small looks' place, and is moved to the middle as it shows.
+void DailyChallengeIcon::AskAheadForRunningLook() {
+  const Vec2 shift{RunningLookX() - _iconButton->Position().x, 0};
+  RastersAhead::Ask(*_activeDailyChallengeProgressionView, shift);
+  RastersAhead::Ask(*_giftInitTr, shift);
 }
 
 void DailyChallengeIcon::AdjustByState(int status) {

@@ -22,6 +22,9 @@ class DailyChallengeIcon : public Node {
   // The look shown, by status; -1 before the first.
   int CurrentLook() const { return _currentState; }
   void ToggleState(int status);
+  // Asks for the pictures of the running look, ahead of the change to it, but for its level cards,
+  // which it builds as it changes.
+  void AskAheadForRunningLook();
   void AdjustByState(int status);
   void OnButtonClicked();
   // Fills the popup that has just loaded; null when it is not there.
@@ -51,6 +54,7 @@ class DailyChallengeIcon : public Node {
   void OnDestroy() override;
   void OnStart() override;
   void CenterRunningLook();
+  float RunningLookX() const;
   void OnPopupLoaded();
   void RemoveOnboarding();
   Node& ContainerOf(int status) const;
