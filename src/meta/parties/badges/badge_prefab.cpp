@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/data/data_manager.h"
+#include "engine/draw/rasters_ahead.h"
 #include "home/widgets/ui_badge.h"
 #include "kit/kit.h"
 #include "meta/parties/fans/party_fans_manager.h"
@@ -36,6 +37,10 @@ void BadgePrefab::SetBadgeInfo(int badgeId, bool passedBadge, bool currentBadge)
   DefineClips(emblem);
   _animator->Play(currentBadge ? "badge_start_active" : "badge_start_passive");
 }
+
+// Faded out, they were drawn first a moment into the fade: that frame waited for their pictures
+// and batched the ranks again once they arrived.
+void BadgePrefab::AskAheadForDetails() { RastersAhead::Ask(*_details, {0, 0}); }
 
 void BadgePrefab::BuildEmblem(Node& emblem, bool passedBadge) {
   if (_isActive) kit::Rays(emblem, kit::Gold.top.WithAlpha(0.7f), {.width = 460});

@@ -20,6 +20,8 @@ class BadgePrefab : public Node {
   void FadeOutAnimation() {
     _animator->Play(_isActive ? "badge_hide_active" : "badge_hide_passive");
   }
+  // Asks for the pictures of the rank's name and figures, which fade in after its emblem.
+  void AskAheadForDetails();
 
  private:
   void BuildEmblem(Node& emblem, bool passedBadge);

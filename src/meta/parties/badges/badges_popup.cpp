@@ -60,6 +60,14 @@ void BadgesPopup::SetData(int rankUpAnim) {
   DrawRoad(current);
   if (target) _scrollView->SetOffset(_scrollView->OffsetToCenter(*target));
   _animator->Play("ranks_show");
+  AskAheadForDetails();
+}
+
+// A frame after the build, which waits for the emblems' pictures, so that these are made meanwhile.
+Task<> BadgesPopup::AskAheadForDetails() {
+  co_await WaitFrames();
+  for (BadgePrefab* tile : _badgesVbox->FindAll<BadgePrefab>())
+    tile->AskAheadForDetails();
 }
 
 // One segment leads down from each rank to the next lower one.

@@ -20,6 +20,7 @@ class BadgesPopup : public Scene {
   void OnStart() override;
   void DrawRoad(int currentBadgeID);
   Task<> ClosePopup();
+  Task<> AskAheadForDetails();
 
   Ref<ScrollView> _scrollView;
   Ref<Node> _road, _badgesVbox;
