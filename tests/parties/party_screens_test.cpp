@@ -2,6 +2,7 @@
 
 #include "core/content/asset_downloader.h"
 #include "engine/draw/image.h"
+#include "engine/draw/picture_library.h"
 #include "engine/input/input_router.h"
 #include "engine/scene/display.h"
 #include "engine/ui/scroll_view.h"
@@ -234,6 +235,22 @@ TEST_F(PartyScreensTest, AFansTapThatTheBusyHomeRefusesBlocksNothing) {
   home->homeInteractorsManager->isResolving = false;
   game.Tap("FansButton");
   game.Until("FansScene");
+}
+
+// Each rank's name fades in a moment after its emblem; it is asked for ahead, so that the frame in
+// which it first shows does not wait for it.
+TEST_F(PartyScreensTest, TheRanksNamesAreMadeBeforeTheyFadeIn) {
+  game.StartInParty(2);
+  game.EnableDrawing();
+  game.Tap("FansButton");
+  game.Until("FansScene");
+  game.Tap("RankButton");
+  game.Until("Rank1");
+  game.Wait(0.05f);
+  PictureLibrary& pictures = game.Application().Pictures();
+  pictures.WaitForAll();
+  const Sprite name = game.Fans().GetBadgeById(1).value().name;
+  EXPECT_FALSE(pictures.Require(name)->rasters.empty()) << name << " was not made ahead";
 }
 
 TEST_F(PartyScreensTest, ALeaderPickedOnALaterVisitKeepsTheRunningInvitation) {
