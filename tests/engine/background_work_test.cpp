@@ -1,4 +1,5 @@
 #include "engine/core/background_thread.h"
+#include "engine/core/block_release.h"
 #include "engine/core/off_main_thread.h"
 #include "engine/core/worker_pool.h"
 #include "tests/engine/bare_app.h"
@@ -28,6 +29,31 @@ TEST_F(BackgroundWork, WorkersAndJobsOffTheMainThreadYieldToItWhileItKeepsItsPla
                          }));
   EXPECT_EQ(encoder.ranInBackground, true);
   EXPECT_FALSE(IsBackgroundThread());
+}
+
+// Says where it was let go of; one moved from says nothing.
+class Witness {
+ public:
+  explicit Witness(std::vector<bool>& wereInBackground) : _wereInBackground(&wereInBackground) {}
+  Witness(Witness&& other) noexcept
+      : _wereInBackground(std::exchange(other._wereInBackground, nullptr)) {}
+  Witness& operator=(Witness&&) = delete;
+  ~Witness() {
+    if (_wereInBackground) _wereInBackground->push_back(IsBackgroundThread());
+  }
+
+ private:
+  std::vector<bool>* _wereInBackground;
+};
+
+TEST(BlockReleaseTest, EveryBlockIsLetGoOfOnABackgroundThreadByTheEnd) {
+  std::vector<bool> wereInBackground;
+  {
+    BlockRelease release;
+    for (int i = 0; i < 3; ++i)
+      release.Release(Witness(wereInBackground));
+  }
+  EXPECT_EQ(wereInBackground, std::vector<bool>(3, true));
 }
 
 }  // namespace

@@ -172,7 +172,7 @@ Task<bool> AssetDownloader::DownloadResource(std::string url) {
 
 Task<bool> AssetDownloader::Download(std::string url, std::filesystem::path path,
                                      bool mustBePicture) {
-  const std::optional<HttpResponse> response = co_await Get<AsyncHttpClient>().GetBinary(
+  std::optional<HttpResponse> response = co_await Get<AsyncHttpClient>().GetBinary(
       url, WriteIncoming(System().options.dataDir, mustBePicture ? IsPicture : DownloadCheck{},
                          Prefs().CommitError().empty()));
   if (!response) co_return false;
@@ -181,7 +181,9 @@ Task<bool> AssetDownloader::Download(std::string url, std::filesystem::path path
     WexaLogger::LogError(*this, "Failed: not a picture at url: " + url);
     co_return false;
   }
-  co_return SaveIncoming(path, incoming.file, response->body);
+  const bool saved = SaveIncoming(path, incoming.file, response->body);
+  _replies.Release(std::move(response->body));
+  co_return saved;
 }
 
 bool AssetDownloader::CheckForAsset(std::string_view url) const {
