@@ -34,26 +34,34 @@ TEST_F(BackgroundWork, WorkersAndJobsOffTheMainThreadYieldToItWhileItKeepsItsPla
 // Says where it was let go of; one moved from says nothing.
 class Witness {
  public:
-  explicit Witness(std::vector<bool>& wereInBackground) : _wereInBackground(&wereInBackground) {}
+  Witness(std::size_t bytes, std::optional<bool>& wasInBackground)
+      : _bytes(bytes), _wasInBackground(&wasInBackground) {}
   Witness(Witness&& other) noexcept
-      : _wereInBackground(std::exchange(other._wereInBackground, nullptr)) {}
+      : _bytes(other._bytes), _wasInBackground(std::exchange(other._wasInBackground, nullptr)) {}
   Witness& operator=(Witness&&) = delete;
   ~Witness() {
-    if (_wereInBackground) _wereInBackground->push_back(IsBackgroundThread());
+    if (_wasInBackground) *_wasInBackground = IsBackgroundThread();
   }
+
+  std::size_t capacity() const { return _bytes; }
 
  private:
-  std::vector<bool>* _wereInBackground;
+  std::size_t _bytes;
+  std::optional<bool>* _wasInBackground;
 };
 
-TEST(BlockReleaseTest, EveryBlockIsLetGoOfOnABackgroundThreadByTheEnd) {
-  std::vector<bool> wereInBackground;
+TEST(BlockReleaseTest, ALargeBlockIsLetGoOfOnABackgroundThreadAndASmallOneAtOnce) {
+  std::optional<bool> small;
+  std::optional<bool> large[2];
   {
     BlockRelease release;
-    for (int i = 0; i < 3; ++i)
-      release.Release(Witness(wereInBackground));
+    release.Release(Witness(BlockRelease::kCostlyBytes - 1, small));
+    EXPECT_EQ(small, false);
+    for (std::optional<bool>& one : large)
+      release.Release(Witness(BlockRelease::kCostlyBytes, one));
   }
-  EXPECT_EQ(wereInBackground, std::vector<bool>(3, true));
+  EXPECT_EQ(large[0], true);
+  EXPECT_EQ(large[1], true);
 }
 
 }  // namespace

@@ -4,12 +4,6 @@
 
 namespace mm {
 
-JobThread& BlockRelease::Thread() {
-  if (!_thread) {
-    _thread = std::make_unique<JobThread>();
-    _thread->Give(MarkAsBackgroundThread);
-  }
-  return *_thread;
-}
+BlockRelease::BlockRelease() { _thread.Give(MarkAsBackgroundThread); }
 
 }  // namespace mm

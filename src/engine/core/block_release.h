@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <utility>
 
@@ -8,24 +9,29 @@
 namespace mm {
 
 // Lets go of large blocks on a thread of its own, marked as one whose work can wait. Freeing a
-// download's reply of a few hundred kilobytes gave pages back to the system, the block's own or the
-// free end of the heap that it joined, and a dozen replies took up to half a millisecond of the
-// frame that took them. Ending it first lets go of the blocks given.
+// block of `kCostlyBytes` or more gives pages back to the system: the block's own, or the heap's
+// free end that it joins once that passes the C library's threshold for trimming. Some seventeen
+// of a first launch's downloaded replies took 30 to 350 µs each to free, up to half a millisecond
+// of the frame that took them; the smaller ones took one to four.
 class BlockRelease {
  public:
-  // Lets go of `block`, such as a string, and whatever it holds, on the thread.
+  static constexpr std::size_t kCostlyBytes = 128 << 10;
+
+  // Starts its thread, which took some 50 µs: made with its owner, before the first block comes.
+  BlockRelease();
+
+  // Lets go of `block`, such as a string, and whatever it holds: here when its `capacity()` is
+  // under `kCostlyBytes`, else on the thread. Ending the release first lets go of the blocks given.
   template <class Block>
   void Release(Block block) {
+    if (block.capacity() < kCostlyBytes) return;
     // Shared, as a job is copied and a block is not to be: the last owner is the job's, which the
     // thread lets go of once it has run.
-    Thread().Give([block = std::make_shared<Block>(std::move(block))] {});
+    _thread.Give([block = std::make_shared<Block>(std::move(block))] {});
   }
 
  private:
-  JobThread& Thread();
-
-  // Made for the first block, so that a run that frees none starts no thread.
-  std::unique_ptr<JobThread> _thread;
+  JobThread _thread;
 };
 
 }  // namespace mm
