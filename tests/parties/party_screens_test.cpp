@@ -16,6 +16,7 @@
 #include "meta/parties/tasks/home_tasks_manager.h"
 #include "meta/parties/view/party.h"
 #include "meta/parties/view/party_prop_view.h"
+#include "meta/parties/view/party_task_view.h"
 #include "platform/files.h"
 #include "tests/support/party_game.h"
 
@@ -59,15 +60,21 @@ struct PartySceneryTest : testing::TestWithParam<Vec2i> {
   PartyGame game{{.windowSize = GetParam()}};
 };
 
+// Every look of every task, shown in turn, as a prop makes its pictures only when it shows.
 TEST_P(PartySceneryTest, TheFirstPartysDecorationsStandClearOfTheHomeButtons) {
   game.StartInParty(1);
   const Rect tasks = game.Until("TasksButton").GlobalBounds();
   const Rect fans = game.Until("FansButton").GlobalBounds();
-  for (PartyPropView* prop : game.Stage().FindAll<PartyPropView>()) {
-    for (Image* picture : prop->FindAll<Image>()) {
-      const Rect bounds = picture->GlobalBounds();
-      EXPECT_FALSE(bounds.Overlaps(tasks) || bounds.Overlaps(fans))
-          << fmt::format("at {} {}", bounds.Center().x, bounds.Center().y);
+  for (int look = 0; look < PartyTaskView::kLooksWhenCustomizable; ++look) {
+    for (Party* party : game.Stage().FindAll<Party>())
+      party->ActivateAllTasks(look);
+    for (PartyPropView* prop : game.Stage().FindAll<PartyPropView>()) {
+      if (!prop->IsActiveSelf()) continue;
+      for (Image* picture : prop->FindAll<Image>()) {
+        const Rect bounds = picture->GlobalBounds();
+        EXPECT_FALSE(bounds.Overlaps(tasks) || bounds.Overlaps(fans))
+            << fmt::format("look {} at {} {}", look, bounds.Center().x, bounds.Center().y);
+      }
     }
   }
 }
@@ -79,13 +86,15 @@ TEST_P(PartySceneryTest, ABuiltPartyKeepsItsPropsInsideTheScreen) {
   game.Wait(6);
   const Rect screen = game.Stage().Display().CanvasRect();
   for (int id = 1; id <= 14; ++id) {
-    for (int look : {0, 2}) {
+    for (int look = 0; look < PartyTaskView::kLooksWhenCustomizable; ++look) {
       auto& party = game.Stage().Add<Party>(id);
       if (party.PartyGamesPortBg().empty()) break;
       party.ActivateAllTasks(look);
       game.Wait(1);
-      // At rest: a prop that sways or spins may reach a little further for a moment.
+      // At rest: a prop that sways or spins may reach a little further for a moment. A hidden
+      // prop has no picture until it shows.
       for (PartyPropView* prop : party.FindAll<PartyPropView>()) {
+        if (!prop->IsActiveSelf()) continue;
         const Image& picture = *prop->FindAll<Image>().back();
         const float half = picture.Size().x * std::abs(prop->GlobalScale().x) / 2;
         const float middle = prop->GlobalPosition().x;
@@ -336,6 +345,28 @@ TEST_F(PartyScreensTest, AStillPartyBuildsJustTheLooksThatTheLivePartyShows) {
     live.Destroy();
     still.Destroy();
   }
+}
+
+// A live party holds every look of every task; those hidden make no pictures until they show.
+TEST_F(PartyScreensTest, ALivePartyMakesThePicturesOfWhatItShowsAlone) {
+  game.StartInParty(1);
+  auto& party = game.Stage().Add<Party>(1);
+  const auto madeAndShown = [&] {
+    long made = 0, shown = 0;
+    for (PartyPropView* prop : party.FindAll<PartyPropView>()) {
+      made += !prop->FindAll<Image>().empty();
+      shown += prop->IsActiveSelf();
+    }
+    return std::pair(made, shown);
+  };
+  const auto [made, shown] = madeAndShown();
+  EXPECT_EQ(made, shown);
+  EXPECT_LT(made, std::ssize(party.FindAll<PartyPropView>()));
+  party.ActivateAllTasks();
+  game.Wait(1);
+  const auto [madeOnceShown, shownAfter] = madeAndShown();
+  EXPECT_GT(shownAfter, shown);
+  EXPECT_EQ(madeOnceShown, shownAfter);
 }
 
 TEST_F(PartyScreensTest, TwoRoundsCanBeCollectedInOneVisit) {

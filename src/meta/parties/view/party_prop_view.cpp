@@ -31,6 +31,10 @@ float PhaseOf(const PartyProp& prop) {
 
 void PartyPropView::Build() {
   SetPosition({_prop.x - kBackdropWidth / 2, kBackdropHeight / 2 - _prop.y});
+}
+
+void PartyPropView::MakeParts() {
+  if (_animator) return;
   _shadow = kit::Group(*this);
   _arriving = kit::Group(*this);
   const float axle = Hangs(_prop) ? _prop.height : _prop.motion == "spin" ? _prop.height / 2 : 0;
@@ -48,9 +52,12 @@ void PartyPropView::Build() {
   }
   _animator = Make<Animator>();
   _animator->Define("item_static", [this] { return IdleClip(); });
+  SetFrozen(_frozen);
+  if (_halfWidth) StayWithin();
 }
 
 void PartyPropView::PlayIdle() {
+  MakeParts();
   SetActive(true);
   _arriving->Place({});
   _shadow->SetAlpha(1);
@@ -58,16 +65,26 @@ void PartyPropView::PlayIdle() {
 }
 
 void PartyPropView::PlayAppear(float delay) {
+  MakeParts();
   SetActive(true);
   _animator->Define("item_appear", AppearClip(delay)).Play("item_appear");
 }
 
-void PartyPropView::SetFrozen(bool frozen) { _animator->SetSpeed(frozen ? 0 : 1); }
+void PartyPropView::SetFrozen(bool frozen) {
+  _frozen = frozen;
+  if (_animator) _animator->SetSpeed(frozen ? 0 : 1);
+}
 
 void PartyPropView::KeepWithin(float halfWidth) {
+  _halfWidth = halfWidth;
+  // A prop not yet shown has no picture to measure: it keeps within once it has.
+  if (_picture) StayWithin();
+}
+
+void PartyPropView::StayWithin() {
   const float x = _prop.x - kBackdropWidth / 2;
-  const float room = halfWidth - _picture->Size().x / 2;
-  if (room > 0 && std::abs(x) < halfWidth) SetX(std::clamp(x, -room, room));
+  const float room = *_halfWidth - _picture->Size().x / 2;
+  if (room > 0 && std::abs(x) < *_halfWidth) SetX(std::clamp(x, -room, room));
 }
 
 Clip PartyPropView::IdleClip() const {

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/motion/animator.h"
 #include "engine/scene/node.h"
 #include "meta/parties/view/party_layout.h"
 
 namespace mm {
 
-// One prop of a party, with its entrance and its idle motion.
+// One prop of a party, with its entrance and its idle motion. A live party holds every look of
+// every task, most of them hidden until built or previewed, so a prop makes its picture, shadow
+// and motion only when it first shows.
 class PartyPropView : public Node {
  public:
   explicit PartyPropView(PartyProp prop) : _prop(std::move(prop)) {}
@@ -22,6 +26,9 @@ class PartyPropView : public Node {
 
  private:
   void Build() override;
+  // Makes the picture, its shadow and its motion, once.
+  void MakeParts();
+  void StayWithin();
   Clip IdleClip() const;
   Clip AppearClip(float delay);
 
@@ -30,6 +37,8 @@ class PartyPropView : public Node {
   Ref<Node> _arriving, _moving;
   Ref<Node> _shadow, _picture;
   Ref<Animator> _animator;
+  std::optional<float> _halfWidth;
+  bool _frozen = false;
 };
 
 }  // namespace mm
