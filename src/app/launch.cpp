@@ -91,6 +91,7 @@ void OpenFontsAhead(App& app) { app.Typefaces().OpenAhead(); }
 void PrepareFirstFrameAhead(App& app) {
   app.Pictures().StartAhead();
   app.Glyphs().OpenFontsAhead();
+  app.Glyphs().StartAhead(app.System().assets, app.Display().PixelsPerUnit());
 }
 
 void ReadSettingsAhead(App& app) {

@@ -28,8 +28,8 @@ void ReadAheadShippedFiles(Platform& platform);
 // Done there once the app is made: opens the typefaces with which the main thread lays out words
 // and finds emoji, and measures the characters that most words are made of.
 void OpenFontsAhead(App& app);
-// Done there after the typefaces are open: starts the rasters of the first screen and opens the
-// faces of its characters, which its first frame would otherwise wait for.
+// Done there after the typefaces are open: starts the rasters of the first screen, opens the faces
+// of its characters and starts those, which its first frame would otherwise wait for.
 void PrepareFirstFrameAhead(App& app);
 // Done there once the app is made: reads the settings cached in the preferences, which the splash's
 // start would otherwise parse in its first frame.

@@ -8,6 +8,8 @@
 #include "engine/draw/picture_library.h"
 #include "engine/draw/renderer.h"
 #include "engine/engine.h"
+#include "engine/text/glyph_library.h"
+#include "engine/text/glyph_list.h"
 #include "engine/window/window.h"
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -20,6 +22,9 @@ namespace {
 constexpr char kFloor[] = "home/dance_floor";
 constexpr float kFrameSeconds = 1.f / 60;
 constexpr char kScreen[] = "Floor";
+// Two characters, each with its outline.
+constexpr char kWord[] = "Go";
+constexpr int kWordsGlyphs = 4;
 // Longer than a worker takes to read a list and find its pictures, on a busy machine too.
 constexpr auto kFindingTime = std::chrono::milliseconds(200);
 
@@ -68,7 +73,20 @@ class FirstFrameAhead : public testing::Test {
     return startedAhead;
   }
 
+  // Draws the first frame of a run that started its characters ahead: an outlined word alone.
+  void DrawTheWord(Run& run) {
+    run.app.Drawing().Attach(window);
+    Placed(run.app.Stage().Add<Text>(kWord, TextStyle{.size = 80, .outline = 0.1f}),
+           {.width = 500, .height = 120});
+    run.app.Step(kFrameSeconds);
+    run.app.Drawing().DrawFrame();
+    EXPECT_TRUE(run.app.Faults().empty()) << testing::PrintToString(run.app.Faults());
+  }
+
   std::filesystem::path ListFile() const { return folder.Path() / "rasters/first_frame.list"; }
+  std::filesystem::path GlyphsListFile() const {
+    return folder.Path() / "rasters/first_frame.glyphs.list";
+  }
   std::filesystem::path TexturesListFile() const {
     return folder.Path() / "rasters" / (std::string(kScreen) + ".textures.list");
   }
@@ -184,6 +202,43 @@ TEST_F(FirstFrameAhead, TexturesFoundAheadAreNotMadeAgainAfterTheScreensFirstFra
     EXPECT_EQ(next.app.Drawing().TextureBytes(), before + madeInTheFrame)
         << "none made for nothing";
   }
+}
+
+// The characters of a window's first frame were still being made when it batched, which then
+// waited for them and batched again; the next run has them on their pages once it takes the window.
+TEST_F(FirstFrameAhead, TheNextRunHasTheCharactersOfItsFirstFrameReadyWhenItTakesTheWindow) {
+  {
+    Run first(folder, shipped);
+    DrawTheWord(first);
+    // Its worker keeps the list before it is gone.
+  }
+  const std::optional<std::string> kept = ReadFile(GlyphsListFile());
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(ParseGlyphList(*kept).size(), kWordsGlyphs) << *kept;
+
+  Run next(folder, shipped);
+  static constexpr FrameBudget::Clock::time_point kStopped{};
+  next.app.Budget().UseClock([] { return kStopped; });
+  GlyphLibrary& glyphs = next.app.Glyphs();
+  glyphs.StartAhead(next.platform.assets, next.app.Display().PixelsPerUnit());
+  EXPECT_EQ(glyphs.MadeCount(), kWordsGlyphs);
+  DrawTheWord(next);
+  EXPECT_EQ(glyphs.MadeCount(), kWordsGlyphs) << "the first frame asks for nothing else";
+  EXPECT_EQ(glyphs.UnsettledAnswers(), 0) << "and finds every character ready";
+  EXPECT_EQ(ReadFile(GlyphsListFile()), kept);
+}
+
+// A list is the player's file, which a full disk or a stray write may leave in any state.
+TEST(FirstFrameGlyphList, ReadsBackWhatItWroteAndLeavesOutLinesOfAnotherForm) {
+  const std::vector<GlyphRequest> asked = {
+      {.typeface = Typeface::Black, .character = U'L', .pixels = 40, .outlinePixels = 4},
+      {.typeface = Typeface::Bold, .character = U'\u00e9', .pixels = 28},
+  };
+  EXPECT_EQ(ParseGlyphList(GlyphListText(asked)), asked);
+  EXPECT_EQ(
+      ParseGlyphList("italic 40 0 76\nblack x 0 76\nblack 40 0\nblack -40 0 76\n"
+                     "black 40 0 76 1\n\nbold 20 0 97\n"),
+      (std::vector<GlyphRequest>{{.typeface = Typeface::Bold, .character = U'a', .pixels = 20}}));
 }
 
 // The list is the player's file, which a full disk or a stray write may leave in any state.

@@ -33,7 +33,8 @@ App::App(Platform& platform, SceneList scenes, Vec2i windowSize)
       _display(std::make_unique<DisplayInfo>()),
       _fonts(std::make_unique<Fonts>()),
       _renderer(std::make_unique<Renderer>(*this)),
-      _glyphs(std::make_unique<GlyphLibrary>(*_fonts, _budget)),
+      _glyphs(std::make_unique<GlyphLibrary>(
+          *_fonts, _budget, RasterCache(RasterFolderIn(platform.options.dataDir)))),
       _pictures(std::make_unique<PictureLibrary>(*this)),
       _audio(std::make_unique<AudioMixer>(*this)),
       _objects(std::make_unique<ObjectRegistry>(*this)),

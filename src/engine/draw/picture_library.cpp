@@ -45,9 +45,6 @@ constexpr std::chrono::milliseconds kPreparingPerFrame{5};
 // next. A screen's worth took 38 ms in one frame.
 constexpr std::chrono::milliseconds kUploadingPerFrame{4};
 
-// Beside the player's own files: what is in it can always be made again.
-constexpr char kRasterFolder[] = "rasters";
-
 // Phones have four to eight cores, and the main thread and the mixer need theirs.
 constexpr int kMostWorkers = 4;
 
@@ -84,11 +81,6 @@ int WorkerCount() {
   return std::clamp(cores - 1, 1, kMostWorkers);
 }
 
-std::filesystem::path RasterFolderOf(const App& app) {
-  const std::filesystem::path& data = app.System().options.dataDir;
-  return data.empty() ? data : data / kRasterFolder;
-}
-
 // Too large to hand to its texture while a frame is batched, when a raster stands in for it.
 bool IsLarge(const PictureAsset& asset, int level) {
   const Vec2 size = asset.naturalSize * ScaleOf(level);
@@ -107,7 +99,7 @@ PictureLibrary::PictureLibrary(App& app)
     : _app(app),
       _fonts(app.Typefaces().ForAnotherThread()),
       _finder(std::make_unique<PictureFinder>(app.System().assets, app.Typefaces(), *_fonts)),
-      _cache(RasterFolderOf(app)),
+      _cache(RasterFolderIn(app.System().options.dataDir)),
       _fontWorker(1),
       _workers(WorkerCount()) {}
 

@@ -111,12 +111,13 @@ void Renderer::MakeFirstTextures() {
 }
 
 // Handing the first screen's rasters to their pages took a millisecond of the first frame's
-// batching. Those started while the window opened are handed over here instead, waiting for them
-// as that frame would have: the two waits share one frame's budget.
+// batching. Those started while the window opened, and their characters, are handed over here
+// instead, waiting for them as that frame would have: the waits share one frame's budget.
 void Renderer::ShowStartedAhead() {
   const FrameBudget& budget = _app.Budget();
   const auto start = budget.Now();
   _app.Pictures().ShowStartedAhead(start + FrameBudget::kWaitsEndBy);
+  _app.Glyphs().ShowStartedAhead(*this, start + FrameBudget::kWaitsEndBy);
   _waitedBeforeFirstFrame = budget.Now() - start;
 }
 
@@ -293,6 +294,7 @@ int Renderer::BatchFrame() {
   const FrameCosts::Milliseconds uploadedBefore = _costs.uploading;
   bool hasNew = isFirstFrame ? pictures.FinishNew(waitEnd) : pictures.AwaitNew(waitEnd);
   hasNew |= glyphs.AwaitNew(*this, waitEnd);
+  if (isFirstFrame) glyphs.KeepFirstFrameAsked();
   // Without the uploads of what arrived meanwhile.
   _costs.waiting += FrameBudget::Clock::now() - waitStart - (_costs.uploading - uploadedBefore);
   if (hasNew && budget.HasRoomFor(batchTime)) BatchAgain();

@@ -47,8 +47,12 @@ Bitmap Decode(const std::string& bytes) {
   return bitmap;
 }
 
+// Beside the player's own files: what is in it can always be made again.
+constexpr char kRasterFolder[] = "rasters";
 // In the form of `ParseRasterList`.
 constexpr char kFirstFrameFile[] = "first_frame.list";
+// In the glyph library's own form.
+constexpr char kFirstFrameGlyphsFile[] = "first_frame.glyphs.list";
 
 // The same, for what a screen's first frame asked for that needs a texture of its own.
 fs::path TexturesFileOf(std::string_view screen) { return fmt::format("{}.textures.list", screen); }
@@ -76,6 +80,10 @@ std::vector<RasterRequest> ParseRasterList(std::string_view list) {
     if (auto request = ParseRequest(line)) asked.push_back(std::move(*request));
   }
   return asked;
+}
+
+fs::path RasterFolderIn(const fs::path& dataDir) {
+  return dataDir.empty() ? dataDir : dataDir / kRasterFolder;
 }
 
 RasterCache::RasterCache(fs::path folder) : _folder(std::move(folder)) {}
@@ -108,6 +116,12 @@ void RasterCache::KeepFirstFrameAsked(const std::vector<RasterRequest>& asked) c
   WriteList(kFirstFrameFile, asked);
 }
 
+std::string RasterCache::FirstFrameGlyphsAsked() const { return ReadText(kFirstFrameGlyphsFile); }
+
+void RasterCache::KeepFirstFrameGlyphsAsked(const std::string& list) const {
+  WriteText(kFirstFrameGlyphsFile, list);
+}
+
 std::vector<RasterRequest> RasterCache::TexturesAsked(std::string_view screen) const {
   return ReadList(TexturesFileOf(screen));
 }
@@ -118,23 +132,30 @@ void RasterCache::KeepTexturesAsked(std::string_view screen,
 }
 
 std::vector<RasterRequest> RasterCache::ReadList(const fs::path& name) const {
-  if (_folder.empty()) return {};
-  const std::optional<std::string> list = ReadFile(_folder / name);
-  if (!list) return {};
-  // A list is written only when it changes, and would otherwise be among the first files trimmed
-  // once the rasters fill the folder, though each run reads it: the run after would then make its
-  // first frame's pictures in that frame.
-  MarkUsed(_folder / name);
-  return ParseRasterList(*list);
+  return ParseRasterList(ReadText(name));
 }
 
 void RasterCache::WriteList(const fs::path& name, const std::vector<RasterRequest>& asked) const {
-  if (_folder.empty()) return;
   std::string list;
   for (const RasterRequest& request : asked) {
     list += fmt::format("{} {}\n", request.level, request.path);
   }
-  WriteFileAtomically(_folder / name, list);
+  WriteText(name, list);
+}
+
+std::string RasterCache::ReadText(const fs::path& name) const {
+  if (_folder.empty()) return {};
+  std::optional<std::string> text = ReadFile(_folder / name);
+  if (!text) return {};
+  // A list is written only when it changes, and would otherwise be among the first files trimmed
+  // once the rasters fill the folder, though each run reads it: the run after would then make its
+  // first frame's pictures in that frame.
+  MarkUsed(_folder / name);
+  return std::move(*text);
+}
+
+void RasterCache::WriteText(const fs::path& name, const std::string& text) const {
+  if (!_folder.empty()) WriteFileAtomically(_folder / name, text);
 }
 
 void RasterCache::Trim() const {

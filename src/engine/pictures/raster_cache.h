@@ -23,6 +23,9 @@ struct RasterRequest {
 // a space and the picture's path. Lines of another form are left out.
 std::vector<RasterRequest> ParseRasterList(std::string_view list);
 
+// Where a game that keeps its data in `dataDir` keeps its rasters; empty, for none, when it is.
+std::filesystem::path RasterFolderIn(const std::filesystem::path& dataDir);
+
 // Rasters kept on disk from one run to the next, in the renderer's own form, so that a screen seen
 // before opens without rasterising its pictures again. A file is named for the picture's bytes and
 // its scale, so a changed picture is never mistaken for the old one.
@@ -40,6 +43,11 @@ class RasterCache {
   // Keeps what this run's first frame asked for, for the next run to make while its window opens.
   // Writes a file: meant for a worker thread.
   void KeepFirstFrameAsked(const std::vector<RasterRequest>& asked) const;
+  // The same for the characters that the first frame asked for, in the form that the glyph
+  // library gives them; empty when none was kept.
+  std::string FirstFrameGlyphsAsked() const;
+  // Writes a file: meant for a worker thread.
+  void KeepFirstFrameGlyphsAsked(const std::string& list) const;
   // What the first frame of the screen named asked for in the last run that needs a texture of
   // its own, in its order; empty when none was kept.
   std::vector<RasterRequest> TexturesAsked(std::string_view screen) const;
@@ -52,6 +60,8 @@ class RasterCache {
  private:
   std::vector<RasterRequest> ReadList(const std::filesystem::path& name) const;
   void WriteList(const std::filesystem::path& name, const std::vector<RasterRequest>& asked) const;
+  std::string ReadText(const std::filesystem::path& name) const;
+  void WriteText(const std::filesystem::path& name, const std::string& text) const;
 
   std::filesystem::path _folder;
 };

@@ -6,6 +6,12 @@
 
 namespace mm {
 
+namespace {
+
+constexpr char kFolder[] = "data/first_frame_pictures";
+
+}  // namespace
+
 std::vector<RasterRequest> ShippedFirstFrameAsked(const AssetStore& assets, float pixelsPerUnit) {
   const std::optional<std::string> list = assets.Read(ShippedFirstFrameFile(pixelsPerUnit));
   return list ? ParseRasterList(*list) : std::vector<RasterRequest>{};
@@ -13,7 +19,15 @@ std::vector<RasterRequest> ShippedFirstFrameAsked(const AssetStore& assets, floa
 
 // The shortest form that reads back as the same number, so that a scale has one name.
 std::string ShippedFirstFrameFile(float pixelsPerUnit) {
-  return fmt::format("data/first_frame_pictures/{}.list", pixelsPerUnit);
+  return fmt::format("{}/{}.list", kFolder, pixelsPerUnit);
+}
+
+std::string ShippedFirstFrameGlyphs(const AssetStore& assets, float pixelsPerUnit) {
+  return assets.Read(ShippedFirstFrameGlyphsFile(pixelsPerUnit)).value_or("");
+}
+
+std::string ShippedFirstFrameGlyphsFile(float pixelsPerUnit) {
+  return fmt::format("{}/{}.glyphs.list", kFolder, pixelsPerUnit);
 }
 
 }  // namespace mm

@@ -18,4 +18,10 @@ std::vector<RasterRequest> ShippedFirstFrameAsked(const AssetStore& assets, floa
 // Where that list lies among the assets, such as "data/first_frame_pictures/0.5.list".
 std::string ShippedFirstFrameFile(float pixelsPerUnit);
 
+// The characters that the same frame asks for, shipped beside its rasters, in the glyph library's
+// form; empty for a scale that none was shipped for. Their sizes are of pixels too.
+std::string ShippedFirstFrameGlyphs(const AssetStore& assets, float pixelsPerUnit);
+// Such as "data/first_frame_pictures/0.5.glyphs.list".
+std::string ShippedFirstFrameGlyphsFile(float pixelsPerUnit);
+
 }  // namespace mm

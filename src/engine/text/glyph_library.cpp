@@ -7,6 +7,7 @@
 
 #include "engine/core/frame_budget.h"
 #include "engine/draw/renderer.h"
+#include "engine/pictures/shipped_first_frame.h"
 
 namespace mm {
 namespace {
@@ -43,18 +44,60 @@ bool IsReady(const std::future<GlyphBitmap>& bitmap) {
 
 }  // namespace
 
-GlyphLibrary::GlyphLibrary(const Fonts& fonts, const FrameBudget& budget) : _budget(budget) {
+GlyphLibrary::GlyphLibrary(const Fonts& fonts, const FrameBudget& budget, RasterCache cache)
+    : _budget(budget), _cache(std::move(cache)) {
   for (int i = 0; i < kWorkers; ++i) {
     _fonts.push_back(fonts.ForAnotherThread());
     _workers.push_back(std::make_unique<WorkerPool>(1));
   }
 }
 
-GlyphLibrary::~GlyphLibrary() = default;
+GlyphLibrary::~GlyphLibrary() {
+  if (_keepingFirstFrame.valid()) _keepingFirstFrame.wait();
+}
 
 void GlyphLibrary::OpenFontsAhead() {
   for (size_t worker = 0; worker < _workers.size(); ++worker)
     _workers[worker]->Run([&fonts = *_fonts[worker]] { fonts.OpenTextFacesAhead(); });
+}
+
+void GlyphLibrary::StartAhead(const AssetStore& assets, float pixelsPerUnit) {
+  _startedAhead = ParseGlyphList(_cache.FirstFrameGlyphsAsked());
+  // A first launch ever has kept nothing, and its first frame is the splash's, which every first
+  // launch shows alike.
+  if (_startedAhead.empty())
+    _startedAhead = ParseGlyphList(ShippedFirstFrameGlyphs(assets, pixelsPerUnit));
+  for (const GlyphRequest& ahead : _startedAhead) {
+    const auto [kept, isNew] = _glyphs.try_emplace(
+        KeyOf(ahead.typeface, ahead.character, ahead.pixels, ahead.outlinePixels));
+    if (!isNew) continue;
+    kept->second.glyph = std::make_shared<Glyph>();
+    Start(kept->second.glyph, ahead, Waiter::FirstDrawing);
+  }
+}
+
+// Handing the first screen's characters to their pages in its first frame's batching, and
+// batching again for them, took a tenth of a millisecond of that frame and a millisecond or two by
+// the clock: those started while the window opened are handed over here, beside its pictures.
+void GlyphLibrary::ShowStartedAhead(Renderer& renderer,
+                                    std::chrono::steady_clock::time_point deadline) {
+  for (const Pending& pending : _pending)
+    _budget.Await(pending.bitmap, deadline);
+  TakeFinished(renderer, false);
+  _notesFirstFrame = true;
+}
+
+void GlyphLibrary::KeepFirstFrameAsked() {
+  if (!std::exchange(_notesFirstFrame, false) || _firstFrameAsked == _startedAhead) return;
+  _keepingFirstFrame = _workers.front()->Run(
+      [cache = _cache, list = GlyphListText(std::exchange(_firstFrameAsked, {}))] {
+        cache.KeepFirstFrameGlyphsAsked(list);
+      });
+}
+
+void GlyphLibrary::NoteFirstFrameAsked(const GlyphRequest& request) {
+  if (_notesFirstFrame && std::ranges::find(_firstFrameAsked, request) == _firstFrameAsked.end())
+    _firstFrameAsked.push_back(request);
 }
 
 std::shared_ptr<Glyph> GlyphLibrary::Ready(std::uint64_t key) const {
@@ -65,15 +108,16 @@ std::shared_ptr<Glyph> GlyphLibrary::Ready(std::uint64_t key) const {
 GlyphLookup GlyphLibrary::Find(Typeface typeface, char32_t character, float pixels, float outline,
                                Asking asking) {
   const int size = RasterPixels(pixels);
-  const int outlinePixels = OutlinePixels(outline, size);
-  const auto [kept, isNew] = _glyphs.try_emplace(KeyOf(typeface, character, size, outlinePixels));
+  const GlyphRequest request{typeface, character, size, OutlinePixels(outline, size)};
+  NoteFirstFrameAsked(request);
+  const auto [kept, isNew] =
+      _glyphs.try_emplace(KeyOf(typeface, character, size, request.outlinePixels));
   std::shared_ptr<Glyph>& glyph = kept->second.glyph;
   if (isNew) glyph = std::make_shared<Glyph>();
   if (glyph->isReady) return {glyph, false};
   auto standIn = StandIn(typeface, character, size, outline);
   if (isNew) {
-    Start(glyph, typeface, character, size, outlinePixels,
-          standIn ? Waiter::None : WaiterOf(asking));
+    Start(glyph, request, standIn ? Waiter::None : WaiterOf(asking));
   } else if (asking == Asking::ToDraw && !standIn) {
     AwaitAskedAhead(*glyph);
   }
@@ -96,13 +140,13 @@ std::shared_ptr<const Glyph> GlyphLibrary::StandIn(Typeface typeface, char32_t c
   return nullptr;
 }
 
-void GlyphLibrary::Start(const std::shared_ptr<Glyph>& glyph, Typeface typeface, char32_t character,
-                         int size, int outlinePixels, Waiter waiter) {
+void GlyphLibrary::Start(const std::shared_ptr<Glyph>& glyph, const GlyphRequest& request,
+                         Waiter waiter) {
   const size_t worker = std::exchange(_nextWorker, (_nextWorker + 1) % _workers.size());
   Fonts& fonts = *_fonts[worker];
-  _pending.push_back({glyph,
-                      _workers[worker]->Run([&fonts, typeface, character, size, outlinePixels] {
-                        return fonts.Rasterize(typeface, character, size, outlinePixels);
+  _pending.push_back({glyph, _workers[worker]->Run([&fonts, request] {
+                        return fonts.Rasterize(request.typeface, request.character, request.pixels,
+                                               request.outlinePixels);
                       }),
                       waiter});
   ++_made;

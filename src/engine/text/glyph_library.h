@@ -10,10 +10,13 @@
 #include "engine/core/geometry.h"
 #include "engine/core/worker_pool.h"
 #include "engine/draw/asking.h"
+#include "engine/pictures/raster_cache.h"
 #include "engine/text/fonts.h"
+#include "engine/text/glyph_list.h"
 
 namespace mm {
 
+class AssetStore;
 class FrameBudget;
 class Region;
 class Renderer;
@@ -43,13 +46,26 @@ struct GlyphLookup {
 // stand in for them, and shows the rest at another size for a frame or two.
 class GlyphLibrary {
  public:
-  // The frame's budget decides how long a frame waits for characters and hands them on.
-  GlyphLibrary(const Fonts& fonts, const FrameBudget& budget);
+  // The frame's budget decides how long a frame waits for characters and hands them on; `cache`
+  // keeps the list of the characters that a window's first frame asks for.
+  GlyphLibrary(const Fonts& fonts, const FrameBudget& budget, RasterCache cache);
   GlyphLibrary(const GlyphLibrary&) = delete;
   ~GlyphLibrary();
 
   // Has each worker open its faces, so that the first characters asked for wait for no file.
   void OpenFontsAhead();
+  // Starts the characters that the last run's first frame asked for, or in a first launch ever
+  // those shipped for a canvas of `pixelsPerUnit`, as the picture library starts its rasters: done
+  // while the window opens, so that the first frame finds them made.
+  void StartAhead(const AssetStore& assets, float pixelsPerUnit);
+  // Once the renderer has the window: waits until `deadline` at the latest for the characters
+  // under way, such as those that `StartAhead` started, and hands it all that is ready, so that the
+  // first frame finds them on their pages. Notes what is asked for from then on until
+  // `KeepFirstFrameAsked`.
+  void ShowStartedAhead(Renderer& renderer, std::chrono::steady_clock::time_point deadline);
+  // At the end of the window's first frame: keeps what it asked for, for the next run's
+  // `StartAhead`, unless that is what this run started ahead. Writes the list on a worker.
+  void KeepFirstFrameAsked();
   // `pixels` is the font's size on the screen; `outline` a fraction of it, 0 for the character. A
   // frame that draws a character with nothing to stand in for it waits a little for it, even if it
   // was asked for ahead; one asked for ahead is not waited for by the frame that asks.
@@ -90,13 +106,20 @@ class GlyphLibrary {
   std::shared_ptr<Glyph> Ready(std::uint64_t key) const;
   std::shared_ptr<const Glyph> StandIn(Typeface typeface, char32_t character, int size,
                                        float outline) const;
-  void Start(const std::shared_ptr<Glyph>& glyph, Typeface typeface, char32_t character, int size,
-             int outlinePixels, Waiter waiter);
+  void Start(const std::shared_ptr<Glyph>& glyph, const GlyphRequest& request, Waiter waiter);
+  void NoteFirstFrameAsked(const GlyphRequest& request);
   // For a frame that draws the glyph: if it was asked for ahead, it is waited for now.
   void AwaitAskedAhead(const Glyph& glyph);
   bool TakeFinished(Renderer& renderer, bool withinBudget);
 
   const FrameBudget& _budget;
+  const RasterCache _cache;
+  std::vector<GlyphRequest> _startedAhead;
+  // From the window's taking until its first frame has batched.
+  bool _notesFirstFrame = false;
+  std::vector<GlyphRequest> _firstFrameAsked;
+  // Waited for as the library goes, so that a run that ends at once keeps it too.
+  std::future<void> _keepingFirstFrame;
   std::unordered_map<std::uint64_t, Kept> _glyphs;
   std::vector<Pending> _pending;
   int _made = 0;
