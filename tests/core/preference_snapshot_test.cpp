@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/worker_pool.h"
 #include "platform/json.h"
 #include "platform/preferences.h"
 #include "tests/support/stored_texts.h"
@@ -50,12 +51,13 @@ TEST(PreferenceSnapshot, TakesTheMembersMadeAheadOnlyWhileTheirTextsAreStored) {
 // A first start writes the settings' sections after the members were made ahead, and they are
 // made again on a thread: taken, they are what the stored texts make now, in every form.
 TEST(PreferenceSnapshot, MakesTheMembersAgainWhereTheirTextsChanged) {
+  WorkerPool worker(1);
   Preferences prefs;
   PreferenceSnapshotReadAhead ahead(PreferenceSnapshotReadAhead::Read(prefs));
   StoreTexts(prefs, {{"user_scenes", R"([{"sceneID":1,"title":"\"quoted\""}])"},
                      {"available_games", "[1,2]"}});
-  ahead.ReadAgainIfChanged(prefs);
-  ahead.ReadAgainIfChanged(prefs);  // Unchanged since: the members being made stand.
+  ahead.ReadAgainIfChanged(prefs, worker);
+  ahead.ReadAgainIfChanged(prefs, worker);  // Unchanged since: the members being made stand.
   std::optional<NestedJsonText> remade = ahead.Take(prefs);
   ASSERT_TRUE(remade);
   remade->Append("}");
@@ -64,12 +66,12 @@ TEST(PreferenceSnapshot, MakesTheMembersAgainWhereTheirTextsChanged) {
     EXPECT_EQ(remade->Form(times), unaided.Form(times)) << times;
   }
 
-  ahead.ReadAgainIfChanged(prefs);
+  ahead.ReadAgainIfChanged(prefs, worker);
   EXPECT_FALSE(ahead.Take(prefs)) << "taken already";
 
   PreferenceSnapshotReadAhead changedAgain(PreferenceSnapshotReadAhead::Read(prefs));
   prefs.SetString("fan_timers", "[2]");
-  changedAgain.ReadAgainIfChanged(prefs);
+  changedAgain.ReadAgainIfChanged(prefs, worker);
   prefs.SetString("fan_timers", "[3]");
   EXPECT_FALSE(changedAgain.Take(prefs)) << "changed while being made";
 }

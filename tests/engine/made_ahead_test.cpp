@@ -6,6 +6,8 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/worker_pool.h"
+
 namespace mm {
 namespace {
 
@@ -26,8 +28,9 @@ TEST(MadeAhead, IsTakenOnceAndOnlyWhileWhatItWasMadeFromHolds) {
 }
 
 TEST(MadeAhead, WhatIsMadeAgainIsWaitedFor) {
+  WorkerPool worker(1);
   MadeAhead<std::string> ahead(std::string("old"));
-  ahead.MakeAgain([] {
+  ahead.MakeAgain(worker, [] {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     return std::string("new");
   });

@@ -74,10 +74,11 @@ PreferenceSnapshotReadAhead::Made PreferenceSnapshotReadAhead::Read(const Prefer
   return MadeOf(StoredTexts(prefs));
 }
 
-void PreferenceSnapshotReadAhead::ReadAgainIfChanged(const Preferences& prefs) {
+void PreferenceSnapshotReadAhead::ReadAgainIfChanged(const Preferences& prefs, WorkerPool& worker) {
   const Made* made = _made.Find();
   if (!made || HoldsTexts(prefs, made->texts)) return;
-  _made.MakeAgain([texts = StoredTexts(prefs)]() mutable { return MadeOf(std::move(texts)); });
+  _made.MakeAgain(worker,
+                  [texts = StoredTexts(prefs)]() mutable { return MadeOf(std::move(texts)); });
 }
 
 std::optional<NestedJsonText> PreferenceSnapshotReadAhead::Take(const Preferences& prefs) {

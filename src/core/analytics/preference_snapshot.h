@@ -26,7 +26,7 @@ NestedJsonText PreferenceSnapshot(const Preferences& prefs, const PartyPrefabDat
 // that carries it, took a third of the frame that makes the logic services. They are taken only
 // while the preferences still hold every text that they were made from, and only once. A first
 // start writes the settings' sections in the frame before that one, 40 KB of the snapshot's texts,
-// so they are made again then, on a thread of their own, while that frame is drawn.
+// so they are made again then, on a worker, while that frame is drawn.
 class PreferenceSnapshotReadAhead : public Object {
  public:
   struct Made {
@@ -40,8 +40,8 @@ class PreferenceSnapshotReadAhead : public Object {
   explicit PreferenceSnapshotReadAhead(Made made) : _made(std::move(made)) {}
 
   // Where a text has changed since the members were made, makes them again from copies of the
-  // texts on a thread of its own, which `Take` waits for; nothing once they are taken.
-  void ReadAgainIfChanged(const Preferences& prefs);
+  // texts on `worker`, which `Take` waits for; nothing once they are taken.
+  void ReadAgainIfChanged(const Preferences& prefs, WorkerPool& worker);
 
   // The stored members made ahead; nothing once taken, or where a text has changed since.
   std::optional<NestedJsonText> Take(const Preferences& prefs);

@@ -14,6 +14,8 @@
 #include "core/settings/progress_merge.h"
 #include "core/settings/shipped_settings.h"
 #include "core/settings/stored_parties.h"
+#include "engine/core/app.h"
+#include "engine/core/worker_pool.h"
 #include "platform/asset_store.h"
 #include "platform/clock.h"
 #include "platform/lists.h"
@@ -113,7 +115,7 @@ Task<bool> SettingsManager::LoadSettings() {
   if (AppVersionManager::IsVersionUpdated(*this)) AppVersionManager::PlatformOnboarding(*this);
   // The next frame makes the session's first event, whose snapshot carries sections written here.
   if (const Ref<PreferenceSnapshotReadAhead> ahead = Find<PreferenceSnapshotReadAhead>()) {
-    ahead->ReadAgainIfChanged(Prefs());
+    ahead->ReadAgainIfChanged(Prefs(), Application().Background());
   }
   co_await WaitFrames();
   co_return true;

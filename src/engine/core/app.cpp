@@ -6,6 +6,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/object_registry.h"
 #include "engine/core/scheduler.h"
+#include "engine/core/worker_pool.h"
 #include "engine/draw/picture_library.h"
 #include "engine/draw/renderer.h"
 #include "engine/input/input_router.h"
@@ -30,6 +31,7 @@ constexpr size_t kMostFaultsKept = 100;
 App::App(Platform& platform, SceneList scenes, Vec2i windowSize)
     : _platform(platform),
       _effectsRng(std::make_unique<Random>(kEffectsSeed)),
+      _background(std::make_unique<WorkerPool>(1)),
       _display(std::make_unique<DisplayInfo>()),
       _fonts(std::make_unique<Fonts>()),
       _renderer(std::make_unique<Renderer>(*this)),

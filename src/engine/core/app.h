@@ -14,6 +14,7 @@ namespace mm {
 
 class Fonts;
 class GlyphLibrary;
+class WorkerPool;
 class ObjectRegistry;
 class Renderer;
 class SceneList;
@@ -84,6 +85,10 @@ class App {
   Fonts& Typefaces() const { return *_fonts; }
   GlyphLibrary& Glyphs() const { return *_glyphs; }
   Renderer& Drawing() const { return *_renderer; }
+  // A worker that runs from the app's making, for a job that one frame starts and a later one
+  // takes, such as making again what was read ahead: starting a thread of its own for it took a
+  // tenth of a millisecond of the frame. Its jobs run one after another.
+  WorkerPool& Background() const { return *_background; }
   // Randomness for looks alone, so that effects never change what the game draws from `Rng()`.
   Random& EffectsRng() const { return *_effectsRng; }
 
@@ -99,6 +104,8 @@ class App {
   std::map<std::type_index, void*> _provided;
   std::vector<std::shared_ptr<void>> _kept;
   std::unique_ptr<Random> _effectsRng;
+  // Before the stage, whose objects may hold its jobs' results, so that it outlives them.
+  std::unique_ptr<WorkerPool> _background;
   std::unique_ptr<DisplayInfo> _display;
   std::unique_ptr<Fonts> _fonts;
   std::unique_ptr<Renderer> _renderer;

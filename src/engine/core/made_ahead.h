@@ -4,15 +4,15 @@
 #include <optional>
 #include <utility>
 
-#include "engine/core/off_main_thread.h"
+#include "engine/core/worker_pool.h"
 
 namespace mm {
 
 // What is made on another thread ahead of the frame that needs it, such as a file read and parsed
 // on the thread that makes the app while the window opens, and taken in that frame once, only
 // while what it was made from still holds: what the frame takes is what it would have made
-// itself. When what it was made from changes before then, it may be made again on a thread of its
-// own, which a frame that looks at it waits for.
+// itself. When what it was made from changes before then, it may be made again on a worker, which a
+// frame that looks at it waits for.
 template <class T>
 class MadeAhead {
  public:
@@ -24,12 +24,12 @@ class MadeAhead {
     return _made ? &*_made : nullptr;
   }
 
-  // Drops what was made, and makes it again with `make` on a thread of its own. `make` owns copies
-  // of what it makes it from.
+  // Drops what was made, and makes it again with `make` on `worker`, which outlives this. `make`
+  // owns copies of what it makes it from.
   template <class Make>
-  void MakeAgain(Make make) {
+  void MakeAgain(WorkerPool& worker, Make make) {
     _made.reset();
-    _remade = StartOnThreadOfItsOwn(std::move(make));
+    _remade = worker.Run(std::move(make));
   }
 
   // What was made, once: nothing after that, nor when `holds(made)` tells that what it was made
