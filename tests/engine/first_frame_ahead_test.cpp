@@ -228,6 +228,17 @@ TEST_F(FirstFrameAhead, TheNextRunHasTheCharactersOfItsFirstFrameReadyWhenItTake
   EXPECT_EQ(ReadFile(GlyphsListFile()), kept);
 }
 
+// Sizes that no text is drawn at, and an outline wider than its character, are not made.
+TEST_F(FirstFrameAhead, ACharacterKeptAtASizeThatIsNoStepIsLeftOut) {
+  std::filesystem::create_directories(GlyphsListFile().parent_path());
+  ASSERT_TRUE(WriteFileAtomically(GlyphsListFile(),
+                                  "black 100000 0 76\nblack 27 0 76\nblack 28 40 76\n"
+                                  "black 28 0 1114112\nblack 28 3 76\n"));
+  Run run(folder, shipped);
+  run.app.Glyphs().StartAhead(run.platform.assets, run.app.Display().PixelsPerUnit());
+  EXPECT_EQ(run.app.Glyphs().MadeCount(), 1);
+}
+
 // A list is the player's file, which a full disk or a stray write may leave in any state.
 TEST(FirstFrameGlyphList, ReadsBackWhatItWroteAndLeavesOutLinesOfAnotherForm) {
   const std::vector<GlyphRequest> asked = {

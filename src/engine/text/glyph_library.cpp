@@ -38,6 +38,14 @@ std::uint64_t KeyOf(Typeface typeface, char32_t character, std::uint64_t pixels,
   return character | pixels << 32 | outline << 44 | static_cast<std::uint64_t>(typeface) << 56;
 }
 
+// A list that a run kept is the player's file, which a full disk or a stray write may leave in any
+// state: only what `Find` could have asked for is started from it.
+bool CouldBeAskedFor(const GlyphRequest& request) {
+  constexpr char32_t kLastCharacter = 0x10ffff;
+  return std::ranges::find(kSizes, request.pixels) != std::end(kSizes) &&
+         request.outlinePixels <= request.pixels && request.character <= kLastCharacter;
+}
+
 bool IsReady(const std::future<GlyphBitmap>& bitmap) {
   return bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
@@ -68,6 +76,7 @@ void GlyphLibrary::StartAhead(const AssetStore& assets, float pixelsPerUnit) {
   if (_startedAhead.empty())
     _startedAhead = ParseGlyphList(ShippedFirstFrameGlyphs(assets, pixelsPerUnit));
   for (const GlyphRequest& ahead : _startedAhead) {
+    if (!CouldBeAskedFor(ahead)) continue;
     const auto [kept, isNew] = _glyphs.try_emplace(
         KeyOf(ahead.typeface, ahead.character, ahead.pixels, ahead.outlinePixels));
     if (!isNew) continue;
