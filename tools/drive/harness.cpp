@@ -102,20 +102,27 @@ void Harness::StartEmpty() {
 }
 
 void Harness::Start() {
+  // Held for the run, as the game holds its own: what the first textures leave of it stays in the
+  // heap, in memory, so that the first frames' blocks land there rather than in fresh pages.
+  _firstTexturesRoom.reset();
   if (_options.runsInRealTime) {
     // As the game does, the platform, the app and its servers are made while the window opens.
-    HeapRoom firstTexturesRoom(Renderer::kFirstTexturesRoomBytes);
+    _firstTexturesRoom = std::make_unique<HeapRoom>(Renderer::kFirstTexturesRoomBytes);
     std::future<void> made = std::async(std::launch::async, [this] { StartEmpty(); });
     OpenWindow();
     WarmUpRenderer(_window->NativeRenderer());
     made.get();
-    ShowInWindow(*_app, *_window, firstTexturesRoom);
+    ShowInWindow(*_app, *_window, *_firstTexturesRoom);
   } else {
     StartEmpty();
-    // A player's game has its window before the first frame, and its frames carry the sound's work
-    // too, where the machine has a device to play it.
+    // A player's game has its window before the first frame, its first textures made in their
+    // room, and its frames carry the sound's work too, where the machine has a device to play it.
+    // The room is made after the app, which the game makes on another thread: below it in the
+    // heap, the app's blocks leave the room's rest whole.
     if (_options.drawsWhole) {
-      EnableDrawing();
+      _firstTexturesRoom = std::make_unique<HeapRoom>(Renderer::kFirstTexturesRoomBytes);
+      OpenWindow();
+      Application().Drawing().Attach(*_window, _firstTexturesRoom.get());
       _app->Audio().OpenDevice();
     }
   }

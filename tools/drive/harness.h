@@ -15,6 +15,7 @@
 
 namespace mm {
 
+class HeapRoom;
 class Window;
 
 // A step of a script or a test that could not be done, or a fault of the app meanwhile.
@@ -144,6 +145,8 @@ class Harness {
   HarnessOptions _options;
   std::filesystem::path _temporaryFolder;
   std::unique_ptr<Window> _window;
+  // The room of the heap for the first textures of the window, brought into memory ahead.
+  std::unique_ptr<HeapRoom> _firstTexturesRoom;
   FramePacer _pacer;
   std::unique_ptr<Platform> _platform;
   std::unique_ptr<App> _app;
