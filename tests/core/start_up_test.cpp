@@ -100,6 +100,19 @@ TEST_F(StartUp, ANewPlayersPartiesAreWhatTheirStoredTextReads) {
   EXPECT_EQ(kept, LoadJsonList<UserScene>(Hub(), "user_scenes"));
 }
 
+// A new player's games are kept as read from the shipped file too: a read of the text written for
+// them must give the same list, field for field.
+TEST_F(StartUp, ANewPlayersGamesAreWhatTheirStoredTextReads) {
+  ASSERT_TRUE(Boot());
+  const std::optional<PlatformSettings> shipped =
+      ReadShippedFile<PlatformSettings>(Application().System().assets, kShippedSettingsFile).value;
+  ASSERT_TRUE(shipped && !shipped->games.empty());
+  const std::string written = ToJson(shipped->games);
+  const std::optional<std::vector<Game>> read = FromJson<std::vector<Game>>(written);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(ToJson(*read), written);
+}
+
 // What was read ahead is found, not read again: a path or a file that differs would leave it.
 TEST_F(StartUp, ANewPlayersStartTakesTheFilesReadAhead) {
   ASSERT_TRUE(Boot());

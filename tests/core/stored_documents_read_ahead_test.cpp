@@ -60,5 +60,21 @@ TEST(StoredDocumentsReadAhead, GivesARecordOnceAndOnlyForItsTextAndType) {
   EXPECT_FALSE(ahead.Take<std::vector<int>>("unlisted_key", "[1]"));
 }
 
+// A record just written is kept for the next read of its text, which then parses nothing.
+TEST(StoredDocumentsReadAhead, GivesARecordKeptAsWrittenOnceAndOnlyForItsText) {
+  Preferences prefs;
+  StoreTexts(prefs, {{"available_games", "[8]"}});
+  StoredDocumentsReadAhead ahead(StoredDocumentsReadAhead::Read(prefs, kReaders));
+  ahead.Keep("available_games", "[8, 4]", std::vector{8, 4});
+  ahead.Keep("user_games", "[2]", std::vector{2});
+
+  EXPECT_FALSE(ahead.Take<std::vector<int>>("available_games", "[8]")) << "the one read is gone";
+  EXPECT_FALSE(ahead.Find("available_games", "[8, 4]")) << "a text never parsed";
+  EXPECT_FALSE(ahead.Take<std::vector<int>>("user_games", "[3]")) << "the text has changed";
+  EXPECT_EQ(ahead.Take<std::vector<int>>("available_games", "[8, 4]"), (std::vector{8, 4}));
+  EXPECT_FALSE(ahead.Take<std::vector<int>>("available_games", "[8, 4]")) << "taken already";
+  EXPECT_FALSE(ahead.Find("available_games", "[8, 4]")) << "a later read parses the text";
+}
+
 }  // namespace
 }  // namespace mm

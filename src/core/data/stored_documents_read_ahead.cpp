@@ -32,7 +32,8 @@ std::vector<StoredDocumentsReadAhead::Record> StoredDocumentsReadAhead::Read(
 const ParsedJson* StoredDocumentsReadAhead::Find(std::string_view key,
                                                  std::string_view text) const {
   const Record* read = FindIn(_read, key, text);
-  return read ? &read->document : nullptr;
+  // A record kept as written was never parsed: a read of it parses the text itself.
+  return read && !read->isKept ? &read->document : nullptr;
 }
 
 StoredDocumentsReadAhead::Record* StoredDocumentsReadAhead::FindRecord(std::string_view key,

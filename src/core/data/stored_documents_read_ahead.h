@@ -47,6 +47,8 @@ class StoredDocumentsReadAhead : public Object {
     std::string key;
     ParsedJson document;
     MadeAhead<std::any> typed;  // Holds nothing when the document did not fit.
+    // Kept as it was written rather than read: its document holds the text alone, unparsed.
+    bool isKept = false;
   };
 
   // Reads each of those keys that the preferences hold. Touches nothing but what it reads.
@@ -57,6 +59,18 @@ class StoredDocumentsReadAhead : public Object {
 
   // The document parsed from `text` under `key`; null when none was, or it was parsed from another.
   const ParsedJson* Find(std::string_view key, std::string_view text) const;
+
+  // Keeps a record just written as `text` under `key`, so that the next read of that text takes it
+  // without parsing the text: what a read of the text gives, as its writer's fields write it. A
+  // read after it is taken parses the text.
+  template <typename T>
+  void Keep(std::string_view key, std::string text, T record) {
+    std::erase_if(_read, [&](const Record& read) { return read.key == key; });
+    _read.push_back({.key = std::string(key),
+                     .document = {.text = std::move(text)},
+                     .typed = MadeAhead<std::any>(std::move(record)),
+                     .isKept = true});
+  }
 
   // The record read as a T from `text` under `key`, moved out: a later read of that key finds the
   // document alone. Nothing when none was read, or it was read from another text or as another

@@ -6,6 +6,7 @@
 #include "core/analytics/preference_snapshot.h"
 #include "core/boot/game_scenes.h"
 #include "core/data/data_storage.h"
+#include "core/data/flow_keys.h"
 #include "core/logging/wexa_logger.h"
 #include "core/settings/app_version_manager.h"
 #include "core/settings/board_rules.h"
@@ -189,6 +190,10 @@ void SettingsManager::SetNewSettings(SectionTexts sectionTexts) {
   // The parties' section is the stored parties' list, which the services read next: parsing it
   // again from the text just written took a millisecond of the frame that makes them.
   Get<StoredParties>().Adopt(_settings->user_scenes);
+  // So is the games' section the games' list, which took a tenth of a millisecond.
+  if (const Ref<StoredDocumentsReadAhead> ahead = Find<StoredDocumentsReadAhead>()) {
+    ahead->Keep(flow_keys::kUserGames, Prefs().GetString(flow_keys::kUserGames), _settings->games);
+  }
 }
 
 void SettingsManager::UpdateCurrentSettings() {
