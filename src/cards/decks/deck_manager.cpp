@@ -58,12 +58,13 @@ std::vector<CustomDeck> DeckManager::CheckDeckAssets(std::vector<CustomDeck> lis
   return list;
 }
 
-// Starts the download of a file that is not on the device yet.
+// Starts the download of a file that is not on the device yet. A file in place ends its download
+// at once, without a request: looking for it first looked for it twice, for each of the decks'
+// pictures each time the list is checked.
 bool DeckManager::RequireAsset(const std::string& url) {
-  auto& downloader = Get<AssetDownloader>();
-  if (downloader.CheckForAsset(url)) return true;
-  downloader.DownloadResource(url);
-  return false;
+  if (url.empty()) return false;
+  const Task<bool> download = Get<AssetDownloader>().DownloadResource(url);
+  return download.await_ready() && download.await_resume();
 }
 
 std::vector<CustomDeck> DeckManager::CustomDecks() {
