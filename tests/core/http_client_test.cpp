@@ -175,39 +175,10 @@ TEST_F(Downloader, TheCacheStaysBoundedAsTheRunFillsIt) {
   EXPECT_TRUE(downloader.CheckForAsset("http://x/probe/a.png"));
 }
 
-// A burst of downloads, as a first launch's art comes, is moved into place a few a frame.
-TEST_F(Downloader, AFrameMovesAFewDownloadsIntoPlaceAndLeavesTheRestToTheFramesAfter) {
-  StartHub();
-  Answer("/probe", kPicture);
-  auto& downloader = Get<AssetDownloader>();
-  constexpr int kPerFrame = AssetDownloader::kPlacementsPerFrame;
-  constexpr long kDownloads = 2 * kPerFrame + 1;
-  std::vector<Task<bool>> saves;
-  for (int i = 0; i < kDownloads; ++i) {
-    saves.push_back(downloader.DownloadResource("http://x/probe/" + std::to_string(i) + ".png"));
-  }
-  const auto placed = [&] {
-    return std::ranges::count_if(saves, [](const Task<bool>& save) { return save.await_ready(); });
-  };
-  std::vector<long> placedByFrame;
-  for (int frame = 0; frame < 2 * kDownloads && placed() < kDownloads; ++frame) {
-    harness->Step();
-    placedByFrame.push_back(placed());
-  }
-  EXPECT_EQ(placed(), kDownloads);
-  for (size_t frame = 0; frame < placedByFrame.size(); ++frame) {
-    const long before = frame ? placedByFrame[frame - 1] : 0;
-    EXPECT_LE(placedByFrame[frame] - before, kPerFrame) << "frame " << frame;
-  }
-  for (Task<bool>& save : saves)
-    EXPECT_TRUE(save.await_resume());
-  EXPECT_EQ(RequestsTo("/probe").size(), static_cast<size_t>(kDownloads));
-}
-
 // The transport's thread checks and writes a download while the frame that sent it runs on, yet the
-// file is found only from the frame that takes its answer (one with a turn left to move it), as it
-// would be without the thread: when the thread is ahead, when the frame waits for it, and when its
-// file is lost on the way; for an art file and for a party's bundle.
+// file is found only from the frame that takes its answer, as it would be without the thread: when
+// the thread is ahead, when the frame waits for it, and when its file is lost on the way; for an
+// art file and for a party's bundle.
 TEST_F(Downloader, ADownloadIsInPlaceFromTheFrameThatTakesItsAnswerAtAnyLoad) {
   enum class Thread { kAhead, kBehind, kLosesItsFile };
   const HttpResponse bundle{.status = 200, .body = WriteZip({{"data/version", "7"}})};
@@ -230,10 +201,6 @@ TEST_F(Downloader, ADownloadIsInPlaceFromTheFrameThatTakesItsAnswerAtAnyLoad) {
     const std::filesystem::directory_iterator files(options.dataDir / "incoming", missing);
     return std::distance(begin(files), end(files));
   };
-  // The start's own downloads are moved into place first, a few a frame, so that the frames below
-  // have their turns.
-  for (int frame = 0; frame < 60 && incoming() > 0; ++frame)
-    harness->Step();
   auto& downloader = Get<AssetDownloader>();
   constexpr int kParty = 1000;
   // What each kind of download saves, and where it is found: parties of numbers that no bundle of

@@ -1,4 +1,3 @@
-#include "engine/core/frame_quota.h"
 #include "tests/engine/bare_app.h"
 
 namespace mm {
@@ -71,22 +70,6 @@ TEST_F(Tasks, WaitsEndOnTheirFrameAndEqualOnesInOrder) {
   EXPECT_EQ(worker.journal, (Journal{"now", "frame", "end"}));
   Run();
   EXPECT_EQ(worker.journal, (Journal{"now", "frame", "end", "a", "b"}));
-}
-
-TEST_F(Tasks, AFrameQuotaLetsItsCountGoOnAFrameAndTheRestInTheFramesAfter) {
-  const FrameQuota quota(2);
-  for (const char* note : {"a", "b", "c", "d", "e"})
-    worker.NoteAfter(quota.Turn(app.Time()), note);
-  EXPECT_EQ(worker.journal, (Journal{"a", "b"}));
-  Run();
-  EXPECT_EQ(worker.journal, (Journal{"a", "b", "c", "d"}));
-  Run();
-  // One that comes in a frame with a turn left goes on at once, and the next waits.
-  for (const char* note : {"f", "g"})
-    worker.NoteAfter(quota.Turn(app.Time()), note);
-  EXPECT_EQ(worker.journal, (Journal{"a", "b", "c", "d", "e", "f"}));
-  Run();
-  EXPECT_EQ(worker.journal, (Journal{"a", "b", "c", "d", "e", "f", "g"}));
 }
 
 TEST_F(Tasks, OnlyRealTimeRunsInTheBackgroundAndOnlyScaledTimeStops) {

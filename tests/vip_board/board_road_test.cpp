@@ -109,10 +109,6 @@ TEST_F(BoardRoadTest, OutOfDiceTheDiceOfferOpensFilled) {
     offers = promotions.GetPromotions();
     return !offers.empty();
   }));
-  // The list's update goes on once the offers' pictures are in, moved into place a few a frame,
-  // and hands the offers to the store and its listeners: they are changed below only after that.
-  game.Wait(1);
-  offers = promotions.GetPromotions();
   // One regular offer sells dice, and only that one.
   const auto regular =
       std::ranges::find_if(offers, [](const PromotionPtr& offer) { return !offer->IsBanked(); });

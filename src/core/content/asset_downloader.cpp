@@ -181,7 +181,6 @@ Task<bool> AssetDownloader::Download(std::string url, std::filesystem::path path
     WexaLogger::LogError(*this, "Failed: not a picture at url: " + url);
     co_return false;
   }
-  co_await _placements.Turn(Time());
   const bool saved = SaveIncoming(path, incoming.file, response->body);
   _replies.Release(std::move(response->body));
   co_return saved;

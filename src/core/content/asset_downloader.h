@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "engine/core/block_release.h"
-#include "engine/core/frame_quota.h"
 #include "engine/core/object.h"
 
 namespace mm {
@@ -18,8 +17,6 @@ class Image;
 // digest of the address, "Resources" by the address's last segment, and "Bundles" by name.
 class AssetDownloader : public Object {
  public:
-  static constexpr int kPlacementsPerFrame = 5;
-
   // Shows the picture from the cache, or once it has been downloaded.
   void SetImageFromUrl(const std::string& url, Image& image);
   Task<> requestImage(std::string url, Ref<Image> image, bool to_save);
@@ -60,8 +57,7 @@ class AssetDownloader : public Object {
   bool SaveToCache(const std::filesystem::path& path, std::string_view bytes);
   // Fetches a file and saves it as SaveToCache does, checked first when `mustBePicture`. The check
   // and the write run on the transport's thread, and the file moves into place at `path` in the
-  // frame that takes its answer, as it would be written there without the thread, or in a frame
-  // after it where that frame has placed `kPlacementsPerFrame` already.
+  // frame that takes its answer, as it would be written there without the thread.
   Task<bool> Download(std::string url, std::filesystem::path path, bool mustBePicture);
   // SaveToCache for the file that the transport's thread wrote, if it could.
   bool SaveIncoming(const std::filesystem::path& path,
@@ -83,9 +79,6 @@ class AssetDownloader : public Object {
   std::optional<uintmax_t> _cacheBytes;
   // A first launch's downloads come a dozen to a frame, some of them megabytes long.
   BlockRelease _replies;
-  // How many downloaded files a frame moves into place, with what each then starts: a first
-  // launch's art came twelve to fourteen answers a frame, each 60 to 70 µs of the main thread.
-  FrameQuota _placements{kPlacementsPerFrame};
 };
 
 }  // namespace mm
