@@ -30,6 +30,30 @@ std::tm Calendar(int64_t ms) {
   return fields;
 }
 
+// The zone's offset from UTC at an instant, in seconds.
+int64_t OffsetAt(int64_t unixSeconds) {
+  const std::time_t seconds = unixSeconds;
+  std::tm fields{};
+  localtime_r(&seconds, &fields);
+  return fields.tm_gmtoff;
+}
+
+// The instant, in Unix seconds, of a local reading, in seconds as if it were UTC. No reading is
+// more than a day from its instant, so the zone's offsets a day either side are the only ones that
+// can hold; where they differ, the one that gives the reading back is taken, and a reading that a
+// change of offset skipped or repeated takes the offset from before the change. This is the
+// instant that `mktime` gives wherever a reading has one instant; `mktime` reads the zone's file
+// again at each call, which made it ten times as slow, and its answer for the readings that a
+// change skips or repeats depends on the conversion made before it.
+int64_t UnixSecondsOfReading(int64_t reading) {
+  constexpr int64_t kDaySeconds = kDayMs / kSecondMs;
+  const int64_t before = OffsetAt(reading - kDaySeconds), after = OffsetAt(reading + kDaySeconds);
+  if (before == after) return reading - before;
+  const bool isBefore = OffsetAt(reading - before) == before;
+  const bool isAfter = OffsetAt(reading - after) == after;
+  return isAfter && !isBefore ? reading - after : reading - before;
+}
+
 // Consumes a text from the left. A failed expectation is remembered, so callers check once.
 class Scanner {
  public:
@@ -188,9 +212,8 @@ int64_t DateTime::UnixMilliseconds() const { return ToUtc()._ms; }
 
 DateTime DateTime::ToUtc() const {
   if (_isUtc) return *this;
-  std::tm fields = Calendar(_ms);
-  fields.tm_isdst = -1;
-  return FromReading(std::mktime(&fields) * kSecondMs + Millisecond(), true);
+  return FromReading(UnixSecondsOfReading(FloorDiv(_ms, kSecondMs)) * kSecondMs + Millisecond(),
+                     true);
 }
 
 DateTime DateTime::ToLocal() const {

@@ -1,6 +1,7 @@
 #include "platform/date_time.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include "platform/clock.h"
@@ -73,6 +74,37 @@ TEST_F(DateTimeTest, ConvertsToUtc) {
   EXPECT_EQ(summer.ToIsoWithOffset(), "2025-07-01T12:00:00+02:00");
   EXPECT_EQ(summer.UnixSeconds(), 1751364000);
   EXPECT_EQ(DateTime::FromUnixSeconds(1751364000), summer);
+}
+
+TEST_F(DateTimeTest, EveryInstantAroundTheZonesChangesComesBackFromItsLocalTime) {
+  // 2025-10-26T01:00:00Z: from there, the hour that the end of summer time repeats reads as the
+  // first time round.
+  const DateTime repeatedFrom = DateTime::UtcFromUnixMilliseconds(1761440400000);
+  const DateTime repeatedTo = repeatedFrom.AddHours(1);
+  for (const DateTime day : {DateTime(2025, 3, 29), DateTime(2025, 10, 25)}) {
+    const DateTime start = day.ToUtc();
+    for (int quarter = 0; quarter < 3 * 24 * 4; ++quarter) {
+      const DateTime instant = start.AddMinutes(15 * quarter);
+      if (instant >= repeatedFrom && instant < repeatedTo) continue;
+      ASSERT_EQ(instant.ToLocal().ToUtc().ToIso(), instant.ToIso());
+    }
+  }
+}
+
+TEST_F(DateTimeTest, AReadingThatTheZoneSkipsOrRepeatsTakesTheOffsetFromBefore) {
+  std::pair<DateTime, const char*> cases[] = {
+      {DateTime(2025, 3, 30, 1, 30), "2025-03-30T00:30:00Z"},
+      {DateTime(2025, 3, 30, 2, 30), "2025-03-30T01:30:00Z"},
+      {DateTime(2025, 3, 30, 3, 30), "2025-03-30T01:30:00Z"},
+      {DateTime(2025, 10, 26, 2, 30), "2025-10-26T00:30:00Z"},
+      {DateTime(2025, 10, 26, 3, 30), "2025-10-26T02:30:00Z"}};
+  // The same answers whatever was converted before.
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& [reading, instant] : cases) {
+      EXPECT_EQ(reading.ToUtc().ToIso(), instant) << reading.ToIso();
+    }
+    std::ranges::reverse(cases);
+  }
 }
 
 TEST_F(DateTimeTest, SteppedClockLosesNoFractions) {
