@@ -12,6 +12,8 @@
 #include "core/backend/reply_limits.h"
 #include "core/logging/wexa_logger.h"
 #include "core/settings/settings_manager.h"
+#include "engine/core/app.h"
+#include "engine/core/block_release.h"
 #include "engine/draw/image.h"
 #include "engine/pictures/bitmap.h"
 #include "platform/digest.h"
@@ -182,7 +184,8 @@ Task<bool> AssetDownloader::Download(std::string url, std::filesystem::path path
     co_return false;
   }
   const bool saved = SaveIncoming(path, incoming.file, response->body);
-  _replies.Release(std::move(response->body));
+  // A first launch's downloads come a dozen to a frame, some of them megabytes long.
+  Application().Releases().Release(std::move(response->body));
   co_return saved;
 }
 
