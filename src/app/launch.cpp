@@ -106,9 +106,13 @@ void ReadNewPlayersFilesAhead(App& app) {
   const std::string party = PartyLayoutPath(kFirstPartyId);
   app.Stage().Make<PartyLayoutReadAhead>(party,
                                          ReadShippedFile<PartyLayout>(platform.assets, party));
-  // The downloader makes its folder when it is first asked for a file, in the frame of the decks'
-  // answer, where making it beside the saved game's first writes took up to 1.4 ms.
-  MakeResourcesFolder(platform.options.dataDir);
+}
+
+void ReadyDownloadFoldersAhead(App& app) {
+  // The downloader did so as it was made, at its first use in the frame of the decks' answer, where
+  // making the art's folder beside the saved game's first writes took up to 1.4 ms and clearing
+  // the others 40 to 70 µs.
+  ReadyDownloadFolders(app.System().options.dataDir);
 }
 
 void ReadStoredRecordsAhead(App& app) {

@@ -48,6 +48,7 @@ PlatformAndApp MakePlatformAndApp(const LaunchOptions& options) {
   OpenFontsAhead(*made.app);
   PrepareFirstFrameAhead(*made.app);
   ReadNewPlayersFilesAhead(*made.app);
+  ReadyDownloadFoldersAhead(*made.app);
   return made;
 }
 

@@ -98,6 +98,7 @@ void Harness::StartEmpty() {
     PrepareFirstFrameAhead(*_app);
   }
   ReadNewPlayersFilesAhead(*_app);
+  ReadyDownloadFoldersAhead(*_app);
   _app->Display().SetSafeInsets(_options.safeInsets);
 }
 

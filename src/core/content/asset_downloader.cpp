@@ -100,14 +100,9 @@ const IncomingFile& IncomingOf(const HttpResponse& response) {
 
 }  // namespace
 
-void AssetDownloader::OnCreate() {
-  MakeResourcesFolder(System().options.dataDir);
-  std::error_code ignored;
-  std::filesystem::remove_all(System().options.dataDir / kUncachedFolder, ignored);
-  // Left by a run that ended with downloads under way. One still under way here is written again
-  // as its answer is handed back.
-  std::filesystem::remove_all(System().options.dataDir / kIncomingFolder, ignored);
-}
+// The launch readies the folders for the run (`ReadyDownloadFolders`); the art's is made again
+// here where it has been freed since.
+void AssetDownloader::OnCreate() { MakeResourcesFolder(System().options.dataDir); }
 
 std::string AssetDownloader::getImageName(std::string_view url) {
   std::string_view extension = TextAfterLast(url, '.');
