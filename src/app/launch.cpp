@@ -28,6 +28,7 @@
 #include "engine/window/window.h"
 #include "games/connect_dots/debug_level_options.h"
 #include "games/flood/debug_level_options.h"
+#include "home/audio/music_manager.h"
 #include "hosting/records/hosted_games.h"
 #include "kit/options/debug_option.h"
 #include "meta/daily_challenge/views/daily_challenge_level_views.h"
@@ -107,6 +108,8 @@ void ReadNewPlayersFilesAhead(App& app) {
   app.Stage().Make<PartyLayoutReadAhead>(party,
                                          ReadShippedFile<PartyLayout>(platform.assets, party));
 }
+
+void DescribeMusicAhead(App& app) { app.Audio().DescribeAhead(MusicManager::Loops()); }
 
 void ReadyDownloadFoldersAhead(App& app) {
   // The downloader did so as it was made, at its first use in the frame of the decks' answer, where

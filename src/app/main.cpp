@@ -49,6 +49,7 @@ PlatformAndApp MakePlatformAndApp(const LaunchOptions& options) {
   PrepareFirstFrameAhead(*made.app);
   ReadNewPlayersFilesAhead(*made.app);
   ReadyDownloadFoldersAhead(*made.app);
+  DescribeMusicAhead(*made.app);
   return made;
 }
 

@@ -99,6 +99,7 @@ void Harness::StartEmpty() {
   }
   ReadNewPlayersFilesAhead(*_app);
   ReadyDownloadFoldersAhead(*_app);
+  DescribeMusicAhead(*_app);
   _app->Display().SetSafeInsets(_options.safeInsets);
 }
 
