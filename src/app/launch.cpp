@@ -28,6 +28,7 @@
 #include "engine/window/window.h"
 #include "games/connect_dots/debug_level_options.h"
 #include "games/flood/debug_level_options.h"
+#include "home/audio/music_manager.h"
 #include "hosting/records/hosted_games.h"
 #include "kit/options/debug_option.h"
 #include "meta/daily_challenge/views/daily_challenge_level_views.h"
@@ -106,9 +107,15 @@ void ReadNewPlayersFilesAhead(App& app) {
   const std::string party = PartyLayoutPath(kFirstPartyId);
   app.Stage().Make<PartyLayoutReadAhead>(party,
                                          ReadShippedFile<PartyLayout>(platform.assets, party));
-  // The downloader makes its folder when it is first asked for a file, in the frame of the decks'
-  // answer, where making it beside the saved game's first writes took up to 1.4 ms.
-  MakeResourcesFolder(platform.options.dataDir);
+}
+
+void DescribeMusicAhead(App& app) { app.Audio().DescribeAhead(MusicManager::Loops()); }
+
+void ReadyDownloadFoldersAhead(App& app) {
+  // The downloader did so as it was made, at its first use in the frame of the decks' answer, where
+  // making the art's folder beside the saved game's first writes took up to 1.4 ms and clearing
+  // the others 40 to 70 µs.
+  ReadyDownloadFolders(app.System().options.dataDir);
 }
 
 void ReadStoredRecordsAhead(App& app) {

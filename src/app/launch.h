@@ -37,8 +37,14 @@ void ReadSettingsAhead(App& app);
 // Done there after the first frame is prepared, whose pictures are then being made: for a player
 // with no cached settings, parses the settings file shipped with the game, which the splash's
 // start reads in their place, and the first party's layout, which the onboarding chat would parse
-// in the frame that builds it; and makes the folder of the art that it downloads.
+// in the frame that builds it.
 void ReadNewPlayersFilesAhead(App& app);
+// Done there once the app is made, for every player: readies the downloads' folders for the run,
+// which the downloader, made at its first use during the start-up, would otherwise do there.
+void ReadyDownloadFoldersAhead(App& app);
+// Done there once the app is made: describes the music that the start-up plays, which the frame
+// that starts it would otherwise read the headers of.
+void DescribeMusicAhead(App& app);
 // Done there once the app is made: reads the largest records that the logic services read, all
 // in the frame that makes them, into the types that they read them as, and escapes the stored
 // texts that the session's first event carries, until the start-up ends.

@@ -48,6 +48,8 @@ PlatformAndApp MakePlatformAndApp(const LaunchOptions& options) {
   OpenFontsAhead(*made.app);
   PrepareFirstFrameAhead(*made.app);
   ReadNewPlayersFilesAhead(*made.app);
+  ReadyDownloadFoldersAhead(*made.app);
+  DescribeMusicAhead(*made.app);
   return made;
 }
 

@@ -7,6 +7,15 @@ void MakeResourcesFolder(const std::filesystem::path& dataDir) {
   std::filesystem::create_directories(dataDir / kResourcesFolder, ignored);
 }
 
+void ReadyDownloadFolders(const std::filesystem::path& dataDir) {
+  MakeResourcesFolder(dataDir);
+  std::error_code ignored;
+  std::filesystem::remove_all(dataDir / kUncachedFolder, ignored);
+  // Left by a run that ended with downloads under way. One still under way here is written again
+  // as its answer is handed back.
+  std::filesystem::remove_all(dataDir / kIncomingFolder, ignored);
+}
+
 void FreeDownloads(const std::filesystem::path& dataDir) {
   for (const char* folder : {kImagesFolder, kResourcesFolder, kUncachedFolder, kIncomingFolder}) {
     std::error_code ignored;

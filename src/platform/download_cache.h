@@ -23,6 +23,8 @@ inline constexpr uintmax_t kRoomLeftByTheStandIn = uintmax_t{1} << 20;
 
 // Makes the folder that the downloaded art goes into, where it is missing.
 void MakeResourcesFolder(const std::filesystem::path& dataDir);
+// Readies the folders for a run: makes the art's, and clears those that hold only a run's files.
+void ReadyDownloadFolders(const std::filesystem::path& dataDir);
 void FreeDownloads(const std::filesystem::path& dataDir);
 // Whether the disk has less than `room` left.
 bool IsShortOfSpace(const std::filesystem::path& dataDir, uintmax_t room = kRoomLeftByDownloads);

@@ -74,5 +74,15 @@ TEST_F(Sounds, MusicReadBesideTheGameCanChangeAndEndMidRead) {
   EXPECT_GT(app.Audio().Length("music/parties_game"), 10);
 }
 
+// Sounds described ahead, as the start-up's music is while the app is made, are played as their
+// files stand: one that a bundle mounted since brings is described again.
+TEST_F(Sounds, ASoundDescribedAheadIsDescribedAgainOnceABundleBringsItsOwn) {
+  app.Audio().DescribeAhead({"kit/click", "kit/confetti"});
+  EXPECT_GT(app.Audio().Length("kit/confetti"), 0);
+  platform.assets.Mount("bundle",
+                        {{"sounds/kit/click.wav", *platform.assets.Read("sounds/kit/pop.wav")}});
+  EXPECT_EQ(app.Audio().Length("kit/click"), length);
+}
+
 }  // namespace
 }  // namespace mm

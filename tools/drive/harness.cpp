@@ -98,6 +98,8 @@ void Harness::StartEmpty() {
     PrepareFirstFrameAhead(*_app);
   }
   ReadNewPlayersFilesAhead(*_app);
+  ReadyDownloadFoldersAhead(*_app);
+  DescribeMusicAhead(*_app);
   _app->Display().SetSafeInsets(_options.safeInsets);
 }
 

@@ -12,6 +12,8 @@
 #include "core/backend/reply_limits.h"
 #include "core/logging/wexa_logger.h"
 #include "core/settings/settings_manager.h"
+#include "engine/core/app.h"
+#include "engine/core/block_release.h"
 #include "engine/draw/image.h"
 #include "engine/pictures/bitmap.h"
 #include "platform/digest.h"
@@ -98,14 +100,9 @@ const IncomingFile& IncomingOf(const HttpResponse& response) {
 
 }  // namespace
 
-void AssetDownloader::OnCreate() {
-  MakeResourcesFolder(System().options.dataDir);
-  std::error_code ignored;
-  std::filesystem::remove_all(System().options.dataDir / kUncachedFolder, ignored);
-  // Left by a run that ended with downloads under way. One still under way here is written again
-  // as its answer is handed back.
-  std::filesystem::remove_all(System().options.dataDir / kIncomingFolder, ignored);
-}
+// The launch readies the folders for the run (`ReadyDownloadFolders`); the art's is made again
+// here where it has been freed since.
+void AssetDownloader::OnCreate() { MakeResourcesFolder(System().options.dataDir); }
 
 std::string AssetDownloader::getImageName(std::string_view url) {
   std::string_view extension = TextAfterLast(url, '.');
@@ -182,7 +179,8 @@ Task<bool> AssetDownloader::Download(std::string url, std::filesystem::path path
     co_return false;
   }
   const bool saved = SaveIncoming(path, incoming.file, response->body);
-  _replies.Release(std::move(response->body));
+  // A first launch's downloads come a dozen to a frame, some of them megabytes long.
+  Application().Releases().Release(std::move(response->body));
   co_return saved;
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/block_release.h"
 #include "engine/core/object.h"
 
 namespace mm {
@@ -77,8 +76,6 @@ class AssetDownloader : public Object {
   // they take, as every file saved into their folders is counted by `WasSaved`. Counting them reads
   // every file's size, and a player's first launch saves some seventy downloads in a row.
   std::optional<uintmax_t> _cacheBytes;
-  // A first launch's downloads come a dozen to a frame, some of them megabytes long.
-  BlockRelease _replies;
 };
 
 }  // namespace mm

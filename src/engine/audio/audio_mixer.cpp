@@ -41,6 +41,20 @@ void AudioMixer::OpenDevice() {
       [&assets](const std::string& path) { return assets.Read(path); });
 }
 
+void AudioMixer::DescribeAhead(const std::vector<Sound>& sounds) {
+  const AssetStore& assets = _app.System().assets;
+  _describedRevision = assets.Revision();
+  for (const Sound& sound : sounds) {
+    _describedAhead[sound] = DescribeWaveFile(assets, FileOf(sound));
+  }
+}
+
+std::shared_ptr<SoundData> AudioMixer::TakeDescribedAhead(const Sound& sound) {
+  auto described = _describedAhead.extract(sound);
+  if (described.empty() || _app.System().assets.Revision() != _describedRevision) return nullptr;
+  return std::move(described.mapped());
+}
+
 bool AudioMixer::Exists(const Sound& sound) const {
   return _app.System().assets.Exists(FileOf(sound));
 }
@@ -49,7 +63,8 @@ std::shared_ptr<SoundData> AudioMixer::Load(const Sound& sound) {
   if (sound.empty()) return nullptr;
   const auto [entry, isNew] = _sounds.try_emplace(sound);
   if (!isNew) return entry->second;
-  entry->second = DescribeWaveFile(_app.System().assets, FileOf(sound));
+  entry->second = TakeDescribedAhead(sound);
+  if (!entry->second) entry->second = DescribeWaveFile(_app.System().assets, FileOf(sound));
   if (!entry->second) {
     _app.ReportFault("Missing sound: " + sound);
     return nullptr;

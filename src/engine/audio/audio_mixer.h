@@ -41,6 +41,10 @@ class AudioMixer {
 
   // Starts using the default device; without one everything stays silent.
   void OpenDevice();
+  // Describes `sounds` from their files' headers ahead of their first play, on the thread that
+  // makes the app, before anything plays: the music that the start-up plays took 60 to 80 µs of
+  // its frame to describe. Each is taken once, while the store's files are as they were.
+  void DescribeAhead(const std::vector<Sound>& sounds);
 
   // Plays a sound once, over whatever else plays. `AudioSource` is for sounds to be controlled.
   void PlayOneShot(const Sound& sound, PlayOptions options = {}) { Start(sound, options); }
@@ -70,6 +74,8 @@ class AudioMixer {
 
   std::shared_ptr<Voice> Start(const Sound& sound, const PlayOptions& options, bool muted = false);
   std::shared_ptr<SoundData> Load(const Sound& sound);
+  // What was described ahead of `sound`, once; null when it was not, or the store has changed.
+  std::shared_ptr<SoundData> TakeDescribedAhead(const Sound& sound);
   void Update(float seconds);
   // Hands the sounds loaded in this frame to the reader.
   void ReadNewSounds();
@@ -79,6 +85,9 @@ class AudioMixer {
   App& _app;
   std::unique_ptr<AudioDevice> _device;
   std::map<Sound, std::shared_ptr<SoundData>> _sounds;
+  std::map<Sound, std::shared_ptr<SoundData>> _describedAhead;
+  // The store's revision when they were described.
+  int _describedRevision = 0;
   std::vector<std::shared_ptr<Voice>> _voices;
   // Of `_sounds`, those longer than is kept once nothing plays them.
   std::vector<Sound> _longSounds;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/audio/audio_mixer.h"
+#include "engine/core/block_release.h"
 #include "engine/core/object_registry.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/worker_pool.h"
@@ -32,6 +33,7 @@ App::App(Platform& platform, SceneList scenes, Vec2i windowSize)
     : _platform(platform),
       _effectsRng(std::make_unique<Random>(kEffectsSeed)),
       _background(std::make_unique<WorkerPool>(1)),
+      _releases(std::make_unique<BlockRelease>()),
       _display(std::make_unique<DisplayInfo>()),
       _fonts(std::make_unique<Fonts>()),
       _renderer(std::make_unique<Renderer>(*this)),

@@ -12,6 +12,7 @@
 
 namespace mm {
 
+class BlockRelease;
 class Fonts;
 class GlyphLibrary;
 class WorkerPool;
@@ -89,6 +90,9 @@ class App {
   // takes, such as making again what was read ahead: starting a thread of its own for it took a
   // tenth of a millisecond of the frame. Its jobs run one after another.
   WorkerPool& Background() const { return *_background; }
+  // Lets go of large blocks, such as downloaded replies, on a thread that runs from the app's
+  // making: starting it in the frame that first needed it took some 50 µs of that frame.
+  BlockRelease& Releases() const { return *_releases; }
   // Randomness for looks alone, so that effects never change what the game draws from `Rng()`.
   Random& EffectsRng() const { return *_effectsRng; }
 
@@ -104,8 +108,9 @@ class App {
   std::map<std::type_index, void*> _provided;
   std::vector<std::shared_ptr<void>> _kept;
   std::unique_ptr<Random> _effectsRng;
-  // Before the stage, whose objects may hold its jobs' results, so that it outlives them.
+  // Before the stage, whose objects may hold their jobs' results, so that they outlive them.
   std::unique_ptr<WorkerPool> _background;
+  std::unique_ptr<BlockRelease> _releases;
   std::unique_ptr<DisplayInfo> _display;
   std::unique_ptr<Fonts> _fonts;
   std::unique_ptr<Renderer> _renderer;

@@ -26,6 +26,10 @@ constexpr float kUsualGapSeconds = 1.8f;
 
 }  // namespace
 
+std::vector<Sound> MusicManager::Loops() {
+  return {kPartiesBgMusic, kPartiesGameplayMusic, kVipBgMusic, kVipGameplayMusic};
+}
+
 void MusicManager::Build() {
   PlayOptions options{.group = AudioGroup::Music, .loop = true};
   platfromAudioSource = Make<AudioSource>(kPartiesBgMusic, options);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/object.h"
 
@@ -11,6 +13,9 @@ class AudioSource;
 // of which keeps its place while the other is heard.
 class MusicManager : public Object {
  public:
+  // Every loop that it plays: the parties' and the VIP mode's, for the home and for the games.
+  static std::vector<Sound> Loops();
+
   void OnDataManagerReady();
   void ToggleBackgroundMusic(bool mute);
   void SwitchMusicTheme(bool toGame, float interpDelay = 0, bool quickerSwitch = false,

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/content/asset_downloader.h"
+#include "platform/download_cache.h"
+#include "platform/files.h"
+#include "tests/support/temp_folder.h"
+#include "tools/drive/harness.h"
+
+namespace mm {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folders that hold a run's files alone are cleared as the app is made, before its first frame
+// and before anything makes the downloader, which would otherwise clear them in the frame of its
+// first use; the art's folder is made there, and made again by the downloader once it was freed.
+TEST(DownloadFolders, ALaunchClearsWhatTheRunBeforeLeftBeforeItsFirstFrame) {
+  const TempFolder folder;
+  for (const char* leftBehind : {kIncomingFolder, kUncachedFolder}) {
+    ASSERT_TRUE(WriteFileAtomically(folder / leftBehind / "left.png", "left"));
+  }
+  ASSERT_TRUE(WriteFileAtomically(folder / kImagesFolder / "kept.png", "kept"));
+  Harness game({.platform = {.dataDir = folder.Path()}});
+  game.StartEmpty();
+  EXPECT_FALSE(game.Application().Stage().Find<AssetDownloader>());
+  EXPECT_FALSE(fs::exists(folder / kIncomingFolder));
+  EXPECT_FALSE(fs::exists(folder / kUncachedFolder));
+  EXPECT_TRUE(fs::is_directory(folder / kResourcesFolder));
+  EXPECT_TRUE(FileExists(folder / kImagesFolder / "kept.png"));
+
+  FreeDownloads(folder.Path());
+  game.Application().Stage().Get<AssetDownloader>();
+  EXPECT_TRUE(fs::is_directory(folder / kResourcesFolder));
+}
+
+}  // namespace
+}  // namespace mm
