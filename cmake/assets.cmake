@@ -5,7 +5,7 @@ file(MAKE_DIRECTORY ${assets})
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/data ${assets}/data SYMBOLIC)
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/art/pictures ${assets}/pictures SYMBOLIC)
 
-merrymaze_program(bake_sounds tools/bake_sounds src/platform/files.cpp src/platform/strings.cpp
+merrymaze_program(bake_sounds tools/bake_sounds src/platform/files.cpp src/platform/files_placed_ahead.cpp src/platform/strings.cpp
                   LINK PkgConfig::fluidsynth)
 merrymaze_program(bake_content tools/bake_content LINK engine)
 

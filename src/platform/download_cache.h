@@ -12,7 +12,8 @@ inline constexpr char kResourcesFolder[] = "Resources";
 // A sprite is a file, so a picture that is not to be cached still needs one until the next start.
 inline constexpr char kUncachedFolder[] = "uncached_images";
 // Where the downloads under way are written off the main thread. It is no folder of the cache, so a
-// file there is neither counted nor found before its answer is handed back and moves it into place.
+// file there is neither counted nor found before its answer is handed back and moves it into place;
+// an art file moved on into its place by that thread is kept from being found (`FilePlacedAhead`).
 inline constexpr char kIncomingFolder[] = "incoming";
 
 // The room on the disk that downloads leave: enough for many commits of the saved game and of the

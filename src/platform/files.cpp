@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <tuple>
+#include "platform/files_placed_ahead.h"
 #include "platform/strings.h"
 
 namespace mm {
@@ -40,7 +41,7 @@ std::vector<StoredFile> FilesIn(const std::vector<fs::path>& folders) {
     for (auto each = fs::recursive_directory_iterator(folder, error);
          !error && each != fs::recursive_directory_iterator(); each.increment(error)) {
       std::error_code unreadable;
-      if (!each->is_regular_file(unreadable)) continue;
+      if (!each->is_regular_file(unreadable) || IsPlacedAhead(each->path())) continue;
       const auto written = each->last_write_time(unreadable);
       const auto bytes = each->file_size(unreadable);
       if (!unreadable) files.push_back({written, each->path(), bytes});
@@ -55,6 +56,13 @@ uintmax_t TotalBytes(const std::vector<StoredFile>& files) {
     total += file.bytes;
   }
   return total;
+}
+
+// Nothing for a file placed ahead of its answer: asked after the read, which can only have read
+// such a file once it is on the list, as it goes on the list before it is moved into place.
+std::optional<std::string> HiddenOr(const fs::path& path, std::string bytes) {
+  if (IsPlacedAhead(path)) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace
@@ -80,7 +88,7 @@ std::optional<std::string> ReadFile(const fs::path& path) {
   std::string bytes(size, '\0');
   std::ifstream file(path, std::ios::binary);
   if (!file.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
-  return bytes;
+  return HiddenOr(path, std::move(bytes));
 }
 
 std::optional<std::string> ReadFileStart(const fs::path& path, size_t bytes) {
@@ -90,12 +98,12 @@ std::optional<std::string> ReadFileStart(const fs::path& path, size_t bytes) {
   std::string start(std::min<std::uintmax_t>(size, bytes), '\0');
   std::ifstream file(path, std::ios::binary);
   if (!file.read(start.data(), std::ssize(start))) return std::nullopt;
-  return start;
+  return HiddenOr(path, std::move(start));
 }
 
 bool FileExists(const fs::path& path) {
   std::error_code error;
-  return fs::is_regular_file(path, error);
+  return fs::is_regular_file(path, error) && !IsPlacedAhead(path);
 }
 
 bool RemoveFile(const fs::path& path) { return unlink(path.c_str()) == 0; }

@@ -9,6 +9,8 @@
 
 namespace mm {
 
+// None of these finds, reads, counts or removes a file placed ahead of its answer
+// (`FilePlacedAhead`).
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // At most its first `bytes` bytes.
 std::optional<std::string> ReadFileStart(const std::filesystem::path& path, size_t bytes);

@@ -9,10 +9,12 @@
 #include "core/settings/party_bundle.h"
 #include "engine/pictures/bitmap.h"
 #include "platform/digest.h"
+#include "platform/download_cache.h"
 #include "platform/files.h"
 #include "platform/transports.h"
 #include "platform/zip_archive.h"
 #include "tests/core/core_test.h"
+#include "tests/support/full_disk.h"
 
 namespace mm {
 namespace {
@@ -175,12 +177,13 @@ TEST_F(Downloader, TheCacheStaysBoundedAsTheRunFillsIt) {
   EXPECT_TRUE(downloader.CheckForAsset("http://x/probe/a.png"));
 }
 
-// The transport's thread checks and writes a download while the frame that sent it runs on, yet the
-// file is found only from the frame that takes its answer, as it would be without the thread: when
-// the thread is ahead, when the frame waits for it, and when its file is lost on the way; for an
-// art file and for a party's bundle.
+// The transport's thread checks and writes a download while the frame that sent it runs on, and
+// moves an art file into its place, yet the file is found only from the frame that takes its
+// answer, as it would be without the thread: when the thread is ahead, when the frame waits for it,
+// when the full disk's cleanup removes its file on the way, and, for art, when that frame finds no
+// room to cache it; for an art file and for a party's bundle.
 TEST_F(Downloader, ADownloadIsInPlaceFromTheFrameThatTakesItsAnswerAtAnyLoad) {
-  enum class Thread { kAhead, kBehind, kLosesItsFile };
+  enum class Thread { kAhead, kBehind, kLosesItsFile, kFindsNoRoom };
   const HttpResponse bundle{.status = 200, .body = WriteZip({{"data/version", "7"}})};
   StartHub();
   const auto thread = std::make_shared<JobThread>();
@@ -201,46 +204,71 @@ TEST_F(Downloader, ADownloadIsInPlaceFromTheFrameThatTakesItsAnswerAtAnyLoad) {
     const std::filesystem::directory_iterator files(options.dataDir / "incoming", missing);
     return std::distance(begin(files), end(files));
   };
+  const std::vector<std::filesystem::path> cache = {options.dataDir / "Resources"};
+  // What the cache's files take on the disk, leaving out the one at `place`.
+  const auto bytesBeside = [&](const std::filesystem::path& place) {
+    uintmax_t bytes = 0;
+    std::error_code missing;
+    for (const auto& file : std::filesystem::directory_iterator(cache[0], missing)) {
+      if (file.path() != place) bytes += file.file_size();
+    }
+    return bytes;
+  };
   auto& downloader = Get<AssetDownloader>();
   constexpr int kParty = 1000;
-  // What each kind of download saves, and where it is found: parties of numbers that no bundle of
-  // the start has.
+  // What each kind of download saves, and where: parties of numbers that no bundle of the start
+  // has. Art is moved into its place on the thread; a bundle, in the frame.
   struct Kind {
     std::function<Task<bool>(const std::string& url, int number)> start;
-    std::function<std::string(const std::string& url, int number)> place;
+    std::function<std::filesystem::path(const std::string& url, int number)> place;
     const HttpResponse& answer;
+    bool isPlacedAhead;
   };
   const Kind kinds[] = {
       {[&](const std::string& url, int) { return downloader.DownloadResource(url + ".png"); },
-       [&](const std::string& url, int) { return downloader.GetAssetFromResources(url + ".png"); },
-       kPicture},
+       [&](const std::string& url, int) { return *downloader.GetResourcePath(url + ".png"); },
+       kPicture, true},
       {[&](const std::string& url, int number) {
          return downloader.GetAssetBundle(url + ".zip", PartyBundleName(kParty + number),
                                           kParty + number);
        },
-       [&](const std::string&, int number) {
-         const auto path = downloader.GetBundlePath(kParty + number);
-         return FileExists(path) ? path.string() : "";
-       },
-       bundle},
+       [&](const std::string&, int number) { return downloader.GetBundlePath(kParty + number); },
+       bundle, false},
   };
   int number = 0;
   for (const Kind& kind : kinds) {
-    for (const Thread case_ : {Thread::kAhead, Thread::kBehind, Thread::kLosesItsFile}) {
+    for (const Thread case_ :
+         {Thread::kAhead, Thread::kBehind, Thread::kLosesItsFile, Thread::kFindsNoRoom}) {
+      if (case_ == Thread::kFindsNoRoom && !kind.isPlacedAhead) continue;
       const std::string url = "http://x/probe/" + std::to_string(++number);
+      const std::filesystem::path place = kind.place(url, number);
       Task<bool> saved = kind.start(url, number);
       if (case_ != Thread::kBehind) {
         std::promise<void> idle;
         thread->Give([&] { idle.set_value(); });
         idle.get_future().wait();
-        EXPECT_EQ(incoming(), 1) << number;
+        EXPECT_EQ(std::filesystem::exists(place), kind.isPlacedAhead) << number;
+        EXPECT_EQ(incoming(), kind.isPlacedAhead ? 0 : 1) << number;
       }
-      if (case_ == Thread::kLosesItsFile) std::filesystem::remove_all(options.dataDir / "incoming");
-      EXPECT_EQ(kind.place(url, number), "") << number;
+      if (case_ == Thread::kLosesItsFile) FreeDownloads(options.dataDir);
+      if (case_ == Thread::kFindsNoRoom) {
+        const FullDisk full;
+        Prefs().SetInt("probe", number);
+        EXPECT_FALSE(Prefs().Commit()) << number;
+        errors.clear();
+      }
+      EXPECT_FALSE(FileExists(place)) << number;
+      EXPECT_FALSE(ReadFile(place)) << number;
+      EXPECT_EQ(FolderBytes(cache), bytesBeside(place)) << number;
       harness->Step();
       ASSERT_TRUE(saved.await_ready()) << number;
-      EXPECT_TRUE(saved.await_resume()) << number;
-      EXPECT_EQ(ReadFile(kind.place(url, number)), kind.answer.body) << number;
+      EXPECT_EQ(saved.await_resume(), case_ != Thread::kFindsNoRoom) << number;
+      if (case_ == Thread::kFindsNoRoom) {
+        EXPECT_FALSE(std::filesystem::exists(place)) << number;
+        EXPECT_TRUE(Prefs().Commit()) << number;
+      } else {
+        EXPECT_EQ(ReadFile(place), kind.answer.body) << number;
+      }
       EXPECT_EQ(incoming(), 0) << number;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include "platform/asset_store.h"
+#include "platform/files_placed_ahead.h"
 #include "tests/support/temp_folder.h"
 
 namespace mm {
@@ -47,6 +48,53 @@ TEST(Files, AFileMovesIntoPlace) {
   }
   EXPECT_FALSE(MoveFileInto(folder / "incoming/gone", folder / "kept/gone"));
   EXPECT_FALSE(FileExists(folder / "kept/gone"));
+}
+
+// A file placed ahead is on the disk but not found, read, counted or removed by the oldest first
+// until it is let go; one is placed only where no file is, into a folder that exists.
+TEST(Files, AFilePlacedAheadIsFoundOnceLetGo) {
+  const TempFolder folder;
+  WriteFileAtomically(folder / "kept/other", std::string(10, 'o'));
+  const std::vector<std::filesystem::path> kept = {folder / "kept"};
+  const auto place = folder / "kept/new";
+  std::shared_ptr<FilePlacedAhead> placed =
+      FilePlacedAhead::Place(*WriteTemporaryFile(folder / "incoming", "new"), place);
+  ASSERT_TRUE(placed);
+  EXPECT_TRUE(std::filesystem::exists(place));
+  EXPECT_TRUE(placed->IsInPlace());
+  EXPECT_FALSE(FileExists(place));
+  EXPECT_FALSE(ReadFile(place));
+  EXPECT_FALSE(ReadFileStart(folder / "kept/../kept/new", 1));
+  EXPECT_EQ(FolderBytes(kept), 10u);
+  EXPECT_EQ(RemoveOldestFiles(kept, 0), 0u);
+  EXPECT_TRUE(placed->IsInPlace());
+  placed.reset();
+  EXPECT_EQ(ReadFile(place), "new");
+  EXPECT_EQ(FolderBytes(kept), 3u);
+
+  for (const char* taken : {"kept/new", "missing/new"}) {
+    const auto file = WriteTemporaryFile(folder / "incoming", "newer");
+    EXPECT_FALSE(FilePlacedAhead::Place(*file, folder / taken)) << taken;
+    EXPECT_TRUE(FileExists(*file)) << taken;
+  }
+  EXPECT_EQ(ReadFile(place), "new");
+}
+
+// Removed from its place while still hidden, unless another file has taken that place since.
+TEST(Files, AFilePlacedAheadIsRemovedOnlyWhereItStillIs) {
+  const TempFolder folder;
+  const auto place = folder / "kept/new";
+  std::filesystem::create_directories(folder / "kept");
+  const auto placeOne = [&] {
+    return FilePlacedAhead::Place(*WriteTemporaryFile(folder / "incoming", "new"), place);
+  };
+  placeOne()->Remove();
+  EXPECT_FALSE(std::filesystem::exists(place));
+  const auto placed = placeOne();
+  WriteFileAtomically(place, "written over it since");
+  EXPECT_FALSE(placed->IsInPlace());
+  placed->Remove();
+  EXPECT_TRUE(std::filesystem::exists(place));
 }
 
 TEST(AssetStore, LayersBundlesOverShippedFiles) {

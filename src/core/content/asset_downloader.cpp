@@ -19,12 +19,22 @@
 #include "platform/digest.h"
 #include "platform/download_cache.h"
 #include "platform/files.h"
+#include "platform/files_placed_ahead.h"
 #include "platform/http.h"
 #include "platform/platform.h"
 #include "platform/strings.h"
 #include "platform/zip_archive.h"
 
 namespace mm {
+
+// A download as the transport's thread left it: checked, and written whole to the incoming folder
+// unless that failed, or moved on from there into its place where it was asked to and could be.
+struct IncomingFile {
+  bool isOfItsKind = true;
+  std::optional<std::filesystem::path> file;
+  std::shared_ptr<FilePlacedAhead> placed;
+};
+
 namespace {
 
 constexpr char kBundlesFolder[] = "Bundles";
@@ -67,35 +77,35 @@ std::string FailureUnless(bool done) { return done ? "" : std::strerror(errno); 
 // Whether a download's bytes are of the kind asked for; nothing when any will do.
 using DownloadCheck = std::function<bool(std::string_view bytes)>;
 
-// A download as the transport's thread left it: checked, and written whole to the incoming folder
-// unless that failed.
-struct IncomingFile {
-  bool isOfItsKind = true;
-  std::optional<std::filesystem::path> file;
-};
-
 // Checks and writes a download on the transport's thread, which the frame that takes its answer
 // waits for: a first launch saves some eighty art files and thirteen bundles, several in a frame,
 // and checking and writing them took a third of the main thread's time in those frames. It writes
 // nothing where the saved game's last commit had failed when the download was asked for, or where
 // the file would take the device below the room kept for the saved game: the frame then decides as
-// it would have without the thread.
-HttpDigester WriteIncoming(std::filesystem::path dataDir, DownloadCheck isOfItsKind,
-                           bool mayWrite) {
-  return [dataDir = std::move(dataDir), isOfItsKind = std::move(isOfItsKind),
-          mayWrite](const HttpResponse& reply) -> std::any {
+// it would have without the thread. With a `place`, it moves the file there too where none is yet,
+// which is then not found until that frame (`FilePlacedAhead`): the renames of a first launch's art
+// took a fifth to two fifths of those frames.
+HttpDigester WriteIncoming(std::filesystem::path dataDir, DownloadCheck isOfItsKind, bool mayWrite,
+                           std::optional<std::filesystem::path> place = std::nullopt) {
+  return [dataDir = std::move(dataDir), isOfItsKind = std::move(isOfItsKind), mayWrite,
+          place = std::move(place)](const HttpResponse& reply) -> std::any {
     if (!reply.Ok()) return {};
     if (isOfItsKind && !isOfItsKind(reply.body)) return IncomingFile{.isOfItsKind = false};
     if (!mayWrite || IsShortOfSpace(dataDir, kRoomLeftByDownloads + reply.body.size())) {
       return IncomingFile{};
     }
-    return IncomingFile{.file = WriteTemporaryFile(dataDir / kIncomingFolder, reply.body)};
+    IncomingFile incoming{.file = WriteTemporaryFile(dataDir / kIncomingFolder, reply.body)};
+    if (incoming.file && place) {
+      incoming.placed = FilePlacedAhead::Place(*incoming.file, *place);
+      if (incoming.placed) incoming.file.reset();
+    }
+    return incoming;
   };
 }
 
 // Every answer that succeeded was digested.
-const IncomingFile& IncomingOf(const HttpResponse& response) {
-  return std::any_cast<const IncomingFile&>(response.digest);
+IncomingFile& IncomingOf(HttpResponse& response) {
+  return std::any_cast<IncomingFile&>(response.digest);
 }
 
 }  // namespace
@@ -171,14 +181,14 @@ Task<bool> AssetDownloader::Download(std::string url, std::filesystem::path path
                                      bool mustBePicture) {
   std::optional<HttpResponse> response = co_await Get<AsyncHttpClient>().GetBinary(
       url, WriteIncoming(System().options.dataDir, mustBePicture ? IsPicture : DownloadCheck{},
-                         Prefs().CommitError().empty()));
+                         Prefs().CommitError().empty(), path));
   if (!response) co_return false;
-  const IncomingFile& incoming = IncomingOf(*response);
+  IncomingFile& incoming = IncomingOf(*response);
   if (!incoming.isOfItsKind) {
     WexaLogger::LogError(*this, "Failed: not a picture at url: " + url);
     co_return false;
   }
-  const bool saved = SaveIncoming(path, incoming.file, response->body);
+  const bool saved = SaveIncoming(path, incoming, response->body);
   // A first launch's downloads come a dozen to a frame, some of them megabytes long.
   Application().Releases().Release(std::move(response->body));
   co_return saved;
@@ -198,7 +208,7 @@ Task<bool> AssetDownloader::GetAssetBundle(std::string url, std::string name, in
   const auto isBundle = [isPlainName = IsPlainFileName(name)](std::string_view bytes) {
     return isPlainName && ReadZip(bytes).has_value();
   };
-  const HttpResponse response = co_await Get<AsyncHttpClient>().Fetch(
+  HttpResponse response = co_await Get<AsyncHttpClient>().Fetch(
       {.url = url,
        .maxReplyBytes = kBundleReplyBytes,
        .digester =
@@ -207,11 +217,11 @@ Task<bool> AssetDownloader::GetAssetBundle(std::string url, std::string name, in
   bool stored = false;
   if (!response.Ok()) {
     Get<AsyncHttpClient>().LogFailure(response, response.ErrorText());
-  } else if (const IncomingFile& incoming = IncomingOf(response); !incoming.isOfItsKind) {
+  } else if (IncomingFile& incoming = IncomingOf(response); !incoming.isOfItsKind) {
     WexaLogger::LogError(*this, "Failed: not a bundle at url: " + url);
   } else {
-    stored = PlaceIncoming(System().options.dataDir / kBundlesFolder / name, incoming.file,
-                           response.body);
+    stored =
+        PlaceIncoming(System().options.dataDir / kBundlesFolder / name, incoming, response.body);
   }
   if (stored) Get<SettingsManager>().SetSuccessfulBundleDownload(party_id);
   Get<IWexaAnalytics>().AddDownloadEventToStack(party_id, url, stored, startTime);
@@ -261,11 +271,12 @@ bool AssetDownloader::SaveToCache(const std::filesystem::path& path, std::string
   return true;
 }
 
-bool AssetDownloader::SaveIncoming(const std::filesystem::path& path,
-                                   const std::optional<std::filesystem::path>& incoming,
+bool AssetDownloader::SaveIncoming(const std::filesystem::path& path, IncomingFile& incoming,
                                    std::string_view bytes) {
   if (!MayCache(path)) {
-    if (incoming) RemoveFile(*incoming);
+    // Removed before it is let go, so that it is never found.
+    if (incoming.placed) incoming.placed->Remove();
+    if (incoming.file) RemoveFile(*incoming.file);
     return false;
   }
   if (!PlaceIncoming(path, incoming, bytes)) return false;
@@ -273,16 +284,19 @@ bool AssetDownloader::SaveIncoming(const std::filesystem::path& path,
   return true;
 }
 
-bool AssetDownloader::PlaceIncoming(const std::filesystem::path& path,
-                                    const std::optional<std::filesystem::path>& incoming,
+bool AssetDownloader::PlaceIncoming(const std::filesystem::path& path, IncomingFile& incoming,
                                     std::string_view bytes) {
-  if (incoming && MoveFileInto(*incoming, path)) {
+  const bool isInPlace = incoming.placed && incoming.placed->IsInPlace();
+  // Found from here on, as a file moved in this frame would be.
+  incoming.placed.reset();
+  if (isInPlace || (incoming.file && MoveFileInto(*incoming.file, path))) {
     WexaLogger::Log(*this, "about to save to path: " + path.string());
     return WasSaved(path, bytes.size(), "");
   }
-  if (incoming) RemoveFile(*incoming);
-  // Written here when the thread could not, or its file could not be moved into place, so that
-  // what is saved, and what is logged when that fails, stay as they are without the thread.
+  if (incoming.file) RemoveFile(*incoming.file);
+  // Written here when the thread could not, its file could not be moved into place, or the full
+  // disk's cleanup removed it since, so that what is saved, and what is logged when that fails,
+  // stay as they are without the thread.
   return SaveFile(path, bytes);
 }
 

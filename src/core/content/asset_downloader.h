@@ -11,6 +11,7 @@
 namespace mm {
 
 class Image;
+struct IncomingFile;
 
 // Downloads pictures, art and party bundles, and keeps them in the data folder: "images" by a
 // digest of the address, "Resources" by the address's last segment, and "Bundles" by name.
@@ -59,12 +60,12 @@ class AssetDownloader : public Object {
   // frame that takes its answer, as it would be written there without the thread.
   Task<bool> Download(std::string url, std::filesystem::path path, bool mustBePicture);
   // SaveToCache for the file that the transport's thread wrote, if it could.
-  bool SaveIncoming(const std::filesystem::path& path,
-                    const std::optional<std::filesystem::path>& incoming, std::string_view bytes);
-  // SaveFile for the file that the transport's thread wrote: moves it into place, or writes `bytes`
-  // there when it cannot.
-  bool PlaceIncoming(const std::filesystem::path& path,
-                     const std::optional<std::filesystem::path>& incoming, std::string_view bytes);
+  bool SaveIncoming(const std::filesystem::path& path, IncomingFile& incoming,
+                    std::string_view bytes);
+  // SaveFile for the file that the transport's thread wrote: lets it be found where the thread
+  // moved it into place, moves it there, or writes `bytes` there when it cannot.
+  bool PlaceIncoming(const std::filesystem::path& path, IncomingFile& incoming,
+                     std::string_view bytes);
   // Whether there is room to cache a file, leaving enough for the saved game; logged when not.
   bool MayCache(const std::filesystem::path& path) const;
   // After a file of `bytes` was written, or was not for `failure`: true when it was.
