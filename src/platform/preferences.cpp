@@ -7,6 +7,7 @@
 
 #include "platform/log.h"
 #include "platform/preference_file.h"
+#include "platform/preference_watch.h"
 #include "platform/preference_writer.h"
 
 namespace mm {
@@ -77,15 +78,22 @@ void Preferences::Set(std::string_view key, Value value) {
   if (_refusesWrites) return;
   const auto entry = _values.find(key);
   if (entry != _values.end() && entry->second == value) return;
-  _changed.emplace(key);
+  NoteChange(key);
   _values.insert_or_assign(std::string(key), std::move(value));
 }
 
 void Preferences::DeleteKey(std::string_view key) {
   const auto entry = _values.find(key);
   if (_refusesWrites || entry == _values.end()) return;
-  _changed.emplace(key);
+  NoteChange(key);
   _values.erase(entry);
+}
+
+void Preferences::NoteChange(std::string_view key) {
+  _changed.emplace(key);
+  for (PreferenceWatch* watch : _watches) {
+    watch->NoteChange(key);
+  }
 }
 
 void Preferences::DeleteAll() {

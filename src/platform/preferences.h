@@ -16,6 +16,7 @@ namespace mm {
 class DatabaseError;
 class Logger;
 class PreferenceFile;
+class PreferenceWatch;
 class PreferenceWriter;
 
 // The player's saved state: typed values by key, kept in memory and stored by Commit in a single
@@ -69,7 +70,11 @@ class Preferences {
   void RefuseWrites() { _refusesWrites = true; }
 
  private:
+  friend class PreferenceWatch;
+
   void Set(std::string_view key, Value value);
+  // Every change of value goes through here, so that a watch of its key counts it.
+  void NoteChange(std::string_view key);
   Changes ChangesToStore() const;
   void Store(const Changes& changes);
   // Takes the outcome of the writes handed over, once they are stored when `wait`.
@@ -81,6 +86,8 @@ class Preferences {
   MakeRoom _makeRoom;
   std::map<std::string, Value, std::less<>> _values;
   std::set<std::string> _changed;
+  // Not owned: each watch leaves the list as it goes.
+  std::vector<PreferenceWatch*> _watches;
   std::string _commitError;
   bool _refusesWrites = false;
   // Let go before the file that it writes to.

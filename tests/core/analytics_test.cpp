@@ -95,6 +95,9 @@ TEST_F(Analytics, AnAccountSwitchDropsOldEventsAndTheOldToken) {
   EXPECT_EQ(post.Header("wexa-token-v2"), "the-new-token");
   ASSERT_EQ(Carried(post).size(), 2u);
   EXPECT_EQ(Carried(post)[0].value.event_info, "new");
+  for (const Events& event : Carried(post)) {
+    EXPECT_EQ(event.value.user.token, "the-new-token") << "the profile as it is stored now";
+  }
 }
 
 TEST_F(Analytics, TenMinutesAwayStartANewSession) {

@@ -1,9 +1,11 @@
+#include <functional>
 #include <limits>
 #include <utility>
 
 #include "core/content/asset_downloader.h"
 #include "core/data/data_mode_manager.h"
 #include "core/data/reward_timers.h"
+#include "core/data/stored_userdata.h"
 #include "core/settings/card.h"
 #include "core/settings/game_card.h"
 #include "core/settings/platform_settings.h"
@@ -61,6 +63,41 @@ TEST_F(DataHub, ANumberOfTheProfileReadAloneIsTheOneThatTheWholeProfileHolds) {
   }
   EXPECT_EQ(Userdata::getNumber(Hub(), &Userdata::currentLevel), 1) << "absent, so its fallback";
   EXPECT_EQ(Userdata::getNumber(Hub(), &Userdata::discoballs), 7);
+}
+
+TEST_F(DataHub, AKeptProfileIsReadAgainAfterEveryChangeOfItsKeys) {
+  StartHub();
+  StoredUserdata kept;
+  const auto expectFresh = [&](std::string_view after) {
+    EXPECT_EQ(ToJson(kept.Get(Hub())), ToJson(Userdata::get(Hub()))) << after;
+  };
+  expectFresh("the first reading");
+  const std::pair<std::string_view, std::function<void()>> kWrites[] = {
+      {"a number", [&] { Prefs().SetInt("cash", 41); }},
+      {"a text", [&] { Prefs().SetString("token", "another"); }},
+      {"the party's progress", [&] { Prefs().SetFloat("scene_progress", 40); }},
+      {"the toggles", [&] { Hub().toggleSfxSetting(); }},
+      {"a deleted number", [&] { Prefs().DeleteKey("current_level"); }},
+      {"the next card's date", [&] { Prefs().SetString("next_card_at", "2030-05-01T10:00"); }},
+      {"another account", [&] { Userdata::save(Hub(), {.user_id = "u2", .cash = 5}); }},
+      {"another key", [&] { Prefs().SetString("events", "[]"); }},
+      {"everything deleted", [&] { Prefs().DeleteAll(); }},
+  };
+  for (const auto& [what, write] : kWrites) {
+    write();
+    expectFresh(what);
+  }
+}
+
+TEST_F(DataHub, AKeptProfileWithoutANextCardDateIsDatedAtEachReading) {
+  StartHub();
+  Prefs().DeleteKey("next_card_at");
+  StoredUserdata kept;
+  const std::string first = kept.Get(Hub()).next_card_at;
+  Wait(2);
+  const std::string later = kept.Get(Hub()).next_card_at;
+  EXPECT_NE(later, first);
+  EXPECT_EQ(later, Userdata::get(Hub()).next_card_at);
 }
 
 TEST_F(DataHub, AStoredPartyProgressOutsideAPercentageIsBroughtBackIntoIt) {

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 #include <sys/fsuid.h>
 #include <unistd.h>
+
+#include <functional>
+
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "platform/preference_watch.h"
 #include "platform/sqlite.h"
 #include "platform/strings.h"
 #include "tests/support/full_disk.h"
@@ -47,6 +51,36 @@ TEST_F(PreferencesTest, AReadOnlyStoreIsRefusedAndWorksAgainOnceItIsWritable) {
   EXPECT_THROW(Open(), std::runtime_error);
   fs::permissions(folder / "preferences.db", fs::perms::owner_write, fs::perm_options::add);
   EXPECT_EQ(Open().GetInt("cash"), 7);
+}
+
+TEST(PreferenceWatch, CountsTheChangesOfItsKeysAlone) {
+  Preferences prefs;
+  prefs.SetInt("cash", 1);
+  PreferenceWatch watch(prefs, {"cash", "name"});
+  struct Step {
+    const char* what;
+    std::function<void()> write;
+    int changes;
+  };
+  const Step kSteps[] = {
+      {"the same value", [&] { prefs.SetInt("cash", 1); }, 0},
+      {"a new value", [&] { prefs.SetInt("cash", 2); }, 1},
+      {"another type", [&] { prefs.SetFloat("cash", 2); }, 2},
+      {"a new key", [&] { prefs.SetString("name", "Ann"); }, 3},
+      {"a key not watched", [&] { prefs.SetInt("stars", 9); }, 3},
+      {"a deletion", [&] { prefs.DeleteKey("name"); }, 4},
+      {"a key already gone", [&] { prefs.DeleteKey("name"); }, 4},
+      {"everything deleted: the cash, and the stars unseen", [&] { prefs.DeleteAll(); }, 5},
+  };
+  for (const auto& [what, write, changes] : kSteps) {
+    write();
+    EXPECT_EQ(watch.Changes(), changes) << what;
+  }
+  {
+    const PreferenceWatch gone(prefs, {"cash"});
+  }
+  prefs.SetInt("cash", 3);
+  EXPECT_EQ(watch.Changes(), 6) << "a watch let go of leaves the others counting";
 }
 
 TEST_F(PreferencesTest, KeepsTypedValuesAcrossRuns) {

@@ -54,7 +54,7 @@ Events WexaAnalyticsEventsManager::MakeEvent(int eventType,
                                              std::optional<NestedJsonText> eventInfo) const {
   return {.key = eventType,
           .value = {.basic_info = BasicInfo::Now(*this),
-                    .user = Userdata::get(*this),
+                    .user = _user.Get(*this),
                     .device_id = System().device.uniqueId,
                     .device_info = System().device,
                     .session_id = _sessionId,

@@ -6,6 +6,7 @@
 
 #include "core/analytics/event_queue.h"
 #include "core/analytics/wexa_analytics.h"
+#include "core/data/stored_userdata.h"
 
 namespace mm {
 
@@ -40,6 +41,8 @@ class WexaAnalyticsEventsManager : public IWexaAnalytics {
   EventQueue _eventsStack;
   std::optional<std::string> _tokenToSend;
   std::optional<std::string> _sessionId;
+  // A cache: each event carries the player's profile, which changes far less often.
+  mutable StoredUserdata _user;
   bool _pauseFlag = false;  // A request is under way.
 };
 

@@ -75,6 +75,11 @@ constexpr IntField kIntFields[] = {
     {&Userdata::bannerActive, "banner_active", 0, kAccount},
 };
 
+// The stored fields that the tables above do not hold.
+constexpr char kSceneProgressKey[] = "scene_progress";
+constexpr char kSettingsKey[] = "settings";
+constexpr char kNextCardKey[] = "next_card_at";
+
 // A party's progress is a percentage; a stored value outside it (or not a number) was damaged.
 constexpr float kMaxSceneProgress = 100;
 
@@ -93,6 +98,12 @@ bool Userdata::IsSettingOn(int index) const {
 }
 
 Userdata Userdata::get(const Object& context) {
+  Userdata user = getStored(context);
+  dateNextCard(context, user);
+  return user;
+}
+
+Userdata Userdata::getStored(const Object& context) {
   Userdata user;
   for (const auto& field : kTextFields) {
     user.*field.member = context.Prefs().GetString(field.key, field.fallback);
@@ -100,11 +111,29 @@ Userdata Userdata::get(const Object& context) {
   for (const auto& field : kIntFields) {
     user.*field.member = context.Prefs().GetInt(field.key, field.fallback);
   }
-  user.scene_progress = SceneProgressFrom(context.Prefs().GetFloat("scene_progress"));
-  user.settings = LoadJsonOr<std::vector<int>>(context, "settings");
-  const auto nextCard = DateTime::Parse(context.Prefs().GetString("next_card_at"));
-  user.next_card_at = std::to_string(nextCard.value_or(context.Clock().Now()).UnixMilliseconds());
+  user.scene_progress = SceneProgressFrom(context.Prefs().GetFloat(kSceneProgressKey));
+  user.settings = LoadJsonOr<std::vector<int>>(context, kSettingsKey);
+  if (const auto nextCard = DateTime::Parse(context.Prefs().GetString(kNextCardKey))) {
+    user.next_card_at = std::to_string(nextCard->UnixMilliseconds());
+  }
   return user;
+}
+
+void Userdata::dateNextCard(const Object& context, Userdata& user) {
+  if (user.next_card_at.empty()) {
+    user.next_card_at = std::to_string(context.Clock().Now().UnixMilliseconds());
+  }
+}
+
+std::vector<std::string_view> Userdata::storedKeys() {
+  std::vector<std::string_view> keys = {kSceneProgressKey, kSettingsKey, kNextCardKey};
+  for (const auto& field : kTextFields) {
+    keys.push_back(field.key);
+  }
+  for (const auto& field : kIntFields) {
+    keys.push_back(field.key);
+  }
+  return keys;
 }
 
 int Userdata::getNumber(const Object& context, int Userdata::* member) {
@@ -162,7 +191,7 @@ void Userdata::setCurrentScene(const Object& context, int scene_id) {
 }
 
 void Userdata::setSceneProgress(const Object& context, float progress) {
-  context.Prefs().SetFloat("scene_progress", progress);
+  context.Prefs().SetFloat(kSceneProgressKey, progress);
 }
 
 void Userdata::setTotalStars(const Object& context, int amount) {
@@ -222,7 +251,7 @@ void Userdata::SetBannerActive(const Object& context, int active) {
 }
 
 void Userdata::setUserSettings(const Object& context, const std::vector<int>& toggles) {
-  SaveJson(context, "settings", toggles);
+  SaveJson(context, kSettingsKey, toggles);
 }
 
 void Userdata::setAvatarUrl(const Object& context, const std::string& url) {
@@ -257,7 +286,7 @@ void Userdata::ResetAdsMetrics(const Object& context) {
 }
 
 std::vector<int> Userdata::updateUserSettings(const Object& context, int index) {
-  auto toggles = LoadJsonOr<std::vector<int>>(context, "settings");
+  auto toggles = LoadJsonOr<std::vector<int>>(context, kSettingsKey);
   if (index >= 0 && index < std::ssize(toggles)) {
     toggles[index] = toggles[index] == 1 ? 0 : 1;
     setUserSettings(context, toggles);

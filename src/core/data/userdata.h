@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/json.h"
@@ -105,6 +106,13 @@ struct Userdata {
   }
 
   static Userdata get(const Object& context);
+  // The same with `next_card_at` left empty where no date is stored, for `get` gives it the time
+  // of reading: what the preferences hold alone, which a reader may keep while they hold it.
+  static Userdata getStored(const Object& context);
+  // Gives an empty `next_card_at` the time of reading, as `get` does.
+  static void dateNextCard(const Object& context, Userdata& user);
+  // The keys that `getStored` reads, which live as long as the program.
+  static std::vector<std::string_view> storedKeys();
   // One stored number of the profile, read alone: `get` reads every field, the stored settings
   // and the next card's date with them.
   static int getNumber(const Object& context, int Userdata::* member);
