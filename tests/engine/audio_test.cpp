@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "tests/engine/bare_app.h"
 
 namespace mm {
@@ -5,6 +8,21 @@ namespace {
 
 class Sounds : public BareApp {
  protected:
+  void OpenDeviceThatPlaysToNothing() {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    app.Audio().OpenDevice();
+    unsetenv("SDL_AUDIODRIVER");
+  }
+  // Runs frames until the samples kept reach `bytes`, which the reader's thread reads meanwhile,
+  // and gives what they came to.
+  std::size_t RunUntilRead(std::size_t bytes) {
+    for (int tries = 0; tries < 500 && app.Audio().SampleBytes() < bytes; ++tries) {
+      Run();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return app.Audio().SampleBytes();
+  }
+
   AudioSource& source = stage.Make<AudioSource>("kit/pop");
   const float length = app.Audio().Length("kit/pop");
 };
@@ -54,9 +72,7 @@ TEST_F(Sounds, OneShotsOverlapAndMutedOnesAreNotHeard) {
 // on: a track changed in the middle of its read, and an app that ends during one, bring no fault.
 // A track that nothing plays any more is let go, and read again when it is wanted back.
 TEST_F(Sounds, MusicReadBesideTheGameCanChangeAndEndMidRead) {
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  app.Audio().OpenDevice();
-  unsetenv("SDL_AUDIODRIVER");
+  OpenDeviceThatPlaysToNothing();
   PlayOptions options{.group = AudioGroup::Music, .loop = true};
   AudioSource& music = stage.Make<AudioSource>("music/parties_home", options);
   music.Play();
@@ -82,6 +98,32 @@ TEST_F(Sounds, ASoundDescribedAheadIsDescribedAgainOnceABundleBringsItsOwn) {
   platform.assets.Mount("bundle",
                         {{"sounds/kit/click.wav", *platform.assets.Read("sounds/kit/pop.wav")}});
   EXPECT_EQ(app.Audio().Length("kit/click"), length);
+}
+
+// The samples kept follow what is heard: a sound that nothing has played for a while lets them go,
+// and they are read again when it is next played; one that plays on all that time keeps them.
+TEST_F(Sounds, SamplesThatNothingPlaysAreLetGoAndReadAgainWhenWanted) {
+  OpenDeviceThatPlaysToNothing();
+  app.Audio().PlayOneShot("kit/click");
+  const std::size_t click = RunUntilRead(1);
+  ASSERT_GT(click, 0u);
+  source.SetLoop(true);
+  source.Play();
+  const std::size_t both = RunUntilRead(click + 1);
+  ASSERT_GT(both, click);
+  // The device holds a sound until it has mixed it to its end, in real time.
+  for (int frames = 0; frames < 100; ++frames) {
+    Run();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+
+  Run(AudioMixer::kSecondsToKeepIdleSamples / 2);
+  EXPECT_EQ(app.Audio().SampleBytes(), both) << "kept while it may soon be played again";
+  Run(AudioMixer::kSecondsToKeepIdleSamples / 2 + 3);
+  EXPECT_EQ(app.Audio().SampleBytes(), both - click) << "the loop keeps its own";
+
+  app.Audio().PlayOneShot("kit/click");
+  EXPECT_EQ(RunUntilRead(both), both);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "app/launch_marks.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/core/scheduler.h"
 #include "engine/draw/picture_library.h"
 #include "engine/draw/renderer.h"
@@ -120,12 +121,13 @@ class FrameMeter {
     _out << fmt::format(
         "cpu_p50_ms={:.3f} cpu_p99_ms={:.3f} draw_calls={} nodes={} tasks={} rss_mb={:.1f} "
         "cpu_max_ms={:.1f} wall_p50_ms={:.2f} wall_p99_ms={:.2f} wall_max_ms={:.1f} "
-        "texture_mb={:.1f} rasters_made={} "
+        "texture_mb={:.1f} sound_mb={:.1f} rasters_made={} "
         "rasters_made_again={} filled_windows={:.2f} frames={}{}\n",
         Percentile(times, 50), Percentile(times, 99), _figures.drawCalls,
         app.Stage().FindAll<Node>().size(), app.Tasks().WaitingCount(), ResidentMegabytes(),
         times.back(), Percentile(walls, 50), Percentile(walls, 99), _figures.longestWall,
-        static_cast<double>(app.Drawing().TextureBytes()) / (1 << 20), tally.made,
+        static_cast<double>(app.Drawing().TextureBytes()) / (1 << 20),
+        static_cast<double>(app.Audio().SampleBytes()) / (1 << 20), tally.made,
         tally.madeAgain.size(), _figures.MiddleFilled(), FramesField(_figures), LaunchField());
   }
 

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_mixer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/sound_reader.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr size_t kRecentSoundsKept = 256;
 // In seconds. Music is read again when it is next wanted, rather than kept in memory.
 constexpr float kLongestSoundKept = 10;
+// Walking every sound loaded each frame took a part of it.
+constexpr float kSecondsBetweenIdleSweeps = 2;
 
 std::string FileOf(const Sound& sound) { return "sounds/" + sound + ".wav"; }
 
@@ -62,16 +65,22 @@ bool AudioMixer::Exists(const Sound& sound) const {
 std::shared_ptr<SoundData> AudioMixer::Load(const Sound& sound) {
   if (sound.empty()) return nullptr;
   const auto [entry, isNew] = _sounds.try_emplace(sound);
-  if (!isNew) return entry->second;
-  entry->second = TakeDescribedAhead(sound);
-  if (!entry->second) entry->second = DescribeWaveFile(_app.System().assets, FileOf(sound));
-  if (!entry->second) {
+  LoadedSound& loaded = entry->second;
+  loaded.lastWanted = _clock;
+  if (!isNew) {
+    if (std::exchange(loaded.isLetGo, false) && _reader)
+      _unread.push_back({FileOf(sound), loaded.data});
+    return loaded.data;
+  }
+  loaded.data = TakeDescribedAhead(sound);
+  if (!loaded.data) loaded.data = DescribeWaveFile(_app.System().assets, FileOf(sound));
+  if (!loaded.data) {
     _app.ReportFault("Missing sound: " + sound);
     return nullptr;
   }
-  if (_reader) _unread.push_back({FileOf(sound), entry->second});
-  if (entry->second->seconds > kLongestSoundKept) _longSounds.push_back(sound);
-  return entry->second;
+  if (_reader) _unread.push_back({FileOf(sound), loaded.data});
+  if (loaded.data->seconds > kLongestSoundKept) _longSounds.push_back(sound);
+  return loaded.data;
 }
 
 float AudioMixer::Length(const Sound& sound) {
@@ -99,6 +108,7 @@ bool AudioMixer::IsMuted(AudioGroup group) const {
 }
 
 void AudioMixer::Update(float seconds) {
+  _clock += seconds;
   std::erase_if(_voices, [](const auto& voice) { return voice->finished; });
   // A group's rule asks the game, once a frame rather than once for each of its voices.
   const std::array<bool, kAudioGroups> isGroupMuted{IsMuted(AudioGroup::Effects),
@@ -116,16 +126,45 @@ void AudioMixer::Update(float seconds) {
     _app.ReportFault("Unreadable sound: " + path);
   _device->Follow(_voices);
   ForgetUnusedLongSounds();
+  _sinceIdleSweep += seconds;
+  if (_sinceIdleSweep >= kSecondsBetweenIdleSweeps) {
+    _sinceIdleSweep = 0;
+    ForgetIdleSamples();
+  }
 }
 
 // Only the long sounds are looked at: walking every sound loaded took a part of each frame.
 void AudioMixer::ForgetUnusedLongSounds() {
   std::erase_if(_longSounds, [this](const Sound& sound) {
     const auto entry = _sounds.find(sound);
-    if (entry->second.use_count() > 1) return false;
+    if (entry->second.data.use_count() > 1) return false;
     _sounds.erase(entry);
     return true;
   });
+}
+
+// A voice, or the device's copy of one, holds what is playing. The sound's description stays, so
+// that its length is known without reading its file again.
+void AudioMixer::ForgetIdleSamples() {
+  for (auto& [sound, loaded] : _sounds) {
+    if (!loaded.data) continue;
+    if (loaded.data.use_count() > 1) {
+      loaded.lastWanted = _clock;
+    } else if (!loaded.isLetGo && _clock - loaded.lastWanted > kSecondsToKeepIdleSamples &&
+               loaded.data->samples.load()) {
+      loaded.data->samples.store(nullptr);
+      loaded.isLetGo = true;
+    }
+  }
+}
+
+std::size_t AudioMixer::SampleBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [sound, loaded] : _sounds) {
+    if (const auto samples = loaded.data ? loaded.data->samples.load() : nullptr; samples)
+      bytes += samples->size() * sizeof(std::int16_t);
+  }
+  return bytes;
 }
 
 void AudioMixer::ReadNewSounds() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <map>
@@ -59,6 +60,13 @@ class AudioMixer {
 
   // The last sounds that were started unmuted, oldest first.
   const std::deque<Sound>& RecentSounds() const { return _recent; }
+  // The bytes of the samples read and kept.
+  std::size_t SampleBytes() const;
+
+  // A sound that nothing has played for this long lets its samples go, to be read again when it is
+  // next wanted: each game has sounds of its own, and a player's features add more as they open,
+  // so over hundreds of levels the samples kept grew by megabytes of what no one heard any more.
+  static constexpr float kSecondsToKeepIdleSamples = 90;
 
  private:
   friend class App;
@@ -71,6 +79,13 @@ class AudioMixer {
     std::string path;
     std::shared_ptr<SoundData> data;
   };
+  struct LoadedSound {
+    std::shared_ptr<SoundData> data;
+    // On the mixer's clock.
+    double lastWanted = 0;
+    // Whether its samples were let go since it was last wanted.
+    bool isLetGo = false;
+  };
 
   std::shared_ptr<Voice> Start(const Sound& sound, const PlayOptions& options, bool muted = false);
   std::shared_ptr<SoundData> Load(const Sound& sound);
@@ -81,10 +96,13 @@ class AudioMixer {
   void ReadNewSounds();
   // Lets a long sound that nothing plays go, to be read again when it is next wanted.
   void ForgetUnusedLongSounds();
+  // Lets go of the samples of the sounds that nothing has played for
+  // `kSecondsToKeepIdleSamples`.
+  void ForgetIdleSamples();
 
   App& _app;
   std::unique_ptr<AudioDevice> _device;
-  std::map<Sound, std::shared_ptr<SoundData>> _sounds;
+  std::map<Sound, LoadedSound> _sounds;
   std::map<Sound, std::shared_ptr<SoundData>> _describedAhead;
   // The store's revision when they were described.
   int _describedRevision = 0;
@@ -94,6 +112,9 @@ class AudioMixer {
   std::array<MuteRule, kAudioGroups> _muteRules;
   std::deque<Sound> _recent;
   bool _paused = false;
+  // The seconds that the mixer has followed, and those since it last looked for idle samples.
+  double _clock = 0;
+  float _sinceIdleSweep = 0;
   // Loaded in this frame, with a device, and read from its end on.
   std::vector<UnreadSound> _unread;
   // With a device. Last, so that its reads end before what they fill goes.
