@@ -10,6 +10,12 @@ void MakeResourcesFolder(const std::filesystem::path& dataDir) {
 void ReadyDownloadFolders(const std::filesystem::path& dataDir) {
   MakeResourcesFolder(dataDir);
   std::error_code ignored;
+  // Made at the first file moved into each, in the frame of its answer, where making the bundles'
+  // took a first launch's fifth frame 0.1 to 0.2 ms; and an art file can be moved into its place
+  // ahead of its answer only where its folder is there.
+  for (const char* folder : {kImagesFolder, kBundlesFolder}) {
+    std::filesystem::create_directories(dataDir / folder, ignored);
+  }
   std::filesystem::remove_all(dataDir / kUncachedFolder, ignored);
   // Left by a run that ended with downloads under way. One still under way here is written again
   // as its answer is handed back.

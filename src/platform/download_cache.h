@@ -15,6 +15,9 @@ inline constexpr char kUncachedFolder[] = "uncached_images";
 // file there is neither counted nor found before its answer is handed back and moves it into place;
 // an art file moved on into its place by that thread is kept from being found (`FilePlacedAhead`).
 inline constexpr char kIncomingFolder[] = "incoming";
+// The party bundles, by name. They are not fetched again once the disk is full, so they do not give
+// way for the saved game.
+inline constexpr char kBundlesFolder[] = "Bundles";
 
 // The room on the disk that downloads leave: enough for many commits of the saved game and of the
 // stand-in's database.
@@ -24,7 +27,8 @@ inline constexpr uintmax_t kRoomLeftByTheStandIn = uintmax_t{1} << 20;
 
 // Makes the folder that the downloaded art goes into, where it is missing.
 void MakeResourcesFolder(const std::filesystem::path& dataDir);
-// Readies the folders for a run: makes the art's, and clears those that hold only a run's files.
+// Readies the folders for a run: makes those that downloads are moved into, where they are missing,
+// and clears those that hold only a run's files.
 void ReadyDownloadFolders(const std::filesystem::path& dataDir);
 void FreeDownloads(const std::filesystem::path& dataDir);
 // Whether the disk has less than `room` left.

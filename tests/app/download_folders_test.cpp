@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 
 // The folders that hold a run's files alone are cleared as the app is made, before its first frame
 // and before anything makes the downloader, which would otherwise clear them in the frame of its
-// first use; the art's folder is made there, and made again by the downloader once it was freed.
+// first use; the folders that downloads are moved into are made there, and the art's made again by
+// the downloader once it was freed.
 TEST(DownloadFolders, ALaunchClearsWhatTheRunBeforeLeftBeforeItsFirstFrame) {
   const TempFolder folder;
   for (const char* leftBehind : {kIncomingFolder, kUncachedFolder}) {
@@ -27,7 +28,9 @@ TEST(DownloadFolders, ALaunchClearsWhatTheRunBeforeLeftBeforeItsFirstFrame) {
   EXPECT_FALSE(game.Application().Stage().Find<AssetDownloader>());
   EXPECT_FALSE(fs::exists(folder / kIncomingFolder));
   EXPECT_FALSE(fs::exists(folder / kUncachedFolder));
-  EXPECT_TRUE(fs::is_directory(folder / kResourcesFolder));
+  for (const char* madeAhead : {kResourcesFolder, kImagesFolder, kBundlesFolder}) {
+    EXPECT_TRUE(fs::is_directory(folder / madeAhead)) << madeAhead;
+  }
   EXPECT_TRUE(FileExists(folder / kImagesFolder / "kept.png"));
 
   FreeDownloads(folder.Path());

@@ -37,8 +37,6 @@ struct IncomingFile {
 
 namespace {
 
-constexpr char kBundlesFolder[] = "Bundles";
-
 constexpr size_t kLongestExtension = 4;
 
 // The pictures and art together; the shipped content needs a few megabytes of it.
