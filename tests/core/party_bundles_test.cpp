@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 
 #include "core/content/asset_downloader.h"
 #include "core/content/injected_asset_loader.h"
@@ -7,6 +8,7 @@
 #include "core/settings/user_scene.h"
 #include "meta/parties/view/party.h"
 #include "meta/parties/view/party_manager.h"
+#include "platform/download_cache.h"
 #include "platform/files.h"
 #include "tests/core/core_test.h"
 
@@ -111,7 +113,10 @@ TEST_F(PartyBundles, ABundleThatIsRubbishOrCannotBeWrittenIsNotMarked) {
   EXPECT_FALSE(Settings().GetPartyBundles().at(0).bundle_downloaded);
 
   Publish("v1");
-  WriteFileAtomically(options.dataDir / "Bundles", "a file in place of the folder");
+  // The launch made the folder; a file in its place is what cannot be written into.
+  std::filesystem::remove_all(options.dataDir / kBundlesFolder);
+  ASSERT_TRUE(
+      WriteFileAtomically(options.dataDir / kBundlesFolder, "a file in place of the folder"));
   Await(Settings().DownloadAssetBundles());
   EXPECT_FALSE(Settings().GetPartyBundles().at(0).bundle_downloaded);
 }
