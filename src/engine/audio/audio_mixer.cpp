@@ -1,6 +1,7 @@
 #include "engine/audio/audio_mixer.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/audio/audio_device.h"
@@ -46,16 +47,20 @@ void AudioMixer::OpenDevice() {
 
 void AudioMixer::DescribeAhead(const std::vector<Sound>& sounds) {
   const AssetStore& assets = _app.System().assets;
-  _describedRevision = assets.Revision();
   for (const Sound& sound : sounds) {
-    _describedAhead[sound] = DescribeWaveFile(assets, FileOf(sound));
+    _describedAhead.insert_or_assign(
+        sound, MadeAhead<DescribedSound>({.data = DescribeWaveFile(assets, FileOf(sound)),
+                                          .revision = assets.Revision()}));
   }
 }
 
 std::shared_ptr<SoundData> AudioMixer::TakeDescribedAhead(const Sound& sound) {
   auto described = _describedAhead.extract(sound);
-  if (described.empty() || _app.System().assets.Revision() != _describedRevision) return nullptr;
-  return std::move(described.mapped());
+  if (described.empty()) return nullptr;
+  const int revision = _app.System().assets.Revision();
+  std::optional<DescribedSound> taken = described.mapped().Take(
+      [revision](const DescribedSound& ahead) { return ahead.revision == revision; });
+  return taken ? std::move(taken->data) : nullptr;
 }
 
 bool AudioMixer::Exists(const Sound& sound) const {

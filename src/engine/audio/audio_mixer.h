@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/made_ahead.h"
 #include "engine/core/ref.h"
 
 namespace mm {
@@ -103,9 +104,12 @@ class AudioMixer {
   App& _app;
   std::unique_ptr<AudioDevice> _device;
   std::map<Sound, LoadedSound> _sounds;
-  std::map<Sound, std::shared_ptr<SoundData>> _describedAhead;
-  // The store's revision when they were described.
-  int _describedRevision = 0;
+  // A sound described ahead, with the store's revision that it was described from.
+  struct DescribedSound {
+    std::shared_ptr<SoundData> data;
+    int revision = 0;
+  };
+  std::map<Sound, MadeAhead<DescribedSound>> _describedAhead;
   std::vector<std::shared_ptr<Voice>> _voices;
   // Of `_sounds`, those longer than is kept once nothing plays them.
   std::vector<Sound> _longSounds;
