@@ -12,6 +12,7 @@
 #include "app/wiring/tournament_games.h"
 #include "core/analytics/preference_snapshot.h"
 #include "core/boot/entry.h"
+#include "core/content/cache_counted_ahead.h"
 #include "core/data/stored_documents_read_ahead.h"
 #include "core/settings/cached_settings.h"
 #include "core/settings/shipped_settings.h"
@@ -115,7 +116,9 @@ void ReadyDownloadFoldersAhead(App& app) {
   // The downloader did so as it was made, at its first use in the frame of the decks' answer, where
   // making the art's folder beside the saved game's first writes took up to 1.4 ms and clearing
   // the others 40 to 70 µs.
-  ReadyDownloadFolders(app.System().options.dataDir);
+  const std::filesystem::path& dataDir = app.System().options.dataDir;
+  ReadyDownloadFolders(dataDir);
+  app.Stage().Make<CacheCountedAhead>(CacheCountedAhead::Count(dataDir));
 }
 
 void ReadStoredRecordsAhead(App& app) {

@@ -39,8 +39,9 @@ void ReadSettingsAhead(App& app);
 // start reads in their place, and the first party's layout, which the onboarding chat would parse
 // in the frame that builds it.
 void ReadNewPlayersFilesAhead(App& app);
-// Done there once the app is made, for every player: readies the downloads' folders for the run,
-// which the downloader, made at its first use during the start-up, would otherwise do there.
+// Done there once the app is made, for every player: readies the downloads' folders for the run
+// and counts what their cache holds, which the downloader, made at its first use during the
+// start-up, would otherwise do there and at its first save.
 void ReadyDownloadFoldersAhead(App& app);
 // Done there once the app is made: describes the music that the start-up plays, which the frame
 // that starts it would otherwise read the headers of.

@@ -29,6 +29,10 @@ void FreeDownloads(const std::filesystem::path& dataDir) {
   }
 }
 
+std::vector<std::filesystem::path> CacheFolders(const std::filesystem::path& dataDir) {
+  return {dataDir / kImagesFolder, dataDir / kResourcesFolder, dataDir / kUncachedFolder};
+}
+
 bool IsShortOfSpace(const std::filesystem::path& dataDir, uintmax_t room) {
   std::error_code error;
   const auto space = std::filesystem::space(dataDir, error);

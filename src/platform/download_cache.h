@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 namespace mm {
 
@@ -31,6 +32,8 @@ void MakeResourcesFolder(const std::filesystem::path& dataDir);
 // and clears those that hold only a run's files.
 void ReadyDownloadFolders(const std::filesystem::path& dataDir);
 void FreeDownloads(const std::filesystem::path& dataDir);
+// The folders of the downloads that count against the cache's share: the pictures and the art.
+std::vector<std::filesystem::path> CacheFolders(const std::filesystem::path& dataDir);
 // Whether the disk has less than `room` left.
 bool IsShortOfSpace(const std::filesystem::path& dataDir, uintmax_t room = kRoomLeftByDownloads);
 

@@ -10,6 +10,7 @@
 #include "core/analytics/wexa_analytics.h"
 #include "core/backend/async_http_client.h"
 #include "core/backend/reply_limits.h"
+#include "core/content/cache_counted_ahead.h"
 #include "core/logging/wexa_logger.h"
 #include "core/settings/settings_manager.h"
 #include "engine/core/app.h"
@@ -108,9 +109,15 @@ IncomingFile& IncomingOf(HttpResponse& response) {
 
 }  // namespace
 
-// The launch readies the folders for the run (`ReadyDownloadFolders`); the art's is made again
-// here where it has been freed since.
-void AssetDownloader::OnCreate() { MakeResourcesFolder(System().options.dataDir); }
+// The launch readies the folders for the run (`ReadyDownloadFolders`) and counts what they hold;
+// the art's is made again here where it has been freed since.
+void AssetDownloader::OnCreate() {
+  MakeResourcesFolder(System().options.dataDir);
+  if (const Ref<CacheCountedAhead> counted = Find<CacheCountedAhead>()) {
+    _cacheBytes = counted->Bytes();
+    counted->Destroy();
+  }
+}
 
 std::string AssetDownloader::getImageName(std::string_view url) {
   std::string_view extension = TextAfterLast(url, '.');
@@ -302,9 +309,7 @@ void AssetDownloader::MakeRoom() {
   // Most saves leave the count within the share: naming the folders for each of them took a tenth
   // of a download's answer.
   if (_cacheBytes && *_cacheBytes <= kCacheBytes) return;
-  const std::filesystem::path& data = System().options.dataDir;
-  const std::vector<std::filesystem::path> folders = {data / kImagesFolder, data / kResourcesFolder,
-                                                      data / kUncachedFolder};
+  const std::vector<std::filesystem::path> folders = CacheFolders(System().options.dataDir);
   if (!_cacheBytes) _cacheBytes = FolderBytes(folders);
   if (*_cacheBytes > kCacheBytes) _cacheBytes = RemoveOldestFiles(folders, kCacheBytes);
 }

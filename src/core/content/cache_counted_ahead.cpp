@@ -1,0 +1,12 @@
+#include "core/content/cache_counted_ahead.h"
+
+#include "platform/download_cache.h"
+#include "platform/files.h"
+
+namespace mm {
+
+uintmax_t CacheCountedAhead::Count(const std::filesystem::path& dataDir) {
+  return FolderBytes(CacheFolders(dataDir));
+}
+
+}  // namespace mm
