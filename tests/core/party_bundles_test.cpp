@@ -73,6 +73,9 @@ TEST_F(PartyBundles, APartysStatusFollowsEachChangeOfTheStoredList) {
   EXPECT_FALSE(Settings().GetBundleDownloadStatus(4));
   Settings().SetSuccessfulBundleDownload(4);
   EXPECT_TRUE(Settings().GetBundleDownloadStatus(4));
+  // A list saved is found as its text reads, unparsed.
+  EXPECT_EQ(ToJson(Settings().GetPartyBundles()),
+            ToJson(*FromJson<std::vector<PartyBundle>>(Prefs().GetString("downloaded_parties"))));
   // A damaged list is made again from the shipped one, which lists no party.
   Prefs().SetString("downloaded_parties", "[{");
   EXPECT_FALSE(Settings().GetBundleDownloadStatus(4));

@@ -12,8 +12,9 @@
 
 namespace mm {
 
-BundleList::BundleList(const Object& context, const std::vector<PartyBundle>& initialRows)
-    : _context(context) {
+BundleList::BundleList(const Object& context, const std::vector<PartyBundle>& initialRows,
+                       std::optional<ParsedBundleList>* parsed)
+    : _context(context), _parsed(parsed) {
   if (auto stored = LoadJson<std::vector<PartyBundle>>(context, kKey)) {
     _rows = std::move(*stored);
   } else {
@@ -22,8 +23,9 @@ BundleList::BundleList(const Object& context, const std::vector<PartyBundle>& in
   }
 }
 
-BundleList BundleList::OfStored(const Object& context, std::vector<PartyBundle> storedRows) {
-  return {context, std::move(storedRows), Parsed{}};
+BundleList BundleList::OfStored(const Object& context, std::vector<PartyBundle> storedRows,
+                                std::optional<ParsedBundleList>* parsed) {
+  return {context, std::move(storedRows), parsed, Parsed{}};
 }
 
 std::optional<PartyBundle> BundleList::Find(int partyID) const {
@@ -86,6 +88,12 @@ std::vector<PartyBundle> BundleList::FilterBundlesByOS(std::vector<PartyBundle> 
 
 PartyBundle* BundleList::Row(int partyID) { return FindBy(_rows, partyID, &PartyBundle::party_id); }
 
-void BundleList::Save() const { SaveJson(_context, kKey, _rows); }
+// A text saved reads as the rows that it was written from, so its next reader need not parse it:
+// each bundle's download saves the list, and each parse of it took up to a tenth of a millisecond.
+void BundleList::Save() const {
+  std::string text = ToJson(_rows);
+  if (_parsed) *_parsed = ParsedBundleList{text, _rows};
+  _context.Prefs().SetString(kKey, std::move(text));
+}
 
 }  // namespace mm

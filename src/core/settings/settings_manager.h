@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/settings/bundle_list.h"
 #include "core/settings/consts.h"
 #include "core/settings/party_bundle.h"
 #include "core/settings/user_settings.h"
@@ -13,7 +14,6 @@
 
 namespace mm {
 
-class BundleList;
 struct Badge;
 struct BoardSystemDto;
 struct CardDto;
@@ -131,12 +131,8 @@ class SettingsManager : public Object {
   Task<> DownloadGamesAssets();
 
   std::unique_ptr<PlatformSettings> _settings;
-  // The stored bundle list as last parsed, and the text that it was parsed from.
-  struct ParsedBundles {
-    std::string text;
-    std::vector<PartyBundle> rows;
-  };
-  mutable std::optional<ParsedBundles> _parsedBundles;
+  // The stored bundle list as last parsed or saved.
+  mutable std::optional<ParsedBundleList> _parsedBundles;
 };
 
 }  // namespace mm

@@ -29,8 +29,8 @@ int CurrentScene(const Object& context) { return context.Prefs().GetInt("current
 
 BundleList SettingsManager::Bundles() const {
   if (const std::vector<PartyBundle>* rows = StoredBundleRows())
-    return BundleList::OfStored(*this, *rows);
-  return {*this, _settings->party_bundles};
+    return BundleList::OfStored(*this, *rows, &_parsedBundles);
+  return {*this, _settings->party_bundles, &_parsedBundles};
 }
 
 std::vector<PartyBundle> SettingsManager::GetPartyBundles() const { return Bundles().Rows(); }
@@ -96,7 +96,7 @@ Task<> SettingsManager::GetAssetBundleList() {
   if (Prefs().HasKey(BundleList::kKey)) {
     Bundles().UpdateAssetBundleList(*list, CurrentScene(*this));
   } else {
-    BundleList(*this, *list);
+    BundleList(*this, *list, &_parsedBundles);
   }
 }
 
@@ -168,7 +168,7 @@ const std::vector<PartyBundle>* SettingsManager::StoredBundleRows() const {
   if (!_parsedBundles || _parsedBundles->text != *text) {
     auto rows = LoadJson<std::vector<PartyBundle>>(*this, BundleList::kKey);
     if (!rows) return nullptr;
-    _parsedBundles = ParsedBundles{*text, std::move(*rows)};
+    _parsedBundles = ParsedBundleList{*text, std::move(*rows)};
   }
   return &_parsedBundles->rows;
 }
