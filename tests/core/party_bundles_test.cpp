@@ -184,6 +184,25 @@ TEST_F(PartyBundles, TasksBuiltDuringAMetadataRequestSurviveIt) {
   EXPECT_EQ(Hub().getSceneById(3)->sceneName, "Renamed");
 }
 
+// A list that fails to come or to read says why and leaves the stored one as it was, which lists
+// no party beyond the shipped ones.
+TEST_F(PartyBundles, AListThatFailsOrDoesNotReadIsLoggedAndChangesNothing) {
+  const std::pair<HttpResponse, std::string> cases[] = {
+      {HttpResponse::ConnectionError("down"), "down"},
+      {{.status = 404, .body = "[]"}, "HTTP 404"},
+      {{.status = 200, .body = "[{"}, ""},
+  };
+  for (const auto& [response, error] : cases) {
+    Answer("bundle_list", response);
+    log.clear();
+    StartHub();
+    EXPECT_TRUE(Contains(log, "Error While Sending: " + error)) << response.body;
+    EXPECT_FALSE(Contains(log, "Downloaded new bundle list")) << response.body;
+    EXPECT_FALSE(Settings().GetBundleDownloadStatus(4)) << response.body;
+    EXPECT_TRUE(RequestsTo("bundles/v1").empty()) << response.body;
+  }
+}
+
 // Party 0 has no metadata of its own: the answer for every party marks it, also when the answer
 // cannot be read, and the parties that it would have replaced stay unmarked.
 TEST_F(PartyBundles, TheVipBundleIsMarkedWhetherOrNotTheMetadataReads) {

@@ -1,6 +1,10 @@
 // The settings manager's party bundles: their list, their downloads and their status.
 
 #include <algorithm>
+#include <any>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/backend/async_http_client.h"
 #include "core/content/asset_downloader.h"
@@ -12,6 +16,7 @@
 #include "core/settings/platform_settings.h"
 #include "core/settings/settings_manager.h"
 #include "platform/files.h"
+#include "platform/http.h"
 #include "platform/preferences.h"
 
 namespace mm {
@@ -24,6 +29,20 @@ constexpr float kFirstRetrySeconds = 5;
 constexpr float kLongestRetrySeconds = 300;
 
 int CurrentScene(const Object& context) { return context.Prefs().GetInt("current_scene"); }
+
+// The downloaded bundle list as its reply reads, or why it does not.
+struct DownloadedBundleList {
+  std::optional<std::vector<PartyBundle>> rows;
+  std::string error;
+};
+
+// Reads the reply on the transport's thread: parsing it took a third of the list's answer in the
+// frame that took it.
+std::any ReadBundleList(const HttpResponse& reply) {
+  DownloadedBundleList read{.error = reply.ErrorText()};
+  if (reply.Ok()) read.rows = FromJson<std::vector<PartyBundle>>(reply.body, &read.error);
+  return read;
+}
 
 }  // namespace
 
@@ -81,12 +100,15 @@ bool SettingsManager::LoadStoredParty(int sceneID) {
 
 Task<> SettingsManager::GetAssetBundleList() {
   const std::string url = ContentUrl(kBundleListPath);
-  const HttpResponse response = co_await Get<AsyncHttpClient>().Fetch({.url = url});
-  std::string error = response.ErrorText();
-  const auto list =
-      response.Ok() ? FromJson<std::vector<PartyBundle>>(response.body, &error) : std::nullopt;
+  HttpResponse response =
+      co_await Get<AsyncHttpClient>().Fetch({.url = url, .digester = ReadBundleList});
+  // A reply is digested whenever it is within its limit, as every one that succeeded is.
+  DownloadedBundleList read = response.digest.has_value()
+                                  ? std::any_cast<DownloadedBundleList>(std::move(response.digest))
+                                  : DownloadedBundleList{.error = response.ErrorText()};
+  const std::optional<std::vector<PartyBundle>>& list = read.rows;
   if (!list) {
-    WexaLogger::Log(*this, "Error While Sending: " + error);
+    WexaLogger::Log(*this, "Error While Sending: " + read.error);
     co_return;
   }
   WexaLogger::Log(*this, "Downloaded new bundle list from: " + url + " ");
