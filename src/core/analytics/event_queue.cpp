@@ -7,6 +7,11 @@
 
 namespace mm {
 
+const NestedJsonText& EventQueue::Entry::Json() const {
+  if (!json) json = ToNestedJson(event);
+  return *json;
+}
+
 std::vector<std::string> EventQueue::Ids() const {
   std::vector<std::string> ids;
   for (const Entry& entry : _entries) {
@@ -25,27 +30,29 @@ std::optional<std::string> EventQueue::OldestIdOf(int key) const {
 std::string EventQueue::ToJsonArray() const {
   size_t room = _entries.size() + 2;
   for (const Entry& entry : _entries) {
-    room += entry.json.Text().size();
+    room += entry.Json().Text().size();
   }
   std::string text;
   text.reserve(room);
   text += '[';
   for (const Entry& entry : _entries) {
     if (text.size() > 1) text += ',';
-    text += entry.json.Text();
+    text += entry.Json().Text();
   }
   text += ']';
   return text;
 }
 
 NestedJsonText EventQueue::ToJsonArray(const std::vector<std::string>& ids) const {
-  std::map<std::string_view, const NestedJsonText*> queued;
+  std::map<std::string_view, const Entry*> queued;
   for (const Entry& entry : _entries) {
-    queued.emplace(entry.event.event_id, &entry.json);
+    queued.emplace(entry.event.event_id, &entry);
   }
   std::vector<const NestedJsonText*> carried;
   for (const std::string& id : ids) {
-    if (const auto found = queued.find(id); found != queued.end()) carried.push_back(found->second);
+    if (const auto found = queued.find(id); found != queued.end()) {
+      carried.push_back(&found->second->Json());
+    }
   }
   NestedJsonText text;
   // The brackets and a comma between each two.
@@ -73,7 +80,7 @@ void EventQueue::MarkOffline() {
   for (auto& [event, json] : _entries) {
     if (event.value.basic_info.is_offline) continue;
     event.value.basic_info.is_offline = true;
-    json = ToNestedJson(event);
+    json.reset();
   }
 }
 
@@ -82,7 +89,7 @@ void EventQueue::AssignTo(const Userdata& account) {
     event.value.basic_info.user_id = account.user_id;
     event.value.user.user_id = account.user_id;
     event.value.user.token = account.token;
-    json = ToNestedJson(event);
+    json.reset();
   }
 }
 

@@ -34,8 +34,13 @@ class EventQueue {
  private:
   struct Entry {
     Events event;
-    // With its escaped form, which a request carries.
-    NestedJsonText json;
+    // With its escaped form, which a request carries; none once the event has changed, until it
+    // is next stored or sent. The events that a send carried are let go of once it is answered,
+    // so the session's first event, with the stored preferences, was written again for nothing
+    // when its answer brought the account.
+    mutable std::optional<NestedJsonText> json;
+
+    const NestedJsonText& Json() const;
   };
 
   std::vector<Entry> _entries;
