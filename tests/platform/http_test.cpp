@@ -139,6 +139,25 @@ TEST(Http, ARequestsDigesterReadsEachReplyWithinItsLimitOnTheTransportsThreadIfI
   EXPECT_EQ(read[2], std::pair(std::string("/near"), false));
 }
 
+// What an answer holds, as the request that it was prepared from, is let go of on the transport's
+// thread, before the response is handed back, rather than by the poll on the sender's.
+TEST(Http, AThreadedTransportLetsGoOfEachAnswerOnItsThread) {
+  struct Held {
+    std::atomic<std::thread::id>& freedOn;
+    ~Held() { freedOn = std::this_thread::get_id(); }
+  };
+  std::atomic<std::thread::id> freedOn;
+  const ThreadedTransport::Preparer prepare = [&](HttpRequest) -> ThreadedTransport::Answer {
+    return [held = std::make_shared<Held>(freedOn)] { return HttpResponse{.status = 200}; };
+  };
+  ThreadedTransport transport(prepare, std::make_shared<JobThread>());
+  std::thread::id freedBeforeAnswer;
+  transport.Send({.url = "http://a/1"}, [&](HttpResponse) { freedBeforeAnswer = freedOn; });
+  transport.Poll();
+  EXPECT_NE(freedBeforeAnswer, std::thread::id());
+  EXPECT_NE(freedBeforeAnswer, std::this_thread::get_id());
+}
+
 TEST(Http, AThreadedTransportFinishesWhatWasSentBeforeItEnds) {
   SlowServer server;
   {
