@@ -116,7 +116,7 @@ void Transport::Send(HttpRequest request, Completion done) {
     ++_forgotten;
   }
   const size_t limit = request.maxReplyBytes.value_or(SIZE_MAX);
-  HttpDigester digester = request.digester;
+  HttpDigester digester = DigestsEachReply() ? HttpDigester{} : request.digester;
   Start(std::move(request), [this, number, limit, digester = std::move(digester),
                              done = std::move(done)](HttpResponse response) {
     if (response.body.size() > limit) {

@@ -110,6 +110,9 @@ class Transport {
 
  protected:
   virtual void Start(HttpRequest request, Completion done) = 0;
+  // Whether the request's digester reads every reply within its limit before `done`, so that
+  // `Send` keeps no copy of it to read one that comes back without a digest.
+  virtual bool DigestsEachReply() const { return false; }
 
  private:
   std::deque<HttpExchange> _history;

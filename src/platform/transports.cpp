@@ -38,9 +38,13 @@ void ThreadedTransport::Start(HttpRequest request, Completion done) {
   const size_t limit = request.maxReplyBytes.value_or(SIZE_MAX);
   HttpDigester digester = std::move(request.digester);
   auto answer = std::make_shared<std::packaged_task<HttpResponse()>>(
-      [answer = _prepare(std::move(request)), limit, digester = std::move(digester)] {
+      [answer = _prepare(std::move(request)), limit, digester = std::move(digester)]() mutable {
         HttpResponse response = AnswerOrFail(answer);
         if (digester && response.body.size() <= limit) response.digest = digester(response);
+        // The future that hands the response back owns this task too, and is let go of on the
+        // main thread: what the request and its digester hold goes here, before it is handed.
+        answer = nullptr;
+        digester = nullptr;
         return response;
       });
   _underWay.emplace_back(answer->get_future(), std::move(done));

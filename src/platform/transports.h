@@ -53,6 +53,7 @@ class ThreadedTransport : public Transport {
 
  private:
   void Start(HttpRequest request, Completion done) override;
+  bool DigestsEachReply() const override { return true; }
 
   Preparer _prepare;
   // Let go of before `_prepare`.
@@ -80,6 +81,8 @@ class RoutingTransport : public Transport {
 
  private:
   void Start(HttpRequest request, Completion done) override;
+  // Each route's own `Send` reads its replies.
+  bool DigestsEachReply() const override { return true; }
   Transport& TransportFor(const std::string& url);
 
   std::vector<std::pair<std::string, std::unique_ptr<Transport>>> _routes;

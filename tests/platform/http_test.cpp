@@ -139,6 +139,38 @@ TEST(Http, ARequestsDigesterReadsEachReplyWithinItsLimitOnTheTransportsThreadIfI
   EXPECT_EQ(read[2], std::pair(std::string("/near"), false));
 }
 
+// What an answer holds, the request that it was prepared from and the request's digester, is let
+// go of on the transport's thread before the response is handed back, rather than by the poll on
+// the sender's, and no transport on the way keeps a copy of the digester.
+TEST(Http, AThreadedTransportLetsGoOfEachAnswerOnItsThread) {
+  struct Held {
+    std::atomic<int>& freedElsewhere;
+    const std::thread::id sender = std::this_thread::get_id();
+    ~Held() {
+      if (std::this_thread::get_id() != sender) ++freedElsewhere;
+    }
+  };
+  std::atomic<int> freedElsewhere = 0;
+  const ThreadedTransport::Preparer prepare = [&](HttpRequest) -> ThreadedTransport::Answer {
+    return [held = std::make_shared<Held>(freedElsewhere)] { return HttpResponse{.status = 200}; };
+  };
+  RoutingTransport transport(std::make_unique<OfflineTransport>());
+  transport.Route("http://a/",
+                  std::make_unique<ThreadedTransport>(prepare, std::make_shared<JobThread>()));
+  const auto token = std::make_shared<int>();
+  HttpDigester digester = [token](const HttpResponse&) -> std::any { return true; };
+  std::optional<int> freedBeforeAnswer;
+  long digestersKept = 0;
+  transport.Send({.url = "http://a/1", .digester = std::move(digester)}, [&](HttpResponse answer) {
+    EXPECT_TRUE(answer.digest.has_value());
+    freedBeforeAnswer = freedElsewhere.load();
+    digestersKept = token.use_count() - 1;
+  });
+  transport.Poll();
+  EXPECT_EQ(freedBeforeAnswer, 1) << "the answer's request";
+  EXPECT_EQ(digestersKept, 0);
+}
+
 TEST(Http, AThreadedTransportFinishesWhatWasSentBeforeItEnds) {
   SlowServer server;
   {
