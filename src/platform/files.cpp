@@ -108,6 +108,17 @@ bool FileExists(const fs::path& path) {
 
 bool RemoveFile(const fs::path& path) { return unlink(path.c_str()) == 0; }
 
+std::optional<std::set<std::string>> NamesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  std::error_code error;
+  for (auto each = fs::directory_iterator(folder, error);
+       !error && each != fs::directory_iterator(); each.increment(error)) {
+    names.insert(each->path().filename().string());
+  }
+  if (error) return std::nullopt;
+  return names;
+}
+
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
   const std::optional<fs::path> temporary = WriteTemporaryFile(path.parent_path(), bytes);
   if (!temporary) return false;

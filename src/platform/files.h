@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,9 @@ std::optional<std::filesystem::path> WriteTemporaryFile(const std::filesystem::p
 // The second: renames `file` to `path`, over any file there, making the missing folders. The two
 // must be on one file system.
 bool MoveFileInto(const std::filesystem::path& file, const std::filesystem::path& path);
+
+// The names of what `folder` holds, files or not, or nothing where it could not be read whole.
+std::optional<std::set<std::string>> NamesIn(const std::filesystem::path& folder);
 
 // The bytes of the files in the folders and below.
 uintmax_t FolderBytes(const std::vector<std::filesystem::path>& folders);

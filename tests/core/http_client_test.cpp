@@ -117,6 +117,28 @@ TEST_F(Downloader, AResourceIsFetchedOnce) {
   EXPECT_EQ(ReadFile(downloader.GetAssetFromResources("a", false)), kPicture.body);
 }
 
+// A file kept by an earlier run is not fetched, nor one saved since, and one removed since is
+// fetched again.
+TEST_F(Downloader, AResourceIsFetchedOnlyWhereItIsNotThere) {
+  const auto folder = options.dataDir / "Resources";
+  WriteFileAtomically(folder / "kept.png", kPicture.body);
+  StartHub();
+  Answer("/probe", kPicture);
+  auto& downloader = Get<AssetDownloader>();
+  EXPECT_TRUE(Await(downloader.DownloadResource("http://x/probe/kept.png")));
+  EXPECT_TRUE(RequestsTo("/probe").empty());
+  EXPECT_TRUE(Await(downloader.DownloadResource("http://x/probe/a.png")));
+  EXPECT_TRUE(Await(downloader.DownloadResource("http://x/probe/a.png")));
+  EXPECT_EQ(RequestsTo("/probe").size(), 1u);
+
+  for (const char* name : {"kept.png", "a.png"}) {
+    ASSERT_TRUE(RemoveFile(folder / name));
+    EXPECT_TRUE(Await(downloader.DownloadResource(std::string("http://x/probe/") + name)));
+    EXPECT_TRUE(FileExists(folder / name)) << name;
+  }
+  EXPECT_EQ(RequestsTo("/probe").size(), 3u);
+}
+
 TEST_F(Downloader, AddressesCannotReachOutsideTheCache) {
   StartHub();
   Answer("/probe", kPicture);

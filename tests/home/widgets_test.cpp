@@ -63,13 +63,18 @@ TEST_F(Widgets, AScreenshotMakesItsFolder) {
   game.EnableDrawing();
   const auto file = *game.Get<AssetDownloader>().GetResourcePath("party.png");
   std::filesystem::remove_all(file.parent_path());
-  Hub().Make<Screenshooter>().TakeCroppedScreenshot("party", 0);
+  const Ref<Screenshooter> shooter = Hub().Make<Screenshooter>();
+  shooter->TakeCroppedScreenshot("party", 0);
   // The file is encoded and written on a thread of its own, which the stepped clock does not wait
   // for.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!std::filesystem::exists(file) && std::chrono::steady_clock::now() < deadline)
+  while (shooter && std::chrono::steady_clock::now() < deadline)
     game.Step();
   EXPECT_TRUE(ReadFile(file).value_or("").starts_with("\x89PNG"));
+  // Found by a download of its name, which asks for nothing.
+  Task<bool> found = game.Get<AssetDownloader>().DownloadResource("http://x/party.png");
+  ASSERT_TRUE(found.await_ready());
+  EXPECT_TRUE(found.await_resume());
 }
 
 TEST_F(Widgets, ABadgeSurvivesWhateverTheServerSends) {

@@ -117,6 +117,7 @@ void AssetDownloader::OnCreate() {
     _cacheBytes = counted->Bytes();
     counted->Destroy();
   }
+  _resourceNames = NamesIn(System().options.dataDir / kResourcesFolder);
 }
 
 std::string AssetDownloader::getImageName(std::string_view url) {
@@ -178,7 +179,7 @@ Task<bool> AssetDownloader::DownloadResource(std::string url) {
     WexaLogger::LogError(*this, "Failed: no usable file name at url: " + url);
     co_return false;
   }
-  if (FileExists(*path)) co_return true;
+  if (!IsSurelyMissing(*path) && FileExists(*path)) co_return true;
   co_return co_await Download(std::move(url), *path, IsPictureName(*path));
 }
 
@@ -252,6 +253,7 @@ bool AssetDownloader::SaveFile(const std::filesystem::path& path, std::string_vi
 bool AssetDownloader::WasSaved(const std::filesystem::path& path, uintmax_t bytes,
                                const std::string& failure) {
   if (failure.empty()) {
+    NoteWritten(path);
     Pictures().Forget(path.string());
     // Whatever its folder: a file outside the downloads', or saved over another, only brings the
     // next count sooner.
@@ -261,6 +263,16 @@ bool AssetDownloader::WasSaved(const std::filesystem::path& path, uintmax_t byte
   WexaLogger::LogWarning(*this, "Failed To Save Data to: " + WithBackslashes(path));
   WexaLogger::LogWarning(*this, "Error: " + failure);
   return false;
+}
+
+void AssetDownloader::NoteWritten(const std::filesystem::path& path) {
+  if (_resourceNames && path.parent_path() == System().options.dataDir / kResourcesFolder) {
+    _resourceNames->insert(path.filename().string());
+  }
+}
+
+bool AssetDownloader::IsSurelyMissing(const std::filesystem::path& path) const {
+  return _resourceNames && !_resourceNames->contains(path.filename().string());
 }
 
 bool AssetDownloader::MayCache(const std::filesystem::path& path) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,8 @@ class AssetDownloader : public Object {
   static std::string getImageName(std::string_view url);
   // Counted with the downloads once they are counted.
   bool SaveFile(const std::filesystem::path& path, std::string_view bytes);
+  // For a file written into the downloads' folders other than through this downloader.
+  void NoteWritten(const std::filesystem::path& path);
   std::optional<std::string> loadImage(const std::filesystem::path& path) const;
 
  protected:
@@ -72,11 +75,20 @@ class AssetDownloader : public Object {
   bool WasSaved(const std::filesystem::path& path, uintmax_t bytes, const std::string& failure);
   // Frees the oldest downloads once they take more than their share.
   void MakeRoom();
+  // Whether the art's file of `path` is surely not there, known without asking the disk.
+  bool IsSurelyMissing(const std::filesystem::path& path) const;
 
   // What the downloads took when last counted, with every file saved since: never less than what
   // they take, as every file saved into their folders is counted by `WasSaved`. Counting them reads
   // every file's size, and a player's first launch saves some seventy downloads in a row.
   std::optional<uintmax_t> _cacheBytes;
+  // The names in the art's folder, read as the downloader is made, with each file written there
+  // since (`WasSaved`, `NoteWritten`): a name not among them is not there. A first launch starts
+  // some fifty downloads of art one after another, each looking first for a file not yet there,
+  // which takes the kernel's slow way while the transport's thread writes into that folder. A
+  // name among them may have been removed since, and is looked for on the disk. Nothing where the
+  // folder could not be read.
+  std::optional<std::set<std::string>> _resourceNames;
 };
 
 }  // namespace mm

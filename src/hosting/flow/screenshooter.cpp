@@ -65,6 +65,7 @@ Task<> Screenshooter::Save(std::string fileName, Rect area) {
     AppLog::ToFirebase(*this, "Screenshot failed: " + fileName);
     co_return;
   }
+  Get<AssetDownloader>().NoteWritten(*path);
   Pictures().Forget(path->string());
 }
 
