@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <mutex>
 #include <set>
+#include <string>
 
 namespace mm {
 namespace {
@@ -13,12 +14,14 @@ namespace {
 namespace fs = std::filesystem;
 
 // The files placed ahead whose answers are not handed back yet, by their places written plainly,
-// shared by the transports' threads that place them and every thread that looks for a file. A
-// place is held under the lock from before its rename until the rename is done or has failed, so
-// that neither the file moved there nor one that was there already is ever seen by mistake.
+// shared by the transports' threads that place them and every thread that looks for a file. They
+// are kept as text, which compares without taking the paths apart, as a first launch's lookups do
+// while files are placed ahead. A place is held under the lock from before its rename until the
+// rename is done or has failed, so that neither the file moved there nor one that was there
+// already is ever seen by mistake.
 struct PlacedFiles {
   std::mutex lock;
-  std::set<fs::path> places;
+  std::set<std::string> places;
 };
 
 PlacedFiles& Placed() {
@@ -29,7 +32,7 @@ PlacedFiles& Placed() {
 // Most lookups are made while no file is placed ahead, and writing their paths plainly is then
 // not needed.
 bool IsListed(const PlacedFiles& placed, const fs::path& path) {
-  return !placed.places.empty() && placed.places.contains(path.lexically_normal());
+  return !placed.places.empty() && placed.places.contains(path.lexically_normal().native());
 }
 
 }  // namespace
@@ -40,7 +43,7 @@ std::shared_ptr<FilePlacedAhead> FilePlacedAhead::Place(const fs::path& file,
   if (stat(file.c_str(), &written) != 0) return nullptr;
   PlacedFiles& placed = Placed();
   const std::scoped_lock held(placed.lock);
-  const auto [place, isNew] = placed.places.insert(path.lexically_normal());
+  const auto [place, isNew] = placed.places.insert(path.lexically_normal().native());
   // Where one is placed ahead there already, not yet handed back, this one is moved over it in its
   // own frame.
   if (!isNew) return nullptr;
@@ -58,7 +61,7 @@ FilePlacedAhead::FilePlacedAhead(fs::path path, Identity identity)
 FilePlacedAhead::~FilePlacedAhead() {
   PlacedFiles& placed = Placed();
   const std::scoped_lock held(placed.lock);
-  placed.places.erase(_path);
+  placed.places.erase(_path.native());
 }
 
 bool FilePlacedAhead::IsInPlace() const {
