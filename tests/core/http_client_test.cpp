@@ -200,10 +200,10 @@ TEST_F(Downloader, TheCacheStaysBoundedAsTheRunFillsIt) {
 }
 
 // The transport's thread checks and writes a download while the frame that sent it runs on, and
-// moves an art file into its place, yet the file is found only from the frame that takes its
-// answer, as it would be without the thread: when the thread is ahead, when the frame waits for it,
-// when the full disk's cleanup removes its file on the way, and, for art, when that frame finds no
-// room to cache it; for an art file and for a party's bundle.
+// moves it into its place, yet the file is found only from the frame that takes its answer, as it
+// would be without the thread: when the thread is ahead, when the frame waits for it, when its file
+// is removed on the way, and, for art, when that frame finds no room to cache it; for an art file
+// and for a party's bundle.
 TEST_F(Downloader, ADownloadIsInPlaceFromTheFrameThatTakesItsAnswerAtAnyLoad) {
   enum class Thread { kAhead, kBehind, kLosesItsFile, kFindsNoRoom };
   const HttpResponse bundle{.status = 200, .body = WriteZip({{"data/version", "7"}})};
@@ -239,12 +239,12 @@ TEST_F(Downloader, ADownloadIsInPlaceFromTheFrameThatTakesItsAnswerAtAnyLoad) {
   auto& downloader = Get<AssetDownloader>();
   constexpr int kParty = 1000;
   // What each kind of download saves, and where: parties of numbers that no bundle of the start
-  // has. Art is moved into its place on the thread; a bundle, in the frame.
+  // has. Art is cached, and may find no room; a bundle is not.
   struct Kind {
     std::function<Task<bool>(const std::string& url, int number)> start;
     std::function<std::filesystem::path(const std::string& url, int number)> place;
     const HttpResponse& answer;
-    bool isPlacedAhead;
+    bool isCached;
   };
   const Kind kinds[] = {
       {[&](const std::string& url, int) { return downloader.DownloadResource(url + ".png"); },
@@ -261,7 +261,7 @@ TEST_F(Downloader, ADownloadIsInPlaceFromTheFrameThatTakesItsAnswerAtAnyLoad) {
   for (const Kind& kind : kinds) {
     for (const Thread case_ :
          {Thread::kAhead, Thread::kBehind, Thread::kLosesItsFile, Thread::kFindsNoRoom}) {
-      if (case_ == Thread::kFindsNoRoom && !kind.isPlacedAhead) continue;
+      if (case_ == Thread::kFindsNoRoom && !kind.isCached) continue;
       const std::string url = "http://x/probe/" + std::to_string(++number);
       const std::filesystem::path place = kind.place(url, number);
       Task<bool> saved = kind.start(url, number);
@@ -269,10 +269,14 @@ TEST_F(Downloader, ADownloadIsInPlaceFromTheFrameThatTakesItsAnswerAtAnyLoad) {
         std::promise<void> idle;
         thread->Give([&] { idle.set_value(); });
         idle.get_future().wait();
-        EXPECT_EQ(std::filesystem::exists(place), kind.isPlacedAhead) << number;
-        EXPECT_EQ(incoming(), kind.isPlacedAhead ? 0 : 1) << number;
+        EXPECT_TRUE(std::filesystem::exists(place)) << number;
+        EXPECT_EQ(incoming(), 0) << number;
       }
-      if (case_ == Thread::kLosesItsFile) FreeDownloads(options.dataDir);
+      if (case_ == Thread::kLosesItsFile) {
+        // The full disk's cleanup, which leaves the bundles, or any other removal.
+        FreeDownloads(options.dataDir);
+        std::filesystem::remove(place);
+      }
       if (case_ == Thread::kFindsNoRoom) {
         const FullDisk full;
         Prefs().SetInt("probe", number);

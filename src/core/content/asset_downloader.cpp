@@ -83,7 +83,8 @@ using DownloadCheck = std::function<bool(std::string_view bytes)>;
 // the file would take the device below the room kept for the saved game: the frame then decides as
 // it would have without the thread. With a `place`, it moves the file there too where none is yet,
 // which is then not found until that frame (`FilePlacedAhead`): the renames of a first launch's art
-// took a fifth to two fifths of those frames.
+// took a fifth to two fifths of those frames, and a bundle's, made while the thread wrote beside it
+// into the same folders, a tenth.
 HttpDigester WriteIncoming(std::filesystem::path dataDir, DownloadCheck isOfItsKind, bool mayWrite,
                            std::optional<std::filesystem::path> place = std::nullopt) {
   return [dataDir = std::move(dataDir), isOfItsKind = std::move(isOfItsKind), mayWrite,
@@ -211,14 +212,16 @@ std::string AssetDownloader::GetAssetFromResources(std::string_view url, bool fu
 
 Task<bool> AssetDownloader::GetAssetBundle(std::string url, std::string name, int party_id) {
   const DateTime startTime = Clock().Now();
-  const auto isBundle = [isPlainName = IsPlainFileName(name)](std::string_view bytes) {
+  const bool isPlainName = IsPlainFileName(name);
+  const auto isBundle = [isPlainName](std::string_view bytes) {
     return isPlainName && ReadZip(bytes).has_value();
   };
+  const std::filesystem::path place = System().options.dataDir / kBundlesFolder / name;
   HttpResponse response = co_await Get<AsyncHttpClient>().Fetch(
       {.url = url,
        .maxReplyBytes = kBundleReplyBytes,
-       .digester =
-           WriteIncoming(System().options.dataDir, isBundle, Prefs().CommitError().empty())});
+       .digester = WriteIncoming(System().options.dataDir, isBundle, Prefs().CommitError().empty(),
+                                 isPlainName ? std::optional(place) : std::nullopt)});
 
   bool stored = false;
   if (!response.Ok()) {
@@ -226,8 +229,7 @@ Task<bool> AssetDownloader::GetAssetBundle(std::string url, std::string name, in
   } else if (IncomingFile& incoming = IncomingOf(response); !incoming.isOfItsKind) {
     WexaLogger::LogError(*this, "Failed: not a bundle at url: " + url);
   } else {
-    stored =
-        PlaceIncoming(System().options.dataDir / kBundlesFolder / name, incoming, response.body);
+    stored = PlaceIncoming(place, incoming, response.body);
   }
   if (stored) Get<SettingsManager>().SetSuccessfulBundleDownload(party_id);
   Get<IWexaAnalytics>().AddDownloadEventToStack(party_id, url, stored, startTime);

@@ -38,8 +38,9 @@ class AssetDownloader : public Object {
   std::optional<std::filesystem::path> GetResourcePath(std::string_view url,
                                                        bool full_path = true) const;
 
-  // True when the bundle was stored. It is checked and written as a downloaded file is, on the
-  // transport's thread, and moves into place in the frame that takes its answer.
+  // True when the bundle was stored. It is checked, written and moved into its place as a
+  // downloaded art file is, on the transport's thread, and found from the frame that takes its
+  // answer.
   Task<bool> GetAssetBundle(std::string url, std::string name, int party_id);
   // Starts the download of a bundle that is missing.
   bool CheckForBundle(int bundle_id);
