@@ -108,8 +108,8 @@ bool FileExists(const fs::path& path) {
 
 bool RemoveFile(const fs::path& path) { return unlink(path.c_str()) == 0; }
 
-std::optional<std::set<std::string>> NamesIn(const fs::path& folder) {
-  std::set<std::string> names;
+std::optional<FileNames> NamesIn(const fs::path& folder) {
+  FileNames names;
   std::error_code error;
   for (auto each = fs::directory_iterator(folder, error);
        !error && each != fs::directory_iterator(); each.increment(error)) {

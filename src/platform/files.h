@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -27,8 +28,10 @@ std::optional<std::filesystem::path> WriteTemporaryFile(const std::filesystem::p
 // must be on one file system.
 bool MoveFileInto(const std::filesystem::path& file, const std::filesystem::path& path);
 
+// Names that a name given as text is looked for among without copying it.
+using FileNames = std::set<std::string, std::less<>>;
 // The names of what `folder` holds, files or not, or nothing where it could not be read whole.
-std::optional<std::set<std::string>> NamesIn(const std::filesystem::path& folder);
+std::optional<FileNames> NamesIn(const std::filesystem::path& folder);
 
 // The bytes of the files in the folders and below.
 uintmax_t FolderBytes(const std::vector<std::filesystem::path>& folders);

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 
 #include "engine/core/object.h"
+#include "platform/files.h"
 
 namespace mm {
 
@@ -89,7 +89,9 @@ class AssetDownloader : public Object {
   // which takes the kernel's slow way while the transport's thread writes into that folder. A
   // name among them may have been removed since, and is looked for on the disk. Nothing where the
   // folder could not be read.
-  std::optional<std::set<std::string>> _resourceNames;
+  std::optional<FileNames> _resourceNames;
+  // The art's folder, written as `GetResourcePath` writes it.
+  std::filesystem::path _resourcesFolder;
 };
 
 }  // namespace mm
