@@ -118,7 +118,8 @@ void ReadyDownloadFoldersAhead(App& app) {
   // the others 40 to 70 µs.
   const std::filesystem::path& dataDir = app.System().options.dataDir;
   ReadyDownloadFolders(dataDir);
-  app.Stage().Make<CacheCountedAhead>(CacheCountedAhead::Count(dataDir));
+  app.Stage().Make<CacheCountedAhead>(CacheCountedAhead::Count(dataDir),
+                                      CacheCountedAhead::ArtNames(dataDir));
 }
 
 void ReadStoredRecordsAhead(App& app) {

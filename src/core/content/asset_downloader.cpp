@@ -123,12 +123,14 @@ IncomingFile& IncomingOf(HttpResponse& response) {
 // the art's is made again here where it has been freed since.
 void AssetDownloader::OnCreate() {
   MakeResourcesFolder(System().options.dataDir);
+  _resourcesFolder = System().options.dataDir / kResourcesFolder;
   if (const Ref<CacheCountedAhead> counted = Find<CacheCountedAhead>()) {
     _cacheBytes = counted->Bytes();
+    _resourceNames = counted->TakeArtNames();
     counted->Destroy();
+  } else {
+    _resourceNames = NamesIn(_resourcesFolder);
   }
-  _resourcesFolder = System().options.dataDir / kResourcesFolder;
-  _resourceNames = NamesIn(_resourcesFolder);
 }
 
 std::string AssetDownloader::getImageName(std::string_view url) {

@@ -83,12 +83,12 @@ class AssetDownloader : public Object {
   // they take, as every file saved into their folders is counted by `WasSaved`. Counting them reads
   // every file's size, and a player's first launch saves some seventy downloads in a row.
   std::optional<uintmax_t> _cacheBytes;
-  // The names in the art's folder, read as the downloader is made, with each file written there
-  // since (`WasSaved`, `NoteWritten`): a name not among them is not there. A first launch starts
-  // some fifty downloads of art one after another, each looking first for a file not yet there,
-  // which takes the kernel's slow way while the transport's thread writes into that folder. A
-  // name among them may have been removed since, and is looked for on the disk. Nothing where the
-  // folder could not be read.
+  // The names in the art's folder, read as the app is made or else as the downloader is, with each
+  // file written there since (`WasSaved`, `NoteWritten`): a name not among them is not there. A
+  // first launch starts some fifty downloads of art one after another, each looking first for a
+  // file not yet there, which takes the kernel's slow way while the transport's thread writes into
+  // that folder. A name among them may have been removed since, and is looked for on the disk.
+  // Nothing where the folder could not be read.
   std::optional<FileNames> _resourceNames;
   // The art's folder, written as `GetResourcePath` writes it.
   std::filesystem::path _resourcesFolder;

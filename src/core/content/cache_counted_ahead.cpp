@@ -9,4 +9,8 @@ uintmax_t CacheCountedAhead::Count(const std::filesystem::path& dataDir) {
   return FolderBytes(CacheFolders(dataDir));
 }
 
+std::optional<FileNames> CacheCountedAhead::ArtNames(const std::filesystem::path& dataDir) {
+  return NamesIn(dataDir / kResourcesFolder);
+}
+
 }  // namespace mm
