@@ -151,5 +151,20 @@ TEST_F(MemoryInAWindow, TheHeapsHolesGoBackOnceTheFrameIsPresented) {
   EXPECT_TRUE(holes.EventuallyGoneBack()) << ResidentBytes() << " resident";
 }
 
+// What the pictures decoded on a screen leave behind goes back too, however long the player stays
+// on it.
+TEST_F(MemoryInAWindow, TheHeapsHolesGoBackOnceTheFrameOfASweepIsPresented) {
+  const HeapHoles holes;
+  for (int frame = 1; frame < Renderer::kFramesBetweenSweeps; ++frame) {
+    app.Drawing().DrawFrame();
+    app.Drawing().Presented();
+  }
+  EXPECT_FALSE(holes.GoneBack()) << "handed back before the sweep";
+  app.Drawing().DrawFrame();
+  EXPECT_FALSE(holes.GoneBack()) << "handed back within the frame";
+  app.Drawing().Presented();
+  EXPECT_TRUE(holes.EventuallyGoneBack()) << ResidentBytes() << " resident";
+}
+
 }  // namespace
 }  // namespace mm

@@ -147,8 +147,12 @@ void Renderer::ReleaseUnused() {
   // without a window leaves them too, and keeps its heap as the game does. They are handed back
   // on the main thread rather than on a worker: that holds the lock of each heap in turn, the main
   // thread's among them, and a worker that the system set aside meanwhile on a busy machine held
-  // up the main thread's next allocation for as long as a tenth of a second. With a window, they
-  // are handed back once the frame is presented, while the main thread waits for the refresh.
+  // up the main thread's next allocation for as long as a tenth of a second.
+  ReturnFreePagesOnceShown();
+}
+
+void Renderer::ReturnFreePagesOnceShown() {
+  // With a window, once the frame is presented, while the main thread waits for the refresh.
   if (IsAttached()) {
     _returnsFreePages = true;
   } else {
@@ -270,6 +274,10 @@ int Renderer::BatchFrame() {
     _app.Pictures().ReleaseIdle();
     _app.Glyphs().ReleaseIdle();
     _atlas->ReleaseIdle();
+    // The pictures decoded and uploaded since the last change of screen leave holes in the heap
+    // too, and a player may stay on one screen for hours. A few tenths of a millisecond once the
+    // frame is presented, after its update and batching.
+    ReturnFreePagesOnceShown();
   }
   PictureLibrary& pictures = _app.Pictures();
   GlyphLibrary& glyphs = _app.Glyphs();

@@ -38,7 +38,8 @@ class Renderer {
  public:
   // How often the pictures that no node has shown for a while are freed. A popup's pictures would
   // otherwise outlive it until the next screen, and a player may stay on one screen for hours of
-  // popups. A sweep costs a few microseconds.
+  // popups. A sweep costs a few microseconds; the heap's free pages go back once its frame is
+  // presented.
   static constexpr int kFramesBetweenSweeps = 120;
 
   explicit Renderer(App& app);
@@ -129,6 +130,8 @@ class Renderer {
   // The first page and the textures of their own that the first screen needs.
   void MakeFirstTextures();
   void ShowStartedAhead();
+  // At once without a window, else once the frame is presented.
+  void ReturnFreePagesOnceShown();
   int FinishFrame(bool isWhole);
   void PrepareWholeFrame();
   bool ClipsCanvas() const;
