@@ -6,9 +6,12 @@
 
 namespace mm {
 
-// The most heaps that the C library keeps for the threads: the main thread's, and one that the
-// workers share.
-constexpr int kMostHeaps = 2;
+// The most heaps that the C library keeps for the threads: more than the game runs threads (the
+// main thread, the workers and the rasteriser's, 47 on a machine of 15 cores), so that each has a
+// heap of its own. With fewer, the C library hands the threads beyond them the heaps that there are
+// in turn, the main thread's among them, and the main thread then waits on that heap's lock while a
+// worker allocates: with two, dozens of times in a first launch.
+constexpr int kMostHeaps = 64;
 // A block at least this large gets pages of its own, which go back to the system as it is freed:
 // above most of what a frame allocates, below a picture's raster.
 constexpr std::size_t kLargeBlockBytes = 256 << 10;
@@ -18,9 +21,8 @@ constexpr std::size_t kLargeBlockBytes = 256 << 10;
 // holes that it leaves when freed stay resident. A fixed threshold keeps large blocks apart, and
 // each goes back to the system as it is freed.
 void KeepLargeBlocksApart();
-// Otherwise each thread that allocates gets a heap of its own, up to eight for each core, and every
-// heap keeps the holes that its thread's work leaves: over a long session, the picture workers and
-// the renderer's threads hold megabytes that no one uses.
+// Otherwise the C library keeps up to eight heaps for each core. Every heap keeps the holes that
+// its thread's work leaves until `ReturnFreePages`, which trims them all.
 void ShareHeapsAmongThreads();
 // Hands the free pages inside the heap back to the system.
 void ReturnFreePages();

@@ -1,6 +1,8 @@
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <barrier>
 #include <chrono>
 #include <cstdio>
@@ -48,10 +50,10 @@ int HeapCount() {
   return heaps;
 }
 
-// Threads that allocate at once, as the picture workers do, would each take a heap of their own and
-// keep its holes.
-TEST_F(Memory, ThreadsShareAFewHeaps) {
-  constexpr int kThreads = 8;
+// Threads beyond the most heaps that allocate at once, as the picture workers do, share the heaps
+// that there are rather than each taking one more.
+TEST_F(Memory, ThreadsBeyondTheMostHeapsShareThem) {
+  constexpr int kThreads = kMostHeaps + 8;
   const int heapsBefore = HeapCount();
   std::barrier allAllocated(kThreads);
   std::vector<std::thread> threads;
@@ -65,6 +67,30 @@ TEST_F(Memory, ThreadsShareAFewHeaps) {
   for (std::thread& thread : threads)
     thread.join();
   EXPECT_LE(HeapCount(), std::max(heapsBefore, kMostHeaps));
+}
+
+// The main thread's heap is the one that grows the program's break; every other heap is mapped
+// above it.
+bool InMainThreadsHeap(const void* block) { return block < sbrk(0); }
+
+// Workers that allocate at once, as a first launch's picture workers do, each take a heap other
+// than the main thread's, whose lock the main thread would otherwise wait on.
+TEST_F(Memory, WorkersKeepOffTheMainThreadsHeap) {
+  constexpr int kWorkers = 8;
+  std::barrier allAllocated(kWorkers);
+  std::atomic<int> onMainThreadsHeap = 0;
+  std::vector<std::thread> workers;
+  for (int i = 0; i < kWorkers; ++i) {
+    workers.emplace_back([&] {
+      void* volatile block = std::malloc(64);
+      if (InMainThreadsHeap(block)) ++onMainThreadsHeap;
+      allAllocated.arrive_and_wait();
+      std::free(block);
+    });
+  }
+  for (std::thread& worker : workers)
+    worker.join();
+  EXPECT_EQ(onMainThreadsHeap, 0);
 }
 
 // Freeing a block larger than a backdrop would otherwise let every later raster into the shared
